@@ -1,0 +1,105 @@
+#include "device/Config.h"
+
+#include "device/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string_view>
+
+namespace mavrel {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::mutex gMutex;
+Config gCurrent;
+
+[[noreturn]] void Fail(const std::filesystem::path& file, std::string_view field,
+                       std::string_view what) {
+    std::string msg = "configuration " + file.string();
+    if (!field.empty()) msg += ": field \"" + std::string(field) + "\"";
+    msg += ": " + std::string(what);
+    throw ConfigError(msg);
+}
+
+}  // namespace
+
+Config Config::Load(const std::filesystem::path& file) {
+    std::string text;
+    try {
+        text = files::ReadAll(file);
+    } catch (const std::exception& e) {
+        Fail(file, "", std::string("cannot read: ") + e.what());
+    }
+    Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) Fail(file, "", "not valid JSON");
+    if (!doc.is_object()) Fail(file, "", "must be a JSON object");
+
+    Config c;
+    auto text_field = [&](std::string Config::*member) {
+        return [member, &c, &file](std::string_view key, const Json& v) {
+            if (!v.is_string()) Fail(file, key, "must be a string");
+            c.*member = v.get<std::string>();
+        };
+    };
+    const std::map<std::string, std::function<void(std::string_view, const Json&)>, std::less<>>
+        fields = {
+            {"chat_host", text_field(&Config::chatHost)},
+            {"chat_port",
+             [&](std::string_view key, const Json& v) {
+                 if (!v.is_number_integer() || v.get<std::int64_t>() < 1 ||
+                     v.get<std::int64_t>() > 65535) {
+                     Fail(file, key, "must be a port number from 1 to 65535");
+                 }
+                 c.chatPort = static_cast<std::uint16_t>(v.get<std::int64_t>());
+             }},
+            {"game_domain", text_field(&Config::gameDomain)},
+            {"analytics_key_android", text_field(&Config::analyticsKeyAndroid)},
+            {"analytics_key_ios", text_field(&Config::analyticsKeyIos)},
+            {"store_public_key", text_field(&Config::storePublicKey)},
+            {"package_name", text_field(&Config::packageName)},
+            {"download_base_url", text_field(&Config::downloadBaseUrl)},
+            {"data_folder",
+             [&](std::string_view key, const Json& v) {
+                 if (!v.is_string()) Fail(file, key, "must be a string");
+                 c.dataFolder = v.get<std::string>();
+             }},
+        };
+    for (const auto& [key, value] : doc.items()) {
+        auto it = fields.find(key);
+        if (it == fields.end()) Fail(file, key, "unknown field");
+        it->second(key, value);
+    }
+    if (c.chatHost.empty()) Fail(file, "chat_host", "must not be empty");
+    return c;
+}
+
+Config Config::FromCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--config") {
+            if (i + 1 >= argc) throw ConfigError("--config needs a file name");
+            return Load(argv[i + 1]);
+        }
+        if (arg.starts_with("--config=")) return Load(std::string(arg.substr(9)));
+    }
+    if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env) return Load(env);
+    return Config{};
+}
+
+const Config& Config::Current() {
+    std::lock_guard lock(gMutex);
+    return gCurrent;
+}
+
+void Config::SetCurrent(Config config) {
+    std::lock_guard lock(gMutex);
+    gCurrent = std::move(config);
+}
+
+}  // namespace mavrel

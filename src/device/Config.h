@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace mavrel {
+
+// Deployment values: where the client connects and the keys of the outside
+// services. Read from one JSON file; every field is optional and the defaults
+// point at a server on this machine, so nothing deployment-specific is built in.
+struct Config {
+    std::string chatHost = "127.0.0.1";
+    std::uint16_t chatPort = 5222;
+    // The domain of the server-side game component most requests go to.
+    std::string gameDomain = "game.127.0.0.1";
+    std::string analyticsKeyAndroid;
+    std::string analyticsKeyIos;
+    std::string storePublicKey;
+    std::string packageName = "com.mavrel.client";
+    std::string downloadBaseUrl = "http://127.0.0.1:8080/";
+    // Empty: the platform's default data folder.
+    std::filesystem::path dataFolder;
+
+    // Reads the file; a missing, unreadable or malformed file, an unknown key
+    // or a value of the wrong type throws ConfigError naming file and field.
+    static Config Load(const std::filesystem::path& file);
+    // From "--config FILE" in the arguments, else MAVREL_CONFIG, else defaults.
+    static Config FromCommandLine(int argc, const char* const* argv);
+
+    // The configuration in force for the process (defaults until set). Set it
+    // once at start-up, before other threads run.
+    static const Config& Current();
+    static void SetCurrent(Config config);
+};
+
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace mavrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace mavrel {
+
+// The application's private data folder. Set once at start-up (from the
+// configuration, or a temporary folder in tests) before anything stores files.
+class DataFolder {
+public:
+    // The folder; the default is $XDG_DATA_HOME/mavrel or ~/.local/share/mavrel.
+    static std::filesystem::path Path();
+    // Sets the folder and creates it when missing.
+    static void Set(const std::filesystem::path& folder);
+};
+
+}  // namespace mavrel

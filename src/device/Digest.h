@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+// Hex digests, lower case, through OpenSSL's libcrypto.
+std::string Md5Hex(std::string_view data);     // 32 hex digits
+std::string Sha256Hex(std::string_view data);  // 64 hex digits
+
+}  // namespace mavrel

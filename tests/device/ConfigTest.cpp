@@ -1,0 +1,71 @@
+#include "device/Config.h"
+#include "device/Files.h"
+
+#include "testkit/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+using testkit::TempDir;
+
+TEST(ConfigTest, DefaultsPointAtThisMachine) {
+    Config c;
+    EXPECT_EQ(c.chatHost, "127.0.0.1");
+    EXPECT_EQ(c.chatPort, 5222);
+}
+
+TEST(ConfigTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
+    TempDir dir;
+    files::WriteAllAtomic(dir / "c.json",
+                          R"({"chat_host": "chat.example", "chat_port": 6222,
+                              "data_folder": "/tmp/d", "store_public_key": "KEY"})");
+    Config c = Config::Load(dir / "c.json");
+    EXPECT_EQ(c.chatHost, "chat.example");
+    EXPECT_EQ(c.chatPort, 6222);
+    EXPECT_EQ(c.dataFolder, "/tmp/d");
+    EXPECT_EQ(c.storePublicKey, "KEY");
+    EXPECT_EQ(c.gameDomain, Config{}.gameDomain);
+}
+
+TEST(ConfigTest, ErrorsNameFileAndField) {
+    TempDir dir;
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"chat_port": "x"})", "field \"chat_port\""},
+        {R"({"chat_port": 70000})", "field \"chat_port\""},
+        {R"({"chat_host": 5})", "field \"chat_host\""},
+        {R"({"chat_hots": "a"})", "field \"chat_hots\": unknown field"},
+        {R"({"chat_host": "a",)", "not valid JSON"},
+        {R"([1, 2])", "must be a JSON object"},
+    };
+    for (const auto& c : cases) {
+        files::WriteAllAtomic(dir / "bad.json", c.json);
+        try {
+            Config::Load(dir / "bad.json");
+            ADD_FAILURE() << c.json;
+        } catch (const ConfigError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find("bad.json"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.expected), std::string::npos) << what;
+        }
+    }
+    EXPECT_THROW(Config::Load(dir / "missing.json"), ConfigError);
+}
+
+TEST(ConfigTest, CommandLineNamesTheFile) {
+    TempDir dir;
+    files::WriteAllAtomic(dir / "c.json", R"({"chat_port": 7000})");
+    std::string path = (dir / "c.json").string();
+    const char* argv[] = {"mavrel", "--config", path.c_str()};
+    EXPECT_EQ(Config::FromCommandLine(3, argv).chatPort, 7000);
+    const char* dangling[] = {"mavrel", "--config"};
+    EXPECT_THROW(Config::FromCommandLine(2, dangling), ConfigError);
+}
+
+}  // namespace
+}  // namespace mavrel
