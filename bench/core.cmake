@@ -1,0 +1,1 @@
+mavrel_benchmark(bench_hand_evaluator HandEvaluatorBench.cpp LIBS mavrel_core)
