@@ -1,0 +1,46 @@
+#pragma once
+
+#include "device/Aead.h"
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+// The desktop stand-in for the platform's protected key storage: one random
+// 32-byte key in the file "mavrel.key" (mode 0600) in a folder, made on first
+// use. A key file of the wrong size is moved aside and replaced by a new key
+// (what it protected can no longer be read). Encrypt and Decrypt seal text
+// for storage in the key-value store. Thread-safe; nothing here logs key
+// material or plaintext.
+class ProtectedKeyStore {
+public:
+    static constexpr const char* kFileName = "mavrel.key";
+
+    // Keeps the key in the data folder.
+    ProtectedKeyStore();
+    explicit ProtectedKeyStore(std::filesystem::path folder);
+
+    // Loads or creates the key; throws std::system_error when the file can be
+    // neither read nor written.
+    const Aead::Key& Key();
+
+    // The sealed text as Base64.
+    std::string Encrypt(std::string_view plaintext);
+    // nullopt for text that is not Base64 of a message sealed with this key.
+    std::optional<std::string> Decrypt(std::string_view text);
+
+    const std::filesystem::path& FilePath() const { return path_; }
+
+private:
+    void Load();
+
+    const std::filesystem::path path_;
+    std::mutex mutex_;
+    std::optional<Aead::Key> key_;
+};
+
+}  // namespace mavrel
