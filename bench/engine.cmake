@@ -1,0 +1,1 @@
+mavrel_benchmark(bench_engine_frame EngineFrameBench.cpp LIBS mavrel_engine)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Texture.h"
+#include "engine/Vector.h"
+
+#include <memory>
+#include <string>
+
+namespace mavrel::engine {
+
+// Shared by every widget and renderer that uses it, as materials are.
+struct Material {
+    std::string name;
+    std::shared_ptr<Texture> mainTexture;
+    Vector2 mainTextureOffset;
+    Vector2 mainTextureScale{1, 1};
+    Color color;
+};
+
+}  // namespace mavrel::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Color.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mavrel::engine {
+
+// An RGBA image of 8 bits a channel, rows top to bottom.
+class Texture {
+public:
+    // Larger images are refused by DecodePng.
+    static constexpr int kMaxDimension = 4096;
+
+    Texture() = default;
+    Texture(int width, int height);
+
+    std::string name;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    void Fill(Color color);
+
+    std::vector<std::uint8_t> EncodePng() const;
+    // Replaces size and pixels with the image in `png`. On malformed input,
+    // an unsupported image or one over kMaxDimension, returns false with a
+    // reason in `error` and leaves the texture as it was.
+    bool DecodePng(std::span<const std::uint8_t> png, std::string* error = nullptr);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace mavrel::engine

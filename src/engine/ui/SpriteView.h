@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+#include <memory>
+
+namespace mavrel::engine {
+
+// A sprite placed in the world (not on a canvas).
+class SpriteView : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+};
+
+}  // namespace mavrel::engine
