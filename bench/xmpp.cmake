@@ -1,0 +1,1 @@
+mavrel_benchmark(bench_xml_parse XmlParseBench.cpp LIBS mavrel_xmpp EXPAT::EXPAT)

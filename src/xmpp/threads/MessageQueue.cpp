@@ -1,0 +1,166 @@
+#include "xmpp/threads/MessageQueue.h"
+
+#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/MessageQueueManager.h"
+#include "xmpp/threads/Time.h"
+
+#include <algorithm>
+
+namespace mavrel {
+
+MessageQueue::MessageQueue() = default;
+
+MessageQueue::~MessageQueue() {
+    if (active_.load()) {
+        MessageQueueManager::Instance().Remove(this);
+    }
+}
+
+void MessageQueue::Stop() {
+    fStop_ = true;
+    WakeUp();
+}
+
+void MessageQueue::EnsureActive() {
+    // Registered before the queue's lock is taken, so the lock order is always
+    // manager, then queue (the manager's Clear walks queues under its lock).
+    if (!active_.exchange(true)) {
+        MessageQueueManager::Instance().Add(this);
+    }
+}
+
+bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
+    {
+        std::lock_guard lock(crit_);
+        if (fPeekKeep_) {
+            pmsg = std::move(msgPeek_);
+            msgPeek_ = Message();
+            fPeekKeep_ = false;
+            return true;
+        }
+    }
+    const std::int64_t start = Time::NowMs();
+    std::int64_t now = start;
+    for (;;) {
+        event_->Reset();
+        ReceiveSends();
+        std::int64_t nextDelay = kForever;
+        {
+            std::lock_guard lock(crit_);
+            now = Time::NowMs();
+            while (!dmsgq_.empty()) {
+                if (now < dmsgq_.front().msTrigger_) {
+                    nextDelay = dmsgq_.front().msTrigger_ - now;
+                    break;
+                }
+                msgq_.push_back(std::move(dmsgq_.front().msg_));
+                dmsgq_.pop_front();
+            }
+            while (!msgq_.empty()) {
+                Message msg = std::move(msgq_.front());
+                msgq_.pop_front();
+                if (msg.messageID == MQID_DISPOSE) {
+                    continue;  // the payload is released here, on the queue's thread
+                }
+                pmsg = std::move(msg);
+                return true;
+            }
+        }
+        if (fStop_.load()) {
+            return false;
+        }
+        std::int64_t wait;
+        if (cmsWait == kForever) {
+            wait = nextDelay;
+        } else {
+            wait = std::max<std::int64_t>(0, cmsWait - (now - start));
+            if (nextDelay != kForever && nextDelay < wait) {
+                wait = nextDelay;
+            }
+        }
+        event_->Wait(wait);
+        now = Time::NowMs();
+        if (cmsWait != kForever && now - start >= cmsWait) {
+            return false;
+        }
+    }
+}
+
+bool MessageQueue::Peek(Message& pmsg, std::int64_t cmsWait) {
+    {
+        std::lock_guard lock(crit_);
+        if (fPeekKeep_) {
+            pmsg = msgPeek_;
+            return true;
+        }
+    }
+    if (!Get(pmsg, cmsWait)) {
+        return false;
+    }
+    std::lock_guard lock(crit_);
+    msgPeek_ = pmsg;
+    fPeekKeep_ = true;
+    return true;
+}
+
+std::int64_t MessageQueue::GetDelay() {
+    std::lock_guard lock(crit_);
+    if (fPeekKeep_ || !msgq_.empty()) {
+        return 0;
+    }
+    if (!dmsgq_.empty()) {
+        return std::max<std::int64_t>(0, dmsgq_.front().msTrigger_ - Time::NowMs());
+    }
+    return kForever;
+}
+
+void MessageQueue::Post(MessageHandler* phandler, std::int32_t id,
+                        std::shared_ptr<MessageData> pdata) {
+    EnsureActive();
+    {
+        std::lock_guard lock(crit_);
+        msgq_.emplace_back(phandler, id, std::move(pdata));
+    }
+    event_->Set();
+}
+
+void MessageQueue::PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, std::int32_t id,
+                               std::shared_ptr<MessageData> pdata) {
+    EnsureActive();
+    {
+        std::lock_guard lock(crit_);
+        Message msg(phandler, id, std::move(pdata));
+        msg.cmsDelay_ = cmsDelay;
+        msg.msTrigger_ = Time::NowMs() + cmsDelay;
+        const std::int64_t trigger = msg.msTrigger_;
+        // Behind every entry with the same trigger, so equal times keep posting order.
+        auto at = std::upper_bound(
+            dmsgq_.begin(), dmsgq_.end(), trigger,
+            [](std::int64_t t, const DelayedMessage& d) { return t < d.msTrigger_; });
+        dmsgq_.emplace(at, cmsDelay, trigger, std::move(msg));
+    }
+    event_->Set();
+}
+
+bool MessageQueue::Matches(const Message& msg, MessageHandler* phandler, std::int32_t id) {
+    return (phandler == nullptr || msg.phandler == phandler) &&
+           (id == MQID_ANY || msg.messageID == id);
+}
+
+void MessageQueue::Clear(MessageHandler* phandler, std::int32_t id) {
+    std::lock_guard lock(crit_);
+    if (fPeekKeep_ && Matches(msgPeek_, phandler, id)) {
+        msgPeek_ = Message();
+        fPeekKeep_ = false;
+    }
+    std::erase_if(msgq_, [&](const Message& m) { return Matches(m, phandler, id); });
+    std::erase_if(dmsgq_, [&](const DelayedMessage& d) { return Matches(d.msg_, phandler, id); });
+}
+
+void MessageQueue::Dispatch(Message& pmsg) {
+    if (pmsg.phandler != nullptr) {
+        pmsg.phandler->OnMessage(pmsg);
+    }
+}
+
+}  // namespace mavrel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "xmpp/threads/ManualResetEvent.h"
+#include "xmpp/threads/Message.h"
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace mavrel {
+
+// A FIFO of ready messages plus a list of delayed ones, served by one thread.
+// Post and PostDelayed may be called from any thread; Get, Peek and Dispatch
+// only from the queue's own thread.
+class MessageQueue {
+public:
+    static constexpr int kForever = -1;
+    static constexpr std::int32_t MQID_ANY = -1;
+    static constexpr std::int32_t MQID_DISPOSE = -2;
+
+    MessageQueue();
+    virtual ~MessageQueue();
+    MessageQueue(const MessageQueue&) = delete;
+    MessageQueue& operator=(const MessageQueue&) = delete;
+
+    virtual void Stop();
+    bool IsStopping() const { return fStop_.load(); }
+    void Restart() { fStop_ = false; }
+
+    // Takes the next due message, waiting at most cmsWait ms (kForever: no
+    // limit). A stopped queue still hands out what is ready or due and then
+    // returns false.
+    bool Get(Message& pmsg, std::int64_t cmsWait);
+    // Like Get, but the message stays for the next Get.
+    bool Peek(Message& pmsg, std::int64_t cmsWait);
+    // 0 when a message is ready, else the time until the first delayed one
+    // falls due, else kForever.
+    std::int64_t GetDelay();
+
+    void Post(MessageHandler* phandler, std::int32_t id = 0,
+              std::shared_ptr<MessageData> pdata = nullptr);
+    void PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, std::int32_t id = 0,
+                     std::shared_ptr<MessageData> pdata = nullptr);
+
+    // Drops pending messages of the handler (nullptr: any) with the id
+    // (MQID_ANY: any).
+    void Clear(MessageHandler* phandler) { Clear(phandler, MQID_ANY); }
+    virtual void Clear(MessageHandler* phandler, std::int32_t id);
+
+    void Dispatch(Message& pmsg);
+
+    // Releases the object on the queue's thread.
+    template <class T>
+    void Dispose(std::unique_ptr<T> doomed) {
+        if (doomed) {
+            Post(nullptr, MQID_DISPOSE, std::make_shared<DisposeData<T>>(std::move(doomed)));
+        }
+    }
+
+    // Wakes a loop waiting in Get.
+    void WakeUp() { event_->Set(); }
+
+protected:
+    virtual void ReceiveSends() {}
+    static bool Matches(const Message& msg, MessageHandler* phandler, std::int32_t id);
+    void EnsureActive();
+
+    std::recursive_mutex crit_;
+    // Shared so a sender blocked in TalkThread::Send can be signalled safely.
+    std::shared_ptr<ManualResetEvent> event_ = std::make_shared<ManualResetEvent>(true);
+    std::atomic<bool> fStop_{false};
+
+private:
+    bool fPeekKeep_ = false;
+    Message msgPeek_;
+    std::atomic<bool> active_{false};
+    std::deque<Message> msgq_;
+    std::deque<DelayedMessage> dmsgq_;
+};
+
+}  // namespace mavrel

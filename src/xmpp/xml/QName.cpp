@@ -1,0 +1,144 @@
+#include "xmpp/xml/QName.h"
+
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+
+namespace mavrel {
+
+namespace {
+
+// UTF-16 code units of a UTF-8 text: the character count the hash is defined on.
+std::size_t CharCount(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) {
+            n += c >= 0xF0 ? 2 : 1;
+        }
+    }
+    return n;
+}
+
+struct Key {
+    std::string_view ns;
+    std::string_view local;
+    bool operator==(const Key& o) const { return local == o.local && ns == o.ns; }
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        return static_cast<std::uint32_t>(QName::QName_Hash(k.ns, k.local)) ^
+               (std::hash<std::string_view>{}(k.local) << 1);
+    }
+};
+
+// A growable map behind a lock: any number of names, from any thread.
+class InternTable {
+public:
+    std::shared_ptr<const QName::Data> Find(std::string_view ns, std::string_view local) {
+        std::shared_lock lock(mutex_);
+        auto it = map_.find(Key{ns, local});
+        return it == map_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<const QName::Data> Add(std::string_view ns, std::string_view local) {
+        if (auto found = Find(ns, local)) {
+            return found;
+        }
+        std::unique_lock lock(mutex_);
+        auto it = map_.find(Key{ns, local});
+        if (it != map_.end()) {
+            return it->second;
+        }
+        auto data = std::make_shared<const QName::Data>(ns, local);
+        map_.emplace(Key{data->namespace_, data->localPart_}, data);
+        return data;
+    }
+    std::size_t Size() {
+        std::shared_lock lock(mutex_);
+        return map_.size();
+    }
+
+private:
+    std::shared_mutex mutex_;
+    std::unordered_map<Key, std::shared_ptr<const QName::Data>, KeyHash> map_;
+};
+
+InternTable& Table() {
+    // Never destroyed: constant names are used during static destruction too.
+    static InternTable* table = new InternTable();
+    return *table;
+}
+
+std::shared_ptr<const QName::Data> EmptyData() {
+    static const auto empty = std::make_shared<const QName::Data>("", "");
+    return empty;
+}
+
+}  // namespace
+
+QName::QName() : data_(std::make_shared<const Data>("", "")) {}
+
+QName::QName(bool add, std::string_view ns, std::string_view local)
+    : QName(add ? Add(ns, local) : AllocateOrFind(ns, local)) {}
+
+QName::QName(std::string_view ns, std::string_view local) : QName(AllocateOrFind(ns, local)) {}
+
+QName::QName(std::string_view mergedOrLocal) : data_(EmptyData()) {
+    const auto colon = mergedOrLocal.rfind(':');
+    if (colon == std::string_view::npos) {
+        *this = AllocateOrFind("", mergedOrLocal);
+    } else {
+        *this = AllocateOrFind(mergedOrLocal.substr(0, colon), mergedOrLocal.substr(colon + 1));
+    }
+}
+
+QName QName::Add(std::string_view ns, std::string_view local) {
+    return QName(Table().Add(ns, local));
+}
+
+QName QName::AllocateOrFind(std::string_view ns, std::string_view local) {
+    if (auto found = Table().Find(ns, local)) {
+        return QName(std::move(found));
+    }
+    return QName(std::make_shared<const Data>(ns, local));
+}
+
+std::int32_t QName::QName_Hash(std::string_view ns, std::string_view local) {
+    // Unsigned arithmetic gives the signed 32-bit wrap-around without overflow.
+    std::uint32_t h = static_cast<std::uint32_t>(CharCount(ns)) * 101u;
+    const std::size_t n = std::min(CharCount(local), local.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        h = h * 19u + static_cast<unsigned char>(local[i]);
+    }
+    return static_cast<std::int32_t>(h);
+}
+
+std::size_t QName::InternedCount() {
+    return Table().Size();
+}
+
+std::string QName::Merged() const {
+    if (Namespace().empty()) {
+        return LocalPart();
+    }
+    std::string m = Namespace();
+    m += ':';
+    m += LocalPart();
+    return m;
+}
+
+bool QName::Equals(const QName& other) const {
+    return data_ == other.data_ || data_->Equals(*other.data_);
+}
+
+int QName::CompareTo(const QName& other) const {
+    if (Equals(other)) {
+        return 0;
+    }
+    if (int c = LocalPart().compare(other.LocalPart()); c != 0) {
+        return c < 0 ? -1 : 1;
+    }
+    return Namespace().compare(other.Namespace()) < 0 ? -1 : 1;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,190 @@
+#include "xmpp/xml/XmlPrinter.h"
+
+#include "xmpp/xml/XmlConstants.h"
+#include "xmpp/xml/XmlElement.h"
+#include "xmpp/xml/XmlnsStack.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace mavrel {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i] that encodes an XML 1.0
+// character, or 0 when the bytes there are not one.
+std::size_t XmlCharLength(std::string_view s, std::size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        return (b0 >= 0x20 || b0 == 0x9 || b0 == 0xA || b0 == 0xD) ? 1 : 0;
+    }
+    std::size_t len;
+    std::uint32_t cp;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size()) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+    if (overlong || surrogate || cp > 0x10FFFF || cp == 0xFFFE || cp == 0xFFFF) {
+        return 0;
+    }
+    return len;
+}
+
+void PrintEscaped(std::string& out, std::string_view text, bool attr) {
+    std::size_t run = 0;  // start of the pending run of plain characters
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        const char* entity = nullptr;
+        switch (c) {
+            case '&':
+                entity = "&amp;";
+                break;
+            case '<':
+                entity = "&lt;";
+                break;
+            case '>':
+                entity = "&gt;";
+                break;
+            case '"':
+                entity = attr ? "&quot;" : nullptr;
+                break;
+            case '\t':
+                entity = attr ? "&#9;" : nullptr;
+                break;
+            case '\n':
+                entity = attr ? "&#10;" : nullptr;
+                break;
+            case '\r':
+                entity = "&#13;";
+                break;
+            default:
+                break;
+        }
+        if (entity != nullptr) {
+            out.append(text, run, i - run);
+            out += entity;
+            run = ++i;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t len = XmlCharLength(text, i);
+        if (len == 0) {
+            out.append(text, run, i - run);
+            run = ++i;  // dropped
+        } else {
+            i += len;
+        }
+    }
+    out.append(text, run, text.size() - run);
+}
+
+class XmlPrinterImpl {
+public:
+    XmlPrinterImpl(std::string& pout, std::span<const std::string> xmlns) : pout_(pout) {
+        for (std::size_t i = 0; i + 1 < xmlns.size(); i += 2) {
+            stack_.AddXmlns(xmlns[i], xmlns[i + 1]);
+        }
+    }
+
+    void PrintElement(const XmlElement& element) {
+        stack_.PushFrame();
+        for (const XmlAttr* a = element.FirstAttr(); a != nullptr; a = a->NextAttr()) {
+            if (a->Name() == XmlElement::QN_XMLNS) {
+                stack_.AddXmlns("", a->Value());
+            } else if (a->Name().Namespace() == XmlConstants::NS_XMLNS) {
+                stack_.AddXmlns(a->Name().LocalPart(), a->Value());
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> added;
+        if (auto p = stack_.AddNewPrefix(element.Name().Namespace(), false); p.second) {
+            added.emplace_back(std::move(p.first), element.Name().Namespace());
+        }
+        for (const XmlAttr* a = element.FirstAttr(); a != nullptr; a = a->NextAttr()) {
+            if (auto p = stack_.AddNewPrefix(a->Name().Namespace(), true); p.second) {
+                added.emplace_back(std::move(p.first), a->Name().Namespace());
+            }
+        }
+        pout_ += '<';
+        pout_ += stack_.FormatQName(element.Name(), false);
+        for (const XmlAttr* a = element.FirstAttr(); a != nullptr; a = a->NextAttr()) {
+            pout_ += ' ';
+            pout_ += stack_.FormatQName(a->Name(), true);
+            pout_ += "=\"";
+            XmlPrinter::PrintQuotedValue(pout_, a->Value());
+            pout_ += '"';
+        }
+        for (const auto& [prefix, ns] : added) {
+            pout_ += prefix.empty() ? " xmlns" : " xmlns:" + prefix;
+            pout_ += "=\"";
+            XmlPrinter::PrintQuotedValue(pout_, ns);
+            pout_ += '"';
+        }
+        if (element.FirstChild() == nullptr) {
+            pout_ += "/>";
+        } else {
+            pout_ += '>';
+            for (const XmlChild* c = element.FirstChild(); c != nullptr; c = c->NextChild()) {
+                if (c->IsText()) {
+                    XmlPrinter::PrintBodyText(pout_, c->AsText()->Text());
+                } else {
+                    PrintElement(*c->AsElement());
+                }
+            }
+            pout_ += "</";
+            pout_ += stack_.FormatQName(element.Name(), false);
+            pout_ += '>';
+        }
+        stack_.PopFrame();
+    }
+
+private:
+    std::string& pout_;
+    XmlnsStack stack_;
+};
+
+}  // namespace
+
+void XmlPrinter::PrintXml(std::string& pout, const XmlElement& element) {
+    PrintXml(pout, element, {});
+}
+
+void XmlPrinter::PrintXml(std::string& pout, const XmlElement& element,
+                          std::span<const std::string> xmlns) {
+    XmlPrinterImpl(pout, xmlns).PrintElement(element);
+}
+
+void XmlPrinter::PrintQuotedValue(std::string& pout, std::string_view text) {
+    PrintEscaped(pout, text, true);
+}
+
+void XmlPrinter::PrintBodyText(std::string& pout, std::string_view text) {
+    PrintEscaped(pout, text, false);
+}
+
+}  // namespace mavrel

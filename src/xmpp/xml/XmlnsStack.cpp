@@ -1,0 +1,156 @@
+#include "xmpp/xml/XmlnsStack.h"
+
+#include "xmpp/xml/XmlConstants.h"
+
+namespace mavrel {
+
+void XmlnsStack::PushFrame() {
+    depthStack_.push_back(pairs_.size());
+}
+
+void XmlnsStack::PopFrame() {
+    if (depthStack_.empty()) {
+        return;
+    }
+    pairs_.resize(depthStack_.back());
+    depthStack_.pop_back();
+}
+
+void XmlnsStack::Reset() {
+    pairs_.clear();
+    depthStack_.clear();
+}
+
+void XmlnsStack::AddXmlns(std::string_view prefix, std::string_view ns) {
+    pairs_.emplace_back(std::string(prefix), std::string(ns));
+}
+
+void XmlnsStack::RemoveXmlns() {
+    if (!pairs_.empty()) {
+        pairs_.pop_back();
+    }
+}
+
+std::optional<std::string_view> XmlnsStack::NsForPrefix(std::string_view prefix) const {
+    if (prefix.size() >= 3 && (prefix.substr(0, 3) == "xml" || prefix.substr(0, 3) == "XML")) {
+        if (prefix == "xml") {
+            return XmlConstants::NS_XML;
+        }
+        if (prefix == "xmlns") {
+            return XmlConstants::NS_XMLNS;
+        }
+        return std::nullopt;
+    }
+    for (auto it = pairs_.rbegin(); it != pairs_.rend(); ++it) {
+        if (it->first == prefix) {
+            return std::string_view(it->second);
+        }
+    }
+    if (prefix.empty()) {
+        return std::string_view();
+    }
+    return std::nullopt;
+}
+
+bool XmlnsStack::PrefixMatchesNs(std::string_view prefix, std::string_view ns) const {
+    auto found = NsForPrefix(prefix);
+    return found && *found == ns;
+}
+
+std::pair<std::string, bool> XmlnsStack::PrefixForNs(std::string_view ns, bool isAttr) const {
+    if (ns == XmlConstants::NS_XML) {
+        return {"xml", true};
+    }
+    if (ns == XmlConstants::NS_XMLNS) {
+        return {"xmlns", true};
+    }
+    if (isAttr ? ns.empty() : PrefixMatchesNs("", ns)) {
+        return {"", true};
+    }
+    for (auto it = pairs_.rbegin(); it != pairs_.rend(); ++it) {
+        if (it->second != ns) {
+            continue;
+        }
+        if (!isAttr) {
+            // The first pair wins for an element even when its prefix has been
+            // rebound since: this is how a child in the client namespace goes
+            // out unprefixed inside a query with its own default namespace.
+            return {it->first, true};
+        }
+        if (!it->first.empty() && PrefixMatchesNs(it->first, ns)) {
+            return {it->first, true};
+        }
+    }
+    return {"", false};
+}
+
+std::pair<std::string, bool> XmlnsStack::AddNewPrefix(std::string_view ns, bool isAttr) {
+    if (PrefixForNs(ns, isAttr).second) {
+        return {"", false};
+    }
+    if (ns.empty()) {
+        // An element in no namespace under a default namespace: undeclare the
+        // default (xmlns=""); a prefix cannot be bound to the empty name.
+        AddXmlns("", "");
+        return {"", true};
+    }
+    const std::string base = SuggestPrefix(ns);
+    std::string prefix = base;
+    for (int n = 2; NsForPrefix(prefix).has_value(); ++n) {
+        prefix = base + std::to_string(n);
+    }
+    AddXmlns(prefix, ns);
+    return {prefix, true};
+}
+
+std::string XmlnsStack::SuggestPrefix(std::string_view ns) {
+    std::size_t end = ns.size();
+    const auto dot = ns.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && ns.size() - dot < 6) {
+        end = dot;
+    }
+    std::size_t last = end;
+    while (last > 0 && !IsAsciiLetter(ns[last - 1])) {
+        --last;
+    }
+    if (last == 0) {
+        return "ns";
+    }
+    std::size_t first = last;
+    while (first > 0 && IsAsciiLetter(ns[first - 1])) {
+        --first;
+    }
+    std::string_view run = ns.substr(first, last - first);
+    if (run.size() > 4) {
+        run = run.substr(0, 3);
+    }
+    std::string candidate = AsciiLower(run);
+    if (candidate.starts_with("xml")) {
+        return "ns";
+    }
+    return candidate;
+}
+
+std::string XmlnsStack::FormatQName(const QName& name, bool isAttr) const {
+    const std::string prefix = PrefixForNs(name.Namespace(), isAttr).first;
+    if (prefix.empty()) {
+        return name.LocalPart();
+    }
+    return prefix + ":" + name.LocalPart();
+}
+
+std::string XmlnsStack::AsciiLower(std::string_view p) {
+    std::string out(p);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+bool XmlnsStack::IsAsciiLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+}
+
+}  // namespace mavrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "xmpp/xml/QName.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mavrel {
+
+// Namespace declarations in scope, as (prefix, namespace) pairs in frames;
+// the empty prefix stands for the default namespace. Shared by the parser
+// (resolving names) and the printer (choosing prefixes).
+class XmlnsStack {
+public:
+    void PushFrame();
+    void PopFrame();
+    void Reset();
+    void AddXmlns(std::string_view prefix, std::string_view ns);
+    void RemoveXmlns();
+
+    // The namespace bound to the prefix, or none. Prefixes starting with "xml"
+    // are reserved: only "xml" and "xmlns" resolve.
+    std::optional<std::string_view> NsForPrefix(std::string_view prefix) const;
+    bool PrefixMatchesNs(std::string_view prefix, std::string_view ns) const;
+
+    // The printer's prefix choice: (prefix, found/added).
+    std::pair<std::string, bool> PrefixForNs(std::string_view ns, bool isAttr) const;
+    std::pair<std::string, bool> AddNewPrefix(std::string_view ns, bool isAttr);
+    static std::string SuggestPrefix(std::string_view ns);
+    std::string FormatQName(const QName& name, bool isAttr) const;
+    static std::string AsciiLower(std::string_view p);
+    static bool IsAsciiLetter(char ch);
+
+private:
+    std::vector<std::pair<std::string, std::string>> pairs_;
+    std::vector<std::size_t> depthStack_;
+};
+
+}  // namespace mavrel
