@@ -1,8 +1,12 @@
 // The Mavrel client program. For now it reads its configuration, prepares its
 // data folder and settings store and reports where it would connect.
+#include "core/AppData.h"
+#include "core/AppSettings.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
 #include "device/Log.h"
+#include "device/ProtectedKeyStore.h"
+#include "device/SqliteKeyValueStore.h"
 
 #include <exception>
 
@@ -12,9 +16,19 @@ int main(int argc, char** argv) {
         Config config = Config::FromCommandLine(argc, argv);
         if (!config.dataFolder.empty()) DataFolder::Set(config.dataFolder);
         Config::SetCurrent(config);
-        Log::Infof("data folder {}", DataFolder::Path().string());
+        const auto dataFolder = DataFolder::Path();
+        AppData::SetFolders(dataFolder);
+
+        SqliteKeyValueStore store(dataFolder / "settings.db");
+        ProtectedKeyStore keys(dataFolder);
+        AppSettings::Install(store, keys);
+
+        Log::Infof("Mavrel {} ({}), data folder {}", AppData::VERSION(), AppData::PLATFORM,
+                   dataFolder.string());
         Log::Infof("would connect to {}:{} (game component {})", config.chatHost,
                    config.chatPort, config.gameDomain);
+        Log::Info("the connection and the screens are not part of this build yet");
+        AppSettings::Reset();
         return 0;
     } catch (const std::exception& e) {
         Log::Errorf("mavrel: {}", e.what());
