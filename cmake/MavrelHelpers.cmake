@@ -14,6 +14,12 @@ elseif(MAVREL_SANITIZE STREQUAL "thread")
 elseif(NOT MAVREL_SANITIZE STREQUAL "")
   message(FATAL_ERROR "MAVREL_SANITIZE must be address, thread or empty")
 endif()
+if(MAVREL_FUZZ)
+  # Every library gives coverage feedback to the fuzzers, not only the harness.
+  target_compile_options(mavrel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-omit-frame-pointer)
+  target_link_options(mavrel_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # mavrel_layer(<name> DEPS <targets...>)
 # One static library per layer, built from every source in the current folder
