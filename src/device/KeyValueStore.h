@@ -38,15 +38,6 @@ public:
 
 protected:
     using Map = std::map<std::string, Value, std::less<>>;
-
-    template <class T>
-    static T Lookup(const Map& values, std::string_view key, T defaultValue) {
-        auto it = values.find(key);
-        if (it == values.end())
-            return defaultValue;
-        const T* value = std::get_if<T>(&it->second);
-        return value ? *value : defaultValue;
-    }
 };
 
 }  // namespace mavrel

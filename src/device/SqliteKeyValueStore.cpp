@@ -209,63 +209,15 @@ void SqliteKeyValueStore::CloseDb() {
     db_ = nullptr;
 }
 
-std::string SqliteKeyValueStore::GetString(std::string_view key,
-                                           std::string_view defaultValue) const {
-    std::lock_guard lock(mutex_);
-    return Lookup(values_, key, std::string(defaultValue));
+void SqliteKeyValueStore::OnSet(std::string_view key, const Value& value) {
+    pending_.insert_or_assign(std::string(key), value);
 }
 
-std::int32_t SqliteKeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    std::lock_guard lock(mutex_);
-    return Lookup(values_, key, defaultValue);
-}
-
-float SqliteKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-    std::lock_guard lock(mutex_);
-    return Lookup(values_, key, defaultValue);
-}
-
-std::int64_t SqliteKeyValueStore::GetInt64(std::string_view key, std::int64_t defaultValue) const {
-    std::lock_guard lock(mutex_);
-    return Lookup(values_, key, defaultValue);
-}
-
-void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
-void SqliteKeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    Set(key, value);
-}
-void SqliteKeyValueStore::SetFloat(std::string_view key, float value) {
-    Set(key, value);
-}
-void SqliteKeyValueStore::SetInt64(std::string_view key, std::int64_t value) {
-    Set(key, value);
-}
-
-void SqliteKeyValueStore::Set(std::string_view key, Value value) {
-    std::lock_guard lock(mutex_);
-    values_.insert_or_assign(std::string(key), value);
-    pending_.insert_or_assign(std::string(key), std::move(value));
-}
-
-bool SqliteKeyValueStore::HasKey(std::string_view key) const {
-    std::lock_guard lock(mutex_);
-    return values_.find(key) != values_.end();
-}
-
-void SqliteKeyValueStore::DeleteKey(std::string_view key) {
-    std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end())
-        return;
-    values_.erase(it);
+void SqliteKeyValueStore::OnDelete(std::string_view key) {
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
-void SqliteKeyValueStore::DeleteAll() {
-    std::lock_guard lock(mutex_);
-    values_.clear();
+void SqliteKeyValueStore::OnDeleteAll() {
     pending_.clear();
     clearAll_ = true;
 }

@@ -1,0 +1,87 @@
+#include "device/DeviceIdentity.h"
+
+#include "device/DataFolder.h"
+#include "device/DeviceInfo.h"
+#include "device/Files.h"
+#include "device/Log.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+namespace mavrel {
+namespace {
+
+std::atomic<DeviceIdentity*> installed{nullptr};
+
+constexpr std::size_t kIdBytes = 16;
+
+bool IsHexId(const std::string& text) {
+    return text.size() == kIdBytes * 2 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isdigit(c) || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string NewId() {
+    unsigned char raw[kIdBytes];
+    if (RAND_bytes(raw, sizeof raw) != 1)
+        throw std::runtime_error("no random bytes for the device id");
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
+    for (unsigned char b : raw) {
+        id += kHex[b >> 4];
+        id += kHex[b & 15];
+    }
+    return id;
+}
+
+}  // namespace
+
+DeviceIdentity& DeviceIdentity::getInstance() {
+    if (DeviceIdentity* d = installed.load())
+        return *d;
+    static DesktopDeviceIdentity desktop;
+    return desktop;
+}
+
+void DeviceIdentity::Install(DeviceIdentity* identity) {
+    installed.store(identity);
+}
+
+std::string DesktopDeviceIdentity::getDeviceId() {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    const auto path = DataFolder::Path() / "device_id";
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        try {
+            std::string text = files::ReadAll(path);
+            while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+                text.pop_back();
+            if (IsHexId(text))
+                return text;
+            Log::Error("device id file is damaged; making a new id");
+        } catch (const std::system_error& e) {
+            Log::Errorf("cannot read the device id file: {}", e.what());
+        }
+    }
+    std::string id = NewId();
+    try {
+        files::WriteAllAtomic(path, id);
+    } catch (const std::system_error& e) {
+        Log::Errorf("cannot store the device id: {}", e.what());
+    }
+    return id;
+}
+
+std::string DesktopDeviceIdentity::getAppVersionName() {
+    return DeviceInfo::ApplicationVersion();
+}
+
+}  // namespace mavrel
