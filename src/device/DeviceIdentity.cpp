@@ -23,9 +23,8 @@ constexpr std::size_t kIdBytes = 16;
 
 bool IsHexId(const std::string& text) {
     return text.size() == kIdBytes * 2 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) {
-               return std::isdigit(c) || (c >= 'a' && c <= 'f');
-           });
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 std::string NewId() {

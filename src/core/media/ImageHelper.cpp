@@ -1,0 +1,218 @@
+#include "core/media/ImageHelper.h"
+
+#include "core/AppData.h"
+#include "core/LoginManager.h"
+#include "device/DataFolder.h"
+#include "device/Files.h"
+#include "device/HttpClient.h"
+#include "device/Log.h"
+#include "device/SafeName.h"
+#include "engine/Engine.h"
+#include "engine/Operation.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+namespace mavrel {
+namespace {
+
+struct Download : engine::Operation {
+    HttpResult result;
+};
+
+std::vector<std::uint8_t> ToBytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::shared_ptr<Download> Fetch(HttpClient& http, const std::string& address) {
+    auto op = std::make_shared<Download>();
+    http.Get(address, [op](const HttpResult& r) {
+        op->result = r;
+        op->Complete();
+    });
+    return op;
+}
+
+std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> texture,
+                                            engine::Vector2 pivot) {
+    const engine::Rect rect{0, 0, static_cast<float>(texture->Width()),
+                            static_cast<float>(texture->Height())};
+    return engine::Sprite::Create(std::move(texture), rect, pivot);
+}
+
+// The decoded picture of a download, or nullptr for anything else.
+std::shared_ptr<engine::Texture> DecodeDownload(const Download& d) {
+    if (!d.result.ok) {
+        Log::Infof("images: download failed: {}", d.result.error);
+        return nullptr;
+    }
+    const auto bytes = ToBytes(d.result.body);
+    if (!ImageHelper::LooksLikeImage(bytes)) {
+        Log::Error("images: a download is not a picture");
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture>();
+    std::string error;
+    if (!texture->DecodePng(bytes, &error)) {
+        Log::Errorf("images: cannot decode a download: {}", error);
+        return nullptr;
+    }
+    return texture;
+}
+
+}  // namespace
+
+HttpClient& ImageHelper::Http() {
+    // The queue our client posts to is made first, so it outlives the client.
+    MainThreadQueue::Instance();
+    static HttpClient client([] {
+        HttpOptions options;
+        options.maxResponseBytes = kMaxDownloadBytes;
+        return options;
+    }());
+    return client;
+}
+
+bool ImageHelper::LooksLikeImage(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array<std::uint8_t, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr std::array<std::uint8_t, 3> kJpeg{0xff, 0xd8, 0xff};
+    auto startsWith = [&](auto& sig) {
+        return bytes.size() >= sig.size() && std::equal(sig.begin(), sig.end(), bytes.begin());
+    };
+    return startsWith(kPng) || startsWith(kJpeg);
+}
+
+std::filesystem::path ImageHelper::CacheFileFor(std::string_view address) {
+    return DataFolder::Path() / safe_name::Digest(address, ".png");
+}
+
+std::filesystem::path ImageHelper::AvatarFile() {
+    return DataFolder::Path() / "player_avatar.png";
+}
+
+std::optional<std::vector<std::uint8_t>> ImageHelper::getSavedImage(
+    const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    try {
+        return ToBytes(files::ReadAll(path));
+    } catch (const std::system_error& e) {
+        Log::Errorf("images: cannot read a picture: {}", e.what());
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<engine::Sprite> ImageHelper::getSpriteFromByteArray(
+    std::span<const std::uint8_t> bytes) {
+    if (!LooksLikeImage(bytes))
+        return nullptr;
+    auto texture = std::make_shared<engine::Texture>();
+    if (!texture->DecodePng(bytes))
+        return nullptr;
+    return WholeSprite(std::move(texture), {0.5f, 0.5f});
+}
+
+std::shared_ptr<engine::Sprite> ImageHelper::GetResourceImage(std::string_view name) {
+    auto texture = engine::Engine::Current().GetResources().GetTexture(name);
+    return texture ? WholeSprite(std::move(texture), {0.5f, 0.5f}) : nullptr;
+}
+
+bool ImageHelper::WriteFile(const std::filesystem::path& path,
+                            const std::vector<std::uint8_t>& bytes) {
+    try {
+        files::WriteAllAtomic(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return true;
+    } catch (const std::system_error& e) {
+        Log::Errorf("images: cannot write a picture: {}", e.what());
+        return false;
+    }
+}
+
+engine::Routine ImageHelper::saveImage(std::filesystem::path path,
+                                       std::vector<std::uint8_t> bytes) {
+    if (path.empty() || bytes.empty())
+        co_return;
+    WriteFile(path, bytes);
+    co_await engine::NextFrame();
+}
+
+void ImageHelper::saveAvatarImage(const std::filesystem::path& path,
+                                  const std::vector<std::uint8_t>& bytes) {
+    if (path.empty() || bytes.empty())
+        return;
+    if (!WriteFile(path, bytes))
+        return;
+    if (LoginManager* login = LoginManager::Instance())
+        login->UpdateUserAvatarData();
+}
+
+engine::Routine ImageHelper::downloadPicFromURL(std::string address,
+                                                engine::Ref<engine::Image> image) {
+    if (address.empty())
+        co_return;
+    const auto cache = CacheFileFor(address);
+    if (auto saved = getSavedImage(cache)) {
+        if (auto sprite = getSpriteFromByteArray(*saved)) {
+            if (image) {
+                image->sprite = sprite;
+                image->overrideSprite = sprite;
+            }
+            co_return;
+        }
+        // A damaged cache file is replaced by the download below.
+        Log::Error("images: a cached picture is damaged; downloading it again");
+    }
+    auto download = Fetch(Http(), address);
+    co_await engine::WaitFor(download);
+    auto texture = DecodeDownload(*download);
+    if (!texture)
+        co_return;
+    auto sprite = WholeSprite(texture, {0, 0});
+    if (image) {
+        image->sprite = sprite;
+        image->overrideSprite = sprite;
+    }
+    WriteFile(cache, texture->EncodePng());
+}
+
+engine::Routine ImageHelper::downloadPicForgoogle(std::string address,
+                                                  engine::Ref<engine::Image> image) {
+    if (address.empty())
+        co_return;
+    auto download = Fetch(Http(), address);
+    co_await engine::WaitFor(download);
+    auto texture = DecodeDownload(*download);
+    if (!texture)
+        co_return;
+    auto sprite = WholeSprite(texture, {0, 0});
+    if (image) {
+        image->sprite = sprite;
+        image->overrideSprite = sprite;
+    }
+    saveAvatarImage(AvatarFile(), texture->EncodePng());
+}
+
+void ImageHelper::DownloadImage(engine::Component& owner, std::string address) {
+    engine::Ref<engine::Component> self(&owner);
+    auto fetch = [](std::string url, engine::Ref<engine::Component> target) -> engine::Routine {
+        auto download = Fetch(Http(), url);
+        co_await engine::WaitFor(download);
+        if (!download->result.ok || !target)
+            co_return;
+        auto bytes = ToBytes(download->result.body);
+        if (!LooksLikeImage(bytes)) {
+            Log::Error("images: the gifts sheet download is not a picture");
+            co_return;
+        }
+        target->StartRoutine(saveImage(AppData::GIFTS_IMAGE(), std::move(bytes)));
+    };
+    owner.StartRoutine(fetch(std::move(address), self));
+}
+
+}  // namespace mavrel

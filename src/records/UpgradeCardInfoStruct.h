@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace mavrel {
+
+// The result of a card upgrade, as the server reports it.
+struct UpgradeCardInfoStruct {
+    std::int32_t m_charID = 0;
+    std::int32_t m_level = 0;
+    std::int32_t m_currentXP = 0;
+    std::int32_t m_targetXP = 0;
+    std::int32_t m_health = 0;
+    std::int32_t m_attack = 0;
+    std::int32_t m_speed = 0;
+    std::int32_t m_incHealth = 0;
+    std::int32_t m_incattack = 0;
+    std::int32_t m_incSpeed = 0;
+    std::int32_t spell_factor = 0;
+    std::int32_t spell_incFactor = 0;
+    std::int32_t spell_duration = 0;
+    std::int32_t spell_Range = 0;
+    std::string m_upgradevalue;
+    std::string factorName;
+};
+
+}  // namespace mavrel
