@@ -1,5 +1,7 @@
 #include "device/HttpClient.h"
 
+#include "testkit/LoopbackHttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -33,108 +35,22 @@ int LoopbackSocket(sockaddr_in& addr) {
     return fd;
 }
 
-// A scripted HTTP/1.1 server on 127.0.0.1, one connection at a time:
-//   /ok        200 "hello"
-//   /missing   404 "no such page"
-//   /big       200 with 4000 bytes and their length
-//   /stream    200 with 4000 bytes and no length (the end is the close)
-//   /redirect  302 to /ok
-//   /loop      302 to itself
-//   /to-file   302 to a file: URL
-//   /silent    reads the request and never answers
-class LoopbackHttpServer {
-public:
-    LoopbackHttpServer() {
-        sockaddr_in addr;
-        listen_ = LoopbackSocket(addr);
-        port_ = ntohs(addr.sin_port);
-        ::listen(listen_, 16);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackHttpServer() {
-        stop_ = true;
-        thread_.join();
-        for (int fd : silent_)
-            ::close(fd);
-        ::close(listen_);
-    }
+std::string Redirect(const std::string& to) {
+    return "HTTP/1.1 302 Found\r\nContent-Length: 0\r\nConnection: close\r\nLocation: " + to +
+           "\r\n\r\n";
+}
 
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int Requests() const { return requests_.load(); }
-
-private:
-    void Serve() {
-        while (!stop_) {
-            pollfd p{listen_, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0)
-                continue;
-            int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd >= 0)
-                Handle(fd);
-        }
-    }
-
-    void Handle(int fd) {
-        std::string head;
-        char buf[1024];
-        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 16384) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 2000) <= 0)
-                break;
-            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
-            if (n <= 0)
-                break;
-            head.append(buf, static_cast<size_t>(n));
-        }
-        ++requests_;
-        std::string path;
-        if (auto sp = head.find(' '); sp != std::string::npos) {
-            path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
-        }
-        if (path == "/silent") {
-            silent_.push_back(fd);
-            return;
-        }
-        std::string reply;
-        if (path == "/ok") {
-            reply = Response("200 OK", "hello");
-        } else if (path == "/big") {
-            reply = Response("200 OK", std::string(4000, 'b'));
-        } else if (path == "/stream") {
-            reply = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(4000, 's');
-        } else if (path == "/redirect") {
-            reply = Response("302 Found", "", "Location: /ok\r\n");
-        } else if (path == "/to-file") {
-            reply = Response("302 Found", "", "Location: file:///etc/passwd\r\n");
-        } else if (path == "/loop") {
-            reply = Response("302 Found", "", "Location: /loop\r\n");
-        } else {
-            reply = Response("404 Not Found", "no such page");
-        }
-        for (size_t sent = 0; sent < reply.size();) {
-            ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
-            sent += static_cast<size_t>(n);
-        }
-        ::close(fd);
-    }
-
-    static std::string Response(const std::string& status, const std::string& body,
-                                const std::string& extra = "") {
-        return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n" + extra + "\r\n" + body;
-    }
-
-    int listen_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::vector<int> silent_;  // only the server thread touches it until join
-    std::thread thread_;
-};
+// The routes the cases below use; any other path answers 404 "no such page".
+void Script(testkit::LoopbackHttpServer& server) {
+    server.Serve("/ok", "hello");
+    server.Serve("/big", std::string(4000, 'b'));
+    // No length: the end of the body is the close.
+    server.Raw("/stream", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(4000, 's'));
+    server.Raw("/redirect", Redirect("/ok"));
+    server.Raw("/loop", Redirect("/loop"));
+    server.Raw("/to-file", Redirect("file:///etc/passwd"));
+    server.Silent("/silent");
+}
 
 // Drains the queue until the condition holds; false after a generous bound.
 bool DrainUntil(MainThreadQueue& queue, const std::function<bool()>& done) {
@@ -166,7 +82,8 @@ struct Case {
 };
 
 TEST(HttpClientTest, DeliversEachOutcomeOnTheDrainingThread) {
-    LoopbackHttpServer server;
+    testkit::LoopbackHttpServer server;
+    Script(server);
     sockaddr_in closed;
     int refusing = LoopbackSocket(closed);  // bound, never listening
     const std::string refusedUrl =
@@ -218,7 +135,8 @@ TEST(HttpClientTest, DeliversEachOutcomeOnTheDrainingThread) {
 }
 
 TEST(HttpClientTest, CancelAndDestructionDropOutstandingCallbacks) {
-    LoopbackHttpServer server;
+    testkit::LoopbackHttpServer server;
+    Script(server);
     MainThreadQueue queue;
     HttpOptions options;  // the default time-out: only Cancel ends these
     int called = 0;
@@ -243,7 +161,8 @@ TEST(HttpClientTest, CancelAndDestructionDropOutstandingCallbacks) {
 }
 
 TEST(HttpClientTest, CallbackMayDestroyTheClient) {
-    LoopbackHttpServer server;
+    testkit::LoopbackHttpServer server;
+    Script(server);
     MainThreadQueue queue;
     auto client = std::make_unique<HttpClient>(SmallOptions(), queue);
     int status = 0;

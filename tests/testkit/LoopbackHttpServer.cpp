@@ -42,9 +42,14 @@ void LoopbackHttpServer::Reply(const std::string& path, std::string status, std:
     routes_[path] = Route{std::move(status), std::move(body), false};
 }
 
+void LoopbackHttpServer::Raw(const std::string& path, std::string response) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = Route{{}, std::move(response), false, true};
+}
+
 void LoopbackHttpServer::Silent(const std::string& path) {
     std::lock_guard lock(mutex_);
-    routes_[path] = Route{{}, {}, true};
+    routes_[path] = Route{{}, {}, true, false};
 }
 
 std::string LoopbackHttpServer::Url(const std::string& path) const {
@@ -83,7 +88,7 @@ void LoopbackHttpServer::Handle(int fd) {
     std::string path;
     if (auto sp = head.find(' '); sp != std::string::npos)
         path = head.substr(sp + 1, head.find(' ', sp + 1) - sp - 1);
-    Route route{"404 Not Found", "no such page", false};
+    Route route{"404 Not Found", "no such page", false, false};
     {
         std::lock_guard lock(mutex_);
         ++counts_[path];
@@ -95,9 +100,11 @@ void LoopbackHttpServer::Handle(int fd) {
         silent_.push_back(fd);
         return;
     }
-    const std::string reply = "HTTP/1.1 " + route.status +
-                              "\r\nContent-Length: " + std::to_string(route.body.size()) +
-                              "\r\nConnection: close\r\n\r\n" + route.body;
+    const std::string reply = route.raw
+                                  ? route.body
+                                  : "HTTP/1.1 " + route.status +
+                                        "\r\nContent-Length: " + std::to_string(route.body.size()) +
+                                        "\r\nConnection: close\r\n\r\n" + route.body;
     for (size_t sent = 0; sent < reply.size();) {
         ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)

@@ -11,8 +11,9 @@ namespace mavrel::testkit {
 
 // A scripted HTTP/1.1 server on 127.0.0.1 for tests, one connection at a
 // time. Each path answers as set with Serve (200 and the body), Reply (any
-// status) or Silent (reads the request and never answers); other paths get a
-// 404. Routes may change while the server runs.
+// status), Raw (these exact bytes, then close) or Silent (reads the request
+// and never answers); other paths get a 404. Routes may change while the
+// server runs.
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();
@@ -22,6 +23,7 @@ public:
 
     void Serve(const std::string& path, std::string body);
     void Reply(const std::string& path, std::string status, std::string body);
+    void Raw(const std::string& path, std::string response);
     void Silent(const std::string& path);
 
     std::string Url(const std::string& path) const;
@@ -33,6 +35,7 @@ private:
         std::string status;
         std::string body;
         bool silent = false;
+        bool raw = false;  // body is the whole response
     };
 
     void Run();
