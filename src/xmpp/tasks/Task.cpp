@@ -27,7 +27,9 @@ Task::Task(Task* parent)
 }
 
 Task::~Task() {
-    if (parent_ != nullptr) {
+    // A stopped child has left its parent's list already, and its parent may
+    // be gone by the time the runner releases the child.
+    if (parent_ != nullptr && in_parent_list_) {
         std::erase(parent_->children_, this);
     }
     for (Task* child : children_) {
@@ -192,6 +194,7 @@ void Task::OnChildStopped(Task* child) {
         child_error_ = true;
     }
     std::erase(children_, child);
+    child->in_parent_list_ = false;
 }
 
 void Task::AbortAllChildren() {
@@ -219,6 +222,7 @@ void Task::AddChild(Task* child) {
     if (std::find(children_.begin(), children_.end(), child) == children_.end()) {
         children_.push_back(child);
     }
+    child->in_parent_list_ = true;
 }
 
 Task* Task::GetParent(int code) {

@@ -111,6 +111,7 @@ private:
     std::int64_t timeout_time_ = 0;
     int timeout_seconds_ = 0;
     bool timeout_suspended_ = false;
+    bool in_parent_list_ = false;
     std::int32_t unique_id_;
     std::vector<Task*> children_;
 };

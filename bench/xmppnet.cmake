@@ -1,0 +1,2 @@
+mavrel_benchmark(bench_xmpp_roundtrip XmppRoundTripBench.cpp LIBS mavrel_xmpp mavrel_devserver)
+target_link_libraries(bench_xmpp_roundtrip PRIVATE mavrel_asio)

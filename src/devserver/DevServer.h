@@ -1,0 +1,94 @@
+#pragma once
+
+#include "xmpp/xml/XmlElement.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+// How the server answers a client's login.
+enum class LoginAnswer {
+    Success,            // header, then "success" naming the bound address
+    SuccessWithoutJid,  // header, then "success" with no address
+    BadVersion,         // a header with version "1.1"
+    MissingId,          // a header without id
+    Features,           // header, then stream features
+    Failure,            // header, then a SASL "failure"
+    MissingUsername,    // header, then a refusal with "missing-username"
+    StreamError,        // header, then a stream error with the options' text
+    CloseTag,           // header, then the closing stream tag
+    Close,              // closes the TCP connection without a word
+    Silence,            // reads and never answers
+};
+
+struct DevServerOptions {
+    LoginAnswer login = LoginAnswer::Success;
+    std::string streamErrorText = "Replaced by new connection";
+    // The sender of the server's pushes and of its game replies.
+    std::string gameDomain = "game.127.0.0.1";
+};
+
+// The scripted game server tests talk to over loopback: it speaks the login
+// exchange, answers the keep-alive and the IQs a test scripts per namespace,
+// and records what it received. Its own thread runs the sockets; the
+// accessors may be called from any thread.
+class DevServer {
+public:
+    // Gives the reply to an IQ get or set, or nullptr for none.
+    using Responder = std::function<std::unique_ptr<XmlElement>(const XmlElement& iq)>;
+
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: any free one); gives the bound port.
+    std::uint16_t Start(std::uint16_t port = 0);
+    void Stop();
+    std::uint16_t Port() const;
+
+    void SetLoginAnswer(LoginAnswer answer);
+    void SetResponder(const std::string& queryNamespace, Responder responder);
+    // Writes the text to every logged-in connection.
+    void Push(const std::string& xml);
+    // Closes every connection from the server's side.
+    void CloseAll();
+
+    std::size_t Connections() const;
+    // Every byte received on connection `index`, in order.
+    std::string ReceivedBytes(std::size_t index = 0) const;
+    // The client's stream header and login element, per connection.
+    std::shared_ptr<const XmlElement> StreamHeader(std::size_t index = 0) const;
+    std::shared_ptr<const XmlElement> LoginElement(std::size_t index = 0) const;
+    // The address named in the last login answer.
+    std::string BoundJid() const;
+    // Stanzas received after the login element, on all connections in order.
+    std::vector<std::shared_ptr<const XmlElement>> Stanzas() const;
+    // Number of TCP reads that carried bytes, per connection.
+    std::size_t Reads(std::size_t index = 0) const;
+    // True once the connection's peer has closed.
+    bool PeerClosed(std::size_t index = 0) const;
+
+    // Waits until the condition holds (checked whenever something arrives).
+    bool WaitUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    bool WaitForStanzas(std::size_t count,
+                        std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+private:
+    class Session;
+    struct Record;
+    struct State;
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace mavrel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "device/Event.h"
+#include "xmpp/XmppError.h"
+#include "xmpp/client/StanzaTrust.h"
+#include "xmpp/client/XmppClientSettings.h"
+#include "xmpp/engine/CaptchaChallenge.h"
+#include "xmpp/engine/XmppEngineTypes.h"
+#include "xmpp/events/LogEventArgs.h"
+#include "xmpp/events/TypedEventArgs.h"
+#include "xmpp/tasks/Task.h"
+
+#include <memory>
+#include <string>
+
+namespace mavrel {
+
+class PreXmppAuth;
+class XmlElement;
+class XmppAsyncSocket;
+class XmppEngineImpl;
+class XmppStanzaHandler;
+
+// The task that owns one XMPP connection: its socket and stream engine. It
+// performs the login steps, moves bytes between socket and engine, republishes
+// state changes and is the parent every protocol task finds. Network thread only.
+class XmppClient : public Task {
+public:
+    static constexpr int XMPP_CLIENT_TASK_CODE = 0x366c1e47;
+    static constexpr int STATE_PRE_XMPP_LOGIN = 5;
+    static constexpr int STATE_START_XMPP_LOGIN = 6;
+
+    explicit XmppClient(Task* parent);
+    ~XmppClient() override;
+
+    XmppReturnStatus Connect(const XmppClientSettings& settings, const std::string& lang,
+                             std::unique_ptr<XmppAsyncSocket> socket, PreXmppAuth* preAuth,
+                             bool doRegister);
+    XmppReturnStatus Disconnect();
+
+    XmppState GetState() const;
+    XmppError GetError(int* subcode) const;
+    const XmlElement* GetStreamError() const;
+    CaptchaChallenge GetCapchaChallenge() const;
+    std::string GetAuthCookie() const;
+    Jid jid() const;
+    std::string NextId();
+
+    XmppReturnStatus SendStanza(const XmlElement& stanza);
+    XmppReturnStatus SendStanzaError(const XmlElement& request, XmppStanzaError code,
+                                     const std::string& text);
+    XmppReturnStatus SendRaw(const std::string& text);
+    XmppEngineImpl* Engine() const;
+    XmppReturnStatus AddXmppTask(XmppStanzaHandler* task, HandlerLevel level);
+    XmppReturnStatus RemoveXmppTask(XmppStanzaHandler* task);
+    void poll();
+
+    const std::string& Platform() const;
+    const std::string& Version() const;
+    const std::string& AuthType() const;
+    const std::string& Game() const;
+
+    // Who replies and pushes are accepted from; the session sets the table.
+    const StanzaTrust& Trust() const { return trust_; }
+    void SetCurrentTable(const Jid& table) { trust_.SetCurrentTable(table); }
+
+    static void FogetPassword(std::string& text);
+
+    Task* GetParent(int code) override;
+    using Task::GetParent;
+
+    Event<XmppClient*, const TypedEventArgs<XmppState>&> StateChange;
+    Event<XmppClient*, const LogEventArgs&> LogInput;
+    // The login element's credential is masked in what this event carries.
+    Event<XmppClient*, const LogEventArgs&> LogOutput;
+    Event<XmppClient*, const EventArgs&> Disconnected;
+    Event<XmppClient*, const EventArgs&> RegistrationSuccessful;
+    Event<XmppClient*, const TypedEventArgs<std::string>&> RegistrationUnsuccessful;
+    Event<XmppClient*, const EventArgs&> CaptchaRegisterListResult;
+
+protected:
+    void Destructor() override;
+    int ProcessStart() override;
+    int ProcessResponse() override;
+    int Process(int state) override;
+
+private:
+    class Private;
+    int ConnectStep();
+    int PreAuthStep();
+
+    std::unique_ptr<Private> d_;
+    bool delivering_signal_ = false;
+    bool valid_ = true;
+    StanzaTrust trust_;
+};
+
+}  // namespace mavrel

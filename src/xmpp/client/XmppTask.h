@@ -1,0 +1,71 @@
+#pragma once
+
+#include "device/Event.h"
+#include "xmpp/Jid.h"
+#include "xmpp/engine/XmppEngineTypes.h"
+#include "xmpp/engine/XmppHandlers.h"
+#include "xmpp/tasks/Task.h"
+#include "xmpp/xml/XmlElement.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+class XmppClient;
+
+// The base of every protocol task: finds its client up the task tree,
+// registers with the stream engine at its handler level, queues the stanzas it
+// takes, and offers the IQ builders, the pvg stamp and the matchers.
+class XmppTask : public Task, public XmppStanzaHandler {
+public:
+    // A parent chain without a client throws std::logic_error.
+    explicit XmppTask(Task* parent, HandlerLevel level = HL_NONE);
+    ~XmppTask() override;
+
+    bool HandleStanza(const XmlElement& stanza) override;
+    XmppClient* GetClient() const { return client_; }
+    const std::string& TaskID() const { return id_; }
+    void SetTaskID(std::string id) { id_ = std::move(id); }
+    void Stop() override;
+
+    // Stamps a first child named "query" with pvg, then sends; BADSTATE
+    // once stopped.
+    XmppReturnStatus SendStanza(XmlElement& stanza);
+    XmppReturnStatus SendStanzaError(const XmlElement& request, XmppStanzaError code,
+                                     const std::string& text);
+
+    static std::unique_ptr<XmlElement> MakeIq(std::string_view type, const Jid& to,
+                                              std::string_view id);
+    static std::unique_ptr<XmlElement> MakeIqResult(const XmlElement& request);
+
+protected:
+    virtual void QueueStanza(const XmlElement& stanza);
+    std::unique_ptr<XmlElement> NextStanza();
+    bool HasQueuedStanza() const { return !stanze_queue.empty(); }
+
+    // The id matches and the sender is `to`, or for the empty address the
+    // client's domain or own bare address (or absent).
+    bool MatchResponseIq(const XmlElement& stanza, const Jid& to, std::string_view id) const;
+    // The id matches and the sender is one a reply may come from (the
+    // addressee `to`, the game component, the chat host, the own account).
+    bool MatchResponseIqFromArbitrary(const XmlElement& stanza, const Jid& to,
+                                      std::string_view id) const;
+    // An IQ of that type carrying that child, from a sender pushes may come from.
+    bool MatchRequestIq(const XmlElement& stanza, std::string_view type, const QName& name) const;
+
+    int ProcessResponse() override { return STATE_DONE; }
+    void Dispose() override;
+
+private:
+    void StopCleanUp();
+
+    XmppClient* client_ = nullptr;
+    std::deque<std::unique_ptr<XmlElement>> stanze_queue;
+    std::string id_;
+    EventSubscription disconnected_;
+};
+
+}  // namespace mavrel
