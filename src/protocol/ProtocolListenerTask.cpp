@@ -1,0 +1,60 @@
+#include "protocol/ProtocolListenerTask.h"
+
+#include "device/Log.h"
+#include "xmpp/XmppConstants.h"
+#include "xmpp/client/XmppClient.h"
+
+#include <exception>
+
+namespace mavrel {
+
+ProtocolListenerTask::ProtocolListenerTask(Task* parent, const QName& query, Claim claim, Ack ack,
+                                           ParseWhen when)
+    : XmppTask(parent, HL_TYPE), query_(query), claim_(claim), ack_(ack), parseWhen_(when) {}
+
+bool ProtocolListenerTask::Claims(const XmlElement& stanza) const {
+    if (stanza.Name() != XmppConstants::QN_IQ || stanza.FirstNamed(query_) == nullptr)
+        return false;
+    if (claim_ == Claim::SetOnly && stanza.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
+        return false;
+    return GetClient() != nullptr && GetClient()->Trust().IsTrustedPush(stanza);
+}
+
+bool ProtocolListenerTask::HandleStanza(const XmlElement& stanza) {
+    if (!Claims(stanza))
+        return false;
+    QueueStanza(stanza);
+    if (parseWhen_ == ParseWhen::OnClaim)
+        ParseGuarded(stanza);
+    if (ack_ == Ack::WhenClaimed)
+        Acknowledge(stanza);
+    return true;
+}
+
+int ProtocolListenerTask::ProcessStart() {
+    auto push = NextStanza();
+    if (!push)
+        return STATE_BLOCKED;
+    if (parseWhen_ == ParseWhen::OnStep)
+        ParseGuarded(*push);
+    const bool isSet = push->Attr(XmppConstants::QN_TYPE) == XmppConstants::STR_SET;
+    if (ack_ == Ack::Always || (ack_ == Ack::SetOnly && isSet))
+        Acknowledge(*push);
+    return STATE_START;
+}
+
+void ProtocolListenerTask::ParseGuarded(const XmlElement& push) {
+    try {
+        ParsePush(push);
+    } catch (const std::exception& e) {
+        Log::Errorf("{}: unreadable push {}: {}", ClassName(), push.Attr(XmppConstants::QN_ID),
+                    e.what());
+    }
+}
+
+void ProtocolListenerTask::Acknowledge(const XmlElement& push) {
+    auto ack = MakeIqResult(push);
+    SendStanza(*ack);
+}
+
+}  // namespace mavrel

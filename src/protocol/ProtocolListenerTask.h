@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/ProtocolRequestTask.h"
+#include "xmpp/client/XmppTask.h"
+#include "xmpp/xml/QName.h"
+#include "xmpp/xml/XmlElement.h"
+
+namespace mavrel {
+
+// A long-lived taker of one kind of server push: an IQ from a trusted sender
+// carrying the listener's query. It reads the push while claiming it (or when
+// stepped) and acknowledges it by the listener's rule. A push that cannot be
+// read is logged and raises nothing; the listener stays registered.
+class ProtocolListenerTask : public XmppTask {
+public:
+    enum class Claim { AnyType, SetOnly };
+    enum class Ack { Always, SetOnly, Never, WhenClaimed };
+    enum class ParseWhen { OnClaim, OnStep };
+
+    bool HandleStanza(const XmlElement& stanza) override;
+
+protected:
+    ProtocolListenerTask(Task* parent, const QName& query, Claim claim, Ack ack, ParseWhen when);
+
+    virtual void ParsePush(const XmlElement& push) = 0;
+
+    int ProcessStart() override;
+
+private:
+    bool Claims(const XmlElement& stanza) const;
+    void ParseGuarded(const XmlElement& push);
+    void Acknowledge(const XmlElement& push);
+
+    QName query_;
+    Claim claim_;
+    Ack ack_;
+    ParseWhen parseWhen_;
+};
+
+}  // namespace mavrel

@@ -1,0 +1,76 @@
+#include "protocol/ProtocolRequestTask.h"
+
+#include "device/Log.h"
+
+#include <exception>
+
+namespace mavrel {
+
+ProtocolRequestTask::ProtocolRequestTask(Task* parent, ParseWhen when, int timeoutSeconds)
+    : XmppTask(parent, HL_SINGLE), parseWhen_(when) {
+    set_timeout_seconds(timeoutSeconds);
+}
+
+std::string ProtocolRequestTask::NextId(std::string_view prefix, std::atomic<int>& counter) {
+    return std::string(prefix) + std::to_string(counter.fetch_add(1));
+}
+
+XmppReturnStatus ProtocolRequestTask::Build(std::string_view type, const Jid& to, std::string id,
+                                            std::unique_ptr<XmlElement> query) {
+    if (!CanBuild())
+        return XMPP_RETURN_BADSTATE;
+    requestId_ = std::move(id);
+    to_ = to;
+    stanza_ = MakeIq(type, to, requestId_);
+    stanza_->AddElement(std::move(query));
+    return XMPP_RETURN_OK;
+}
+
+std::string ProtocolRequestTask::ErrorText(const XmlElement& reply, const QName& error,
+                                           std::string_view fallback) {
+    const XmlElement* e = reply.FirstNamed(error);
+    return e != nullptr ? e->BodyText() : std::string(fallback);
+}
+
+int ProtocolRequestTask::ProcessStart() {
+    // Started without a built request: nothing to send, nothing to wait for.
+    if (!stanza_)
+        return STATE_ERROR;
+    return SendStanza(*stanza_) == XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
+}
+
+bool ProtocolRequestTask::HandleStanza(const XmlElement& stanza) {
+    // One request has one reply: a second stanza with the id is not ours.
+    if (claimed_ || requestId_.empty() || !MatchResponseIqFromArbitrary(stanza, to_, requestId_))
+        return false;
+    claimed_ = true;
+    QueueStanza(stanza);
+    if (parseWhen_ == ParseWhen::OnClaim)
+        ParseGuarded(stanza);
+    return true;
+}
+
+int ProtocolRequestTask::ProcessResponse() {
+    auto reply = NextStanza();
+    if (!reply)
+        return STATE_BLOCKED;
+    if (parseWhen_ == ParseWhen::OnStep)
+        ParseGuarded(*reply);
+    return STATE_DONE;
+}
+
+int ProtocolRequestTask::OnTimeout() {
+    OnTimedOut();
+    return STATE_DONE;
+}
+
+void ProtocolRequestTask::ParseGuarded(const XmlElement& reply) {
+    try {
+        ParseReply(reply);
+    } catch (const std::exception& e) {
+        Log::Errorf("{}: unreadable reply {}: {}", ClassName(), requestId_, e.what());
+        OnParseFailure();
+    }
+}
+
+}  // namespace mavrel
