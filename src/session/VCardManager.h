@@ -1,0 +1,48 @@
+#pragma once
+
+#include "device/Event.h"
+#include "session/VCardGetData.h"
+#include "xmpp/events/GenericEventArgs.h"
+
+#include <cstdint>
+#include <deque>
+
+namespace mavrel {
+
+// The one-at-a-time queue of picture fetches. The subscriber of OnGetVCard
+// fetches the head request and reports back, which releases the next one. A
+// fetch that is not reported within kFetchLimitMs counts as failed, so one
+// lost answer never stalls the queue. Main thread only.
+class VCardManager {
+public:
+    // The engine's request time-out plus its poll period, with room to spare.
+    static constexpr std::int64_t kFetchLimitMs = 45'000;
+
+    static void GetVCard(const std::string& userId, const std::string& hash,
+                         const std::string& domain, bool insert);
+    static void GetVCard(const VCardGetData& data, bool insert);
+    static void GetNextVCard();
+    static void OnVcardRetrieved(const std::string& userId);
+    static void OnVcardRetrieveError(const std::string& userId);
+    static void OnVcardRetrieved(const VCardGetData* data);
+    static void OnVcardRetrieveError(const VCardGetData* data);
+    // Drops an outstanding fetch that ran out of time and offers the next.
+    static void CheckTimeout();
+    static void Clear();
+
+    static bool IsGettingVCard() { return isGettingVCard_; }
+    static const std::deque<VCardGetData>& Queue() { return queue_; }
+
+    // Raised with a null sender.
+    static Event<void*, const GenericEventArgs1<VCardGetData>&> OnGetVCard;
+
+private:
+    static const VCardGetData* Find(const std::string& userId);
+    static void Release(const VCardGetData* data);
+
+    static std::deque<VCardGetData> queue_;
+    static bool isGettingVCard_;
+    static std::int64_t offeredAt_;
+};
+
+}  // namespace mavrel

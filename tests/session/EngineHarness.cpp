@@ -1,0 +1,140 @@
+#include "session/EngineHarness.h"
+
+#include "xmpp/net/TalkSocketAddress.h"
+#include "xmpp/threads/TalkThread.h"
+
+namespace mavrel {
+
+void EventLog::Add(std::string entry) {
+    std::lock_guard guard(lock_);
+    entries_.push_back(std::move(entry));
+    changed_.notify_all();
+}
+
+std::vector<std::string> EventLog::Entries() const {
+    std::lock_guard guard(lock_);
+    return entries_;
+}
+
+std::size_t EventLog::Count(const std::string& prefix) const {
+    std::lock_guard guard(lock_);
+    std::size_t n = 0;
+    for (const auto& e : entries_) {
+        if (e.rfind(prefix, 0) == 0)
+            ++n;
+    }
+    return n;
+}
+
+bool EventLog::WaitFor(const std::string& prefix, std::size_t times,
+                       std::chrono::milliseconds limit) const {
+    std::unique_lock guard(lock_);
+    return changed_.wait_for(guard, limit, [&] {
+        std::size_t n = 0;
+        for (const auto& e : entries_) {
+            if (e.rfind(prefix, 0) == 0)
+                ++n;
+        }
+        return n >= times;
+    });
+}
+
+XmppClientSettings EngineHarness::Settings(std::uint16_t port) {
+    XmppClientSettings s;
+    s.set_User("u1");
+    s.set_Host("chat.test");
+    s.set_Pass("secret-pass");
+    s.set_AuthType("guest");
+    s.set_Resource("res");
+    s.set_Platform("android");
+    s.set_Version("1.2.3");
+    s.set_Game("zolvi");
+    s.set_UseTLS(false);
+    s.set_GameDomain("game.chat.test");
+    s.set_Server(TalkSocketAddress::CreateTalkSocketAddress("127.0.0.1", port));
+    return s;
+}
+
+EngineHarness::EngineHarness(DevServerOptions options) : server(std::move(options)) {
+    TalkSocketAddress::ResetForTesting();
+    const std::uint16_t port = server.Start();
+    engine = std::make_unique<Jabber>(Settings(port));
+    engine->StateChange.Add([this](Jabber* j, const EventArgs&) {
+        log.Add("StateChange " + std::to_string(j->GetJabberState()));
+    });
+    engine->LoggedIn.Add(
+        [this](Jabber*, const GenericEventArgs1<Jid>& e) { log.Add("LoggedIn " + e.data_.Str()); });
+    engine->LoggedOut.Add([this](Jabber*, const LoggedOutEventArgs& e) {
+        {
+            std::lock_guard guard(lock);
+            loggedOut.push_back(e);
+        }
+        log.Add("LoggedOut " + std::to_string(e.error) + " " + std::to_string(e.subcode) + " " +
+                (e.checkMaintainance ? "maintenance" : "-"));
+    });
+}
+
+EngineHarness::~EngineHarness() {
+    engine.reset();
+    TalkSocketAddress::ResetForTesting();
+}
+
+void EngineHarness::Sync() {
+    // A marker posted with no delay falls due after every message that fell
+    // due before it, so once it ran, so did they; the second round covers
+    // what those posted in turn.
+    for (int round = 0; round < 2; ++round) {
+        std::mutex m;
+        std::condition_variable cv;
+        bool ran = false;
+        Call marker([&] {
+            std::lock_guard guard(m);
+            ran = true;
+            cv.notify_all();
+        });
+        Call post([&] { TalkThread::Current()->PostDelayed(0, &marker); });
+        if (!engine->SendToNetworkThread(&post))
+            return;
+        std::unique_lock guard(m);
+        cv.wait_for(guard, std::chrono::seconds(10), [&] { return ran; });
+    }
+}
+
+void EngineHarness::Advance(std::int64_t ms) {
+    // What the network thread is doing (a task step that just sent something)
+    // finishes on the old time first, so its deadlines count from there.
+    Sync();
+    clock.clock.Advance(ms);
+    Sync();
+}
+
+void EngineHarness::Login() {
+    engine->DoLogin();
+}
+
+std::vector<std::shared_ptr<const XmlElement>> EngineHarness::Received(
+    const std::string& ns) const {
+    std::vector<std::shared_ptr<const XmlElement>> out;
+    for (const auto& s : server.Stanzas()) {
+        const XmlElement* first = s->FirstElement();
+        if (first != nullptr && first->Name().Namespace() == ns)
+            out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<const XmlElement>> EngineHarness::ReceivedNamed(
+    const std::string& name) const {
+    std::vector<std::shared_ptr<const XmlElement>> out;
+    for (const auto& s : server.Stanzas()) {
+        if (s->Name().LocalPart() == name)
+            out.push_back(s);
+    }
+    return out;
+}
+
+bool EngineHarness::WaitForReceived(const std::string& ns, std::size_t count) {
+    return server.WaitUntil([&] { return Received(ns).size() >= count; });
+}
+
+}  // namespace mavrel

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "device/Clock.h"
+#include "devserver/DevServer.h"
+#include "session/Jabber.h"
+#include "xmpp/threads/MessageHandler.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+// Runs a function when its message is handled.
+class Call : public MessageHandler {
+public:
+    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void OnMessage(Message&) override { fn_(); }
+
+private:
+    std::function<void()> fn_;
+};
+
+// What the engine's events reported, in order, for the test thread.
+class EventLog {
+public:
+    void Add(std::string entry);
+    std::vector<std::string> Entries() const;
+    std::size_t Count(const std::string& prefix) const;
+    // Waits (real time) until an entry starting with the prefix is there
+    // `times` times.
+    bool WaitFor(const std::string& prefix, std::size_t times = 1,
+                 std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+
+private:
+    mutable std::mutex lock_;
+    mutable std::condition_variable changed_;
+    std::vector<std::string> entries_;
+};
+
+// One engine against the scripted server on loopback, on an injected clock.
+class EngineHarness {
+public:
+    explicit EngineHarness(DevServerOptions options = {});
+    ~EngineHarness();
+
+    static XmppClientSettings Settings(std::uint16_t port);
+
+    // Moves the injected clock on and wakes the network thread so whatever
+    // fell due runs.
+    void Advance(std::int64_t ms);
+    // Returns once the network thread has handled everything ready.
+    void Sync();
+    void Login();
+    // Stanzas the server received whose first child has the namespace (or,
+    // for an empty one, whose name is the given local name).
+    std::vector<std::shared_ptr<const XmlElement>> Received(const std::string& ns) const;
+    std::vector<std::shared_ptr<const XmlElement>> ReceivedNamed(const std::string& name) const;
+    bool WaitForReceived(const std::string& ns, std::size_t count);
+
+    ScopedManualClock clock;
+    DevServer server;
+    EventLog log;
+    std::unique_ptr<Jabber> engine;
+    std::vector<LoggedOutEventArgs> loggedOut;
+    std::mutex lock;
+};
+
+}  // namespace mavrel

@@ -1,0 +1,98 @@
+#include "device/Clock.h"
+#include "session/VCardManager.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+class VCardManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VCardManager::Clear();
+        token_ =
+            VCardManager::OnGetVCard.Add([this](void*, const GenericEventArgs1<VCardGetData>& e) {
+                offered.push_back(e.data_.UserId);
+            });
+    }
+    void TearDown() override {
+        VCardManager::OnGetVCard.Remove(token_);
+        VCardManager::Clear();
+    }
+
+    ScopedManualClock clock;
+    std::vector<std::string> offered;
+    std::uint64_t token_ = 0;
+};
+
+TEST_F(VCardManagerTest, OffersOneAtATimeInOrder) {
+    VCardManager::GetVCard("a", "", "", false);
+    VCardManager::GetVCard("b", "", "", false);
+    VCardManager::GetVCard("c", "", "", false);
+    EXPECT_EQ(offered, (std::vector<std::string>{"a"}));
+    VCardManager::OnVcardRetrieved("a");
+    EXPECT_EQ(offered, (std::vector<std::string>{"a", "b"}));
+    // A failure releases the next one just the same.
+    VCardManager::OnVcardRetrieveError("b");
+    EXPECT_EQ(offered, (std::vector<std::string>{"a", "b", "c"}));
+    VCardManager::OnVcardRetrieved("c");
+    EXPECT_TRUE(VCardManager::Queue().empty());
+    EXPECT_FALSE(VCardManager::IsGettingVCard());
+}
+
+TEST_F(VCardManagerTest, InsertedRequestWaitsForTheOutstandingOne) {
+    VCardManager::GetVCard("a", "", "", false);
+    VCardManager::GetVCard("b", "", "", false);
+    VCardManager::GetVCard("me", "", "", true);
+    EXPECT_EQ(offered, (std::vector<std::string>{"a"}));
+    VCardManager::OnVcardRetrieved("a");
+    EXPECT_EQ(offered.back(), "me");
+}
+
+TEST_F(VCardManagerTest, WithoutSubscriberRequestsWaitAndTwiceIsFetchedTwice) {
+    VCardManager::OnGetVCard.Remove(token_);
+    VCardManager::GetVCard("a", "", "", false);
+    VCardManager::GetVCard("a", "", "", false);
+    EXPECT_EQ(VCardManager::Queue().size(), 2u);
+    EXPECT_FALSE(VCardManager::IsGettingVCard());
+    token_ = VCardManager::OnGetVCard.Add([this](void*, const GenericEventArgs1<VCardGetData>& e) {
+        offered.push_back(e.data_.UserId);
+    });
+    VCardManager::GetVCard("b", "", "", false);
+    VCardManager::OnVcardRetrieved("a");
+    VCardManager::OnVcardRetrieved("a");
+    EXPECT_EQ(offered, (std::vector<std::string>{"a", "a", "b"}));
+}
+
+TEST_F(VCardManagerTest, AFetchThatIsNeverReportedTimesOutAsAnError) {
+    VCardManager::GetVCard("lost", "", "", false);
+    VCardManager::GetVCard("next", "", "", false);
+    clock.clock.Advance(VCardManager::kFetchLimitMs - 1);
+    VCardManager::CheckTimeout();
+    EXPECT_EQ(offered, (std::vector<std::string>{"lost"}));
+    clock.clock.Advance(1);
+    VCardManager::CheckTimeout();
+    EXPECT_EQ(offered, (std::vector<std::string>{"lost", "next"}));
+    EXPECT_EQ(VCardManager::Queue().front().UserId, "next");
+    // A new request notices a stalled fetch by itself.
+    clock.clock.Advance(VCardManager::kFetchLimitMs);
+    VCardManager::GetVCard("third", "", "", false);
+    EXPECT_EQ(offered.back(), "third");
+}
+
+TEST_F(VCardManagerTest, ClearLetsTheNextRequestGoAtOnce) {
+    VCardManager::GetVCard("a", "", "", false);
+    VCardManager::Clear();
+    VCardManager::GetVCard("b", "", "", false);
+    EXPECT_EQ(offered, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(VCardGetDataTest, EqualityAndText) {
+    const VCardGetData a{"u", "h", "d"};
+    EXPECT_EQ(a, (VCardGetData{"u", "h", "d"}));
+    EXPECT_FALSE(a == (VCardGetData{"u", "h2", "d"}));
+    EXPECT_EQ(a.ToString(), "VCard User = u, Domain = d, Hash = h");
+}
+
+}  // namespace
+}  // namespace mavrel
