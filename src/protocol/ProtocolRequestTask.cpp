@@ -60,8 +60,18 @@ int ProtocolRequestTask::ProcessResponse() {
 }
 
 int ProtocolRequestTask::OnTimeout() {
+    timedOut_ = true;
     OnTimedOut();
     return STATE_DONE;
+}
+
+void ProtocolRequestTask::Stop() {
+    // Every request ends with one of its events, also when no answer can come.
+    if (!claimed_ && !timedOut_) {
+        claimed_ = true;
+        OnParseFailure();
+    }
+    XmppTask::Stop();
 }
 
 void ProtocolRequestTask::ParseGuarded(const XmlElement& reply) {

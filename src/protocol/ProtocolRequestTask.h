@@ -50,7 +50,9 @@ protected:
                                  std::string_view fallback);
 
     virtual void ParseReply(const XmlElement& reply) = 0;
-    // The reply could not be read (the failure is logged already).
+    // The reply could not be read (the failure is logged already), or no
+    // reply will come: the request was never built, could not be sent, or its
+    // connection ended first. Each task raises its error event here.
     virtual void OnParseFailure() {}
     // No reply in time; the Timeout event follows.
     virtual void OnTimedOut() {}
@@ -58,6 +60,7 @@ protected:
     int ProcessStart() override;
     int ProcessResponse() override;
     int OnTimeout() override;
+    void Stop() override;
 
 private:
     void ParseGuarded(const XmlElement& reply);
@@ -67,6 +70,7 @@ private:
     Jid to_;
     std::unique_ptr<XmlElement> stanza_;
     bool claimed_ = false;
+    bool timedOut_ = false;
 };
 
 }  // namespace mavrel

@@ -204,7 +204,8 @@ TEST_F(RequestBuildTest, BuildersRefuseAMissingAddressAndASecondBuildAfterTheSta
     });
 }
 
-// Started without a built request: it ends in error and sends nothing.
+// Started without a built request: it ends in error, says so once through
+// its error event and sends nothing.
 TEST_F(RequestBuildTest, UnbuiltRequestEndsInErrorWithoutSending) {
     std::shared_ptr<ActiveTableGetTask> task;
     Recorder<GenericEventArgs1<std::string>> errors;
@@ -219,13 +220,13 @@ TEST_F(RequestBuildTest, UnbuiltRequestEndsInErrorWithoutSending) {
     bool ended = false;
     OnNet([&] { ended = task->IsDone() && task->HasError(); });
     EXPECT_TRUE(ended);
-    EXPECT_EQ(errors.Count(), 0u);
+    EXPECT_EQ(errors.Count(), 1u);
     EXPECT_EQ(Output().size(), writes);
 }
 
 // The stack refuses to send on a closed connection: the task ends in error
-// and leaves the news to the connection handling.
-TEST_F(RequestBuildTest, RequestOnAClosedConnectionEndsInErrorWithoutEvent) {
+// and raises its error event at once rather than leaving its caller waiting.
+TEST_F(RequestBuildTest, RequestOnAClosedConnectionEndsWithItsErrorEvent) {
     OnNet([&] { client()->Disconnect(); });
     std::shared_ptr<GetPdmsTask> task;
     Recorder<GenericEventArgs1<std::string>> errors;
@@ -239,7 +240,27 @@ TEST_F(RequestBuildTest, RequestOnAClosedConnectionEndsInErrorWithoutEvent) {
     bool failed = false;
     OnNet([&] { failed = task->IsDone() && task->HasError(); });
     EXPECT_TRUE(failed);
-    EXPECT_EQ(errors.Count(), 0u);
+    EXPECT_EQ(errors.Count(), 1u);
+}
+
+// The connection ends while the request waits for its answer: the caller
+// hears of it through the error event, once.
+TEST_F(RequestBuildTest, ConnectionLostUnderAPendingRequestRaisesItsError) {
+    std::shared_ptr<GetPdmsTask> task;
+    Recorder<GenericEventArgs1<std::string>> errors;
+    OnNet([&] {
+        task = std::make_shared<GetPdmsTask>(client());
+        errors.Attach(task->OnGetPdmsError);
+        task->GetPdms(kServer);
+        task->Start();
+    });
+    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(task->RequestId()).empty(); }));
+    OnNet([&] { client()->Disconnect(); });
+    Settle();
+    bool done = false;
+    OnNet([&] { done = task->IsDone(); });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(errors.Count(), 1u);
 }
 
 }  // namespace
