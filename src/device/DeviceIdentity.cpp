@@ -58,6 +58,9 @@ std::string DesktopDeviceIdentity::getDeviceId() {
     std::lock_guard lock(mutex);
     const auto path = DataFolder::Path() / "device_id";
     std::error_code ec;
+    // Stands in for the stored id while that cannot be read; the file is left
+    // alone, so the id comes back once it can be read again.
+    static std::string unreadable;
     if (std::filesystem::exists(path, ec)) {
         try {
             std::string text = files::ReadAll(path);
@@ -65,9 +68,13 @@ std::string DesktopDeviceIdentity::getDeviceId() {
                 text.pop_back();
             if (IsHexId(text))
                 return text;
-            Log::Error("device id file is damaged; making a new id");
+            Log::Error("device id file is damaged; moving it aside and making a new id");
+            files::MoveAside(path);
         } catch (const std::system_error& e) {
             Log::Errorf("cannot read the device id file: {}", e.what());
+            if (unreadable.empty())
+                unreadable = NewId();
+            return unreadable;
         }
     }
     std::string id = NewId();

@@ -175,6 +175,34 @@ TEST_F(LoaderTest, AStalledEntryRestartsAfterMoreThanThirtySeconds) {
     EXPECT_EQ(server.RequestsFor("/manifest.json"), 2);
 }
 
+TEST_F(LoaderTest, CancelledRequestsLeaveNoOperationPending) {
+    testkit::LoopbackHttpServer server;
+    const std::string bundle = BundleFor(1);
+    server.Serve("/manifest.json", Manifest({{"b1", bundle}}));
+    server.Silent("/b1");
+    ContentBundleManager::SetSourceURL(server.Url("/"));
+    auto manifest = ContentBundleManager::Initialize();
+    ASSERT_TRUE(StepUntil([&] { return manifest->IsDone(); }));
+    auto stalled = ContentBundleManager::LoadAssetAsync("b1", "m1", BundleAssetKind::model);
+    ASSERT_TRUE(StepUntil([&] { return server.RequestsFor("/b1") > 0; }));
+
+    // A new address drops the stalled download; the bundle loads afresh from it.
+    ContentBundleManager::SetSourceURL(server.Url("/other/"));
+    EXPECT_TRUE(stalled->IsDone());
+    EXPECT_FALSE(ContentBundleManager::isAnyDownloadInProgress());
+    server.Serve("/other/b1", bundle);
+    auto again = ContentBundleManager::LoadAssetAsync("b1", "m1", BundleAssetKind::model);
+    ASSERT_TRUE(StepUntil([&] { return again->IsDone(); }));
+    ASSERT_NE(again->model, nullptr);
+
+    // clearAll answers a manifest request it drops.
+    server.Silent("/other/manifest.json");
+    auto dropped = ContentBundleManager::Initialize();
+    ASSERT_TRUE(StepUntil([&] { return server.RequestsFor("/other/manifest.json") > 0; }));
+    ContentBundleManager::clearAll();
+    EXPECT_TRUE(dropped->IsDone());
+}
+
 TEST_F(LoaderTest, ACachedBundleIsUsedWithoutFetching) {
     testkit::LoopbackHttpServer server;
     const std::string bundle = BundleFor(1);

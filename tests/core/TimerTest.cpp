@@ -1,4 +1,5 @@
 #include "core/timers/ChestTimerEx.h"
+#include "core/timers/PeriodicTimer.h"
 #include "core/timers/TimerEx.h"
 #include "device/Clock.h"
 
@@ -6,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -110,6 +112,46 @@ TEST(TimerExTest, AHandlerMayStopItsOwnTimer) {
     // It starts again afterwards.
     timer.Start();
     clock.clock.Advance(100);
+    ASSERT_TRUE(raises.WaitFor(2));
+}
+
+TEST(TimerExTest, AHandlerMayRestartItsOwnTimer) {
+    ScopedManualClock clock;
+    Raises raises;
+    TimerEx timer(100);
+    timer.Elapsed.Add([&](TimerEx* t) {
+        if (raises.Count() == 0)
+            t->ReStart();
+        raises.Hit();
+    });
+    timer.Start();
+    clock.clock.Advance(100);
+    ASSERT_TRUE(raises.WaitFor(1));
+    EXPECT_TRUE(timer.IsStarted());
+    clock.clock.Advance(100);
+    ASSERT_TRUE(raises.WaitFor(2));
+    timer.Stop();
+}
+
+TEST(PeriodicTimerTest, AHandlerMayDestroyItsOwnTimer) {
+    ScopedManualClock clock;
+    Raises raises;
+    // Goes with the handler, so it tells when the worker has let go of it.
+    struct Released {
+        explicit Released(Raises& r) : raises(r) {}
+        ~Released() { raises.Hit(); }
+        Raises& raises;
+    };
+    std::unique_ptr<PeriodicTimer> timer;
+    timer = std::make_unique<PeriodicTimer>(
+        [&, released = std::make_shared<Released>(raises)] {
+            timer.reset();
+            raises.Hit();
+        },
+        100);
+    timer->Start();
+    clock.clock.Advance(100);
+    // The raise, then the worker's release once it is done with the timer.
     ASSERT_TRUE(raises.WaitFor(2));
 }
 

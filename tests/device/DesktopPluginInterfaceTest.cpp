@@ -60,5 +60,22 @@ TEST(DesktopDeviceIdentity, IdIsMadeOnceAndKeptInTheDataFolder) {
     EXPECT_FALSE(identity.getAppVersionName().empty());
 }
 
+TEST(DesktopDeviceIdentity, ADamagedIdFileIsMovedAsideAndAnUnreadableOneIsKept) {
+    testkit::ScopedDataFolder folder;
+    files::WriteAllAtomic(folder / "device_id", "../../not an id");
+    const std::string fresh = DesktopDeviceIdentity().getDeviceId();
+    EXPECT_EQ(files::ReadAll(folder / "device_id"), fresh);
+    EXPECT_EQ(files::ReadAll(folder / "device_id.bad-1"), "../../not an id");
+
+    // A folder in its place reads as an I/O error, also for root.
+    std::filesystem::remove(folder / "device_id");
+    std::filesystem::create_directory(folder / "device_id");
+    const std::string standIn = DesktopDeviceIdentity().getDeviceId();
+    EXPECT_EQ(standIn.size(), 32u);
+    EXPECT_EQ(DesktopDeviceIdentity().getDeviceId(), standIn);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "device_id"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "device_id.bad-2"));
+}
+
 }  // namespace
 }  // namespace mavrel

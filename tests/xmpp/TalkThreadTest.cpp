@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -188,6 +189,29 @@ TEST(TalkThreadTest, StopWakesAnIdleLoopAndJoinsIt) {
     t.Stop();
     EXPECT_FALSE(t.IsRunning());
     EXPECT_TRUE(t.IsStopping());
+}
+
+TEST(TalkThreadTest, AHandlerMayDestroyItsOwnThread) {
+    struct Destroyer : MessageHandler {
+        void OnMessage(Message&) override {
+            delete doomed;
+            done.set_value();
+        }
+        TalkThread* doomed = nullptr;
+        std::promise<void> done;
+    };
+    for (const bool viaSend : {false, true}) {
+        SCOPED_TRACE(viaSend ? "send" : "post");
+        Destroyer destroyer;
+        destroyer.doomed = new TalkThread("doomed");
+        destroyer.doomed->Start();
+        auto done = destroyer.done.get_future();
+        if (viaSend)
+            EXPECT_TRUE(destroyer.doomed->Send(&destroyer, 1));
+        else
+            destroyer.doomed->Post(&destroyer, 1);
+        done.wait();
+    }
 }
 
 TEST(TalkThreadTest, ExceptionInAHandlerIsRecordedAndTheLoopGoesOn) {

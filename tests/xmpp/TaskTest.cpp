@@ -138,6 +138,26 @@ TEST_F(TaskTest, EqualDeadlinesFavourTheLastUpdatedThenTheLaterInTheList) {
     EXPECT_EQ(runner.next_timeout_task(), a.get());
 }
 
+TEST_F(TaskTest, AnEarliestDeadlineMovedLaterLetsTheNextOverdueTaskTimeOut) {
+    auto a = Make();
+    a->set_timeout_seconds(10);
+    a->Start();
+    runner.RunTasks();  // a falls due at 10 s
+    clock.clock.Advance(1'000);
+    auto b = Make();
+    b->set_timeout_seconds(10);
+    b->Start();
+    runner.RunTasks();  // b falls due at 11 s
+    ASSERT_EQ(runner.next_timeout_task(), a.get());
+    a->set_timeout_seconds(60);  // a now falls due at 61 s
+    EXPECT_EQ(runner.next_timeout_task(), b.get());
+    clock.clock.Advance(10'001);
+    runner.PollTasks();
+    runner.RunTasks();
+    EXPECT_EQ(b->timeouts, 1);
+    EXPECT_EQ(a->timeouts, 0);
+}
+
 TEST_F(TaskTest, StartAgainStepsInTheSamePassAndBlockedKeepsStateAndDeadline) {
     auto t = Make();
     int again = 2;

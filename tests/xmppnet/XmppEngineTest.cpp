@@ -122,6 +122,29 @@ TEST_F(XmppEngineTest, HandlersAreOfferedByLevel) {
     EXPECT_TRUE(side.writes.empty());  // taken, so no error reply
 }
 
+TEST_F(XmppEngineTest, LoginElementsAndTakenIqRepliesReachNoStanzaHandler) {
+    std::vector<std::string> log;
+    Recorder single(log, "single", false);
+    engine.AddStanzaHandler(&single, HL_SINGLE);
+    Open();
+    EXPECT_TRUE(log.empty());  // <success> was the login's
+
+    struct Reply : XmppIqHandler {
+        void IqResponse(XmppIqEntry*, const XmlElement&) override { ++count; }
+        int count = 0;
+    } reply;
+    XmlElement iq(XmppConstants::QN_IQ);
+    iq.AddAttr(XmppConstants::QN_TYPE, "get");
+    iq.AddAttr(XmppConstants::QN_ID, "q9");
+    iq.AddAttr(XmppConstants::QN_TO, "game.h");
+    ASSERT_EQ(engine.SendIq(&iq, &reply, nullptr), XMPP_RETURN_OK);
+    Feed("<iq type=\"result\" id=\"q9\" from=\"game.h\"/>");
+    EXPECT_EQ(reply.count, 1);
+    EXPECT_TRUE(log.empty());
+    Feed("<message/>");
+    EXPECT_EQ(log, std::vector<std::string>{"single"});
+}
+
 TEST_F(XmppEngineTest, StreamErrorClosesAndLaterStanzasAreIgnored) {
     Open();
     std::vector<std::string> log;

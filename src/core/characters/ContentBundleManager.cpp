@@ -43,6 +43,7 @@ struct State {
     std::map<std::string, std::shared_ptr<LoadedBundle>, std::less<>> loaded;
     std::map<std::string, std::string, std::less<>> errors;
     std::map<std::string, std::vector<PendingAsset>, std::less<>> downloading;
+    std::vector<std::shared_ptr<engine::Operation>> initializing;
     std::unique_ptr<HttpClient> http;
     // Bumped by clearAll so a local read finishing late cannot refill tables.
     std::uint64_t generation = 0;
@@ -184,6 +185,23 @@ std::shared_ptr<LoadedBundle> Verify(const std::string& bytes, std::string_view 
     return bundle;
 }
 
+// HttpClient::Cancel drops the callbacks, so whoever waited on one is
+// answered here instead, as failed.
+void CancelFetches(State& s) {
+    if (s.http)
+        s.http->Cancel();
+    auto waiting = std::move(s.downloading);
+    s.downloading.clear();
+    auto initializing = std::move(s.initializing);
+    s.initializing.clear();
+    for (auto& [name, list] : waiting) {
+        for (auto& pending : list)
+            Resolve(nullptr, pending);
+    }
+    for (auto& op : initializing)
+        op->Complete();
+}
+
 }  // namespace
 
 std::string BundleManifest::GetAssetBundleHash(std::string_view bundle) const {
@@ -194,7 +212,7 @@ std::string BundleManifest::GetAssetBundleHash(std::string_view bundle) const {
 void ContentBundleManager::SetSourceURL(std::string base) {
     State& s = S();
     if (s.source != base && s.http)
-        s.http->Cancel();
+        CancelFetches(s);
     s.source = std::move(base);
 }
 
@@ -207,9 +225,11 @@ std::shared_ptr<engine::Operation> ContentBundleManager::Initialize() {
     s.initialised = true;
     auto op = std::make_shared<engine::Operation>();
     const std::uint64_t generation = s.generation;
+    s.initializing.push_back(op);
     Fetch(kManifestName, kMaxManifestBytes,
           [op, generation](bool ok, std::string body, std::string error) {
               State& st = S();
+              std::erase(st.initializing, op);
               if (generation == st.generation) {
                   if (!ok) {
                       Log::Errorf("bundles: the manifest failed: {}", error);
@@ -321,16 +341,9 @@ void ContentBundleManager::clearAll() {
     Log::Info("clearAll");
     State& s = S();
     ++s.generation;
-    if (s.http)
-        s.http->Cancel();
-    auto waiting = std::move(s.downloading);
+    CancelFetches(s);
     s.loaded.clear();
     s.errors.clear();
-    s.downloading.clear();
-    for (auto& [name, list] : waiting) {
-        for (auto& pending : list)
-            Resolve(nullptr, pending);
-    }
 }
 
 void ContentBundleManager::Reset() {

@@ -17,11 +17,14 @@ constexpr std::int64_t kManualClockSliceMs = 5;
 }  // namespace
 
 PeriodicTimer::PeriodicTimer(std::function<void()> onElapsed, std::int64_t intervalMs)
-    : onElapsed_(std::move(onElapsed)), intervalMs_(std::max<std::int64_t>(1, intervalMs)) {}
+    : state_(std::make_shared<State>()) {
+    state_->onElapsed = std::move(onElapsed);
+    state_->intervalMs = std::max<std::int64_t>(1, intervalMs);
+}
 
 PeriodicTimer::~PeriodicTimer() {
     Stop();
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(state_->mutex);
     if (worker_.joinable()) {
         // Only a handler that destroys its own timer gets here.
         worker_.detach();
@@ -29,22 +32,27 @@ PeriodicTimer::~PeriodicTimer() {
 }
 
 void PeriodicTimer::Start() {
-    std::unique_lock lock(mutex_);
-    if (running_)
+    std::unique_lock lock(state_->mutex);
+    if (state_->running)
         return;
     JoinWorker(lock);
-    running_ = true;
-    const std::uint64_t generation = ++generation_;
+    if (worker_.joinable()) {
+        // Restarted from inside the handler: this thread cannot join itself,
+        // and its generation is stale, so it ends once the handler returns.
+        worker_.detach();
+    }
+    state_->running = true;
+    const std::uint64_t generation = ++state_->generation;
     // The interval counts from this call, not from when the thread runs.
-    const std::int64_t due = Clock::NowMs() + intervalMs_;
-    worker_ = std::thread([this, generation, due] { Run(generation, due); });
+    const std::int64_t due = Clock::NowMs() + state_->intervalMs;
+    worker_ = std::thread([state = state_, generation, due] { Run(state, generation, due); });
 }
 
 void PeriodicTimer::Stop() {
-    std::unique_lock lock(mutex_);
-    running_ = false;
-    ++generation_;
-    wake_.notify_all();
+    std::unique_lock lock(state_->mutex);
+    state_->running = false;
+    ++state_->generation;
+    state_->wake.notify_all();
     JoinWorker(lock);
 }
 
@@ -58,35 +66,36 @@ void PeriodicTimer::JoinWorker(std::unique_lock<std::mutex>& lock) {
 }
 
 bool PeriodicTimer::Running() const {
-    std::lock_guard lock(mutex_);
-    return running_;
+    std::lock_guard lock(state_->mutex);
+    return state_->running;
 }
 
 std::int64_t PeriodicTimer::Interval() const {
-    std::lock_guard lock(mutex_);
-    return intervalMs_;
+    std::lock_guard lock(state_->mutex);
+    return state_->intervalMs;
 }
 
 void PeriodicTimer::SetInterval(std::int64_t intervalMs) {
-    std::lock_guard lock(mutex_);
-    intervalMs_ = std::max<std::int64_t>(1, intervalMs);
+    std::lock_guard lock(state_->mutex);
+    state_->intervalMs = std::max<std::int64_t>(1, intervalMs);
 }
 
-void PeriodicTimer::Run(std::uint64_t generation, std::int64_t due) {
-    std::unique_lock lock(mutex_);
+void PeriodicTimer::Run(const std::shared_ptr<State>& state, std::uint64_t generation,
+                        std::int64_t due) {
+    std::unique_lock lock(state->mutex);
     for (;;) {
         const bool exact = dynamic_cast<const SystemClock*>(&Clock::Get()) != nullptr;
-        while (generation_ == generation && Clock::NowMs() < due) {
+        while (state->generation == generation && Clock::NowMs() < due) {
             std::int64_t wait = due - Clock::NowMs();
             if (!exact)
                 wait = std::min(wait, kManualClockSliceMs);
-            wake_.wait_for(lock, std::chrono::milliseconds(wait));
+            state->wake.wait_for(lock, std::chrono::milliseconds(wait));
         }
-        if (generation_ != generation)
+        if (state->generation != generation)
             return;
         lock.unlock();
         try {
-            onElapsed_();
+            state->onElapsed();
         } catch (const std::exception& e) {
             Log::Errorf("timer: a handler failed: {}", e.what());
         } catch (...) {
@@ -96,7 +105,7 @@ void PeriodicTimer::Run(std::uint64_t generation, std::int64_t due) {
         // Keeps the cadence; a timer that fell behind catches up by one raise,
         // not by a burst.
         const std::int64_t now = Clock::NowMs();
-        due += intervalMs_;
+        due += state->intervalMs;
         if (due < now)
             due = now;
     }

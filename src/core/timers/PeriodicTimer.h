@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -10,8 +11,8 @@ namespace mavrel {
 
 // A repeating timer on its own thread, timed on the injectable steady clock:
 // the handler runs every interval until Stop, never on the caller's thread.
-// Stop may be called from inside the handler. A handler that throws is logged
-// and the timer goes on.
+// Stop, Start and the destructor may be called from inside the handler. A
+// handler that throws is logged and the timer goes on.
 class PeriodicTimer {
 public:
     explicit PeriodicTimer(std::function<void()> onElapsed, std::int64_t intervalMs = 100);
@@ -29,16 +30,23 @@ public:
     void SetInterval(std::int64_t intervalMs);
 
 private:
-    void Run(std::uint64_t generation, std::int64_t due);
+    // What the worker needs; it holds its own reference, so a handler may
+    // destroy the timer and the worker still finds the state alive.
+    struct State {
+        std::function<void()> onElapsed;
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::int64_t intervalMs = 1;
+        std::uint64_t generation = 0;
+        bool running = false;
+    };
+
+    static void Run(const std::shared_ptr<State>& state, std::uint64_t generation,
+                    std::int64_t due);
     void JoinWorker(std::unique_lock<std::mutex>& lock);
 
-    std::function<void()> onElapsed_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    std::shared_ptr<State> state_;
     std::thread worker_;
-    std::int64_t intervalMs_;
-    std::uint64_t generation_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace mavrel

@@ -487,7 +487,12 @@ void XmppEngineImpl::IncomingStanza(const XmlElement& stanza) {
         login_task_->IncomingStanza(&stanza, false);
         if (login_task_->IsDone())
             DropLoginTask();
-    } else if (!HandleIqResponse(stanza)) {
+        // Login elements belong to the login alone; the stream is not open yet.
+        return;
+    } else if (HandleIqResponse(stanza)) {
+        // The reply was its request's; nobody else should act on it again.
+        return;
+    } else {
         auto& peek = stanza_handlers[HL_PEEK];
         for (std::size_t i = 0; i < peek.size(); ++i) {
             Offer(peek[i], stanza);

@@ -100,6 +100,11 @@ void TaskRunner::PollTasks() {
 
 void TaskRunner::UpdateTaskTimeout(Task* task) {
     if (task->timeout_time() > 0) {
+        if (next_timeout_task_ != nullptr && next_timeout_task_->UniqueID() == task->UniqueID()) {
+            // Its deadline may have moved past another task's; on a tie it
+            // stays, as the last updated.
+            RecalcNextTimeout(task);
+        }
         if (next_timeout_task_ == nullptr ||
             task->timeout_time() <= next_timeout_task_->timeout_time()) {
             next_timeout_task_ = task;

@@ -11,6 +11,7 @@ namespace mavrel {
 MessageQueue::MessageQueue() = default;
 
 MessageQueue::~MessageQueue() {
+    alive_->store(false);
     if (active_.load()) {
         MessageQueueManager::Instance().Remove(this);
     }
@@ -39,12 +40,17 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
             return true;
         }
     }
+    const auto alive = alive_;
     const std::int64_t start = Time::NowMs();
     std::int64_t now = start;
     for (;;) {
         event_->Reset();
         ReceiveSends();
+        if (!alive->load())
+            return false;
         std::int64_t nextDelay = kForever;
+        // Released after the lock: a payload may own, and destroy, this queue.
+        std::vector<Message> disposed;
         {
             std::lock_guard lock(crit_);
             now = Time::NowMs();
@@ -60,12 +66,17 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
                 Message msg = std::move(msgq_.front());
                 msgq_.pop_front();
                 if (msg.messageID == MQID_DISPOSE) {
-                    continue;  // the payload is released here, on the queue's thread
+                    // The payload is released on the queue's thread.
+                    disposed.push_back(std::move(msg));
+                    continue;
                 }
                 pmsg = std::move(msg);
                 return true;
             }
         }
+        disposed.clear();
+        if (!alive->load())
+            return false;
         if (fStop_.load()) {
             return false;
         }
@@ -117,18 +128,24 @@ std::int64_t MessageQueue::GetDelay() {
 void MessageQueue::Post(MessageHandler* phandler, std::int32_t id,
                         std::shared_ptr<MessageData> pdata) {
     EnsureActive();
+    // Taken before the message is in: its handler may destroy the queue.
+    std::shared_ptr<ManualResetEvent> wake;
     {
         std::lock_guard lock(crit_);
+        wake = event_;
         msgq_.emplace_back(phandler, id, std::move(pdata));
     }
-    event_->Set();
+    wake->Set();
 }
 
 void MessageQueue::PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, std::int32_t id,
                                std::shared_ptr<MessageData> pdata) {
     EnsureActive();
+    // Taken before the message is in: its handler may destroy the queue.
+    std::shared_ptr<ManualResetEvent> wake;
     {
         std::lock_guard lock(crit_);
+        wake = event_;
         Message msg(phandler, id, std::move(pdata));
         msg.cmsDelay_ = cmsDelay;
         msg.msTrigger_ = Time::NowMs() + cmsDelay;
@@ -139,7 +156,7 @@ void MessageQueue::PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, 
             [](std::int64_t t, const DelayedMessage& d) { return t < d.msTrigger_; });
         dmsgq_.emplace(at, cmsDelay, trigger, std::move(msg));
     }
-    event_->Set();
+    wake->Set();
 }
 
 bool MessageQueue::Matches(const Message& msg, MessageHandler* phandler, std::int32_t id) {

@@ -72,6 +72,9 @@ protected:
     // Shared so a sender blocked in TalkThread::Send can be signalled safely.
     std::shared_ptr<ManualResetEvent> event_ = std::make_shared<ManualResetEvent>(true);
     std::atomic<bool> fStop_{false};
+    // Cleared when the queue is destroyed; a loop holds its own reference, so
+    // a handler that destroys the queue on its thread can be noticed.
+    std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
 private:
     bool fPeekKeep_ = false;

@@ -69,8 +69,11 @@ bool TalkThread::SetName(std::string name) {
 }
 
 void TalkThread::Run() {
+    const auto alive = alive_;
     threadId_ = std::this_thread::get_id();
     ProcessMessages(kForever);
+    if (!alive->load())
+        return;  // a handler destroyed the thread, which released its sends
     std::vector<std::shared_ptr<SendState>> left;
     {
         std::lock_guard lock(crit_);
@@ -92,14 +95,19 @@ bool TalkThread::DispatchGuarded(Message& msg) {
 }
 
 bool TalkThread::ProcessMessages(std::int64_t cmsLoop) {
+    // A handler may destroy this thread; then nothing here may touch it again.
+    const auto alive = alive_;
     const std::int64_t end = cmsLoop == kForever ? 0 : Time::NowMs() + cmsLoop;
     std::int64_t wait = cmsLoop;
     for (;;) {
         Message msg;
-        if (!Get(msg, wait)) {
+        if (!Get(msg, wait) || !alive->load()) {
             return false;
         }
         DispatchGuarded(msg);
+        if (!alive->load()) {
+            return false;
+        }
         if (cmsLoop != kForever) {
             const std::int64_t now = Time::NowMs();
             if (now >= end) {
@@ -125,15 +133,18 @@ bool TalkThread::Send(MessageHandler* phandler, std::int32_t messageId,
     state->senderEvent =
         current != nullptr ? current->event_ : std::make_shared<ManualResetEvent>(false);
     EnsureActive();
+    // Taken before the send is in: its handler may destroy this thread.
+    std::shared_ptr<ManualResetEvent> wake;
     {
         std::lock_guard lock(crit_);
         if (!running_.load() || fStop_.load()) {
             return false;
         }
+        wake = event_;
         sendlist_.push_back(state);
         has_sends_ = true;
     }
-    event_->Set();
+    wake->Set();
 
     bool waited = false;
     for (;;) {
@@ -157,12 +168,20 @@ void TalkThread::ReceiveSends() {
     if (!has_sends_.load()) {
         return;
     }
+    const auto alive = alive_;
     std::unique_lock lock(crit_);
     while (!sendlist_.empty()) {
         std::shared_ptr<SendState> state = sendlist_.front();
         sendlist_.erase(sendlist_.begin());
         lock.unlock();
         const bool ran = DispatchGuarded(state->msg);
+        if (!alive->load()) {
+            // Destroyed by the handler: only the send's own state is left.
+            state->ran = ran;
+            state->ready = true;
+            state->senderEvent->Set();
+            return;
+        }
         lock.lock();
         state->ran = ran;
         state->ready = true;
