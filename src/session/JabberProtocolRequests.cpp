@@ -6,52 +6,22 @@
 #include "xmpp/client/XmppClient.h"
 #include "xmpp/threads/Message.h"
 
-// The requests and listeners served by tasks of the protocol layer. A task
-// that is not built yet leaves its request ending with its error event.
-#if defined(MAVREL_HAVE_PROTOCOL)
-#if __has_include("protocol/match/ActiveTableGetTask.h")
+// The requests and listeners served by tasks of the protocol layer.
 #include "protocol/match/ActiveTableGetTask.h"
-#define MAVREL_HAVE_ACTIVE_TABLE 1
-#endif
-#if __has_include("protocol/match/RejoinActiveTableTask.h")
 #include "protocol/match/RejoinActiveTableTask.h"
-#define MAVREL_HAVE_REJOIN 1
-#endif
-#if __has_include("protocol/meta/FriendsVcardTask.h")
-#include "protocol/meta/FriendsVcardTask.h"
-#define MAVREL_HAVE_VCARD 1
-#endif
-#if __has_include("protocol/meta/GamePromotionsTask.h")
-#include "protocol/meta/GamePromotionsTask.h"
-#define MAVREL_HAVE_PROMOTIONS 1
-#endif
-#if __has_include("protocol/meta/GetPdmsTask.h")
-#include "protocol/meta/GetPdmsTask.h"
-#define MAVREL_HAVE_PDMS 1
-#endif
-#if __has_include("protocol/meta/PaymentReceiptTask.h")
-#include "protocol/meta/PaymentReceiptTask.h"
-#define MAVREL_HAVE_RECEIPT 1
-#endif
-#if __has_include("protocol/meta/GetTournamentTask.h")
-#include "protocol/meta/GetTournamentTask.h"
-#define MAVREL_HAVE_TOURNAMENT 1
-#endif
-#if __has_include("protocol/meta/FriendsInfoTask.h")
-#include "protocol/meta/FriendsInfoTask.h"
-#define MAVREL_HAVE_FRIENDS_INFO 1
-#endif
-#if __has_include("protocol/meta/FacebookPostListenerTask.h")
 #include "protocol/meta/FacebookPostListenerTask.h"
-#define MAVREL_HAVE_FB_POST 1
-#endif
-#endif
+#include "protocol/meta/FriendsInfoTask.h"
+#include "protocol/meta/FriendsVcardTask.h"
+#include "protocol/meta/GamePromotionsTask.h"
+#include "protocol/meta/GetPdmsTask.h"
+#include "protocol/meta/GetTournamentTask.h"
+#include "protocol/meta/PaymentReceiptTask.h"
 
 namespace mavrel {
 
 namespace {
 
-[[maybe_unused]] bool Started(const std::shared_ptr<Task>& task, XmppReturnStatus built) {
+bool Started(const std::shared_ptr<Task>& task, XmppReturnStatus built) {
     if (built != XMPP_RETURN_OK)
         return false;
     task->Start();
@@ -61,13 +31,10 @@ namespace {
 }  // namespace
 
 bool Jabber::HandleProtocolRequest(const Message& msg) {
-    [[maybe_unused]] XmppClient* client = Client();
-    [[maybe_unused]] auto onTimeoutHandler = [this](Task*, const EventArgs&) { onTimeout(); };
-    [[maybe_unused]] auto pingFailHandler = [this](Task*, const EventArgs&) {
-        OnPingmeBackFailed();
-    };
+    XmppClient* client = Client();
+    auto onTimeoutHandler = [this](Task*, const EventArgs&) { onTimeout(); };
+    auto pingFailHandler = [this](Task*, const EventArgs&) { OnPingmeBackFailed(); };
     switch (msg.messageID) {
-#if defined(MAVREL_HAVE_VCARD)
         case MSG_SET_VCARD: {
             auto* data = msg.DataAs<TypedMessageData<VCardInfoStrt>>();
             if (data == nullptr)
@@ -91,8 +58,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
             return Started(task,
                            task->SendGet(getGameServer(), r.m_str1, r.m_str2, r.m_str3, r.m_str4));
         }
-#endif
-#if defined(MAVREL_HAVE_ACTIVE_TABLE)
         case MSG_GET_ACTIVE_TABLE: {
             const Jid server = getGameServer();
             auto task = std::make_shared<ActiveTableGetTask>(client);
@@ -106,8 +71,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
                 });
             return Started(task, task->GetActiveTables(server));
         }
-#endif
-#if defined(MAVREL_HAVE_REJOIN)
         case MSG_REJOIN_TABLE: {
             auto* data = msg.DataAs<GenericMessage3<Jid, bool, std::string>>();
             if (data == nullptr)
@@ -124,8 +87,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
             return Started(task,
                            task->RejoinActiveTables(data->Data(), data->Data2(), data->Data3()));
         }
-#endif
-#if defined(MAVREL_HAVE_PROMOTIONS)
         case MSG_GET_PROMOTIONAL_GAMES: {
             auto* data = msg.DataAs<GenericMessage1<std::string>>();
             if (data == nullptr)
@@ -145,8 +106,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
             task->Timeout.Add(pingFailHandler);
             return Started(task, built);
         }
-#endif
-#if defined(MAVREL_HAVE_PDMS)
         case MSG_GET_PDMS: {
             auto task = std::make_shared<GetPdmsTask>(client);
             const XmppReturnStatus built = task->GetPdms(getGameServer());
@@ -160,8 +119,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
             task->Timeout.Add(pingFailHandler);
             return Started(task, built);
         }
-#endif
-#if defined(MAVREL_HAVE_RECEIPT)
         case MSG_PAYMENT_RECEIPT: {
             auto* data = msg.DataAs<GenericMessage6<std::string, std::string, std::string,
                                                     std::string, std::string, std::string>>();
@@ -181,8 +138,6 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
                                      XmppConstants::JID_EMPTY, data->Data(), data->Data2(),
                                      data->Data3(), data->Data4(), data->Data5(), data->Data6()));
         }
-#endif
-#if defined(MAVREL_HAVE_TOURNAMENT)
         case MSG_GET_TOURNAMENT: {
             const Jid server = getGameServer();
             auto task = std::make_shared<GetTournamentTask>(client);
@@ -196,35 +151,30 @@ bool Jabber::HandleProtocolRequest(const Message& msg) {
             });
             return Started(task, task->getTournamentInfo(server));
         }
-#endif
         default:
-            Log::Errorf("jabber: request {} has no task in this build", msg.messageID);
+            Log::Errorf("jabber: request {} has no protocol task", msg.messageID);
             return false;
     }
 }
 
 void Jabber::StartProtocolListener(ProtocolListener which) {
-    [[maybe_unused]] XmppClient* client = Client();
+    XmppClient* client = Client();
     switch (which) {
         case ProtocolListener::FriendsInfo: {
-#if defined(MAVREL_HAVE_FRIENDS_INFO)
             auto task = std::make_shared<FriendsInfoTask>(client);
             task->FriendsList.Add(
                 [this](Task*, const GenericEventArgs2<std::vector<FriendInfo>, bool>& e) {
                     SignalFriendsList(e);
                 });
             task->Start();
-#endif
             break;
         }
         case ProtocolListener::FacebookPost: {
-#if defined(MAVREL_HAVE_FB_POST)
             auto task = std::make_shared<FacebookPostListenerTask>(client);
             task->OnFbPostRequest.Add([this](Task*, const GenericEventArgs1<std::string>& e) {
                 SendFacebookPost.Raise(this, e);
             });
             task->Start();
-#endif
             break;
         }
     }
