@@ -6,7 +6,7 @@
 #include "xmpp/client/XmppPump.h"
 #include "xmpp/client/XmppRequestTask.h"
 #include "xmpp/net/XmppSocket.h"
-#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/FunctionHandler.h"
 #include "xmpp/threads/TalkThread.h"
 
 #include <benchmark/benchmark.h>
@@ -27,15 +27,6 @@ using namespace mavrel;
 using Clock = std::chrono::steady_clock;
 
 const std::string kNs = "prux:iq:bench";
-
-class Call : public MessageHandler {
-public:
-    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void OnMessage(Message&) override { fn_(); }
-
-private:
-    std::function<void()> fn_;
-};
 
 struct Figures {
     double medianUs = 0;
@@ -98,7 +89,7 @@ public:
     // One request task, start to reply; gives false on failure.
     bool RoundTrip() {
         bool done = false, ok = false;
-        Call start([&] {
+        FunctionHandler start([&] {
             auto task = std::make_shared<XmppRequestTask>(pump_->client(), "BenchTask");
             task->Request("get", Jid("game.chat.test"),
                           std::make_unique<XmlElement>(QName(kNs, "query"), true));
@@ -120,7 +111,7 @@ public:
 
 private:
     void OnNet(const std::function<void()>& fn) {
-        Call c(fn);
+        FunctionHandler c(fn);
         net_.Send(&c);
     }
 

@@ -127,6 +127,12 @@ protected:
     // Network thread only: the current login's client, or nullptr.
     XmppClient* Client() const;
 
+    // Stops and joins the network thread with its pump, client and socket.
+    // A subclass calls it first in its own destructor: the network thread
+    // calls the virtual handlers below, which must not run while the
+    // subclass part is being destroyed.
+    void Shutdown() { RetireThread(); }
+
     // Started when the stream opens; a subclass calls this first.
     virtual void InitListeners();
     void InitPresence();

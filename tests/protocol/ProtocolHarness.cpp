@@ -3,29 +3,11 @@
 #include "xmpp/XmppConstants.h"
 #include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/net/XmppSocket.h"
-#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/FunctionHandler.h"
 
 namespace mavrel {
 
 namespace {
-class Call : public MessageHandler {
-public:
-    explicit Call(const std::function<void()>& fn) : fn_(fn) {}
-    void OnMessage(Message&) override { fn_(); }
-
-private:
-    const std::function<void()>& fn_;
-};
-
-class Posted : public MessageHandler {
-public:
-    explicit Posted(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void OnMessage(Message&) override { fn_(); }
-
-private:
-    std::function<void()> fn_;
-};
-
 DevServerOptions Options() {
     DevServerOptions o;
     o.gameDomain = kGameDomain;
@@ -83,7 +65,7 @@ void ProtocolTest::SetUp() {
 }
 
 void ProtocolTest::OnNet(const std::function<void()>& fn) {
-    Call call(fn);
+    FunctionHandler call(fn);
     net.Send(&call);
 }
 
@@ -106,7 +88,7 @@ void ProtocolTest::Settle() {
         std::mutex m;
         std::condition_variable cv;
         bool ran = false;
-        Posted marker([&] {
+        FunctionHandler marker([&] {
             std::lock_guard g(m);
             ran = true;
             cv.notify_all();

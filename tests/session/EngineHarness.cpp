@@ -87,12 +87,12 @@ void EngineHarness::Sync() {
         std::mutex m;
         std::condition_variable cv;
         bool ran = false;
-        Call marker([&] {
+        FunctionHandler marker([&] {
             std::lock_guard guard(m);
             ran = true;
             cv.notify_all();
         });
-        Call post([&] { TalkThread::Current()->PostDelayed(0, &marker); });
+        FunctionHandler post([&] { TalkThread::Current()->PostDelayed(0, &marker); });
         if (!engine->SendToNetworkThread(&post))
             return;
         std::unique_lock guard(m);

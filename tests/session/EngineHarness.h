@@ -3,7 +3,7 @@
 #include "device/Clock.h"
 #include "devserver/DevServer.h"
 #include "session/Jabber.h"
-#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/FunctionHandler.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -14,16 +14,6 @@
 #include <vector>
 
 namespace mavrel {
-
-// Runs a function when its message is handled.
-class Call : public MessageHandler {
-public:
-    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void OnMessage(Message&) override { fn_(); }
-
-private:
-    std::function<void()> fn_;
-};
 
 // What the engine's events reported, in order, for the test thread.
 class EventLog {

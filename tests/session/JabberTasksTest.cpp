@@ -39,6 +39,7 @@ TEST(JabberListenersTest, FriendListAndFacebookPostPushesAreRelayed) {
 class GameJabber : public Jabber {
 public:
     using Jabber::Jabber;
+    ~GameJabber() override { Shutdown(); }
     Jid getGameServer() override { return Jid("game.chat.test"); }
 };
 
@@ -209,6 +210,7 @@ class ProbeJabber : public Jabber {
 public:
     using Jabber::Client;
     using Jabber::Jabber;
+    ~ProbeJabber() override { Shutdown(); }
 };
 
 struct TokenCase {
@@ -238,7 +240,7 @@ TEST_P(DeviceTokenReplyTest, ReplyDecidesTheOutcome) {
     probe->DoLogin();
     ASSERT_TRUE(log.WaitFor("LoggedIn"));
     ASSERT_TRUE(h.WaitForReceived("google:relay", 2));
-    Call start([&] {
+    FunctionHandler start([&] {
         auto task = std::make_shared<DeviceTokenTask>(probe->Client());
         task->DeviceTokenSuccess.Add([&](DeviceTokenTask*, const EventArgs&) { log.Add("ok"); });
         task->DeviceTokenError.Add([&](DeviceTokenTask*, const EventArgs&) { log.Add("error"); });

@@ -31,7 +31,7 @@ XmppClientSettings LoopbackClient::Settings(std::uint16_t port) {
 }
 
 void LoopbackClient::OnNet(const std::function<void()>& fn) {
-    Call call(fn);
+    FunctionHandler call(fn);
     net.Send(&call);
 }
 

@@ -4,7 +4,7 @@
 #include "xmpp/client/XmppClient.h"
 #include "xmpp/client/XmppClientSettings.h"
 #include "xmpp/client/XmppPump.h"
-#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/FunctionHandler.h"
 #include "xmpp/threads/TalkThread.h"
 
 #include <chrono>
@@ -16,16 +16,6 @@
 #include <vector>
 
 namespace mavrel {
-
-// Runs a function on a thread through its queue and waits for it.
-class Call : public MessageHandler {
-public:
-    explicit Call(std::function<void()> fn) : fn_(std::move(fn)) {}
-    void OnMessage(Message&) override { fn_(); }
-
-private:
-    std::function<void()> fn_;
-};
 
 // One client login on its own network thread against a server on loopback,
 // with what its events reported recorded for the test thread.
