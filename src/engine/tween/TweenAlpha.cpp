@@ -5,12 +5,11 @@
 
 namespace mavrel::engine {
 
-void TweenAlpha::Apply(float t) {
-    value_ = from + (to - from) * t;
+void TweenAlpha::Set(float value) {
     if (auto* group = GetComponent<CanvasGroup>()) {
-        group->alpha = value_;
+        group->alpha = value;
     } else if (auto* graphic = GetComponent<Graphic>()) {
-        graphic->color.a = value_;
+        graphic->color.a = value;
     }
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "engine/tween/FloatTween.h"
 
 namespace mavrel::engine {
 
 // Tweens the alpha of the object's canvas group, or else of its graphic.
-class TweenAlpha : public Tween {
+class TweenAlpha : public FloatTween {
 public:
-    float from = 1;
-    float to = 1;
-    float Value() const { return value_; }
+    TweenAlpha() : FloatTween(1, 1) {}
 
 protected:
-    void Apply(float t) override;
-
-private:
-    float value_ = 1;
+    void Set(float value) override;
 };
 
 }  // namespace mavrel::engine

@@ -4,10 +4,9 @@
 
 namespace mavrel::engine {
 
-void TweenCameraSize::Apply(float t) {
-    value_ = from + (to - from) * t;
+void TweenCameraSize::Set(float value) {
     if (auto* camera = GetComponent<Camera>())
-        camera->orthographicSize = value_;
+        camera->orthographicSize = value;
 }
 
 }  // namespace mavrel::engine

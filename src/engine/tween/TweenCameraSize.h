@@ -1,21 +1,16 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
+#include "engine/tween/FloatTween.h"
 
 namespace mavrel::engine {
 
 // Tweens the orthographic size of the object's camera.
-class TweenCameraSize : public Tween {
+class TweenCameraSize : public FloatTween {
 public:
-    float from = 1;
-    float to = 1;
-    float Value() const { return value_; }
+    TweenCameraSize() : FloatTween(1, 1) {}
 
 protected:
-    void Apply(float t) override;
-
-private:
-    float value_ = 1;
+    void Set(float value) override;
 };
 
 }  // namespace mavrel::engine
