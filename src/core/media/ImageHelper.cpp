@@ -44,6 +44,14 @@ std::shared_ptr<engine::Sprite> WholeSprite(std::shared_ptr<engine::Texture> tex
     return engine::Sprite::Create(std::move(texture), rect, pivot);
 }
 
+// Shows the picture on the image, when the image still exists.
+void Show(engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (image) {
+        image->sprite = sprite;
+        image->overrideSprite = sprite;
+    }
+}
+
 // The decoded picture of a download, or nullptr for anything else.
 std::shared_ptr<engine::Texture> DecodeDownload(const Download& d) {
     if (!d.result.ok) {
@@ -159,10 +167,7 @@ engine::Routine ImageHelper::downloadPicFromURL(std::string address,
     const auto cache = CacheFileFor(address);
     if (auto saved = getSavedImage(cache)) {
         if (auto sprite = getSpriteFromByteArray(*saved)) {
-            if (image) {
-                image->sprite = sprite;
-                image->overrideSprite = sprite;
-            }
+            Show(image, sprite);
             co_return;
         }
         // A damaged cache file is replaced by the download below.
@@ -174,10 +179,7 @@ engine::Routine ImageHelper::downloadPicFromURL(std::string address,
     if (!texture)
         co_return;
     auto sprite = WholeSprite(texture, {0, 0});
-    if (image) {
-        image->sprite = sprite;
-        image->overrideSprite = sprite;
-    }
+    Show(image, sprite);
     WriteFile(cache, texture->EncodePng());
 }
 
@@ -191,10 +193,7 @@ engine::Routine ImageHelper::downloadPicForgoogle(std::string address,
     if (!texture)
         co_return;
     auto sprite = WholeSprite(texture, {0, 0});
-    if (image) {
-        image->sprite = sprite;
-        image->overrideSprite = sprite;
-    }
+    Show(image, sprite);
     saveAvatarImage(AvatarFile(), texture->EncodePng());
 }
 
