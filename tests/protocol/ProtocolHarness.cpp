@@ -1,5 +1,7 @@
 #include "protocol/ProtocolHarness.h"
 
+#include "devserver/GuestSettings.h"
+
 #include "xmpp/XmppConstants.h"
 #include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/net/XmppSocket.h"
@@ -25,18 +27,10 @@ ProtocolTest::~ProtocolTest() {
 }
 
 void ProtocolTest::SetUp() {
-    XmppClientSettings s;
-    s.set_User("u1");
-    s.set_Host("chat.test");
-    s.set_Pass("secret-pass");
-    s.set_AuthType("guest");
-    s.set_Resource("res");
+    XmppClientSettings s = DevServerGuestSettings(server.Start());
+    // Stanzas are compared against the client's real platform tag.
     s.set_Platform("mavrelandroid");
-    s.set_Version("1.2.3");
-    s.set_Game("zolvi");
-    s.set_UseTLS(false);
     s.set_GameDomain(kGameDomain);
-    s.set_Server(TalkSocketAddress::CreateTalkSocketAddress("127.0.0.1", server.Start()));
     // The tests play the server's part for the game requests themselves.
     for (const char* ns : {"game:iq:activetable", "game:iq:joinactivetable", "zolvi:iq:payment",
                            "prux:iq:tournamentinfo", "zolvi:game:vcards", "game:iq:promotions",
