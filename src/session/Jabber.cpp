@@ -236,13 +236,8 @@ void Jabber::OnLogin() {
 }
 
 void Jabber::OnPoll() {
-    if (iPump_) {
-        // The runner keeps its earliest deadline only when a deadline moves
-        // earlier; recomputing it here keeps a later-moved keep-alive
-        // deadline from hiding a request's earlier one.
-        iPump_->RecalcNextTimeout(nullptr);
+    if (iPump_)
         iPump_->PollTasks();
-    }
     std::shared_ptr<TalkThread> thread;
     {
         std::lock_guard guard(lock_);

@@ -3,7 +3,6 @@
 #include "devserver/GuestSettings.h"
 
 #include "xmpp/XmppConstants.h"
-#include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/net/XmppSocket.h"
 #include "xmpp/threads/FunctionHandler.h"
 
