@@ -120,6 +120,25 @@ std::optional<Base64::Bytes> Base64::decode(std::string_view s) {
     return out;
 }
 
+std::optional<Base64::Bytes> Base64::decodeStrict(std::string_view s, bool lineBreaks) {
+    std::string compact;
+    if (lineBreaks) {
+        for (char c : s) {
+            if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
+                compact.push_back(c);
+        }
+        s = compact;
+    }
+    if (s.size() % 4 != 0)
+        return std::nullopt;
+    std::size_t fill = 0;
+    while (fill < 2 && fill < s.size() && s[s.size() - 1 - fill] == '=')
+        ++fill;
+    if (!IsBase64Encoded(s.substr(0, s.size() - fill)))
+        return std::nullopt;
+    return decode(s);
+}
+
 Base64::Bytes Base64::decodeFast(std::string_view s) {
     std::size_t sIx = 0;
     std::size_t eIx = s.size();

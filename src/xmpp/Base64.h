@@ -23,6 +23,10 @@ public:
     // Lenient: skips characters outside the alphabet; nullopt when the count
     // of alphabet and fill characters is not a multiple of 4.
     static std::optional<Bytes> decode(std::string_view s);
+    // Strict: whole groups of four alphabet characters with "=" only as the
+    // last one or two; nullopt for anything else. With lineBreaks, CR, LF,
+    // blanks and tabs between the characters are allowed (RFC 2045 bodies).
+    static std::optional<Bytes> decodeStrict(std::string_view s, bool lineBreaks = false);
     // For input known to be well formed (the output of encodeToString);
     // other input gives some bytes but never reads outside it.
     static Bytes decodeFast(std::string_view s);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <string>
 
 namespace mavrel {
@@ -75,6 +78,32 @@ TEST(Base64Test, FastDecodeNeverReadsOutsideMalformedInput) {
     for (const char* bad : {"=", "==", "A", "A=", "====", "\r\n", "Zm9v=====", "@@@@"}) {
         (void)Base64::decodeFast(bad);
         (void)Base64::decode(bad);
+    }
+}
+
+TEST(Base64Test, StrictDecodeRefusesWhatTheLenientOneSkips) {
+    struct Case {
+        const char* in;
+        bool lineBreaks;
+        std::optional<std::string> out;
+    };
+    const Case cases[] = {
+        {"Zm9vYmE=", false, "fooba"},
+        {"Zm9vYg==", false, "foob"},
+        {"", false, ""},
+        {"QUJD!!!!", false, std::nullopt},
+        {"Zm9=vYmE", false, std::nullopt},
+        {"Zm9vY===", false, std::nullopt},
+        {"Zm9vYmE", false, std::nullopt},
+        {"Zm9v\r\nYmE=", false, std::nullopt},
+        {"Zm9v\r\nYmE=", true, "fooba"},
+    };
+    for (const auto& c : cases) {
+        auto bytes = Base64::decodeStrict(c.in, c.lineBreaks);
+        ASSERT_EQ(bytes.has_value(), c.out.has_value()) << c.in;
+        if (bytes) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), *c.out) << c.in;
+        }
     }
 }
 

@@ -112,21 +112,8 @@ std::string Util::Encrypt(std::string_view text) {
 }
 
 std::string Util::Decrypt(std::string_view text) {
-    // Strict form: whole groups of four alphabet characters, "=" only as the
-    // last one or two; the lenient decoder would skip stray characters.
-    if (text.size() % 4 != 0)
-        return "";
-    const std::size_t body = text.find_first_of('=');
-    if (body != std::string_view::npos) {
-        const std::string_view fill = text.substr(body);
-        if (fill.size() > 2 || fill.find_first_not_of('=') != std::string_view::npos)
-            return "";
-    }
-    const std::string_view digits =
-        text.substr(0, body == std::string_view::npos ? text.size() : body);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return Base64::IsBase64Char(c); }))
-        return "";
-    auto bytes = Base64::decode(text);
+    // Strict: the lenient decoder would skip stray characters.
+    auto bytes = Base64::decodeStrict(text);
     if (!bytes)
         return "";
     return std::string(bytes->begin(), bytes->end());

@@ -20,19 +20,7 @@ const QName QN_URL{true, FriendsVcardTask::kNamespace, "url"};
 // Standard Base64 (line breaks allowed): anything else is no picture rather
 // than the bytes a lenient reading would make of it.
 std::optional<Base64::Bytes> DecodePicture(std::string_view text) {
-    std::string compact;
-    for (char c : text) {
-        if (c != '\r' && c != '\n' && c != ' ' && c != '\t')
-            compact.push_back(c);
-    }
-    if (compact.empty() || compact.size() % 4 != 0)
-        return std::nullopt;
-    std::size_t fill = 0;
-    while (fill < 2 && compact[compact.size() - 1 - fill] == '=')
-        ++fill;
-    if (!Base64::IsBase64Encoded(std::string_view(compact).substr(0, compact.size() - fill)))
-        return std::nullopt;
-    auto bytes = Base64::decode(compact);
+    auto bytes = Base64::decodeStrict(text, /*lineBreaks=*/true);
     if (!bytes || bytes->empty())
         return std::nullopt;
     return bytes;
