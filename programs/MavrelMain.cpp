@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
+#include "device/DataFolderLock.h"
 #include "device/Log.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
@@ -14,19 +15,24 @@ int main(int argc, char** argv) {
     using namespace mavrel;
     try {
         Config config = Config::FromCommandLine(argc, argv);
-        if (!config.dataFolder.empty()) DataFolder::Set(config.dataFolder);
+        if (!config.dataFolder.empty())
+            DataFolder::Set(config.dataFolder);
         Config::SetCurrent(config);
         const auto dataFolder = DataFolder::Path();
         AppData::SetFolders(dataFolder);
 
-        SqliteKeyValueStore store(dataFolder / "settings.db");
+        // One client per data folder; then the key before the store, so
+        // that a damaged key stops the program before anything is stored.
+        DataFolderLock folderLock(dataFolder);
         ProtectedKeyStore keys(dataFolder);
+        keys.Key();
+        SqliteKeyValueStore store(dataFolder / "settings.db");
         AppSettings::Install(store, keys);
 
         Log::Infof("Mavrel {} ({}), data folder {}", AppData::VERSION(), AppData::PLATFORM,
                    dataFolder.string());
-        Log::Infof("would connect to {}:{} (game component {})", config.chatHost,
-                   config.chatPort, config.gameDomain);
+        Log::Infof("would connect to {}:{} (game component {})", config.chatHost, config.chatPort,
+                   config.gameDomain);
         Log::Info("the connection and the screens are not part of this build yet");
         AppSettings::Reset();
         return 0;

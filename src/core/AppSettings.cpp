@@ -136,13 +136,13 @@ std::string AppSettings::ReadText(std::string_view key, const std::string& defau
 }
 
 void AppSettings::Save() {
-    bool saved = false;
+    // A store that returns false has said why already: one line per failed
+    // save is enough.
     try {
-        saved = store_.Save();
-    } catch (const std::exception&) {
+        store_.Save();
+    } catch (const std::exception& e) {
+        Log::Errorf("settings could not be saved ({}); they go out with the next save", e.what());
     }
-    if (!saved)
-        Log::Error("settings could not be saved; they go out with the next save");
 }
 
 // ---- secrets ----
@@ -155,10 +155,18 @@ std::string AppSettings::GetSecret(std::string_view key) const {
         std::optional<std::string> plain;
         try {
             plain = keys_.Decrypt(std::string_view(stored).substr(kSealedPrefix.size()));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            Log::Errorf(
+                "settings: a stored login secret cannot be decrypted ({}); it reads as "
+                "empty",
+                e.what());
+            return {};
         }
         if (!plain) {
-            Log::Error("settings: a stored login secret cannot be decrypted; it reads as empty");
+            Log::Errorf(
+                "settings: a stored login secret cannot be decrypted (it is damaged or "
+                "was sealed with another key than {}); it reads as empty",
+                keys_.FilePath().string());
             return {};
         }
         return *plain;
@@ -178,9 +186,11 @@ void AppSettings::PutSecret(std::string_view key, std::string_view value) {
     std::string sealed;
     try {
         sealed = std::string(kSealedPrefix) + keys_.Encrypt(value);
-    } catch (const std::exception&) {
-        // Never fall back to storing the secret in the clear.
-        Log::Error("settings: a login secret could not be sealed and was not stored");
+    } catch (const std::exception& e) {
+        // Never fall back to storing the secret in the clear, nor store
+        // anything over the sealed value.
+        Log::Errorf("settings: a login secret could not be sealed and was not stored ({})",
+                    e.what());
         return;
     }
     PutText(key, sealed);

@@ -81,9 +81,10 @@ public:
         for (std::uint32_t i = 0; i < n; ++i) {
             std::string key;
             std::int32_t count = 0;
-            if (!Text(key) || !I32(count))
+            // A key twice is no list this codec wrote: refuse it rather than
+            // let one count silently win.
+            if (!Text(key) || !I32(count) || !v.emplace(std::move(key), count).second)
                 return false;
-            v[key] = count;
         }
         return true;
     }

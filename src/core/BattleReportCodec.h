@@ -14,7 +14,8 @@ namespace mavrel {
 // little-endian 32-bit; a text or byte string is its length and its bytes; a
 // map is its entry count and its entries; the picture has a presence byte.
 // Decoding checks every length against what is left and refuses trailing
-// bytes, so a damaged or foreign file never yields a partial list.
+// bytes, so a damaged or foreign file never yields a partial list; a map
+// that names a key twice is refused too.
 class BattleReportCodec {
 public:
     static constexpr std::string_view kMagic = "MVBR";

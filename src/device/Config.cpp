@@ -22,7 +22,8 @@ Config gCurrent;
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view field,
                        std::string_view what) {
     std::string msg = "configuration " + file.string();
-    if (!field.empty()) msg += ": field \"" + std::string(field) + "\"";
+    if (!field.empty())
+        msg += ": field \"" + std::string(field) + "\"";
     msg += ": " + std::string(what);
     throw ConfigError(msg);
 }
@@ -32,19 +33,34 @@ Config gCurrent;
 Config Config::Load(const std::filesystem::path& file) {
     std::string text;
     try {
-        text = files::ReadAll(file);
+        text = files::ReadAll(file, kMaxFileSize);
     } catch (const std::exception& e) {
         Fail(file, "", std::string("cannot read: ") + e.what());
     }
+    return Parse(text, file);
+}
+
+Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
     Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) Fail(file, "", "not valid JSON");
-    if (!doc.is_object()) Fail(file, "", "must be a JSON object");
+    if (doc.is_discarded())
+        Fail(file, "", "not valid JSON");
+    if (!doc.is_object())
+        Fail(file, "", "must be a JSON object");
 
     Config c;
+    // A NUL would cut the value short wherever it meets a C interface (a
+    // path, a host name), so no text may hold one.
+    auto text_of = [&file](std::string_view key, const Json& v) {
+        if (!v.is_string())
+            Fail(file, key, "must be a string");
+        std::string s = v.get<std::string>();
+        if (s.find('\0') != std::string::npos)
+            Fail(file, key, "must not contain a NUL character");
+        return s;
+    };
     auto text_field = [&](std::string Config::*member) {
-        return [member, &c, &file](std::string_view key, const Json& v) {
-            if (!v.is_string()) Fail(file, key, "must be a string");
-            c.*member = v.get<std::string>();
+        return [member, &c, &text_of](std::string_view key, const Json& v) {
+            c.*member = text_of(key, v);
         };
     };
     const std::map<std::string, std::function<void(std::string_view, const Json&)>, std::less<>>
@@ -65,17 +81,16 @@ Config Config::Load(const std::filesystem::path& file) {
             {"package_name", text_field(&Config::packageName)},
             {"download_base_url", text_field(&Config::downloadBaseUrl)},
             {"data_folder",
-             [&](std::string_view key, const Json& v) {
-                 if (!v.is_string()) Fail(file, key, "must be a string");
-                 c.dataFolder = v.get<std::string>();
-             }},
+             [&](std::string_view key, const Json& v) { c.dataFolder = text_of(key, v); }},
         };
     for (const auto& [key, value] : doc.items()) {
         auto it = fields.find(key);
-        if (it == fields.end()) Fail(file, key, "unknown field");
+        if (it == fields.end())
+            Fail(file, key, "unknown field");
         it->second(key, value);
     }
-    if (c.chatHost.empty()) Fail(file, "chat_host", "must not be empty");
+    if (c.chatHost.empty())
+        Fail(file, "chat_host", "must not be empty");
     return c;
 }
 
@@ -83,12 +98,15 @@ Config Config::FromCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--config") {
-            if (i + 1 >= argc) throw ConfigError("--config needs a file name");
+            if (i + 1 >= argc)
+                throw ConfigError("--config needs a file name");
             return Load(argv[i + 1]);
         }
-        if (arg.starts_with("--config=")) return Load(std::string(arg.substr(9)));
+        if (arg.starts_with("--config="))
+            return Load(std::string(arg.substr(9)));
     }
-    if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env) return Load(env);
+    if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env)
+        return Load(env);
     return Config{};
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace mavrel {
 
@@ -11,6 +13,8 @@ namespace mavrel {
 // services. Read from one JSON file; every field is optional and the defaults
 // point at a server on this machine, so nothing deployment-specific is built in.
 struct Config {
+    static constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+
     std::string chatHost = "127.0.0.1";
     std::uint16_t chatPort = 5222;
     // The domain of the server-side game component most requests go to.
@@ -25,7 +29,10 @@ struct Config {
 
     // Reads the file; a missing, unreadable or malformed file, an unknown key
     // or a value of the wrong type throws ConfigError naming file and field.
+    // Only a regular file of at most kMaxFileSize bytes is read.
     static Config Load(const std::filesystem::path& file);
+    // The same from text already read; file only names it in errors.
+    static Config Parse(std::string_view text, const std::filesystem::path& file);
     // From "--config FILE" in the arguments, else MAVREL_CONFIG, else defaults.
     static Config FromCommandLine(int argc, const char* const* argv);
 

@@ -10,7 +10,8 @@ class DataFolder {
 public:
     // The folder; the default is $XDG_DATA_HOME/mavrel or ~/.local/share/mavrel.
     static std::filesystem::path Path();
-    // Sets the folder and creates it when missing.
+    // Sets the folder and creates it when missing. The folder is private to
+    // its owner (0700); throws std::system_error when it cannot be made.
     static void Set(const std::filesystem::path& folder);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,17 +8,30 @@
 namespace mavrel {
 
 // Whole-file helpers. Writes go to a temporary file in the same folder, are
-// flushed to disk and renamed over the target, so a reader sees the old file
-// or the new one, never a torn one. Failures throw std::system_error.
+// flushed to disk and renamed over the target, and the folder is flushed
+// too, so a reader sees the old file or the new one, never a torn one, even
+// after a crash. Failures throw std::system_error naming the file.
 namespace files {
 
-std::string ReadAll(const std::filesystem::path& path);
+// The largest file ReadAll takes unless the caller says otherwise: bigger
+// than anything the client stores, small enough that a wrong path cannot
+// exhaust memory.
+inline constexpr std::size_t kDefaultReadCap = std::size_t{64} << 20;
+
+// Reads a regular file whole. Anything else (a folder, a device such as
+// /dev/zero, a FIFO, which would block) and a file over maxBytes is refused.
+std::string ReadAll(const std::filesystem::path& path, std::size_t maxBytes = kDefaultReadCap);
+// Replaces the file whole. A new file is private to its owner (0600); a file
+// that exists keeps its mode where that is tighter still.
 void WriteAllAtomic(const std::filesystem::path& path, std::string_view data);
-// Appends, creating the file when missing.
+// Appends, creating the file (0600) when missing.
 void Append(const std::filesystem::path& path, std::string_view data);
 // Moves a damaged file aside (never deletes it) and returns the new name:
 // "<name>.bad-<n>" with the first free n.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+// Flushes a folder's entries (a rename or a new file in it) to disk; false
+// when that failed.
+bool SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace files
 }  // namespace mavrel

@@ -33,7 +33,8 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Writes the changes made since the last save; false when they could not
-    // be written (they are kept and go out with the next save).
+    // be written (the store logs why; they are kept and go out with the next
+    // save).
     virtual bool Save() = 0;
 
 protected:

@@ -12,6 +12,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -73,11 +74,81 @@ bool CreateKeyFile(const std::filesystem::path& path, const Aead::Key& key) {
         errno = saved;
         ThrowErrno("link", path);
     }
-    if (int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    files::SyncFolder(path.parent_path());
+    return true;
+}
+
+[[noreturn]] void Damaged(const std::filesystem::path& path, const std::string& fault) {
+    throw KeyFileError("protected keys: " + path.string() + " " + fault +
+                       ". The saved login and other sealed settings cannot be read without "
+                       "it. To start afresh, move the file away (the saved login is then "
+                       "lost and must be entered again).");
+}
+
+// Reads the key file into key; false when there is none. Any file that is
+// there but is not our key stops here: making a new key would seal over the
+// values the old one protects. The file is opened without following links,
+// so a link to another file (or to /dev/zero) is refused, and exactly the
+// key's size is read.
+bool ReadKeyFile(const std::filesystem::path& path, std::optional<Aead::Key>& key) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return false;
+        if (errno == ELOOP)
+            Damaged(path, "is a symbolic link, not the key file itself");
+        ThrowErrno("open", path);
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        ThrowErrno("stat", path);
+    if (!S_ISREG(st.st_mode))
+        Damaged(path, "is not a regular file");
+    if (st.st_uid != ::geteuid())
+        Damaged(path, "belongs to another user");
+    Aead::Key bytes;
+    // One byte more than a key shows a file that is too long.
+    std::array<std::uint8_t, sizeof bytes + 1> buf{};
+    size_t got = 0;
+    while (got < buf.size()) {
+        ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            OPENSSL_cleanse(buf.data(), buf.size());
+            ThrowErrno("read", path);
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    if (got != bytes.size()) {
+        OPENSSL_cleanse(buf.data(), buf.size());
+        Damaged(path, got > bytes.size() ? "is damaged: it is longer than a key of " +
+                                               std::to_string(bytes.size()) + " bytes"
+                                         : "is damaged: it holds " + std::to_string(got) +
+                                               " bytes, a key has " + std::to_string(bytes.size()));
+    }
+    // Others could read it: the key stays in use (it seals what is stored),
+    // but from now on only its owner may read it.
+    if ((st.st_mode & 077) != 0) {
+        if (::fchmod(fd, 0600) != 0) {
+            OPENSSL_cleanse(buf.data(), buf.size());
+            Damaged(path, "is readable by other users and its mode cannot be changed");
+        }
+        Log::Errorf(
+            "protected keys: {} was readable by other users (mode {:o}); its mode is "
+            "now 0600",
+            path.string(), st.st_mode & 0777);
+    }
+    std::memcpy(bytes.data(), buf.data(), bytes.size());
+    OPENSSL_cleanse(buf.data(), buf.size());
+    key = bytes;
+    OPENSSL_cleanse(bytes.data(), bytes.size());
     return true;
 }
 
@@ -137,31 +208,8 @@ void ProtectedKeyStore::Load() {
     // A few rounds cover a file that another process creates between our
     // read and our create.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        std::string data;
-        bool exists = true;
-        try {
-            data = files::ReadAll(path_);
-        } catch (const std::system_error& e) {
-            if (e.code() != std::errc::no_such_file_or_directory)
-                throw;
-            exists = false;
-        }
-        if (exists && data.size() == Aead::Key().size()) {
-            Aead::Key key;
-            std::memcpy(key.data(), data.data(), key.size());
-            OPENSSL_cleanse(data.data(), data.size());
-            key_ = key;
-            OPENSSL_cleanse(key.data(), key.size());
+        if (ReadKeyFile(path_, key_))
             return;
-        }
-        if (!data.empty())
-            OPENSSL_cleanse(data.data(), data.size());
-        if (exists) {
-            auto aside = files::MoveAside(path_);
-            Log::Errorf(
-                "protected keys: {} is damaged ({} bytes), moved aside to {}; making a new key",
-                path_.string(), data.size(), aside.string());
-        }
         Aead::Key key;
         if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
             throw std::runtime_error("random key unavailable");

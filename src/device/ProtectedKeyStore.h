@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,19 @@ namespace mavrel {
 
 // The desktop stand-in for the platform's protected key storage: one random
 // 32-byte key in the file "mavrel.key" (mode 0600) in a folder, made on first
-// use. A key file of the wrong size is moved aside and replaced by a new key
-// (what it protected can no longer be read). Encrypt and Decrypt seal text
-// for storage in the key-value store. Thread-safe; nothing here logs key
-// material or plaintext.
+// use. A key file that is there but is not a regular file of the key's size
+// owned by this user (a symbolic link, a truncated file) throws KeyFileError
+// and is left alone: a new key would seal over what the old one protects. A
+// key file that others may read is made 0600, with a log line. Encrypt and
+// Decrypt seal text for storage in the key-value store. Thread-safe; nothing
+// here logs key material or plaintext.
+// The key file is there but unusable; the text names the file, the fault and
+// how to start afresh.
+class KeyFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ProtectedKeyStore {
 public:
     static constexpr const char* kFileName = "mavrel.key";
@@ -24,8 +34,8 @@ public:
     ProtectedKeyStore();
     explicit ProtectedKeyStore(std::filesystem::path folder);
 
-    // Loads or creates the key; throws std::system_error when the file can be
-    // neither read nor written.
+    // Loads or creates the key; throws KeyFileError for a damaged key file and
+    // std::system_error when the file can be neither read nor written.
     const Aead::Key& Key();
 
     // The sealed text as Base64.

@@ -3,9 +3,14 @@
 #include "device/Files.h"
 #include "device/Log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -120,6 +125,24 @@ std::optional<KeyValueStore::Value> ReadValue(sqlite3_stmt* row) {
     }
 }
 
+// Creates a missing store file private to its owner (SQLite would make it
+// 0644; its journal files take the mode of the database) and closes an
+// existing one to others. Throws when the file cannot be opened for writing.
+void PrepareFile(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) {
+        throw KeyValueStoreError("settings: cannot open " + path.string() +
+                                 " for writing: " + std::strerror(errno));
+    }
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0600);
+    ::close(fd);
+    if (!regular)
+        throw KeyValueStoreError("settings: " + path.string() + " is not a regular file");
+}
+
 void MoveAsideIfPresent(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::exists(path, ec))
@@ -129,13 +152,14 @@ void MoveAsideIfPresent(const std::filesystem::path& path) {
 }  // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : path_(std::move(path)) {
+    PrepareFile(path_);
+    std::string error;
     bool corrupt = false;
-    if (OpenAndLoad(corrupt))
+    if (OpenAndLoad(corrupt, error))
         return;
-    if (!corrupt) {
-        Log::Errorf("settings: cannot open {}; changes will not be kept", path_.string());
-        return;
-    }
+    if (!corrupt)
+        throw KeyValueStoreError("settings: cannot open " + path_.string() +
+                                 " for writing: " + error);
     try {
         // The write-ahead log belongs to the damaged file; a new database
         // must not replay it.
@@ -145,14 +169,13 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : path_(std
         Log::Errorf("settings: {} is damaged, moved aside to {}; starting empty", path_.string(),
                     aside.string());
     } catch (const std::exception& e) {
-        Log::Errorf("settings: {} is damaged and could not be moved aside: {}", path_.string(),
-                    e.what());
-        return;
+        throw KeyValueStoreError("settings: " + path_.string() +
+                                 " is damaged and could not be moved aside: " + e.what());
     }
     values_.clear();
-    if (!OpenAndLoad(corrupt)) {
-        Log::Errorf("settings: cannot create {}; changes will not be kept", path_.string());
-    }
+    PrepareFile(path_);
+    if (!OpenAndLoad(corrupt, error))
+        throw KeyValueStoreError("settings: cannot create " + path_.string() + ": " + error);
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -163,17 +186,26 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     CloseDb();
 }
 
-bool SqliteKeyValueStore::OpenAndLoad(bool& corrupt) {
+bool SqliteKeyValueStore::OpenAndLoad(bool& corrupt, std::string& error) {
     corrupt = false;
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
-        bool ok = Exec(db_, "PRAGMA journal_mode=WAL", rc) &&
-                  Exec(db_,
-                       "CREATE TABLE IF NOT EXISTS kv("
-                       "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
-                       rc);
+        // SQLite quietly opens a file it may not write read-only, and a
+        // missing write right to the folder only shows at the first write:
+        // a store that cannot keep changes is refused now, not at a save.
+        bool ok = true;
+        if (sqlite3_db_readonly(db_, "main") != 0) {
+            rc = SQLITE_READONLY;
+            ok = false;
+        }
+        ok = ok && Exec(db_, "PRAGMA journal_mode=WAL", rc) &&
+             Exec(db_,
+                  "CREATE TABLE IF NOT EXISTS kv("
+                  "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID",
+                  rc) &&
+             Exec(db_, "BEGIN IMMEDIATE", rc) && Exec(db_, "COMMIT", rc);
         if (ok) {
             Statement select(db_, "SELECT key, type, value FROM kv");
             rc = select.rc();
@@ -197,7 +229,11 @@ bool SqliteKeyValueStore::OpenAndLoad(bool& corrupt) {
         }
     }
     corrupt = IsCorruption(rc);
-    Log::Errorf("settings: {}: {}", path_.string(), sqlite3_errstr(rc));
+    error = sqlite3_errstr(rc);
+    if (db_ && (sqlite3_errcode(db_) & 0xff) == (rc & 0xff)) {
+        if (std::string detail = sqlite3_errmsg(db_); detail != error)
+            error += " (" + detail + ")";
+    }
     CloseDb();
     values_.clear();
     return false;
@@ -236,8 +272,8 @@ bool SqliteKeyValueStore::WritePending() {
     }
     int rc = SQLITE_OK;
     auto fail = [&](int code) {
-        Log::Errorf("settings: saving {} failed: {} ({})", path_.string(), sqlite3_errstr(code),
-                    sqlite3_errmsg(db_));
+        Log::Errorf("settings: saving {} failed: {} ({}); the changes are kept for the next save",
+                    path_.string(), sqlite3_errstr(code), sqlite3_errmsg(db_));
         int ignored = SQLITE_OK;
         if (!sqlite3_get_autocommit(db_))
             Exec(db_, "ROLLBACK", ignored);

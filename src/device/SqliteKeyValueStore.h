@@ -5,10 +5,18 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 struct sqlite3;
 
 namespace mavrel {
+
+// A store that cannot keep what is written to it; the text names the file.
+class KeyValueStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The desktop key-value store: one SQLite file (WAL mode) read whole at
 // start. Changes stay in memory and go out in one transaction per Save, as a
@@ -16,8 +24,11 @@ namespace mavrel {
 // are written then, so a forgotten Save loses nothing.
 //
 // A file that is not a readable database is moved aside (an error is logged)
-// and the store starts empty. When the file cannot be opened at all the store
-// works in memory only and every Save fails.
+// and the store starts empty. A file that cannot be opened for writing (a
+// folder, a read-only file or folder) throws KeyValueStoreError: settings
+// that would silently be lost are no store. A save that fails later (a full
+// disk) logs one line, keeps its changes for the next save and leaves what
+// is on disk as it was. The file is private to its owner (0600).
 class SqliteKeyValueStore final : public CachedKeyValueStore {
 public:
     explicit SqliteKeyValueStore(std::filesystem::path path);
@@ -36,9 +47,10 @@ private:
     // nullopt marks a deleted key.
     using Pending = std::map<std::string, std::optional<Value>, std::less<>>;
 
-    // Opens the file and reads every row into values_; false with db_ closed
-    // on failure, and corrupt set when the file is not a usable database.
-    bool OpenAndLoad(bool& corrupt);
+    // Opens the file for writing and reads every row into values_; false
+    // with db_ closed and error set on failure, and corrupt set when the file
+    // is not a usable database.
+    bool OpenAndLoad(bool& corrupt, std::string& error);
     bool WritePending();
     void CloseDb();
 

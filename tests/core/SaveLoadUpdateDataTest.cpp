@@ -243,5 +243,16 @@ TEST(BattleReportCodecTest, RoundTripsAndRefusesEveryTruncation) {
     EXPECT_EQ(BattleReportCodec::Decode(otherVersion), std::nullopt);
 }
 
+TEST(BattleReportCodecTest, RefusesAKeyTwiceInEitherCountMap) {
+    for (bool mine : {true, false}) {
+        std::vector<ResultSaveStruct> list(1);
+        (mine ? list[0].myStats : list[0].oppStats) = {{"key-1", 1}, {"key-2", 2}};
+        std::string bytes = BattleReportCodec::Encode(list);
+        ASSERT_TRUE(BattleReportCodec::Decode(bytes));
+        bytes[bytes.find("key-2") + 4] = '1';  // now "key-1" twice, same layout
+        EXPECT_EQ(BattleReportCodec::Decode(bytes), std::nullopt) << mine;
+    }
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace mavrel {
 namespace {
 
@@ -42,6 +44,10 @@ TEST(ConfigTest, ErrorsNameFileAndField) {
         {R"({"chat_hots": "a"})", "field \"chat_hots\": unknown field"},
         {R"({"chat_host": "a",)", "not valid JSON"},
         {R"([1, 2])", "must be a JSON object"},
+        // A NUL would cut the path (or name) short where it meets the system.
+        {R"({"data_folder": "/tmp/a\u0000/b"})",
+         "field \"data_folder\": must not contain a NUL character"},
+        {R"({"chat_host": "h\u0000.evil"})", "field \"chat_host\": must not contain a NUL"},
     };
     for (const auto& c : cases) {
         files::WriteAllAtomic(dir / "bad.json", c.json);
@@ -55,6 +61,24 @@ TEST(ConfigTest, ErrorsNameFileAndField) {
         }
     }
     EXPECT_THROW(Config::Load(dir / "missing.json"), ConfigError);
+}
+
+TEST(ConfigTest, OnlyASmallRegularFileIsRead) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    files::WriteAllAtomic(dir / "huge.json", std::string(Config::kMaxFileSize + 1, ' '));
+    const std::filesystem::path cases[] = {"/dev/zero", dir / "fifo", dir / "huge.json",
+                                           dir.path()};
+    for (const auto& path : cases) {
+        try {
+            Config::Load(path);
+            ADD_FAILURE() << path;
+        } catch (const ConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find("configuration " + path.string()),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(ConfigTest, CommandLineNamesTheFile) {

@@ -18,7 +18,8 @@ TEST(FilesTest, WriteReplacesWholeFileAndLeavesNoTemporaries) {
     files::WriteAllAtomic(path, "second");
     EXPECT_EQ(files::ReadAll(path), "second");
     int entries = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
     EXPECT_EQ(entries, 1);
 }
 
@@ -49,6 +50,66 @@ TEST(FilesTest, AppendCreatesThenAppends) {
 TEST(FilesTest, ReadOfMissingFileThrows) {
     TempDir dir;
     EXPECT_THROW(files::ReadAll(dir / "none"), std::system_error);
+}
+
+// What is not a regular file of bounded size is refused at once, naming it:
+// /dev/zero would grow without end and a FIFO would block the reader.
+TEST(FilesTest, ReadTakesOnlyRegularFilesWithinTheCap) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder");
+    files::WriteAllAtomic(dir / "big", std::string(101, 'x'));
+    files::WriteAllAtomic(dir / "fits", std::string(100, 'x'));
+    struct Case {
+        std::filesystem::path path;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {dir / "fifo", "not a regular file"},
+        {dir / "folder", "not a regular file"},
+        {dir / "big", "larger than 100 bytes"},
+    };
+    for (const auto& c : cases) {
+        try {
+            files::ReadAll(c.path, 100);
+            ADD_FAILURE() << c.path;
+        } catch (const std::system_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.path.string()), std::string::npos) << what;
+            EXPECT_NE(what.find(c.fault), std::string::npos) << what;
+        }
+    }
+    EXPECT_EQ(files::ReadAll(dir / "fits", 100).size(), 100u);
+}
+
+TEST(FilesTest, WrittenFilesArePrivateAndNeverWidened) {
+    TempDir dir;
+    const mode_t oldMask = ::umask(022);
+    auto mode = [](const std::filesystem::path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+        return st.st_mode & 0777;
+    };
+    struct Case {
+        const char* name;
+        mode_t before;  // 0: the file is new
+        mode_t after;
+    };
+    const Case cases[] = {
+        {"new", 0, 0600}, {"private", 0600, 0600}, {"wide", 0644, 0600}, {"read-only", 0400, 0400}};
+    for (const auto& c : cases) {
+        const auto path = dir / c.name;
+        if (c.before != 0) {
+            files::WriteAllAtomic(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+        }
+        files::WriteAllAtomic(path, "new");
+        EXPECT_EQ(mode(path), c.after) << c.name;
+    }
+    files::Append(dir / "appended", "a");
+    EXPECT_EQ(mode(dir / "appended"), 0600u);
+    ::umask(oldMask);
 }
 
 TEST(FilesTest, MoveAsidePicksFreeName) {

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -168,13 +174,110 @@ TEST_F(SqliteKeyValueStoreTest, CorruptFileIsMovedAsideAndStoreStartsEmpty) {
     EXPECT_EQ(store.GetString("after", ""), "yes");
 }
 
-TEST_F(SqliteKeyValueStoreTest, UnopenableFileFailsSavesWithoutCrashing) {
+// Settings that would silently be lost are no store: the program must be
+// able to stop with the reason instead of running on defaults.
+TEST_F(SqliteKeyValueStoreTest, AFileThatCannotBeWrittenIsRefusedAtOpen) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make;
+        bool needsPermissions;  // root writes through read-only modes
+    };
+    const Case cases[] = {
+        {"missing folder", [&] { return dir_ / "missing-folder" / "settings.db"; }, false},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directory(path_);
+             return path_;
+         },
+         false},
+        {"read-only file",
+         [&] {
+             { SqliteKeyValueStore(dir_ / "ro.db").SetInt("a", 1); }
+             ::chmod((dir_ / "ro.db").c_str(), 0400);
+             return dir_ / "ro.db";
+         },
+         true},
+        {"read-only folder",
+         [&] {
+             std::filesystem::create_directory(dir_ / "ro");
+             { SqliteKeyValueStore(dir_ / "ro" / "s.db").SetInt("a", 1); }
+             ::chmod((dir_ / "ro").c_str(), 0500);
+             return dir_ / "ro" / "s.db";
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        if (c.needsPermissions && ::geteuid() == 0)
+            continue;
+        const auto path = c.make();
+        try {
+            SqliteKeyValueStore store(path);
+            ADD_FAILURE() << c.name;
+        } catch (const KeyValueStoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        }
+    }
+    ::chmod((dir_ / "ro").c_str(), 0700);
+}
+
+TEST_F(SqliteKeyValueStoreTest, TheFileIsPrivateToItsOwner) {
+    const mode_t oldMask = ::umask(022);
+    {
+        SqliteKeyValueStore store(path_);
+        store.SetInt("a", 1);
+        ASSERT_TRUE(store.Save());
+        for (const char* suffix : {"", "-wal"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((path_.string() + suffix).c_str(), &st), 0) << suffix;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << suffix;
+        }
+    }
+    // A store an older install left open to others is closed at open.
+    ::chmod(path_.c_str(), 0644);
+    SqliteKeyValueStore store(path_);
+    struct stat st {};
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::umask(oldMask);
+}
+
+// A full disk (here: the file size limit) fails each save with one line,
+// keeps the changes for a later save and leaves the file as it was.
+TEST_F(SqliteKeyValueStoreTest, AFullDiskLosesNothing) {
+    {
+        SqliteKeyValueStore store(path_);
+        store.SetString("kept", "on disk");
+        ASSERT_TRUE(store.Save());
+    }
+    SqliteKeyValueStore store(path_);
     LogCapture log;
-    SqliteKeyValueStore store(dir_ / "missing-folder" / "settings.db");
-    store.SetInt("a", 1);
-    EXPECT_EQ(store.GetInt("a", 0), 1);
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "settings"));
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    store.SetString("big", std::string(256 * 1024, 'b'));
+    store.SetString("kept", "replaced");
+    const bool first = store.Save();
+    const bool second = store.Save();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    int lines = 0;
+    for (const auto& line : log.Lines())
+        lines += line.level == LogLevel::Error;
+    EXPECT_EQ(lines, 2);  // one a failed save
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept for the next save"));
+    {
+        SqliteKeyValueStore reader(path_);
+        EXPECT_EQ(reader.GetString("kept", ""), "on disk");
+        EXPECT_FALSE(reader.HasKey("big"));
+    }
+    ASSERT_TRUE(store.Save());
+    SqliteKeyValueStore reader(path_);
+    EXPECT_EQ(reader.GetString("kept", ""), "replaced");
+    EXPECT_EQ(reader.GetString("big", "").size(), 256u * 1024);
 }
 
 TEST_F(SqliteKeyValueStoreTest, ReadsWritesAndSavesFromSeveralThreads) {
