@@ -1,57 +1,23 @@
 // Arbitrary bytes, split at arbitrary points, through the parser into trees,
 // then each stanza printed and parsed again: the printed form must parse
 // cleanly and print the same way a second time.
-#include "xmpp/xml/XmlBuilder.h"
-#include "xmpp/xml/XmlElement.h"
-#include "xmpp/xml/XmlParser.h"
+#include "FuzzXml.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 using namespace mavrel;
-
-class Collect : public XmlParseHandler {
-public:
-    void StartElement(XmlParseContext& ctx, std::string_view name, XmlAttributes atts) override {
-        builder_.StartElement(ctx, name, atts);
-        ++depth_;
-    }
-    void EndElement(XmlParseContext& ctx, std::string_view name) override {
-        builder_.EndElement(ctx, name);
-        if (--depth_ == 0) {
-            if (auto e = builder_.ReleaseBuiltElement()) {
-                trees.push_back(std::move(e));
-            }
-        }
-    }
-    void CharacterData(XmlParseContext& ctx, std::string_view text) override {
-        builder_.CharacterData(ctx, text);
-    }
-    void Error(XmlParseContext& ctx, XML_Error code) override {
-        builder_.Error(ctx, code);
-        failed = true;
-    }
-
-    std::vector<std::unique_ptr<XmlElement>> trees;
-    bool failed = false;
-
-private:
-    XmlBuilder builder_;
-    int depth_ = 0;
-};
+using Collect = fuzz::TreeCollector;
 
 std::string ReprintOnce(const std::string& text) {
-    Collect c;
-    XmlParser p(&c);
-    if (!p.Parse(text, true) || c.failed || c.trees.size() != 1) {
+    auto tree = fuzz::ParseOne(text);
+    if (!tree) {
         std::abort();  // the printer wrote something the parser refuses
     }
-    return c.trees[0]->Str();
+    return tree->Str();
 }
 
 }  // namespace

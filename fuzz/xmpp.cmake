@@ -1,1 +1,5 @@
-mavrel_fuzzer(fuzz_xml_parser XmlParserFuzz.cpp LIBS mavrel_xmpp)
+mavrel_fuzzer(fuzz_xml_parser XmlParserFuzz.cpp LIBS mavrel_xmpp DICT xml.dict)
+mavrel_fuzzer(fuzz_stanza_stream StanzaStreamFuzz.cpp LIBS mavrel_xmpp DICT xml.dict)
+mavrel_fuzzer(fuzz_stanza_trust StanzaTrustFuzz.cpp LIBS mavrel_xmpp DICT xml.dict)
+mavrel_fuzzer(fuzz_jid JidFuzz.cpp LIBS mavrel_xmpp)
+mavrel_fuzzer(fuzz_base64 Base64Fuzz.cpp LIBS mavrel_xmpp)
