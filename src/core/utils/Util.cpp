@@ -80,7 +80,7 @@ std::shared_ptr<engine::Texture> Util::getArenaTexture(std::string_view arenaId)
     if (!bytes || !ImageHelper::LooksLikeImage(*bytes))
         return nullptr;
     auto texture = std::make_shared<engine::Texture>();
-    if (!texture->DecodePng(*bytes))
+    if (!texture->Decode(*bytes))
         return nullptr;
     return texture;
 }
