@@ -485,6 +485,10 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
 
     isLoadingInProgress = true;
     LoadingFlagGuard guard{isLoadingInProgress, loadGeneration_, ++loadGeneration_};
+    // What earlier screens left loaded goes before the characters come in.
+    // (Freed memory returns at once here; there is no collector to run.)
+    resources.UnloadUnusedAssets();
+    loadCounter_ = 0;
 
     const std::optional<std::vector<int>> deck = SavedDeck();
     const auto fallback = AppShell::DefaultImage();
@@ -527,6 +531,11 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
         if (loader && !record->m_model)
             loader->addAssetInfoToLoad(record->modelBundleName, record->modelName,
                                        record->m_charID);
+        // Every third model loaded, drop what the loads left unused.
+        if (++loadCounter_ == kLoadsPerUnload) {
+            loadCounter_ = 0;
+            resources.UnloadUnusedAssets();
+        }
     }
     co_await engine::NextFixedStep();
 }
