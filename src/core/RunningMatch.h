@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+namespace mavrel::engine {
+struct Sprite;
+}
 
 namespace mavrel {
 
@@ -14,9 +17,9 @@ class RunningMatch {
 public:
     virtual ~RunningMatch() = default;
 
-    // The opponent's picture from the battle screen, encoded as PNG; nullptr
-    // when there is none.
-    virtual std::shared_ptr<const std::vector<std::uint8_t>> OpponentPicturePng() = 0;
+    // The opponent's picture as the battle screen shows it; nullptr when
+    // there is none.
+    virtual std::shared_ptr<engine::Sprite> opponentPlayerSprite() = 0;
     // The display name of the opponent's contact.
     virtual std::string OpponentName() = 0;
     virtual std::int64_t MyTotalChips() = 0;
