@@ -8,6 +8,7 @@
 #include "core/characters/LoadAssets.h"
 #include "core/format/NumberText.h"
 #include "core/media/AudioManager.h"
+#include "core/scene/SceneSingleton.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -82,12 +83,7 @@ CharacterUIManager* CharacterUIManager::Find() {
 }
 
 CharacterUIManager& CharacterUIManager::Instance() {
-    if (CharacterUIManager* found = Find())
-        return *found;
-    auto& engine = engine::Engine::Current();
-    auto& object = engine.CreateObject("CharacterUIManager");
-    engine.KeepAlive(object);
-    return object.AddComponent<CharacterUIManager>();
+    return FindOrCreateSceneSingleton<CharacterUIManager>("CharacterUIManager");
 }
 
 std::string CharacterUIManager::GetCharacterName(int id) const {
