@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registered.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,7 +15,7 @@ namespace mavrel {
 // What the battle report needs of the match that just ended: the opponent as
 // the battle screen showed him and both players' chip totals. The match layer
 // registers itself at start-up (tests register a fake).
-class RunningMatch {
+class RunningMatch : public Registered<RunningMatch> {
 public:
     virtual ~RunningMatch() = default;
 
@@ -24,10 +26,6 @@ public:
     virtual std::string OpponentName() = 0;
     virtual std::int64_t MyTotalChips() = 0;
     virtual std::int64_t OpponentTotalChips() = 0;
-
-    // The registered match or nullptr; Register(nullptr) removes it.
-    static RunningMatch* Instance();
-    static void Register(RunningMatch* match);
 };
 
 }  // namespace mavrel

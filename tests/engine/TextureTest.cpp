@@ -21,6 +21,20 @@ std::vector<std::uint8_t> SamplePng() {
     return t.EncodePng();
 }
 
+using Decoder = bool (Texture::*)(std::span<const std::uint8_t>, std::string*);
+
+// Each input is refused with a reason and leaves a 1 x 1 texture as it was.
+void ExpectEachRefused(const std::vector<std::vector<std::uint8_t>>& cases, Decoder decode) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Texture t(1, 1);
+        std::string error;
+        EXPECT_FALSE((t.*decode)(cases[i], &error)) << "case " << i;
+        EXPECT_FALSE(error.empty()) << "case " << i;
+        EXPECT_EQ(t.Width(), 1) << "case " << i;
+        EXPECT_EQ(t.Pixels().size(), 4u) << "case " << i;
+    }
+}
+
 TEST(TextureTest, PngRoundTripKeepsSizeAndPixels) {
     Texture t(3, 2);
     t.SetPixel(0, 0, {1, 0, 0, 1});
@@ -61,13 +75,7 @@ TEST(TextureTest, MalformedInputIsRefusedAndLeavesTheTexture) {
         WithWidth(good, Texture::kMaxDimension + 1),
         WithWidth(good, 0x7FFFFFFF),
     };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        Texture t(1, 1);
-        std::string error;
-        EXPECT_FALSE(t.DecodePng(cases[i], &error)) << "case " << i;
-        EXPECT_FALSE(error.empty()) << "case " << i;
-        EXPECT_EQ(t.Width(), 1) << "case " << i;
-    }
+    ExpectEachRefused(cases, &Texture::DecodePng);
 }
 
 std::vector<std::uint8_t> Bytes(const std::string& s) {
@@ -130,14 +138,7 @@ TEST(TextureTest, MalformedJpegIsRefusedAndLeavesTheTexture) {
         WithJpegWidth(good, 0),
         Bytes("GIF89a"),
     };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        Texture t(1, 1);
-        std::string error;
-        EXPECT_FALSE(t.Decode(cases[i], &error)) << "case " << i;
-        EXPECT_FALSE(error.empty()) << "case " << i;
-        EXPECT_EQ(t.Width(), 1) << "case " << i;
-        EXPECT_EQ(t.Pixels().size(), 4u) << "case " << i;
-    }
+    ExpectEachRefused(cases, &Texture::Decode);
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ Seating CurrentSeating() {
     return view ? Seating{view->myIndex(), view->maxPlayers()} : Seating{};
 }
 
+// Puts the object where the place is (in the world) and turns it so.
+void PutAt(engine::GameObject& object, const engine::GameObject& place, engine::Vector3 angles) {
+    object.GetTransform().SetWorldPosition(place.GetTransform().WorldPosition());
+    object.GetTransform().localEulerAngles = angles;
+}
+
 // Into 1..count by one turn round the table.
 int WrapSeat(int seat, int count) {
     if (seat < 1)
@@ -262,10 +268,8 @@ void Util::resetChipsPos(int index, int target) {
         engine.Find(std::string(Const::GO_PLAYER_CHIPS_STACK) + std::to_string(index));
     const engine::GameObject* place =
         engine.Find(std::string(Const::GO_CHIPS_POS) + std::to_string(target));
-    if (!stack || !place)
-        return;
-    stack->GetTransform().SetWorldPosition(place->GetTransform().WorldPosition());
-    stack->GetTransform().localEulerAngles = place->GetTransform().localEulerAngles;
+    if (stack && place)
+        PutAt(*stack, *place, place->GetTransform().localEulerAngles);
 }
 
 void Util::resetCardPos(engine::GameObject& cardParent, engine::GameObject& positionParent,
@@ -274,11 +278,8 @@ void Util::resetCardPos(engine::GameObject& cardParent, engine::GameObject& posi
         cardParent.FindChild(std::string(Const::GO_PLAYER_CARDS) + std::to_string(index));
     const engine::GameObject* place =
         positionParent.FindChild(std::string(Const::GO_PLAYER_CARDS_POS) + std::to_string(target));
-    if (!card || !place)
-        return;
-    card->GetTransform().SetWorldPosition(place->GetTransform().WorldPosition());
-    card->GetTransform().localEulerAngles = {
-        0, static_cast<float>(getTableCardRotationAngle(target)), 0};
+    if (card && place)
+        PutAt(*card, *place, {0, static_cast<float>(getTableCardRotationAngle(target)), 0});
 }
 
 }  // namespace mavrel
