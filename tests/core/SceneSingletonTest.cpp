@@ -12,7 +12,7 @@
 namespace mavrel {
 namespace {
 
-// Pieces without behaviour: they only have to exist as what they are.
+// Types without behaviour: they only have to exist as what they are.
 static_assert(std::is_base_of_v<engine::Component, SceneMarker>);
 static_assert(std::is_empty_v<BuildResourceFile>);
 
