@@ -66,8 +66,10 @@ public:
     static const std::string& GIFTS_IMAGE();
 
     static constexpr std::string_view VERSION_KEY = "app_version";
+    static constexpr std::string_view isFirstLogin = "false";
     static constexpr std::string_view FIRST_LOGIN_KEY = "first_login_key";
     static constexpr std::string_view INSTALL_REFERRER_KEY = "InstallionSource";
+    static constexpr std::string_view INSTALL_REFERRER = "";
     static constexpr std::string_view TIME_STAMP = "Time_Since_Game_Launch(sec)";
     static constexpr std::string_view CRASH_LOGS_FILE_PATH = "CrashLog";
     static constexpr int MAX_EMAIL_MESSAGE_LENGTH = 32500;

@@ -8,6 +8,8 @@
 #include "device/ProtectedKeyStore.h"
 #include "device/SafeName.h"
 
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -110,6 +112,61 @@ void AppSettings::StoreValue(std::string_view key, std::string_view value) {
     } catch (const std::exception&) {
         Log::Error("settings: a value could not be stored");
     }
+}
+
+void AppSettings::StoreDate(std::string_view key, ClientDateTime date) {
+    if (std::optional<std::string> text = FormatDate(date))
+        StoreValue(key, std::string_view(*text));
+    else
+        Log::Error("settings: a date outside the years 1 to 9999 was not stored");
+}
+
+std::optional<std::string> AppSettings::FormatDate(ClientDateTime date) {
+    using namespace std::chrono;
+    const auto day = floor<days>(date);
+    const year_month_day ymd{day};
+    const hh_mm_ss time{floor<seconds>(date - day)};
+    const int y = static_cast<int>(ymd.year());
+    if (y < 1 || y > 9999)
+        return std::nullopt;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d %02d:%02d:%02d",
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), y,
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return std::string(text);
+}
+
+std::optional<ClientDateTime> AppSettings::ParseDate(std::string_view text) {
+    using namespace std::chrono;
+    if (text.size() != kDateFormat.size())
+        return std::nullopt;
+    // Each field: its offset and width in kDateFormat.
+    auto number = [&](std::size_t at, std::size_t width) -> std::optional<int> {
+        int value = 0;
+        for (std::size_t i = at; i < at + width; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return std::nullopt;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char f = kDateFormat[i];
+        const bool field = f == 'M' || f == 'd' || f == 'y' || f == 'H' || f == 'm' || f == 's';
+        if (!field && text[i] != f)
+            return std::nullopt;
+    }
+    const auto month = number(0, 2), dayOfMonth = number(3, 2), yearNumber = number(6, 4);
+    const auto hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (!month || !dayOfMonth || !yearNumber || !hour || !minute || !second)
+        return std::nullopt;
+    const year_month_day ymd{year{*yearNumber}, std::chrono::month{static_cast<unsigned>(*month)},
+                             day{static_cast<unsigned>(*dayOfMonth)}};
+    if (*yearNumber < 1 || !ymd.ok() || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    return ClientDateTime{local_days{ymd}.time_since_epoch() + hours{*hour} +
+                          std::chrono::minutes{*minute} + seconds{*second}};
 }
 
 std::int32_t AppSettings::ReadInt(std::string_view key, std::int32_t defaultValue) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/AppData.h"
+#include "core/format/TimeParser.h"
 
 #include <concepts>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,14 +45,15 @@ public:
     static std::string deckCharacter();
     static void SetDeckCharacterUser(std::string_view userId);
 
-    // Stores one value by its kind (int32, int64, float, bool as 1/0, text);
-    // does not flush. Errors of the store are logged and swallowed; always
-    // returns true.
+    // Stores one value by its kind (int32, int64, float, bool as 1/0, text,
+    // a date as its kDateFormat text to the second); does not flush. Errors
+    // of the store are logged and swallowed; always returns true.
     template <class T>
     bool AddOrUpdateValue(std::string_view key, const T& value);
     // The stored value read as the kind of `defaultValue`, or the default when
-    // the key is absent; an empty stored text reads as absent. Errors of the
-    // store reach the caller.
+    // the key is absent; an empty stored text reads as absent, and so does a
+    // date whose text is not exactly in kDateFormat. Errors of the store reach
+    // the caller.
     template <class T>
     T GetValueOrDefault(std::string_view key, const T& defaultValue) const;
     std::string GetValueOrDefault(std::string_view key, const char* defaultValue) const {
@@ -160,6 +163,14 @@ public:
     void ClearGoogleLoginCredentials();
     void clearGuestLoginCredentials();
 
+    // How dates are stored: two-digit month, day, hour (0 to 23), minute and
+    // second, four-digit year.
+    static constexpr std::string_view kDateFormat = "MM/dd/yyyy HH:mm:ss";
+    // The date in kDateFormat; nothing for a year outside 1 to 9999.
+    static std::optional<std::string> FormatDate(ClientDateTime date);
+    // The date of a text exactly in kDateFormat, naming a real day.
+    static std::optional<ClientDateTime> ParseDate(std::string_view text);
+
     // Every text a sealed secret is stored as begins with this; Base64 never
     // holds ':', so a value without it was written in the clear.
     static constexpr std::string_view kSealedPrefix = "enc1:";
@@ -185,6 +196,7 @@ private:
     void StoreValue(std::string_view key, std::int64_t value);
     void StoreValue(std::string_view key, float value);
     void StoreValue(std::string_view key, std::string_view value);
+    void StoreDate(std::string_view key, ClientDateTime date);
     std::int32_t ReadInt(std::string_view key, std::int32_t defaultValue) const;
     std::int64_t ReadInt64(std::string_view key, std::int64_t defaultValue) const;
     float ReadFloat(std::string_view key, float defaultValue) const;
@@ -207,9 +219,11 @@ bool AppSettings::AddOrUpdateValue(std::string_view key, const T& value) {
     } else if constexpr (std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t> ||
                          std::same_as<T, float>) {
         StoreValue(key, value);
+    } else if constexpr (std::same_as<T, ClientDateTime>) {
+        StoreDate(key, value);
     } else {
         static_assert(std::is_convertible_v<const T&, std::string_view>,
-                      "settings hold int32, int64, float, bool or text");
+                      "settings hold int32, int64, float, bool, dates or text");
         StoreValue(key, std::string_view(value));
     }
     return true;
@@ -225,9 +239,11 @@ T AppSettings::GetValueOrDefault(std::string_view key, const T& defaultValue) co
         return ReadInt64(key, defaultValue);
     } else if constexpr (std::same_as<T, float>) {
         return ReadFloat(key, defaultValue);
+    } else if constexpr (std::same_as<T, ClientDateTime>) {
+        return ParseDate(ReadText(key, std::string())).value_or(defaultValue);
     } else {
         static_assert(std::same_as<T, std::string>,
-                      "settings hold int32, int64, float, bool or text");
+                      "settings hold int32, int64, float, bool, dates or text");
         return ReadText(key, defaultValue);
     }
 }

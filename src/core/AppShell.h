@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registered.h"
+
 #include <memory>
 
 namespace mavrel::engine {
@@ -15,18 +17,13 @@ class LoadAssets;
 // every character) and the main scene's character asset loader. The shell
 // registers itself at start-up (tests register a fake); with nothing
 // registered there is no default picture and no loader.
-class AppShell {
+class AppShell : public Registered<AppShell> {
 public:
     virtual ~AppShell() = default;
 
     virtual std::shared_ptr<engine::Sprite> defaultImageSprite() = 0;
     // The main scene's asset loader, or nullptr when the scene has none.
     virtual LoadAssets* assetLoaderScript() = 0;
-
-    // The registered shell or nullptr; Register(nullptr) removes it. The
-    // registered object must outlive its registration.
-    static AppShell* Instance();
-    static void Register(AppShell* shell);
 
     // The registered shell's default picture, or nullptr.
     static std::shared_ptr<engine::Sprite> DefaultImage();

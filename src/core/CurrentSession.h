@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registered.h"
+
 #include <string_view>
 
 namespace mavrel {
@@ -11,7 +13,7 @@ class FriendStore;
 // player and the friend store. The controller registers itself at start-up
 // (tests register a fake); with nothing registered there is no current user
 // and no friend store.
-class CurrentSession {
+class CurrentSession : public Registered<CurrentSession> {
 public:
     virtual ~CurrentSession() = default;
 
@@ -22,11 +24,6 @@ public:
     // True when a current user with a chat address exists and `address`
     // equals that address's bare text exactly (case-sensitive).
     virtual bool isCurrentUser(std::string_view address) = 0;
-
-    // The registered session or nullptr. Register(nullptr) removes it; the
-    // registered object must outlive its registration.
-    static CurrentSession* Instance();
-    static void Register(CurrentSession* session);
 };
 
 }  // namespace mavrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Registered.h"
+
 #include <string_view>
 
 namespace mavrel {
@@ -7,15 +9,12 @@ namespace mavrel {
 // Where the core hands failures it cannot report to its caller: the shell's
 // HandleException. The shell registers itself at start-up (tests register a
 // fake); with nothing registered the text goes nowhere.
-class ExceptionHandler {
+class ExceptionHandler : public Registered<ExceptionHandler> {
 public:
     virtual ~ExceptionHandler() = default;
 
     virtual void HandleException(std::string_view text) = 0;
 
-    // The registered handler or nullptr; Register(nullptr) removes it.
-    static ExceptionHandler* Instance();
-    static void Register(ExceptionHandler* handler);
     // Hands the text to the registered handler, if any.
     static void Report(std::string_view text);
 };

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace mavrel::engine {
+struct Sprite;
+}
+
 namespace mavrel {
 
 // A player as the client knows him: a friend-list entry, a leaderboard row,
@@ -68,6 +72,8 @@ public:
     std::shared_ptr<mavrel::PlayerTableInfo> PlayerTableInfo;
     bool IsMidWaySprite = false;
     std::string ImageUrl;
+    // The picture ready for display; screens set it.
+    std::shared_ptr<engine::Sprite> FriendImage;
     std::string FacebookId;
 
 protected:

@@ -9,8 +9,11 @@
 #include "device/Files.h"
 #include "device/Log.h"
 #include "device/SafeName.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -81,6 +84,30 @@ std::string SaveLoadUpdateData::FileNameFor(std::string_view playerId) {
     return name;
 }
 
+std::shared_ptr<engine::Texture> SaveLoadUpdateData::textureFromSprite(
+    const engine::Sprite& sprite) {
+    const auto& source = sprite.texture;
+    if (!source)
+        return nullptr;
+    const int x = static_cast<int>(std::lround(sprite.rect.x));
+    const int y = static_cast<int>(std::lround(sprite.rect.y));
+    const int width = static_cast<int>(std::lround(sprite.rect.width));
+    const int height = static_cast<int>(std::lround(sprite.rect.height));
+    if (width <= 0 || height <= 0 || width > engine::Texture::kMaxDimension ||
+        height > engine::Texture::kMaxDimension)
+        return nullptr;
+    // Comparing the widths alone would hand over a whole atlas of pictures
+    // stacked one above the other.
+    if (x == 0 && y == 0 && width == source->Width() && height == source->Height())
+        return source;
+    auto part = std::make_shared<engine::Texture>(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column)
+            part->SetPixel(column, row, source->GetPixel(x + column, y + row));
+    }
+    return part;
+}
+
 ResultSaveStruct SaveLoadUpdateData::BuildReport(const ZolviGameResultStruct& result) {
     CurrentSession* session = CurrentSession::Instance();
     RunningMatch* match = RunningMatch::Instance();
@@ -91,8 +118,10 @@ ResultSaveStruct SaveLoadUpdateData::BuildReport(const ZolviGameResultStruct& re
 
     ResultSaveStruct report;
     report.unique_BattleID = result.unique_ID;
-    if (auto picture = match->OpponentPicturePng())
-        report.oppImage = *picture;
+    if (auto sprite = match->opponentPlayerSprite()) {
+        if (auto texture = textureFromSprite(*sprite))
+            report.oppImage = texture->EncodePng();
+    }
     report.oppName = match->OpponentName();
     report.oppTrophy = std::to_string(match->OpponentTotalChips());
     report.myTrophy = std::to_string(match->MyTotalChips());

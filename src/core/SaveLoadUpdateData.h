@@ -4,9 +4,15 @@
 #include "records/ZolviGameResultStruct.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace mavrel::engine {
+struct Sprite;
+class Texture;
+}  // namespace mavrel::engine
 
 namespace mavrel {
 
@@ -32,6 +38,14 @@ public:
     // "savedResultsData_" + id + ".gd"; an id that would take the name out of
     // its folder is replaced by its safe form.
     static std::string FileNameFor(std::string_view playerId);
+
+    // The picture as a texture of its own size: the sprite's texture when
+    // the sprite covers all of it, else a new texture holding the pixels
+    // under the sprite's rectangle (in the texture's pixels, rows top to
+    // bottom; parts outside the texture stay clear). nullptr for a sprite
+    // without texture, or with an empty rectangle or one larger than a
+    // texture may be.
+    static std::shared_ptr<engine::Texture> textureFromSprite(const engine::Sprite& sprite);
 
     // The report of one result, before it is numbered.
     static ResultSaveStruct BuildReport(const ZolviGameResultStruct& result);

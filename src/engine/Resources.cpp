@@ -4,53 +4,112 @@ namespace mavrel::engine {
 
 namespace {
 
-template <class Map>
-typename Map::mapped_type Lookup(const Map& map, std::string_view path) {
-    auto it = map.find(path);
-    return it == map.end() ? typename Map::mapped_type{} : it->second;
-}
-
 // A resource added without a name takes the last part of its path.
-std::string LastPart(const std::string& path) {
+std::string LastPart(std::string_view path) {
     auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 }  // namespace
 
+// The assets of one kind by path, each with what it is made from and the
+// loaded object, if any.
+template <class T>
+class Resources::Shelf {
+public:
+    void Add(std::string path, std::shared_ptr<T> asset) {
+        if (asset && asset->name.empty())
+            asset->name = LastPart(path);
+        entries_[std::move(path)] = Entry{std::move(asset), nullptr, nullptr};
+    }
+
+    void Add(std::string path, Loader<T> loader) {
+        entries_[std::move(path)] = Entry{nullptr, std::move(loader), nullptr};
+    }
+
+    std::shared_ptr<T> Load(std::string_view path) {
+        auto it = entries_.find(path);
+        if (it == entries_.end())
+            return nullptr;
+        Entry& e = it->second;
+        if (!e.loaded) {
+            e.loaded = e.resident ? e.resident : e.loader ? e.loader() : nullptr;
+            if (e.loaded && e.loaded->name.empty())
+                e.loaded->name = LastPart(path);
+        }
+        return e.loaded;
+    }
+
+    int UnloadUnused() {
+        int dropped = 0;
+        for (auto& [path, e] : entries_) {
+            // The entry's own references: the loaded one, and the kept object.
+            const long ours = e.resident ? 2 : 1;
+            if (e.loaded && e.loaded.use_count() == ours) {
+                e.loaded.reset();
+                ++dropped;
+            }
+        }
+        return dropped;
+    }
+
+    int LoadedCount() const {
+        int count = 0;
+        for (const auto& [path, e] : entries_)
+            count += e.loaded ? 1 : 0;
+        return count;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<T> resident;
+        Loader<T> loader;
+        std::shared_ptr<T> loaded;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+Resources::Resources()
+    : textures_(std::make_unique<Shelf<Texture>>()),
+      sprites_(std::make_unique<Shelf<Sprite>>()),
+      materials_(std::make_unique<Shelf<Material>>()),
+      clips_(std::make_unique<Shelf<AudioClip>>()) {}
+
+Resources::~Resources() = default;
+
 void Resources::AddTexture(std::string path, std::shared_ptr<Texture> texture) {
-    if (texture && texture->name.empty())
-        texture->name = LastPart(path);
-    textures_[std::move(path)] = std::move(texture);
+    textures_->Add(std::move(path), std::move(texture));
 }
-
 void Resources::AddSprite(std::string path, std::shared_ptr<Sprite> sprite) {
-    if (sprite && sprite->name.empty())
-        sprite->name = LastPart(path);
-    sprites_[std::move(path)] = std::move(sprite);
+    sprites_->Add(std::move(path), std::move(sprite));
 }
-
 void Resources::AddText(std::string path, std::string text) {
     texts_[std::move(path)] = std::move(text);
 }
-
 void Resources::AddMaterial(std::string path, std::shared_ptr<Material> material) {
-    if (material && material->name.empty())
-        material->name = LastPart(path);
-    materials_[std::move(path)] = std::move(material);
+    materials_->Add(std::move(path), std::move(material));
 }
-
 void Resources::AddAudioClip(std::string path, std::shared_ptr<AudioClip> clip) {
-    if (clip && clip->name.empty())
-        clip->name = LastPart(path);
-    clips_[std::move(path)] = std::move(clip);
+    clips_->Add(std::move(path), std::move(clip));
+}
+void Resources::AddTextureLoader(std::string path, Loader<Texture> loader) {
+    textures_->Add(std::move(path), std::move(loader));
+}
+void Resources::AddSpriteLoader(std::string path, Loader<Sprite> loader) {
+    sprites_->Add(std::move(path), std::move(loader));
+}
+void Resources::AddMaterialLoader(std::string path, Loader<Material> loader) {
+    materials_->Add(std::move(path), std::move(loader));
+}
+void Resources::AddAudioClipLoader(std::string path, Loader<AudioClip> loader) {
+    clips_->Add(std::move(path), std::move(loader));
 }
 
 std::shared_ptr<Texture> Resources::GetTexture(std::string_view path) const {
-    return Lookup(textures_, path);
+    return textures_->Load(path);
 }
 std::shared_ptr<Sprite> Resources::GetSprite(std::string_view path) const {
-    return Lookup(sprites_, path);
+    return sprites_->Load(path);
 }
 std::optional<std::string> Resources::GetText(std::string_view path) const {
     auto it = texts_.find(path);
@@ -59,10 +118,27 @@ std::optional<std::string> Resources::GetText(std::string_view path) const {
     return it->second;
 }
 std::shared_ptr<Material> Resources::GetMaterial(std::string_view path) const {
-    return Lookup(materials_, path);
+    return materials_->Load(path);
 }
 std::shared_ptr<AudioClip> Resources::GetAudioClip(std::string_view path) const {
-    return Lookup(clips_, path);
+    return clips_->Load(path);
+}
+
+int Resources::UnloadUnusedAssets() {
+    int total = 0;
+    // Holders first: freeing a sprite or material may leave its texture unused.
+    for (;;) {
+        const int dropped = sprites_->UnloadUnused() + materials_->UnloadUnused() +
+                            clips_->UnloadUnused() + textures_->UnloadUnused();
+        if (dropped == 0)
+            return total;
+        total += dropped;
+    }
+}
+
+int Resources::LoadedCount() const {
+    return textures_->LoadedCount() + sprites_->LoadedCount() + materials_->LoadedCount() +
+           clips_->LoadedCount();
 }
 
 }  // namespace mavrel::engine

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -69,6 +70,28 @@ std::vector<std::uint8_t> Texture::EncodePng() const {
     }
     out.resize(size);
     return out;
+}
+
+bool Texture::IsPng(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                            '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+bool Texture::IsJpeg(std::span<const std::uint8_t> bytes) {
+    static constexpr std::array<std::uint8_t, 3> kSignature{0xff, 0xd8, 0xff};
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+bool Texture::Decode(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (IsPng(bytes))
+        return DecodePng(bytes, error);
+    if (IsJpeg(bytes))
+        return DecodeJpeg(bytes, error);
+    SetError(error, "neither a PNG nor a JPEG image");
+    return false;
 }
 
 bool Texture::DecodePng(std::span<const std::uint8_t> png, std::string* error) {

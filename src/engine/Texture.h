@@ -12,7 +12,7 @@ namespace mavrel::engine {
 // An RGBA image of 8 bits a channel, rows top to bottom.
 class Texture {
 public:
-    // Larger images are refused by DecodePng.
+    // Images with a longer side are refused by the decoders.
     static constexpr int kMaxDimension = 4096;
 
     Texture() = default;
@@ -32,6 +32,15 @@ public:
     // an unsupported image or one over kMaxDimension, returns false with a
     // reason in `error` and leaves the texture as it was.
     bool DecodePng(std::span<const std::uint8_t> png, std::string* error = nullptr);
+    // The same for a baseline or progressive JPEG (greyscale or colour; the
+    // pixels come out opaque). Any corruption the decoder notices, a
+    // truncated file among them, is refused rather than shown half grey.
+    bool DecodeJpeg(std::span<const std::uint8_t> jpeg, std::string* error = nullptr);
+    // PNG or JPEG, told apart by their signatures; anything else is refused.
+    bool Decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+    static bool IsPng(std::span<const std::uint8_t> bytes);
+    static bool IsJpeg(std::span<const std::uint8_t> bytes);
 
 private:
     int width_ = 0;

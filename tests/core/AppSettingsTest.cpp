@@ -180,6 +180,47 @@ TEST_F(AppSettingsTest, BooleansAreStoredAsOneOrZeroAndAnyOtherIntegerReadsTrue)
     EXPECT_FALSE(s.isChatON());
 }
 
+TEST_F(AppSettingsTest, DatesReadOnlyFromTheirExactTextForm) {
+    using namespace std::chrono;
+    MemoryKeyValueStore store;
+    AppSettings::Install(store, keys, "1.2");
+    AppSettings& s = AppSettings::Instance();
+    const ClientDateTime fallback = TimeParser::MinValue();
+    const ClientDateTime leapDay{local_days{2024y / February / 29}.time_since_epoch() + 7h + 5min +
+                                 9s};
+    struct Case {
+        const char* stored;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"02/29/2024 07:05:09", true},
+        {"02/29/2023 07:05:09", false},   // no such day
+        {"2/29/2024 07:05:09", false},    // one-digit month
+        {"02/29/2024 7:05:09", false},    // one-digit hour
+        {"02/29/2024 24:00:00", false},   // hour out of range
+        {"13/01/2024 00:00:00", false},   // month out of range
+        {"02/29/2024 07:05", false},      // no seconds
+        {"02/29/2024 07:05:09 ", false},  // trailing text
+        {"02-29-2024 07:05:09", false},   // other separators
+        {"02/29/0000 07:05:09", false},   // year 0
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        store.SetString("when", c.stored);
+        EXPECT_EQ(s.GetValueOrDefault("when", fallback), c.parses ? leapDay : fallback) << c.stored;
+    }
+    store.DeleteKey("when");
+    EXPECT_EQ(s.GetValueOrDefault("when", leapDay), leapDay);
+
+    // A date written is read back, to the second.
+    EXPECT_TRUE(s.AddOrUpdateValue("when", leapDay + 250ms));
+    EXPECT_EQ(store.GetString("when", ""), "02/29/2024 07:05:09");
+    EXPECT_EQ(s.GetValueOrDefault("when", fallback), leapDay);
+    const ClientDateTime first{local_days{1y / January / 1}.time_since_epoch()};
+    EXPECT_TRUE(s.AddOrUpdateValue("when", first));
+    EXPECT_EQ(s.GetValueOrDefault("when", fallback + 1s), first);
+}
+
 TEST_F(AppSettingsTest, VersionBoundKeysStartFreshWithANewVersion) {
     MemoryKeyValueStore store;
     AppSettings::Install(store, keys, "1.2");

@@ -5,10 +5,12 @@
 #include "core/CurrentUser.h"
 #include "core/characters/LoadAssets.h"
 #include "core/media/AudioManager.h"
+#include "engine/Texture.h"
 #include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +206,32 @@ TEST_F(CatalogueTest, ShippedModelsKeepTheirFacesAndOthersAreQueued) {
     EXPECT_TRUE(c.IsAllModelLoaded());
     c.setModel(3, std::shared_ptr<engine::Sprite>(shell.defaultSprite));
     EXPECT_FALSE(c.IsAllModelLoaded());
+}
+
+TEST_F(CatalogueTest, LoadingDropsUnusedAssetsFirstAndAfterEveryThirdModel) {
+    auto& res = Engine().GetResources();
+    res.AddTextureLoader("Leftover", [] { return std::make_shared<engine::Texture>(1, 1); });
+    struct Case {
+        int unshippedModels;
+        bool droppedWhileLoading;
+    };
+    for (Case tc : {Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(tc.unshippedModels);
+        Catalogue().clearAll();
+        // Loaded by an earlier screen and held by nothing any more.
+        std::weak_ptr<engine::Texture> before = res.GetTexture("Leftover");
+        std::vector<CharacterRecord> list;
+        for (int i = 0; i < tc.unshippedModels; ++i)
+            list.push_back(Card(10 * tc.unshippedModels + i, HandType::Pair));
+        Catalogue().SetCharacterDetails(list, "");
+        EXPECT_TRUE(before.expired());
+
+        std::weak_ptr<engine::Texture> during = res.GetTexture("Leftover");
+        for (int i = 0; i < 200 && Catalogue().IsLoadingInProgress(); ++i)
+            kit.Step(20);
+        EXPECT_EQ(Catalogue().getAllCharacterCount(), tc.unshippedModels);
+        EXPECT_EQ(during.expired(), tc.droppedWhileLoading);
+    }
 }
 
 TEST_F(CatalogueTest, MissingShippedListLoadsNothing) {

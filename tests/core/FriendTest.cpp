@@ -4,6 +4,7 @@
 #include "core/FriendListSorter.h"
 #include "core/GuestAvatarData.h"
 #include "device/LogCapture.h"
+#include "engine/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ TEST(FriendTest, GenderChangeReplacesOnlyTheDefaultPicture) {
     own.SetAvatarImage(picture);
     own.SetGender(Gender::Female);
     EXPECT_EQ(own.AvatarImage(), picture);
+
+    // The picture a screen shows is its own; the model leaves it alone.
+    EXPECT_EQ(own.FriendImage, nullptr);
+    const auto shownPicture = std::make_shared<engine::Sprite>();
+    own.FriendImage = shownPicture;
+    own.SetAvatarImage(OwnPicture());
+    own.SetGender(Gender::Male);
+    EXPECT_EQ(own.FriendImage, shownPicture);
 }
 
 TEST(FriendTest, NotificationsFollowTheirRules) {

@@ -4,8 +4,10 @@
 #include "core/AppData.h"
 #include "core/LoginManager.h"
 #include "device/Files.h"
+#include "device/LogCapture.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
+#include "testkit/JpegSample.h"
 #include "testkit/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,35 @@ TEST_F(ImageTest, StorePictureIsDownloadedOnceThenServedFromItsCache) {
     EXPECT_EQ(second.sprite->texture->Width(), 3);
     kit.Frames(3);
     EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST_F(ImageTest, JpegDownloadShowsAndIsCachedAsPng) {
+    server.Serve("/photo.jpg", testkit::JpegSample(6, 4, 0, 0, 255));
+    auto& image = NewImage();
+    image.StartRoutine(ImageHelper::downloadPicFromURL(server.Url("/photo.jpg"), &image));
+    ASSERT_TRUE(StepUntil([&] { return image.sprite != nullptr; }));
+    const auto& texture = *image.sprite->texture;
+    EXPECT_EQ(texture.Width(), 6);
+    EXPECT_EQ(texture.Height(), 4);
+    EXPECT_NEAR(texture.GetPixel(3, 2).b, 1.0f, 0.03f);
+    EXPECT_FLOAT_EQ(image.sprite->rect.height, 4);
+    auto cached = ImageHelper::getSavedImage(ImageHelper::CacheFileFor(server.Url("/photo.jpg")));
+    ASSERT_TRUE(cached.has_value());
+    EXPECT_TRUE(engine::Texture::IsPng(*cached));
+}
+
+TEST_F(ImageTest, TruncatedJpegGivesAnErrorAndNoPicture) {
+    const std::string jpeg = testkit::JpegSample(32, 32, 9, 9, 9);
+    server.Serve("/cut.jpg", jpeg.substr(0, jpeg.size() / 2));
+    LogCapture log;
+    auto& image = NewImage();
+    const engine::RoutineId id =
+        image.StartRoutine(ImageHelper::downloadPicFromURL(server.Url("/cut.jpg"), &image));
+    ASSERT_TRUE(StepUntil([&] { return !image.IsRoutineRunning(id); }));
+    EXPECT_EQ(image.sprite, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged JPEG image"));
+    EXPECT_TRUE(Pictures().empty());
+    EXPECT_EQ(ImageHelper::getSpriteFromByteArray(Bytes(jpeg.substr(0, jpeg.size() / 2))), nullptr);
 }
 
 TEST_F(ImageTest, FailedOrForeignDownloadsChangeNothing) {

@@ -8,6 +8,8 @@
 #include "ScopedWriteFailure.h"
 #include "device/Files.h"
 #include "device/LogCapture.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +25,21 @@ class FakeMatch : public RunningMatch {
 public:
     FakeMatch() { RunningMatch::Register(this); }
     ~FakeMatch() override { RunningMatch::Register(nullptr); }
-    std::shared_ptr<const std::vector<std::uint8_t>> OpponentPicturePng() override {
-        return picture;
-    }
+    std::shared_ptr<engine::Sprite> opponentPlayerSprite() override { return picture; }
     std::string OpponentName() override { return "Rival"; }
     std::int64_t MyTotalChips() override { return 5'000'000'000LL; }
     std::int64_t OpponentTotalChips() override { return 120; }
 
-    std::shared_ptr<const std::vector<std::uint8_t>> picture =
-        std::make_shared<const std::vector<std::uint8_t>>(std::vector<std::uint8_t>{0x89, 'P'});
+    // The right half of a 4 x 2 texture, red on the left and green on the right.
+    std::shared_ptr<engine::Sprite> picture = [] {
+        auto texture = std::make_shared<engine::Texture>(4, 2);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 4; ++x)
+                texture->SetPixel(x, y,
+                                  x < 2 ? engine::Color{1, 0, 0, 1} : engine::Color{0, 1, 0, 1});
+        }
+        return engine::Sprite::Create(texture, {2, 0, 2, 2}, {0.5f, 0.5f});
+    }();
 };
 
 class RecordingHandler : public ExceptionHandler {
@@ -93,7 +101,11 @@ TEST_F(SaveLoadUpdateDataTest, BuildsTheReportFromTheResult) {
     EXPECT_EQ(r.oppName, "Rival");
     EXPECT_EQ(r.trophyChange, "+25");
     EXPECT_EQ(r.resultText, "Victory");
-    EXPECT_EQ(r.oppImage, *match.picture);
+    engine::Texture shown;
+    ASSERT_TRUE(r.oppImage.has_value());
+    ASSERT_TRUE(shown.DecodePng(*r.oppImage));
+    EXPECT_EQ(shown.Width(), 2);
+    EXPECT_EQ(shown.GetPixel(0, 1), (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(r.myStats,
               (std::map<std::string, std::int32_t>{{"puresequence", 4}, {"highcard", 2}}));
     EXPECT_EQ(r.oppStats, (std::map<std::string, std::int32_t>{{"pair", 5}}));
@@ -103,6 +115,33 @@ TEST_F(SaveLoadUpdateDataTest, BuildsTheReportFromTheResult) {
     EXPECT_EQ(r.myTrophy, "5000000000");
     EXPECT_EQ(r.resultCount, 20);
     EXPECT_TRUE(handler.texts.empty());
+}
+
+TEST(TextureFromSpriteTest, AWholeTextureIsItselfAPartIsCopied) {
+    auto atlas = std::make_shared<engine::Texture>(3, 4);
+    atlas->SetPixel(1, 2, {0, 0, 1, 1});
+    using engine::Sprite;
+    auto texture = [&](engine::Rect rect) {
+        return SaveLoadUpdateData::textureFromSprite(*Sprite::Create(atlas, rect, {0, 0}));
+    };
+    EXPECT_EQ(texture({0, 0, 3, 4}), atlas);
+
+    // A row of the atlas: same width, yet only a part.
+    auto row = texture({0, 2, 3, 1});
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row, atlas);
+    EXPECT_EQ(row->Width(), 3);
+    EXPECT_EQ(row->Height(), 1);
+    EXPECT_EQ(row->GetPixel(1, 0), (engine::Color{0, 0, 1, 1}));
+
+    auto corner = texture({1, 2, 2, 2});
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetPixel(0, 0), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(corner->GetPixel(1, 1), (engine::Color{0, 0, 0, 0}));
+
+    EXPECT_EQ(texture({0, 0, 0, 4}), nullptr);
+    EXPECT_EQ(texture({0, 0, 3, engine::Texture::kMaxDimension + 1.0f}), nullptr);
+    EXPECT_EQ(SaveLoadUpdateData::textureFromSprite(engine::Sprite{}), nullptr);
 }
 
 TEST_F(SaveLoadUpdateDataTest, ResultTextAndSign) {

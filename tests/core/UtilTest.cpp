@@ -4,6 +4,7 @@
 #include "HelperTestEnv.h"
 #include "core/Const.h"
 #include "core/CurrentUser.h"
+#include "core/TableView.h"
 #include "core/widgets/AlertDialog.h"
 #include "device/FakePluginInterface.h"
 #include "device/Files.h"
@@ -123,6 +124,80 @@ TEST(PluginCalls, GoToTheInstalledPlugin) {
     EXPECT_EQ(plugin.calls,
               (std::vector<std::string>{"isNetworkAvailable", "registerNetworkReceiver",
                                         "destroyNetworkReceiver", "decodeUrl"}));
+}
+
+class FakeTableView : public TableView {
+public:
+    FakeTableView(int mine, int seats) : mine_(mine), seats_(seats) { TableView::Register(this); }
+    ~FakeTableView() override { TableView::Register(nullptr); }
+    int myIndex() const override { return mine_; }
+    int maxPlayers() const override { return seats_; }
+
+private:
+    int mine_;
+    int seats_;
+};
+
+TEST(SeatFunctions, RelativeSeatsCountFromTheOwnSeatRoundTheTable) {
+    struct Case {
+        int mine;
+        int seat;
+        int relative;
+    };
+    const Case cases[] = {
+        {3, 3, 1},  {3, 4, 2}, {3, 5, 3}, {3, 1, 4}, {3, 2, 5},  // five seats, own seat 3
+        {1, 1, 1},  {1, 5, 5}, {5, 1, 2}, {5, 5, 1}, {0, 4, 4},
+        {-1, 2, 2},  // seated nowhere: unchanged
+    };
+    for (const Case& c : cases) {
+        FakeTableView view(c.mine, 5);
+        EXPECT_EQ(Util::getRelativeIndex(c.seat), c.relative) << c.mine << " " << c.seat;
+        EXPECT_EQ(Util::getAbsoluteIndex(c.relative), c.seat) << c.mine << " " << c.relative;
+    }
+    // Without a table view the player is seated nowhere.
+    EXPECT_EQ(Util::getRelativeIndex(4), 4);
+    EXPECT_FLOAT_EQ(Util::getCardClippingValue(1), 0.84f);
+}
+
+TEST(SeatFunctions, FixedValuesPerRelativeSeat) {
+    FakeTableView view(2, 5);
+    const int angles[] = {0, 20, 30, 130, -130, -45, 0};
+    const float clipping[] = {0, 0.73f, 0.96f, 2.18f, 2.18f, 0.96f, 0};
+    const std::pair<float, float> names[] = {
+        {0, 0},         {-0.47f, 0.47f}, {-1.87f, -1.23f}, {-1.69f, -1.04f}, {1.005f, 1.67f},
+        {1.21f, 1.83f}, {0, 0}};
+    for (int seat = 0; seat <= 6; ++seat) {
+        EXPECT_EQ(Util::getTableCardRotationAngle(seat), angles[seat]) << seat;
+        EXPECT_FLOAT_EQ(Util::getCardClippingValue(seat), clipping[seat]) << seat;
+        EXPECT_EQ(Util::getPlayerChipsNameClippingValue(seat), names[seat]) << seat;
+    }
+}
+
+TEST_F(UtilSceneTest, SeatObjectsMoveToTheirPlaces) {
+    auto& table = Engine().CreateObject("Table");
+    table.GetTransform().localPosition = {10, 0, 0};
+    auto& pos = Engine().CreateObject("Pos2", &table);
+    pos.GetTransform().localPosition = {1, 2, 3};
+    EXPECT_EQ(Util::getPlayerPositionAt(2), (engine::Vector3{11, 2, 3}));
+    EXPECT_FALSE(Util::getPlayerPositionAt(3).has_value());
+
+    auto& stack = Engine().CreateObject("Player_Stack1");
+    auto& chips = Engine().CreateObject("ChipsPos4", &table);
+    chips.GetTransform().localEulerAngles = {0, 90, 0};
+    Util::resetChipsPos(1, 4);
+    EXPECT_EQ(stack.GetTransform().WorldPosition(), (engine::Vector3{10, 0, 0}));
+    EXPECT_EQ(stack.GetTransform().localEulerAngles, (engine::Vector3{0, 90, 0}));
+    Util::resetChipsPos(1, 5);  // no such place: stays
+    EXPECT_EQ(stack.GetTransform().WorldPosition(), (engine::Vector3{10, 0, 0}));
+
+    auto& hand = Engine().CreateObject("Hand");
+    auto& card = Engine().CreateObject("PlayerCards2", &hand);
+    auto& places = Engine().CreateObject("Places", &table);
+    Engine().CreateObject("PlayerCardsPos3", &places).GetTransform().localPosition = {0, 5, 0};
+    Util::resetCardPos(hand, places, 2, 3);
+    EXPECT_EQ(card.GetTransform().WorldPosition(), (engine::Vector3{10, 5, 0}));
+    EXPECT_EQ(card.GetTransform().localEulerAngles, (engine::Vector3{0, 130, 0}));
+    Util::resetCardPos(hand, places, 7, 3);  // no such card: nothing happens
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/Texture.h"
 
+#include "testkit/JpegSample.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -17,6 +19,20 @@ std::vector<std::uint8_t> SamplePng() {
     t.SetPixel(2, 0, {0, 0, 1, 1});
     t.SetPixel(0, 1, {1, 1, 1, 0});
     return t.EncodePng();
+}
+
+using Decoder = bool (Texture::*)(std::span<const std::uint8_t>, std::string*);
+
+// Each input is refused with a reason and leaves a 1 x 1 texture as it was.
+void ExpectEachRefused(const std::vector<std::vector<std::uint8_t>>& cases, Decoder decode) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        Texture t(1, 1);
+        std::string error;
+        EXPECT_FALSE((t.*decode)(cases[i], &error)) << "case " << i;
+        EXPECT_FALSE(error.empty()) << "case " << i;
+        EXPECT_EQ(t.Width(), 1) << "case " << i;
+        EXPECT_EQ(t.Pixels().size(), 4u) << "case " << i;
+    }
 }
 
 TEST(TextureTest, PngRoundTripKeepsSizeAndPixels) {
@@ -59,13 +75,70 @@ TEST(TextureTest, MalformedInputIsRefusedAndLeavesTheTexture) {
         WithWidth(good, Texture::kMaxDimension + 1),
         WithWidth(good, 0x7FFFFFFF),
     };
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        Texture t(1, 1);
+    ExpectEachRefused(cases, &Texture::DecodePng);
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+TEST(TextureTest, JpegDecodesToOpaquePixelsOfItsSize) {
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive ? "progressive" : "baseline");
+        const auto jpeg = Bytes(testkit::JpegSample(17, 9, 200, 40, 90, progressive));
+        Texture t;
         std::string error;
-        EXPECT_FALSE(t.DecodePng(cases[i], &error)) << "case " << i;
-        EXPECT_FALSE(error.empty()) << "case " << i;
-        EXPECT_EQ(t.Width(), 1) << "case " << i;
+        ASSERT_TRUE(t.Decode(jpeg, &error)) << error;
+        EXPECT_EQ(t.Width(), 17);
+        EXPECT_EQ(t.Height(), 9);
+        for (auto [x, y] : {std::pair{0, 0}, {16, 8}, {8, 4}}) {
+            const Color c = t.GetPixel(x, y);
+            // Lossy: close to the colour it was made of, and opaque.
+            EXPECT_NEAR(c.r * 255, 200, 6);
+            EXPECT_NEAR(c.g * 255, 40, 6);
+            EXPECT_NEAR(c.b * 255, 90, 6);
+            EXPECT_FLOAT_EQ(c.a, 1.0f);
+        }
     }
+}
+
+// The offset of the first marker segment of that kind (0xFF, kind).
+std::size_t FindMarker(const std::vector<std::uint8_t>& jpeg, std::uint8_t kind) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == kind)
+            return i;
+    }
+    ADD_FAILURE() << "no marker " << int(kind);
+    return 0;
+}
+
+// Rewrites the width in the (baseline) frame header.
+std::vector<std::uint8_t> WithJpegWidth(std::vector<std::uint8_t> jpeg, std::uint16_t width) {
+    const std::size_t at = FindMarker(jpeg, 0xC0);
+    jpeg[at + 7] = static_cast<std::uint8_t>(width >> 8);
+    jpeg[at + 8] = static_cast<std::uint8_t>(width);
+    return jpeg;
+}
+
+TEST(TextureTest, MalformedJpegIsRefusedAndLeavesTheTexture) {
+    const auto good = Bytes(testkit::JpegSample(64, 32, 10, 20, 30));
+    const auto progressive = Bytes(testkit::JpegSample(64, 32, 10, 20, 30, true));
+    // JPEG data carries no checksum, so damage shows where the structure
+    // breaks: here a Huffman table of a kind that does not exist.
+    std::vector<std::uint8_t> corrupt = good;
+    corrupt[FindMarker(good, 0xC4) + 4] = 0x7F;
+    const std::vector<std::vector<std::uint8_t>> cases = {
+        {0xFF, 0xD8, 0xFF},
+        std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2),
+        std::vector<std::uint8_t>(good.begin(), good.end() - 2),  // no end marker
+        std::vector<std::uint8_t>(progressive.begin(),
+                                  progressive.begin() + progressive.size() * 2 / 3),
+        corrupt,
+        WithJpegWidth(good, Texture::kMaxDimension + 1),
+        WithJpegWidth(good, 0),
+        Bytes("GIF89a"),
+    };
+    ExpectEachRefused(cases, &Texture::Decode);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/characters/LoadAssets.h"
 #include "core/format/NumberText.h"
 #include "core/media/AudioManager.h"
+#include "core/scene/SceneSingleton.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
@@ -82,12 +83,7 @@ CharacterUIManager* CharacterUIManager::Find() {
 }
 
 CharacterUIManager& CharacterUIManager::Instance() {
-    if (CharacterUIManager* found = Find())
-        return *found;
-    auto& engine = engine::Engine::Current();
-    auto& object = engine.CreateObject("CharacterUIManager");
-    engine.KeepAlive(object);
-    return object.AddComponent<CharacterUIManager>();
+    return FindOrCreateSceneSingleton<CharacterUIManager>("CharacterUIManager");
 }
 
 std::string CharacterUIManager::GetCharacterName(int id) const {
@@ -485,6 +481,10 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
 
     isLoadingInProgress = true;
     LoadingFlagGuard guard{isLoadingInProgress, loadGeneration_, ++loadGeneration_};
+    // What earlier screens left loaded goes before the characters come in.
+    // (Freed memory returns at once here; there is no collector to run.)
+    resources.UnloadUnusedAssets();
+    loadCounter_ = 0;
 
     const std::optional<std::vector<int>> deck = SavedDeck();
     const auto fallback = AppShell::DefaultImage();
@@ -527,6 +527,11 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
         if (loader && !record->m_model)
             loader->addAssetInfoToLoad(record->modelBundleName, record->modelName,
                                        record->m_charID);
+        // Every third model loaded, drop what the loads left unused.
+        if (++loadCounter_ == kLoadsPerUnload) {
+            loadCounter_ = 0;
+            resources.UnloadUnusedAssets();
+        }
     }
     co_await engine::NextFixedStep();
 }

@@ -156,6 +156,7 @@ public:
 
 private:
     static constexpr std::string_view kLoadRoutine = "LoadAllCharacter";
+    static constexpr int kLoadsPerUnload = 3;
 
     engine::Routine LoadAllCharacter(std::vector<CharacterRecord> list);
     // The saved default deck when it belongs to the signed-in player.
@@ -177,6 +178,8 @@ private:
     bool isLoadingInProgress = false;
     // Tells the guard of a stopped loading routine from that of the current one.
     std::uint64_t loadGeneration_ = 0;
+    // Models loaded from the built-in resources since the last unload.
+    int loadCounter_ = 0;
     std::vector<int> spareCardIndex_;
 };
 

@@ -13,9 +13,18 @@
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-#include <array>
 #include <system_error>
+
+// clang 14 copies the function-type check's prologue of a static or free
+// coroutine into its split-off resume and destroy parts; once coverage
+// instrumentation gives each part a section of its own (the fuzz build), that
+// prologue can no longer be assembled. Our routines are never called through
+// a function pointer, so they go without that one check.
+#if defined(__clang__)
+#define MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK __attribute__((no_sanitize("function")))
+#else
+#define MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK
+#endif
 
 namespace mavrel {
 namespace {
@@ -65,7 +74,7 @@ std::shared_ptr<engine::Texture> DecodeDownload(const Download& d) {
     }
     auto texture = std::make_shared<engine::Texture>();
     std::string error;
-    if (!texture->DecodePng(bytes, &error)) {
+    if (!texture->Decode(bytes, &error)) {
         Log::Errorf("images: cannot decode a download: {}", error);
         return nullptr;
     }
@@ -86,12 +95,7 @@ HttpClient& ImageHelper::Http() {
 }
 
 bool ImageHelper::LooksLikeImage(std::span<const std::uint8_t> bytes) {
-    static constexpr std::array<std::uint8_t, 8> kPng{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    static constexpr std::array<std::uint8_t, 3> kJpeg{0xff, 0xd8, 0xff};
-    auto startsWith = [&](auto& sig) {
-        return bytes.size() >= sig.size() && std::equal(sig.begin(), sig.end(), bytes.begin());
-    };
-    return startsWith(kPng) || startsWith(kJpeg);
+    return engine::Texture::IsPng(bytes) || engine::Texture::IsJpeg(bytes);
 }
 
 std::filesystem::path ImageHelper::CacheFileFor(std::string_view address) {
@@ -120,7 +124,7 @@ std::shared_ptr<engine::Sprite> ImageHelper::getSpriteFromByteArray(
     if (!LooksLikeImage(bytes))
         return nullptr;
     auto texture = std::make_shared<engine::Texture>();
-    if (!texture->DecodePng(bytes))
+    if (!texture->Decode(bytes))
         return nullptr;
     return WholeSprite(std::move(texture), {0.5f, 0.5f});
 }
@@ -142,8 +146,8 @@ bool ImageHelper::WriteFile(const std::filesystem::path& path,
     }
 }
 
-engine::Routine ImageHelper::saveImage(std::filesystem::path path,
-                                       std::vector<std::uint8_t> bytes) {
+MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK engine::Routine ImageHelper::saveImage(
+    std::filesystem::path path, std::vector<std::uint8_t> bytes) {
     if (path.empty() || bytes.empty())
         co_return;
     WriteFile(path, bytes);
@@ -160,8 +164,8 @@ void ImageHelper::saveAvatarImage(const std::filesystem::path& path,
         login->UpdateUserAvatarData();
 }
 
-engine::Routine ImageHelper::downloadPicFromURL(std::string address,
-                                                engine::Ref<engine::Image> image) {
+MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK engine::Routine ImageHelper::downloadPicFromURL(
+    std::string address, engine::Ref<engine::Image> image) {
     if (address.empty())
         co_return;
     const auto cache = CacheFileFor(address);
@@ -183,8 +187,8 @@ engine::Routine ImageHelper::downloadPicFromURL(std::string address,
     WriteFile(cache, texture->EncodePng());
 }
 
-engine::Routine ImageHelper::downloadPicForgoogle(std::string address,
-                                                  engine::Ref<engine::Image> image) {
+MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK engine::Routine ImageHelper::downloadPicForgoogle(
+    std::string address, engine::Ref<engine::Image> image) {
     if (address.empty())
         co_return;
     auto download = Fetch(Http(), address);

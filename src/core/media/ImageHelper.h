@@ -28,8 +28,8 @@ namespace mavrel {
 // Picture bytes to sprites, picture files in the data folder, and picture
 // downloads. Sprites from files and resources have the centre as pivot, those
 // from a download the lower-left corner. Downloaded bytes must be a PNG or
-// JPEG of at most kMaxDownloadBytes before anything decodes them (the texture
-// decodes PNG only). Cached pictures are named by a digest of their address.
+// JPEG of at most kMaxDownloadBytes before anything decodes them. Cached
+// pictures are PNG files named by a digest of their address.
 // Main thread; the routines run on the caller's component.
 class ImageHelper {
 public:

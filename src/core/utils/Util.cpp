@@ -3,6 +3,7 @@
 #include "core/Const.h"
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
+#include "core/TableView.h"
 #include "core/format/NumberText.h"
 #include "core/media/ImageHelper.h"
 #include "core/widgets/AlertDialog.h"
@@ -80,7 +81,7 @@ std::shared_ptr<engine::Texture> Util::getArenaTexture(std::string_view arenaId)
     if (!bytes || !ImageHelper::LooksLikeImage(*bytes))
         return nullptr;
     auto texture = std::make_shared<engine::Texture>();
-    if (!texture->DecodePng(*bytes))
+    if (!texture->Decode(*bytes))
         return nullptr;
     return texture;
 }
@@ -163,6 +164,122 @@ std::string Util::DecodeUrl(std::string_view text) {
 
 PluginInterface& Util::GetPluginInterfaceObject() {
     return PluginInterface::getInstance();
+}
+
+namespace {
+
+struct Seating {
+    int myIndex = 0;
+    int maxPlayers = 0;
+};
+
+Seating CurrentSeating() {
+    const TableView* view = TableView::Instance();
+    return view ? Seating{view->myIndex(), view->maxPlayers()} : Seating{};
+}
+
+// Puts the object where the place is (in the world) and turns it so.
+void PutAt(engine::GameObject& object, const engine::GameObject& place, engine::Vector3 angles) {
+    object.GetTransform().SetWorldPosition(place.GetTransform().WorldPosition());
+    object.GetTransform().localEulerAngles = angles;
+}
+
+// Into 1..count by one turn round the table.
+int WrapSeat(int seat, int count) {
+    if (seat < 1)
+        return seat + count;
+    if (seat > count)
+        return seat - count;
+    return seat;
+}
+
+}  // namespace
+
+int Util::getRelativeIndex(int seat) {
+    const Seating s = CurrentSeating();
+    return s.myIndex <= 0 ? seat : WrapSeat(seat + 1 - s.myIndex, s.maxPlayers);
+}
+
+int Util::getAbsoluteIndex(int relativeSeat) {
+    const Seating s = CurrentSeating();
+    return s.myIndex <= 0 ? relativeSeat : WrapSeat(relativeSeat + s.myIndex - 1, s.maxPlayers);
+}
+
+int Util::getTableCardRotationAngle(int relativeSeat) {
+    switch (relativeSeat) {
+        case 1:
+            return 20;
+        case 2:
+            return 30;
+        case 3:
+            return 130;
+        case 4:
+            return -130;
+        case 5:
+            return -45;
+        default:
+            return 0;
+    }
+}
+
+float Util::getCardClippingValue(int relativeSeat) {
+    switch (relativeSeat) {
+        case 1:
+            return CurrentSeating().myIndex >= 1 ? 0.73f : 0.84f;
+        case 2:
+        case 5:
+            return 0.96f;
+        case 3:
+        case 4:
+            return 2.18f;
+        default:
+            return 0;
+    }
+}
+
+std::pair<float, float> Util::getPlayerChipsNameClippingValue(int relativeSeat) {
+    switch (relativeSeat) {
+        case 1:
+            return {-0.47f, 0.47f};
+        case 2:
+            return {-1.87f, -1.23f};
+        case 3:
+            return {-1.69f, -1.04f};
+        case 4:
+            return {1.005f, 1.67f};
+        case 5:
+            return {1.21f, 1.83f};
+        default:
+            return {0, 0};
+    }
+}
+
+std::optional<engine::Vector3> Util::getPlayerPositionAt(int index) {
+    const engine::GameObject* found =
+        engine::Engine::Current().Find(std::string(kPlayerPositionPrefix) + std::to_string(index));
+    if (!found)
+        return std::nullopt;
+    return found->GetTransform().WorldPosition();
+}
+
+void Util::resetChipsPos(int index, int target) {
+    auto& engine = engine::Engine::Current();
+    engine::GameObject* stack =
+        engine.Find(std::string(Const::GO_PLAYER_CHIPS_STACK) + std::to_string(index));
+    const engine::GameObject* place =
+        engine.Find(std::string(Const::GO_CHIPS_POS) + std::to_string(target));
+    if (stack && place)
+        PutAt(*stack, *place, place->GetTransform().localEulerAngles);
+}
+
+void Util::resetCardPos(engine::GameObject& cardParent, engine::GameObject& positionParent,
+                        int index, int target) {
+    engine::GameObject* card =
+        cardParent.FindChild(std::string(Const::GO_PLAYER_CARDS) + std::to_string(index));
+    const engine::GameObject* place =
+        positionParent.FindChild(std::string(Const::GO_PLAYER_CARDS_POS) + std::to_string(target));
+    if (card && place)
+        PutAt(*card, *place, {0, static_cast<float>(getTableCardRotationAngle(target)), 0});
 }
 
 }  // namespace mavrel

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mavrel::engine {
 class Label;
@@ -55,7 +57,29 @@ public:
     static void Log(std::string_view, std::string_view) {}
     static bool IsTournament() { return false; }
 
+    // Seats of the older table view, numbered from 1 (the own seat and the
+    // seat count come from the registered TableView). A relative seat counts
+    // from the own one, which is relative seat 1; while seated nowhere seats
+    // stay as they are.
+    static int getRelativeIndex(int seat);
+    static int getAbsoluteIndex(int relativeSeat);
+    // Degrees about the vertical axis of the cards at that relative seat.
+    static int getTableCardRotationAngle(int relativeSeat);
+    static float getCardClippingValue(int relativeSeat);
+    // (left, right).
+    static std::pair<float, float> getPlayerChipsNameClippingValue(int relativeSeat);
+    // The world position of the scene object "Pos" + index, if there is one.
+    static std::optional<engine::Vector3> getPlayerPositionAt(int index);
+    // Puts the chip stack of seat `index` where the chip position `target`
+    // is, turned like it; nothing when either object is missing.
+    static void resetChipsPos(int index, int target);
+    // Puts card `index` of cardParent at the card position `target` of
+    // positionParent, turned for that seat; nothing when either is missing.
+    static void resetCardPos(engine::GameObject& cardParent, engine::GameObject& positionParent,
+                             int index, int target);
+
     static constexpr std::string_view kParentPanelTag = "ParentPanel";
+    static constexpr std::string_view kPlayerPositionPrefix = "Pos";
 };
 
 }  // namespace mavrel
