@@ -204,6 +204,15 @@ private:
                 out += "<success xmlns=\"" + kSasl + "\"/>";
                 loggedIn_ = true;
                 break;
+            case LoginAnswer::AcceptedOtherName:
+                out += "<accepted xmlns=\"" + kSasl + "\"><jid>" + Escaped(bound) +
+                       "</jid></accepted>";
+                loggedIn_ = true;
+                break;
+            case LoginAnswer::FailureNoUsername:
+                out += "<failure xmlns=\"" + kSasl +
+                       "\"><missing-username xmlns=\"google:auth\"/></failure>";
+                break;
             case LoginAnswer::Features:
                 out +=
                     "<stream:features><bind xmlns=\"urn:ietf:params:xml:ns:xmpp-bind\"/>"

@@ -18,6 +18,8 @@ namespace mavrel {
 enum class LoginAnswer {
     Success,            // header, then "success" naming the bound address
     SuccessWithoutJid,  // header, then "success" with no address
+    AcceptedOtherName,  // header, then a SASL element not named "success", with the address
+    FailureNoUsername,  // header, then a SASL "failure" with "missing-username"
     BadVersion,         // a header with version "1.1"
     MissingId,          // a header without id
     Features,           // header, then stream features

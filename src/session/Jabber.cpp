@@ -1,12 +1,14 @@
 #include "session/Jabber.h"
 
 #include "device/Log.h"
+#include "device/MainThreadQueue.h"
 #include "session/CloseDecision.h"
 #include "session/DebugLog.h"
 #include "session/JabberMessageType.h"
 #include "session/MessagePushTask.h"
 #include "session/PeriodicPingOutTask.h"
 #include "session/PresenceOutTask.h"
+#include "session/VCardManager.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
 #include "xmpp/client/XmppPump.h"
@@ -238,6 +240,11 @@ void Jabber::OnLogin() {
 void Jabber::OnPoll() {
     if (iPump_)
         iPump_->PollTasks();
+    // The vCard queue lives on the main thread; its time-out is noticed here
+    // so a fetch that is never reported cannot hold the queue until the next
+    // request.
+    if (VCardManager::FetchOverdue())
+        MainThreadQueue::Instance().Post([] { VCardManager::CheckTimeout(); });
     std::shared_ptr<TalkThread> thread;
     {
         std::lock_guard guard(lock_);

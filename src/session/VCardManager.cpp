@@ -10,6 +10,7 @@ namespace mavrel {
 std::deque<VCardGetData> VCardManager::queue_;
 bool VCardManager::isGettingVCard_ = false;
 std::int64_t VCardManager::offeredAt_ = 0;
+std::atomic<std::int64_t> VCardManager::deadline_{0};
 Event<void*, const GenericEventArgs1<VCardGetData>&> VCardManager::OnGetVCard;
 
 void VCardManager::GetVCard(const std::string& userId, const std::string& hash,
@@ -34,6 +35,7 @@ void VCardManager::GetNextVCard() {
         return;
     isGettingVCard_ = true;
     offeredAt_ = Clock::NowMs();
+    deadline_ = offeredAt_ + kFetchLimitMs;
     // A copy: the subscriber may report at once and change the queue.
     const VCardGetData head = queue_.front();
     OnGetVCard.Raise(nullptr, GenericEventArgs1<VCardGetData>(head));
@@ -53,6 +55,7 @@ void VCardManager::Release(const VCardGetData* data) {
             queue_.erase(it);
     }
     isGettingVCard_ = false;
+    deadline_ = 0;
     GetNextVCard();
 }
 
@@ -81,9 +84,15 @@ void VCardManager::CheckTimeout() {
     OnVcardRetrieveError(&queue_.front());
 }
 
+bool VCardManager::FetchOverdue() {
+    const std::int64_t deadline = deadline_.load();
+    return deadline != 0 && Clock::NowMs() >= deadline;
+}
+
 void VCardManager::Clear() {
     queue_.clear();
     isGettingVCard_ = false;
+    deadline_ = 0;
 }
 
 }  // namespace mavrel

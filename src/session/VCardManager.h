@@ -4,6 +4,7 @@
 #include "session/VCardGetData.h"
 #include "xmpp/events/GenericEventArgs.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 
@@ -12,7 +13,9 @@ namespace mavrel {
 // The one-at-a-time queue of picture fetches. The subscriber of OnGetVCard
 // fetches the head request and reports back, which releases the next one. A
 // fetch that is not reported within kFetchLimitMs counts as failed, so one
-// lost answer never stalls the queue. Main thread only.
+// lost answer never stalls the queue: the session engine's poll notices the
+// overdue fetch on its own thread and hands CheckTimeout to the main thread.
+// Main thread only, except FetchOverdue.
 class VCardManager {
 public:
     // The engine's request time-out plus its poll period, with room to spare.
@@ -28,6 +31,8 @@ public:
     static void OnVcardRetrieveError(const VCardGetData* data);
     // Drops an outstanding fetch that ran out of time and offers the next.
     static void CheckTimeout();
+    // Whether the outstanding fetch has run out of time; any thread.
+    static bool FetchOverdue();
     static void Clear();
 
     static bool IsGettingVCard() { return isGettingVCard_; }
@@ -43,6 +48,8 @@ private:
     static std::deque<VCardGetData> queue_;
     static bool isGettingVCard_;
     static std::int64_t offeredAt_;
+    // When the outstanding fetch runs out of time; 0 when none is out.
+    static std::atomic<std::int64_t> deadline_;
 };
 
 }  // namespace mavrel

@@ -35,6 +35,12 @@ Jid::Jid(std::string_view text) {
         Data{std::string(node), std::string(rest), std::string(resource)});
 }
 
+void Jid::SetResource(std::string_view resource_name) {
+    Data next = data_ ? *data_ : Data{};
+    next.resource_name_ = std::string(resource_name);
+    data_ = std::make_shared<const Data>(std::move(next));
+}
+
 std::string Jid::Str() const {
     if (!IsValid()) {
         return {};

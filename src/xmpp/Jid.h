@@ -24,6 +24,10 @@ public:
     const std::string& Node() const;
     const std::string& Domain() const;
     const std::string& Resource() const;
+    // Replaces the resource of this address only: copies that shared its
+    // parts keep theirs. An address without parts gets parts with an empty
+    // node and domain, so it stays invalid.
+    void SetResource(std::string_view resource_name);
     bool HasParts() const { return data_ != nullptr; }
 
     bool IsValid() const { return data_ && !data_->domain_name_.empty(); }

@@ -1,8 +1,6 @@
 #include "session/EngineHarness.h"
 #include "session/MessagePushTask.h"
 #include "xmpp/XmppConstants.h"
-#include "xmpp/xml/XmlBuilder.h"
-#include "xmpp/xml/XmlParser.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +26,13 @@ std::string Describe(const MessagePushTask::Classified& c) {
     return "";
 }
 
-std::unique_ptr<XmlElement> Parse(const std::string& text) {
-    XmlBuilder builder;
-    XmlParser parser(&builder);
-    if (!parser.Parse(text, true))
-        return nullptr;
-    return builder.ReleaseBuiltElement();
-}
-
 class ChatClassifyTest : public ::testing::TestWithParam<ChatCase> {};
 
 TEST_P(ChatClassifyTest, MessageIsClassifiedByItsKind) {
     const std::string xml =
         std::string("<message xmlns=\"jabber:client\" from=\"p2@chat.test/r\" ") + GetParam().xml +
         "</message>";
-    auto stanza = Parse(xml);
+    auto stanza = ParseStanza(xml);
     ASSERT_NE(stanza, nullptr) << xml;
     const auto c = MessagePushTask::Classify(*stanza);
     EXPECT_EQ(Describe(c), GetParam().expected);

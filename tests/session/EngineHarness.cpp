@@ -2,10 +2,21 @@
 
 #include "devserver/GuestSettings.h"
 
+#include "xmpp/XmppConstants.h"
 #include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/threads/TalkThread.h"
+#include "xmpp/xml/XmlBuilder.h"
+#include "xmpp/xml/XmlParser.h"
 
 namespace mavrel {
+
+std::unique_ptr<XmlElement> ParseStanza(const std::string& text) {
+    XmlBuilder builder;
+    XmlParser parser(&builder);
+    if (!parser.Parse(text, true))
+        return nullptr;
+    return builder.ReleaseBuiltElement();
+}
 
 void EventLog::Add(std::string entry) {
     std::lock_guard guard(lock_);
@@ -48,7 +59,7 @@ XmppClientSettings EngineHarness::Settings(std::uint16_t port) {
 EngineHarness::EngineHarness(DevServerOptions options) : server(std::move(options)) {
     TalkSocketAddress::ResetForTesting();
     const std::uint16_t port = server.Start();
-    engine = std::make_unique<Jabber>(Settings(port));
+    engine = std::make_unique<HarnessJabber>(Settings(port));
     engine->StateChange.Add([this](Jabber* j, const EventArgs&) {
         log.Add("StateChange " + std::to_string(j->GetJabberState()));
     });
@@ -102,6 +113,16 @@ void EngineHarness::Login() {
     engine->DoLogin();
 }
 
+bool HarnessJabber::WithClient(const std::function<void(XmppClient*)>& fn) {
+    FunctionHandler run([&] { fn(Client()); });
+    return SendToNetworkThread(&run);
+}
+
+bool EngineHarness::OnClient(const std::function<void(XmppClient*)>& fn) {
+    auto* own = dynamic_cast<HarnessJabber*>(engine.get());
+    return own != nullptr && own->WithClient(fn);
+}
+
 std::vector<std::shared_ptr<const XmlElement>> EngineHarness::Received(
     const std::string& ns) const {
     std::vector<std::shared_ptr<const XmlElement>> out;
@@ -121,6 +142,18 @@ std::vector<std::shared_ptr<const XmlElement>> EngineHarness::ReceivedNamed(
             out.push_back(s);
     }
     return out;
+}
+
+bool EngineHarness::WaitUntilPushesHandled() {
+    const std::string id = "barrier" + std::to_string(++barriers_);
+    server.Push("<iq type=\"get\" id=\"" + id + "\"><query xmlns=\"test:barrier\"/></iq>");
+    return server.WaitUntil([&] {
+        for (const auto& s : server.Stanzas()) {
+            if (s->Attr(XmppConstants::QN_ID) == id)
+                return true;
+        }
+        return false;
+    });
 }
 
 bool EngineHarness::WaitForReceived(const std::string& ns, std::size_t count) {

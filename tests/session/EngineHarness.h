@@ -15,6 +15,9 @@
 
 namespace mavrel {
 
+// The stanza of the text, or nullptr when it does not parse.
+std::unique_ptr<XmlElement> ParseStanza(const std::string& text);
+
 // What the engine's events reported, in order, for the test thread.
 class EventLog {
 public:
@@ -32,6 +35,16 @@ private:
     std::vector<std::string> entries_;
 };
 
+// The engine with a way in for tests that drive tasks of their own.
+class HarnessJabber : public Jabber {
+public:
+    using Jabber::Jabber;
+    ~HarnessJabber() override { Shutdown(); }
+    // Runs fn with the current client (nullptr when none) on the network
+    // thread and waits; false when there is no network thread.
+    bool WithClient(const std::function<void(XmppClient*)>& fn);
+};
+
 // One engine against the scripted server on loopback, on an injected clock.
 class EngineHarness {
 public:
@@ -46,11 +59,18 @@ public:
     // Returns once the network thread has handled everything ready.
     void Sync();
     void Login();
+    // Runs fn with the engine's client on the network thread and waits; the
+    // engine must be the harness's own.
+    bool OnClient(const std::function<void(XmppClient*)>& fn);
     // Stanzas the server received whose first child has the namespace (or,
     // for an empty one, whose name is the given local name).
     std::vector<std::shared_ptr<const XmlElement>> Received(const std::string& ns) const;
     std::vector<std::shared_ptr<const XmlElement>> ReceivedNamed(const std::string& name) const;
     bool WaitForReceived(const std::string& ns, std::size_t count);
+    // Returns once the client has handled everything the server pushed
+    // before: the server sends a request nobody takes and waits for the
+    // client's refusal.
+    bool WaitUntilPushesHandled();
 
     ScopedManualClock clock;
     DevServer server;
@@ -58,6 +78,9 @@ public:
     std::unique_ptr<Jabber> engine;
     std::vector<LoggedOutEventArgs> loggedOut;
     std::mutex lock;
+
+private:
+    int barriers_ = 0;
 };
 
 }  // namespace mavrel

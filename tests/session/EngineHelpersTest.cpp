@@ -2,8 +2,11 @@
 #include "session/FriendInfoFactory.h"
 #include "session/GenderParser.h"
 #include "session/GenericMessage.h"
+#include "session/MessagingEventArgs.h"
+#include "session/MessagingRecords.h"
 #include "session/PresenceOutTask.h"
 #include "session/Recursion.h"
+#include "session/SIPInfoStrt.h"
 #include "session/ZolviMap.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,37 @@ TEST(EngineRecordsTest, ValuesComeBackFromTheirAccessors) {
     EXPECT_EQ(m.Data(), "a");
     EXPECT_TRUE(m.Data2());
     EXPECT_EQ(m.Data3(), 3);
+}
+
+TEST(MessagingRecordsTest, DirectionContactsAndMessages) {
+    EXPECT_EQ(MessagingMessageStruct::GetMessageType("to"), RECEIVED_MESSAGE);
+    for (const char* other : {"from", "To", ""})
+        EXPECT_EQ(MessagingMessageStruct::GetMessageType(other), SENT_MESSAGE) << other;
+
+    const MessagingContactInfo a("+1555", "555");
+    EXPECT_TRUE(a.Equals(MessagingContactInfo("+1555", "555")));
+    EXPECT_FALSE(a.Equals(MessagingContactInfo("+1555", "556")));
+    EXPECT_FALSE(a.Equals(MessagingContactInfo("+1556", "555")));
+
+    const MessagingMessageStruct toPeer("c1", "s1", MESSAGE_DELIVERED, "hi", SENT_MESSAGE, 1, 2, 3,
+                                        std::string("peer"));
+    EXPECT_EQ(toPeer.iId + toPeer.iClientMessageId + toPeer.iServerMessageId, "peerc1s1");
+    EXPECT_EQ(toPeer.iMessageStatus, MESSAGE_DELIVERED);
+    EXPECT_EQ(toPeer.iMessagePendingTime + toPeer.iMessageDeliveryTime, 4.0);
+    EXPECT_TRUE(toPeer.iStrtList.empty());
+    const MessagingMessageStruct toList("c2", "s2", MESSAGE_PENDING, "yo", RECEIVED_MESSAGE, 0, 0,
+                                        0, std::vector<BasicContactInfo>{{"i", "n"}});
+    EXPECT_EQ(toList.iId, "");
+    EXPECT_EQ(toList.iStrtList.at(0).name, "n");
+
+    const ZolviMessageSuccessEventArgs ok(1.5, 2.5, "c", "s");
+    EXPECT_EQ(ok.cMsgId + ok.sMsgId, "cs");
+    EXPECT_EQ(ok.sTimeStamp, 2.5);
+
+    SIPInfoStrt sip;
+    sip.m_settingsMap.push_back("proxy", "sip.test");
+    const SipRegisterQueryUpdateEventArgs update(Jid("u@h"), sip);
+    EXPECT_EQ(update.infosrt.m_settingsMap.GetVal(0), "sip.test");
 }
 
 struct ShowCase {

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"closing_tag", LoginAnswer::CloseTag, ERROR_DOCUMENT_CLOSED, false, 0},
         AnswerCase{"tcp_close", LoginAnswer::Close, ERROR_CONNECTION_CLOSED, false, 0},
         AnswerCase{"missing_username", LoginAnswer::MissingUsername, ERROR_MISSING_USERNAME, false,
-                   0}),
+                   0},
+        AnswerCase{"sasl_failure_missing_username", LoginAnswer::FailureNoUsername,
+                   ERROR_MISSING_USERNAME, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JabberCloseTest, OtherStreamErrorBeforeOpenIsFinalWithoutTheSubcode) {

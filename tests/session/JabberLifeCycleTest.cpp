@@ -92,6 +92,18 @@ TEST(JabberLifeCycleTest, LoginOpensTheSessionAnnouncesPresenceOnceAndSendsTheTo
     EXPECT_EQ(query->TextNamed(QName(kDeviceToken, "pvg")), "android-1.2.3-zolvi");
 }
 
+TEST(JabberLifeCycleTest, AcceptanceUnderAnotherSaslNameOpensTheSession) {
+    EngineHarness h;
+    h.server.SetLoginAnswer(LoginAnswer::AcceptedOtherName);
+    h.Login();
+    ASSERT_TRUE(h.log.WaitFor("LoggedIn"));
+    EXPECT_EQ(h.log.Count("LoggedIn " + h.server.BoundJid()), 1u);
+    h.Sync();
+    EXPECT_EQ(h.engine->GetJabberState(), STATE_OPEN);
+    EXPECT_EQ(h.engine->GetMyJid().Str(), "u1@chat.test/res");
+    EXPECT_EQ(h.log.Count("LoggedOut"), 0u);
+}
+
 TEST(JabberLifeCycleTest, PushTokenBeforeTheFirstLoginIsNeverSent) {
     EngineHarness h;
     h.engine->SetPushToken("early");

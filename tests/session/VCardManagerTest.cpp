@@ -1,4 +1,6 @@
 #include "device/Clock.h"
+#include "device/MainThreadQueue.h"
+#include "session/EngineHarness.h"
 #include "session/VCardManager.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,32 @@ TEST_F(VCardManagerTest, ClearLetsTheNextRequestGoAtOnce) {
     VCardManager::Clear();
     VCardManager::GetVCard("b", "", "", false);
     EXPECT_EQ(offered, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(VCardTimeoutTest, TheEnginesPollReleasesAStalledFetchWithNoFurtherRequest) {
+    EngineHarness h;
+    h.Login();
+    ASSERT_TRUE(h.log.WaitFor("LoggedIn"));
+    MainThreadQueue::Instance().DrainAll();
+    VCardManager::Clear();
+    std::vector<std::string> offered;
+    EventSubscription sub(VCardManager::OnGetVCard,
+                          [&](void*, const GenericEventArgs1<VCardGetData>& e) {
+                              offered.push_back(e.data_.UserId);
+                          });
+    VCardManager::GetVCard("silent", "", "", false);
+    VCardManager::GetVCard("next", "", "", false);
+
+    h.Advance(VCardManager::kFetchLimitMs - Jabber::kPollMs);
+    MainThreadQueue::Instance().DrainAll();
+    EXPECT_EQ(offered, (std::vector<std::string>{"silent"}));
+    // The next poll after the limit hands the check to the main thread.
+    h.Advance(Jabber::kPollMs);
+    h.Advance(Jabber::kPollMs);
+    MainThreadQueue::Instance().DrainAll();
+    EXPECT_EQ(offered, (std::vector<std::string>{"silent", "next"}));
+    EXPECT_EQ(VCardManager::Queue().size(), 1u);
+    VCardManager::Clear();
 }
 
 TEST(VCardGetDataTest, EqualityAndText) {

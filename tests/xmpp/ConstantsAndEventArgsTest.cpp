@@ -1,9 +1,15 @@
 #include "xmpp/XmppConstants.h"
+#include "xmpp/events/ContactEventArgs.h"
+#include "xmpp/events/ErrorMessageEventArgs.h"
 #include "xmpp/events/GenericEventArgs.h"
 #include "xmpp/events/LoggedOutEventArgs.h"
 #include "xmpp/events/MessageEventArgs.h"
 #include "xmpp/events/PokerGameEventArgs.h"
+#include "xmpp/events/RegisterEventArgs.h"
+#include "xmpp/events/RosterEventArgs.h"
+#include "xmpp/events/TransportEventArgs.h"
 #include "xmpp/events/TypedEventArgs.h"
+#include "xmpp/events/VCardEventArgs.h"
 
 #include "device/Event.h"
 
@@ -66,6 +72,40 @@ TEST(EventArgsTest, NamedRecords) {
     EXPECT_EQ(big.MinBuy, 9'000'000'000);
     big.SetMinBuy("x");
     EXPECT_EQ(big.MinBuy, 0);
+}
+
+// Records whose constructors take several texts in a row: each text lands in
+// its own field.
+TEST(EventArgsTest, RecordsKeepTheirConstructorOrder) {
+    const BuddyVCardUpdatedEventArgs card(Jid("u@h"), "f.png", "nick", "555", true);
+    EXPECT_EQ(card.fileName + card.nickName + card.phoneNumber, "f.pngnick555");
+    EXPECT_TRUE(card.mine);
+
+    const RosterUpdateEventArgs roster(Jid("u@h"), "both", "Ann", "Friends", ADDBUDDY);
+    EXPECT_EQ(roster.subscribe + "|" + roster.name + "|" + roster.groupname, "both|Ann|Friends");
+    EXPECT_EQ(roster.type, ADDBUDDY);
+
+    auto stanza = std::make_shared<const XmlElement>(XmppConstants::QN_IQ);
+    auto error = std::make_shared<const XmlElement>(XmppConstants::QN_ERROR);
+    const ErrorMessageEventArgs failed(stanza, "iq", "cancel", "gone", error);
+    EXPECT_EQ(failed.name + "|" + failed.type + "|" + failed.text, "iq|cancel|gone");
+    EXPECT_EQ(failed.elem, error);
+
+    const ZolviGroupUpdateEventArgs group("g", "i", "label", true);
+    EXPECT_EQ(group.group + group.item + group.itemLabel, "gilabel");
+    const RegisterQueryUpdateEventArgs reg(Jid("u@h"), "user", "pass");
+    EXPECT_EQ(reg.usernmae + "|" + reg.password, "user|pass");
+    const SmsSuccessErrorEventArgs sms(Jid("u@h"), "+15550100", "hello");
+    EXPECT_EQ(sms.to_ + "|" + sms.messgae_, "+15550100|hello");
+
+    const CaptchaRegisterListEventArgs form({{"text-single", "username", "Name", ""}}, nullptr,
+                                            {"fixed", "captcha", "Type the word", "w"});
+    EXPECT_EQ(form.formEleInfoList.at(0).iVar, "username");
+    EXPECT_EQ(form.captchaInfo.iLabel, "Type the word");
+
+    const ReadPacketEventArgs packet({1, 2, 3}, 3, TalkSocketAddress("relay.test", 3478));
+    EXPECT_EQ(packet.len, 3u);
+    EXPECT_EQ(packet.address.port(), 3478u);
 }
 
 }  // namespace

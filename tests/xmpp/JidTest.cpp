@@ -73,5 +73,23 @@ TEST(JidTest, BareJid) {
     EXPECT_EQ(Jid("u@").BareJid(), XmppConstants::JID_EMPTY);
 }
 
+TEST(JidTest, SetResourceChangesOnlyThatAddress) {
+    Jid bare("u@h");
+    Jid shared = bare.BareJid();  // shares its parts with bare
+    shared.SetResource("r");
+    EXPECT_EQ(shared.Str(), "u@h/r");
+    EXPECT_TRUE(shared.IsFull());
+    EXPECT_EQ(bare.Str(), "u@h");
+    shared.SetResource("");
+    EXPECT_TRUE(shared.IsBare());
+    EXPECT_EQ(shared, bare);
+
+    Jid none;
+    none.SetResource("r");
+    EXPECT_EQ(none.Resource(), "r");
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.Str(), "");
+}
+
 }  // namespace
 }  // namespace mavrel

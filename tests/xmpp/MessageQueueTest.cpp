@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace mavrel {
@@ -176,6 +177,21 @@ TEST(MessageQueueTest, PayloadTravelsWithTheMessage) {
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->data(), "hello");
     EXPECT_EQ(m.DataAs<TypedMessageData<int>>(), nullptr);
+}
+
+TEST(MessageQueueTest, DestructionIsAnnouncedOnceWithTheQueue) {
+    // Addresses as numbers: the queue is gone when they are compared.
+    std::vector<std::uintptr_t> destroyed;
+    std::uintptr_t address = 0;
+    {
+        MessageQueue q;
+        address = reinterpret_cast<std::uintptr_t>(&q);
+        q.QueueDestroyed.Add([&](MessageQueue* sender, const EventArgs&) {
+            destroyed.push_back(reinterpret_cast<std::uintptr_t>(sender));
+        });
+        EXPECT_TRUE(destroyed.empty());
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::uintptr_t>{address}));
 }
 
 TEST(TimeTest, ThirtyTwoBitTickViewHandlesTheWrap) {

@@ -88,9 +88,12 @@ bool XmppLoginTask::Advance() {
                 if (pelStanza_ == nullptr)
                     return true;
                 const XmlElement& answer = *pelStanza_;
-                // Only the success element opens the stream; a failure element
-                // of the same namespace is a refusal like any other answer.
-                if (answer.Name() != XmppConstants::QN_SASL_SUCCESS) {
+                // The server may accept with any element of the SASL
+                // namespace, but "failure" there is its refusal, as is any
+                // element of another namespace.
+                const bool accepted = answer.Name().Namespace() == XmppConstants::ns_sasl_ &&
+                                      answer.Name() != XmppConstants::QN_SASL_FAILURE;
+                if (!accepted) {
                     Failure(answer.FirstNamed(XmppConstants::QN_MISSING_USERNAME) != nullptr
                                 ? ERROR_MISSING_USERNAME
                                 : ERROR_UNAUTHORIZED);

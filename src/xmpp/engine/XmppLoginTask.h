@@ -5,6 +5,7 @@
 #include "xmpp/XmppError.h"
 #include "xmpp/engine/SaslMechanism.h"
 #include "xmpp/events/EventArgs.h"
+#include "xmpp/events/RegisterEventArgs.h"
 #include "xmpp/events/TypedEventArgs.h"
 #include "xmpp/xml/XmlElement.h"
 
@@ -43,7 +44,7 @@ public:
     // Never raised here; the engine forwards them.
     Event<XmppLoginTask*, const EventArgs&> RegistrationSuccessful;
     Event<XmppLoginTask*, const TypedEventArgs<std::string>&> RegistrationUnsuccessful;
-    Event<XmppLoginTask*, const EventArgs&> CaptchaRegisterListResult;
+    Event<XmppLoginTask*, const CaptchaRegisterListEventArgs&> CaptchaRegisterListResult;
 
 private:
     bool Advance();

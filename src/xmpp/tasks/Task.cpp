@@ -30,7 +30,7 @@ Task::~Task() {
     // A stopped child has left its parent's list already, and its parent may
     // be gone by the time the runner releases the child.
     if (parent_ != nullptr && in_parent_list_) {
-        std::erase(parent_->children_, this);
+        parent_->children_.Remove(this);
     }
     for (Task* child : children_) {
         child->parent_ = nullptr;
@@ -193,15 +193,15 @@ void Task::OnChildStopped(Task* child) {
     if (child->GetState() == STATE_ERROR) {
         child_error_ = true;
     }
-    std::erase(children_, child);
+    children_.Remove(child);
     child->in_parent_list_ = false;
 }
 
 void Task::AbortAllChildren() {
     // Each stopped child removes itself from children_, so walk a copy.
-    const std::vector<Task*> children = children_;
+    const std::vector<Task*> children = Children();
     for (Task* child : children) {
-        if (std::find(children_.begin(), children_.end(), child) == children_.end()) {
+        if (!children_.Contains(child)) {
             continue;  // gone while an earlier child stopped
         }
         if (child->done_ || child->aborted_) {
@@ -219,9 +219,7 @@ void Task::AbortAllChildren() {
 }
 
 void Task::AddChild(Task* child) {
-    if (std::find(children_.begin(), children_.end(), child) == children_.end()) {
-        children_.push_back(child);
-    }
+    children_.Add(child);
     child->in_parent_list_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/Event.h"
 #include "xmpp/events/EventArgs.h"
+#include "xmpp/tasks/HashSet.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,7 +69,7 @@ public:
     TaskRunner* GetRunner() const { return runner_; }
     Task* GetParent() const { return parent_; }
     // A copy of the children, in the order they were made.
-    std::vector<Task*> Children() const { return children_; }
+    std::vector<Task*> Children() const { return {children_.begin(), children_.end()}; }
     std::int64_t CurrentTime() const;
     std::int64_t ElapsedTime() const { return CurrentTime() - start_time_; }
 
@@ -113,7 +114,7 @@ private:
     bool timeout_suspended_ = false;
     bool in_parent_list_ = false;
     std::int32_t unique_id_;
-    std::vector<Task*> children_;
+    HashSet<Task*> children_;
 };
 
 }  // namespace mavrel

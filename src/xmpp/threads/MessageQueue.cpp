@@ -11,10 +11,15 @@ namespace mavrel {
 MessageQueue::MessageQueue() = default;
 
 MessageQueue::~MessageQueue() {
+    SignalQueueDestroyed();
     alive_->store(false);
     if (active_.load()) {
         MessageQueueManager::Instance().Remove(this);
     }
+}
+
+void MessageQueue::SignalQueueDestroyed() {
+    QueueDestroyed.Raise(this, EventArgs{});
 }
 
 void MessageQueue::Stop() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/Event.h"
+#include "xmpp/events/EventArgs.h"
 #include "xmpp/threads/ManualResetEvent.h"
 #include "xmpp/threads/Message.h"
 
@@ -26,6 +28,8 @@ public:
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
 
+    // Raises QueueDestroyed; the destructor calls it first.
+    virtual void SignalQueueDestroyed();
     virtual void Stop();
     bool IsStopping() const { return fStop_.load(); }
     void Restart() { fStop_ = false; }
@@ -62,6 +66,10 @@ public:
 
     // Wakes a loop waiting in Get.
     void WakeUp() { event_->Set(); }
+
+    // Raised on the destroying thread while the queue is being destroyed:
+    // handlers may compare the pointer but must not call into the queue.
+    Event<MessageQueue*, const EventArgs&> QueueDestroyed;
 
 protected:
     virtual void ReceiveSends() {}
