@@ -49,13 +49,26 @@ protected:
     Recorder<GenericEventArgs3<std::string, std::string, std::string>> failed;
 };
 
-TEST_F(PaymentReceiptTest, AcceptanceReportsTheKeptProductAndAResultWithoutQueryNothing) {
+TEST_F(PaymentReceiptTest, AcceptanceReportsTheKeptProductAndAResultWithoutQueryAnError) {
     auto task = Send();
     Push(Iq("result", task->RequestId(), "", Query("zolvi:iq:payment")));
     task = Send();
     Push(Iq("result", task->RequestId(), "", ""));
     ASSERT_EQ(ok.Count(), 1u);
     EXPECT_EQ(ok.At(0).data_, "gems_100");
+    // Not accepted, so the purchase stays unconsumed, and the caller hears so.
+    ASSERT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.At(0).data2_, "Payment receipt error");
+    EXPECT_EQ(failed.At(0).data3_, "");
+}
+
+TEST_F(PaymentReceiptTest, AForgedRefusalFromAStrangerIsNotTaken) {
+    auto task = Send();
+    Push(Iq("error", task->RequestId(), "shop@elsewhere.test",
+            "<error code=\"409\" type=\"cancel\"/>"));
+    EXPECT_EQ(failed.Count(), 0u);
+    Push(Iq("result", task->RequestId(), kGameDomain, Query("zolvi:iq:payment")));
+    EXPECT_EQ(ok.Count(), 1u);
     EXPECT_EQ(failed.Count(), 0u);
 }
 

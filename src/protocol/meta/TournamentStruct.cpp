@@ -2,7 +2,7 @@
 
 #include "core/utils/Util.h"
 #include "protocol/ProtocolText.h"
-#include "protocol/meta/TournamentBadge.h"
+#include "protocol/meta/ShellBadges.h"
 
 #include <chrono>
 
@@ -74,7 +74,7 @@ void TournamentStruct::setTime(std::int64_t seconds) {
         return;
     StartTimerEx += std::chrono::seconds(seconds);
     FireTournamentUpdateEvent();
-    TournamentBadge::Enable();
+    ShellBadges::EnableTournament();
 }
 
 void TournamentStruct::setEndTime(std::int64_t seconds) {

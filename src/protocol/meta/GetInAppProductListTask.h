@@ -1,0 +1,34 @@
+#pragma once
+
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/MetaRequestTask.h"
+#include "xmpp/events/GenericEventArgs.h"
+
+#include <atomic>
+#include <optional>
+#include <string>
+
+namespace mavrel {
+
+// Fetches the store's catalogue. One event for both outcomes.
+class GetInAppProductListTask : public MetaRequestTask {
+public:
+    static constexpr MetaWire kWire{"prux:iq:productlist", "", ""};
+
+    explicit GetInAppProductListTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+
+    // BADSTATE for an empty server address or once started.
+    XmppReturnStatus getProductList(const Jid& server, const std::string& platform);
+
+    // The catalogue, or none after an error or a time-out.
+    TaskEvent<GenericEventArgs1<std::optional<InAppProductStruct>>> OnGetInAppProductList;
+
+protected:
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
+
+private:
+    static inline std::atomic<int> next_id{0};
+};
+
+}  // namespace mavrel
