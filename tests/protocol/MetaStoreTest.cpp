@@ -1,3 +1,4 @@
+#include "device/MainThreadQueue.h"
 #include "protocol/MetaTestKit.h"
 #include "protocol/meta/ConvertGemsToCoinsNotifierTask.h"
 #include "protocol/meta/GetInAppProductListTask.h"
@@ -6,6 +7,8 @@
 #include "protocol/meta/PlayerUpdateMoneyListenerTask.h"
 #include "protocol/meta/PurchaseCharacterNotifierTask.h"
 #include "protocol/meta/PurchaseChestNotifierTask.h"
+#include "protocol/meta/ShellBadges.h"
+#include "protocol/meta/UpdateCardListener.h"
 #include "protocol/meta/UpdateCardTask.h"
 #include "protocol/meta/VideoAdSeenNotifierTask.h"
 #include "protocol/meta/VideoAdsNotifierTask.h"
@@ -226,7 +229,31 @@ TEST_F(ScriptedStoreTest, AForgedPurchaseResultIsNotTaken) {
     // No answer at all: only Timeout, and the session ends the connection.
     ExpireTimeouts();
     ASSERT_TRUE(WaitUntil([&] { return timeouts.load() == 1; }));
+    // A reply after the time-out finds no task waiting for it.
+    Reply(*task, "result", Query("prux:iq:purchasecoin", "<gems>5</gems>"));
     EXPECT_EQ(ok.Count(), 0u);
+}
+
+struct CountingShell : ShellBadges {
+    void FireTournamentBadgeEnable() override {}
+    void CheckForShowingAlertBadgeOnMainMenu() override { ++checks; }
+    int checks = 0;
+};
+
+TEST(CatalogueBadgeTest, ANewCatalogueAsksTheShellFromTheMainLoop) {
+    MainThreadQueue::Instance().DrainAll();
+    CountingShell shell;
+    ShellBadges::Register(&shell);
+    InAppProductStruct catalogue;
+    catalogue.setInAppString();
+    EXPECT_EQ(shell.checks, 0);
+    MainThreadQueue::Instance().DrainAll();
+    EXPECT_EQ(shell.checks, 1);
+    // An item queued before the shell went away finds nobody to call.
+    catalogue.setInAppString();
+    ShellBadges::Register(nullptr);
+    MainThreadQueue::Instance().DrainAll();
+    EXPECT_EQ(shell.checks, 1);
 }
 
 TEST_F(ScriptedStoreTest, RefusalsCarryTheirFlags) {
@@ -288,6 +315,15 @@ TEST_F(ScriptedStoreTest, AnUpgradeThatCannotBeReadIsReportedAsSuch) {
     EXPECT_EQ(bare.m_name, "");  // absent: empty, not the default
     EXPECT_EQ(bare.m_infoText, "");
     EXPECT_FALSE(bare.m_gems.has_value());
+}
+
+TEST_F(StoreTest, CardUpgradePushesAreLeftToTheStack) {
+    Recorder<GenericEventArgs1<UpgradeCardInfoStruct>> got;
+    Listen<UpdateCardListener>([&](auto& t) { got.Attach(t.OnUpgradeCardReceived); });
+    Push(Iq("set", "u1", kGameDomain, Query("prux:iq:update:card", "<id>7</id>")));
+    EXPECT_EQ(got.Count(), 0u);
+    // Nobody takes it, so the client refuses it as any unknown request.
+    EXPECT_EQ(AnswerFor("u1"), "error");
 }
 
 class OfferTest : public MetaTest {
