@@ -8,7 +8,7 @@ XmppReturnStatus ClaimAchievementNotifierTask::ClaimAchievement(const Jid& serve
                                                                 const std::string& id) {
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("id"), id);
-    return BuildQuery("get", server, "ClaimAchievement", next_id, std::move(query));
+    return BuildQuery("get", server, "ClaimAchievement", std::move(query));
 }
 
 void ClaimAchievementNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -3,7 +3,6 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,13 +10,13 @@
 namespace mavrel {
 
 // Claims the gem reward of one achievement.
-class ClaimAchievementNotifierTask : public MetaRequestTask {
+class ClaimAchievementNotifierTask : public MetaRequest<ClaimAchievementNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:claimachieve",
                                     "Error occured while claiming achievement",
                                     "ClaimAchievement Task timeout, try after some time."};
 
-    explicit ClaimAchievementNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit ClaimAchievementNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus ClaimAchievement(const Jid& server, const std::string& id);
 
@@ -29,9 +28,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -8,7 +8,7 @@ XmppReturnStatus ConvertGemsToCoinsNotifierTask::sendPruchaseCoin(
     const Jid& server, const PurchaseCoinFromGemsStruct& pack) {
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("id"), pack.id_);
-    return BuildQuery("set", server, "ConvertGemsToCoinsNotifierTask", next_id, std::move(query));
+    return BuildQuery("set", server, "ConvertGemsToCoinsNotifierTask", std::move(query));
 }
 
 void ConvertGemsToCoinsNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -4,19 +4,18 @@
 #include "protocol/meta/PurchaseRecords.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Turns gems into a coins pack of the catalogue. Its time-out raises only
 // Timeout.
-class ConvertGemsToCoinsNotifierTask : public MetaRequestTask {
+class ConvertGemsToCoinsNotifierTask : public MetaRequest<ConvertGemsToCoinsNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:purchasecoin", "Error occured while converting gems",
                                     std::nullopt};
 
-    explicit ConvertGemsToCoinsNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit ConvertGemsToCoinsNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus sendPruchaseCoin(const Jid& server, const PurchaseCoinFromGemsStruct& pack);
 
@@ -27,9 +26,6 @@ protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void OnErrorReply(const XmlElement& reply) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -5,7 +5,7 @@
 namespace mavrel {
 
 XmppReturnStatus GetAchievementNotifierTask::GetAchievementDetail(const Jid& server) {
-    return BuildQuery("get", server, "GetAchievementDetail", next_id, NewQuery());
+    return BuildQuery("get", server, "GetAchievementDetail", NewQuery());
 }
 
 void GetAchievementNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -4,20 +4,19 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 #include <vector>
 
 namespace mavrel {
 
 // Fetches the player's achievements.
-class GetAchievementNotifierTask : public MetaRequestTask {
+class GetAchievementNotifierTask : public MetaRequest<GetAchievementNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:achievementdetail",
                                     "Error occured while getting achievements",
                                     "Task timeout, try after some time."};
 
-    explicit GetAchievementNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetAchievementNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus GetAchievementDetail(const Jid& server);
 
@@ -28,9 +27,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -5,7 +5,7 @@
 namespace mavrel {
 
 XmppReturnStatus GetArenaDetailTask::GetArenaDetail(const Jid& server) {
-    return BuildQuery("get", server, "GetArenaDetailTask", next_id, NewQuery());
+    return BuildQuery("get", server, "GetArenaDetailTask", NewQuery());
 }
 
 void GetArenaDetailTask::ParseResult(const XmlElement&, const XmlElement& query) {

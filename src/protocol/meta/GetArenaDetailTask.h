@@ -4,18 +4,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 #include <vector>
 
 namespace mavrel {
 
 // Fetches the list of arenas.
-class GetArenaDetailTask : public MetaRequestTask {
+class GetArenaDetailTask : public MetaRequest<GetArenaDetailTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:arena", "Can't retrive from server.", ""};
 
-    explicit GetArenaDetailTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetArenaDetailTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus GetArenaDetail(const Jid& server);
 
@@ -25,9 +24,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -47,7 +47,7 @@ ChestSlot ReadWinner(const XmlElement& e) {
 }  // namespace
 
 XmppReturnStatus GetChestInfoTask::GetChestInfo(const Jid& server) {
-    return BuildQuery("get", server, "GetChestInfoTask", next_id, NewQuery());
+    return BuildQuery("get", server, "GetChestInfoTask", NewQuery());
 }
 
 void GetChestInfoTask::ParseResult(const XmlElement& reply, const XmlElement& query) {

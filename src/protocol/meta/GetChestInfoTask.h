@@ -4,19 +4,18 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 #include <string_view>
 
 namespace mavrel {
 
 // Reads the player's chest slots.
-class GetChestInfoTask : public MetaRequestTask {
+class GetChestInfoTask : public MetaRequest<GetChestInfoTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:chest:info", "Error occured  ",
                                     "Task timeout, try after some time."};
 
-    explicit GetChestInfoTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetChestInfoTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus GetChestInfo(const Jid& server);
 
@@ -26,9 +25,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -5,7 +5,7 @@
 namespace mavrel {
 
 XmppReturnStatus GetDealerStoreItemsHashTask::getDealerStoreItemsHash(const std::string& server) {
-    return BuildQuery("get", Jid(server), "GetDealerStoreItemsHashTask", next_id, NewQuery());
+    return BuildQuery("get", Jid(server), "GetDealerStoreItemsHashTask", NewQuery());
 }
 
 void GetDealerStoreItemsHashTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -3,18 +3,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Asks for the version hash of the dealer store.
-class GetDealerStoreItemsHashTask : public MetaRequestTask {
+class GetDealerStoreItemsHashTask : public MetaRequest<GetDealerStoreItemsHashTask> {
 public:
     static constexpr MetaWire kWire{"game:iq:dealershash",
                                     "Error in retrieving dealer store hash!!", "Task timeout!!"};
 
-    explicit GetDealerStoreItemsHashTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetDealerStoreItemsHashTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus getDealerStoreItemsHash(const std::string& server);
 
@@ -25,9 +24,6 @@ protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void OnErrorReply(const XmlElement&) override { OnParseFailure(); }
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

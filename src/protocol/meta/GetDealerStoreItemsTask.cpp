@@ -9,7 +9,7 @@ XmppReturnStatus GetDealerStoreItemsTask::getDealerStoreItems(const std::string&
     if (!CanBuild())
         return XMPP_RETURN_BADSTATE;
     dealerHash_ = dealerHash;
-    return BuildQuery("get", Jid(server), "GetDealerStoreItemsTask", next_id, NewQuery());
+    return BuildQuery("get", Jid(server), "GetDealerStoreItemsTask", NewQuery());
 }
 
 void GetDealerStoreItemsTask::ParseResult(const XmlElement&, const XmlElement& query) {

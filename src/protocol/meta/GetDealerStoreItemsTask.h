@@ -4,19 +4,18 @@
 #include "protocol/meta/StoreRecords.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Fetches the dealer store's catalogue; the hash it was asked for comes back
 // in it, unsent.
-class GetDealerStoreItemsTask : public MetaRequestTask {
+class GetDealerStoreItemsTask : public MetaRequest<GetDealerStoreItemsTask> {
 public:
     static constexpr MetaWire kWire{"game:iq:dealersitems", "Dealer store retrieve error!!",
                                     "Task timeout!!"};
 
-    explicit GetDealerStoreItemsTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetDealerStoreItemsTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus getDealerStoreItems(const std::string& server, const std::string& dealerHash);
 
@@ -30,7 +29,6 @@ protected:
 
 private:
     std::string dealerHash_;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -68,7 +68,7 @@ XmppReturnStatus GetInAppProductListTask::getProductList(const Jid& server,
         return XMPP_RETURN_BADSTATE;
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("platform"), platform);
-    return BuildQuery("get", server, "GetInAppProductListTask", next_id, std::move(query));
+    return BuildQuery("get", server, "GetInAppProductListTask", std::move(query));
 }
 
 void GetInAppProductListTask::ParseResult(const XmlElement&, const XmlElement& query) {

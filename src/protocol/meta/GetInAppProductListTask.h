@@ -4,18 +4,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <optional>
 #include <string>
 
 namespace mavrel {
 
 // Fetches the store's catalogue. One event for both outcomes.
-class GetInAppProductListTask : public MetaRequestTask {
+class GetInAppProductListTask : public MetaRequest<GetInAppProductListTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:productlist", "", ""};
 
-    explicit GetInAppProductListTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetInAppProductListTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus getProductList(const Jid& server, const std::string& platform);
@@ -26,9 +25,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -5,7 +5,7 @@
 namespace mavrel {
 
 XmppReturnStatus GetThemeStoreHashTask::getThemeStoreHash(const Jid& server) {
-    return BuildQuery("get", server, "GetThemeStoreHashTask", next_id, NewQuery());
+    return BuildQuery("get", server, "GetThemeStoreHashTask", NewQuery());
 }
 
 void GetThemeStoreHashTask::ParseResult(const XmlElement&, const XmlElement& query) {

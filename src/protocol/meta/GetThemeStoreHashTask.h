@@ -3,18 +3,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Asks for the version hash of the theme store.
-class GetThemeStoreHashTask : public MetaRequestTask {
+class GetThemeStoreHashTask : public MetaRequest<GetThemeStoreHashTask> {
 public:
     static constexpr MetaWire kWire{"game:iq:themehash", "Theme store hash error.",
                                     "Task timeout! Try again later."};
 
-    explicit GetThemeStoreHashTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetThemeStoreHashTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus getThemeStoreHash(const Jid& server);
 
@@ -26,9 +25,6 @@ protected:
     // Whatever the error reply holds.
     void OnErrorReply(const XmlElement&) override { OnParseFailure(); }
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -37,7 +37,7 @@ XmppReturnStatus GetThemeStoreItemsTask::getThemeStoreItems(const Jid& server,
     if (!CanBuild())
         return XMPP_RETURN_BADSTATE;
     themeHash_ = themeHash;
-    return BuildQuery("get", server, "GetThemeStoreItemsTask", next_id, NewQuery());
+    return BuildQuery("get", server, "GetThemeStoreItemsTask", NewQuery());
 }
 
 void GetThemeStoreItemsTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -4,19 +4,18 @@
 #include "protocol/meta/StoreRecords.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Fetches the theme store's catalogue; the hash it was asked for comes back
 // with it, unsent.
-class GetThemeStoreItemsTask : public MetaRequestTask {
+class GetThemeStoreItemsTask : public MetaRequest<GetThemeStoreItemsTask> {
 public:
     static constexpr MetaWire kWire{"game:iq:themeitems", "Retrieving store items error.",
                                     "Task timeout! Try again later."};
 
-    explicit GetThemeStoreItemsTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit GetThemeStoreItemsTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus getThemeStoreItems(const Jid& server, const std::string& themeHash);
 
@@ -31,7 +30,6 @@ protected:
 
 private:
     std::string themeHash_;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

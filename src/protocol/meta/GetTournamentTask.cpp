@@ -44,7 +44,7 @@ std::int32_t Number32(const XmlElement& e, const QName& name) {
 XmppReturnStatus GetTournamentTask::getTournamentInfo(const Jid& server) {
     if (server.IsEmpty())
         return XMPP_RETURN_BADSTATE;
-    return BuildQuery("set", server, "GetTournamentTask", next_id, NewQuery());
+    return BuildQuery("set", server, "GetTournamentTask", NewQuery());
 }
 
 void GetTournamentTask::OnErrorReply(const XmlElement& reply) {

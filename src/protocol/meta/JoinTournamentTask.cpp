@@ -16,7 +16,7 @@ XmppReturnStatus JoinTournamentTask::JoinTournamentTable(const Jid& server,
     if (!level.empty())
         id->AddText(level);
     query->AddElement(std::move(id));
-    return BuildQuery("set", server, "JoinTournamentTask", next_id, std::move(query));
+    return BuildQuery("set", server, "JoinTournamentTask", std::move(query));
 }
 
 void JoinTournamentTask::ParseResult(const XmlElement& reply, const XmlElement& query) {

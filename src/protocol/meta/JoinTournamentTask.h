@@ -3,18 +3,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Joins one tournament. Its time-out raises only Timeout.
-class JoinTournamentTask : public MetaRequestTask {
+class JoinTournamentTask : public MetaRequest<JoinTournamentTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:jointournament",
                                     "Tournament Error! Please try after some time.", std::nullopt};
 
-    explicit JoinTournamentTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit JoinTournamentTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     // level: the tournament id; an empty version is not sent.
     XmppReturnStatus JoinTournamentTable(const Jid& server, const std::string& level,
@@ -27,9 +26,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

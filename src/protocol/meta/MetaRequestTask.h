@@ -66,4 +66,20 @@ private:
     MetaWire wire_{};
 };
 
+// A meta-game request class with its own id counter: 0 when the process
+// starts, one more for every request the class builds, never reset.
+template <class Derived>
+class MetaRequest : public MetaRequestTask {
+protected:
+    using MetaRequestTask::MetaRequestTask;
+
+    XmppReturnStatus BuildQuery(std::string_view type, const Jid& to, std::string_view prefix,
+                                std::unique_ptr<XmlElement> query) {
+        return MetaRequestTask::BuildQuery(type, to, prefix, next_id, std::move(query));
+    }
+
+private:
+    static inline std::atomic<int> next_id{0};
+};
+
 }  // namespace mavrel

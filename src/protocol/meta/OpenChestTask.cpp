@@ -32,7 +32,7 @@ XmppReturnStatus OpenChestTask::GetOpenChest(const Jid& server, const std::strin
     m_slotID = chestId;
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("chestid"), chestId);
-    return BuildQuery("get", server, "OpenChestTask", next_id, std::move(query));
+    return BuildQuery("get", server, "OpenChestTask", std::move(query));
 }
 
 OpenChestTaskData OpenChestTask::ReadContents(const XmlElement& reply, const XmlElement& query,

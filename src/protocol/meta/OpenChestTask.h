@@ -4,18 +4,17 @@
 #include "protocol/meta/OpenChestTaskData.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Opens one chest and reports what it gave.
-class OpenChestTask : public MetaRequestTask {
+class OpenChestTask : public MetaRequest<OpenChestTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:openchest", "Error occured  ",
                                     "Task timeout, try after some time."};
 
-    explicit OpenChestTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit OpenChestTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     // identifire: the slot kind, an ESlotType number ("2") or name
     // ("eSlotTypeTournament"); it and the chest id are kept for the reply.
@@ -40,7 +39,6 @@ private:
 
     std::string m_slotID;
     std::string identifire_;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

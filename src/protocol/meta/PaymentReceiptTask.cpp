@@ -18,7 +18,7 @@ XmppReturnStatus PaymentReceiptTask::SendPaymentReceipt(
     ProtocolText::AddTextChild(*query, Name("token"), purchaseToken);
     ProtocolText::AddTextChild(*query, Name("inappversion"), version);
     ProtocolText::AddTextChild(*query, Name("signature"), signature);
-    return BuildQuery("set", server, "PaymentRecieptTask", next_id, std::move(query));
+    return BuildQuery("set", server, "PaymentRecieptTask", std::move(query));
 }
 
 void PaymentReceiptTask::ParseResult(const XmlElement&, const XmlElement&) {

@@ -4,18 +4,17 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Hands an app store purchase to the server. The reply is read on the task's
 // next step. The purchase token is a secret: it goes on the wire only.
-class PaymentReceiptTask : public MetaRequestTask {
+class PaymentReceiptTask : public MetaRequest<PaymentReceiptTask> {
 public:
     static constexpr MetaWire kWire{"zolvi:iq:payment", "Payment receipt error", "Task timeout!!"};
 
-    explicit PaymentReceiptTask(Task* parent) : MetaRequestTask(parent, kWire, ParseWhen::OnStep) {}
+    explicit PaymentReceiptTask(Task* parent) : MetaRequest(parent, kWire, ParseWhen::OnStep) {}
 
     // The engine addresses it to the empty address (no "to": the server the
     // client is connected to). BADSTATE once started.
@@ -40,7 +39,6 @@ protected:
 
 private:
     std::string productId_;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -10,7 +10,7 @@ XmppReturnStatus PurchaseCharacterNotifierTask::sendPruchaseCharacter(
     if (cards.isAllCards)
         ProtocolText::AddTextChild(*query, Name("all_char"), "");
     ProtocolText::AddTextChild(*query, Name("id"), cards.id_);
-    return BuildQuery("set", server, "PurchaseCharacterNotifierTask", next_id, std::move(query));
+    return BuildQuery("set", server, "PurchaseCharacterNotifierTask", std::move(query));
 }
 
 void PurchaseCharacterNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {

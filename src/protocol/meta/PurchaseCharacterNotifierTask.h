@@ -4,19 +4,18 @@
 #include "protocol/meta/PurchaseRecords.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Buys one card (or every card left) of a character's offer with gems. Its
 // time-out raises only Timeout.
-class PurchaseCharacterNotifierTask : public MetaRequestTask {
+class PurchaseCharacterNotifierTask : public MetaRequest<PurchaseCharacterNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:purchasecharacter",
                                     "Error occured while purchasing player", std::nullopt};
 
-    explicit PurchaseCharacterNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit PurchaseCharacterNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus sendPruchaseCharacter(const Jid& server,
                                            const ConsumeCharacterProductStruct& cards);
@@ -31,8 +30,6 @@ protected:
 
 private:
     void FirePlayerSpawnError(const std::string& text, bool buyGems, bool refreshShop);
-
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

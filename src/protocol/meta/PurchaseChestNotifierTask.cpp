@@ -10,7 +10,7 @@ XmppReturnStatus PurchaseChestNotifierTask::sendPruchaseChest(
     const Jid& server, const ConsumeChestProductStruct& chest) {
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("id"), chest.chestId);
-    return BuildQuery("set", server, "PurchaseChestNotifierTask", next_id, std::move(query));
+    return BuildQuery("set", server, "PurchaseChestNotifierTask", std::move(query));
 }
 
 void PurchaseChestNotifierTask::ParseResult(const XmlElement& reply, const XmlElement& query) {

@@ -5,19 +5,18 @@
 #include "protocol/meta/PurchaseRecords.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Buys a chest of the catalogue with gems; the chest is opened at once, so a
 // success is followed by its contents. Its time-out raises only Timeout.
-class PurchaseChestNotifierTask : public MetaRequestTask {
+class PurchaseChestNotifierTask : public MetaRequest<PurchaseChestNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:purchasechest", "Error occured while purchasing chest",
                                     std::nullopt};
 
-    explicit PurchaseChestNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit PurchaseChestNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus sendPruchaseChest(const Jid& server, const ConsumeChestProductStruct& chest);
 
@@ -30,9 +29,6 @@ protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void OnErrorReply(const XmlElement& reply) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

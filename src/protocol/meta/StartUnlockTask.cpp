@@ -7,7 +7,7 @@ namespace mavrel {
 XmppReturnStatus StartUnlockTask::GetStartUnlock(const Jid& server, const std::string& chestId) {
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("id"), chestId);
-    return BuildQuery("get", server, "StartUnlockTask", next_id, std::move(query));
+    return BuildQuery("get", server, "StartUnlockTask", std::move(query));
 }
 
 void StartUnlockTask::ParseResult(const XmlElement&, const XmlElement& query) {

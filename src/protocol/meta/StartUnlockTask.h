@@ -3,18 +3,17 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Starts the unlock timer of one winner slot.
-class StartUnlockTask : public MetaRequestTask {
+class StartUnlockTask : public MetaRequest<StartUnlockTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:unlockchest", "Error occured  ",
                                     "Task timeout, try after some time."};
 
-    explicit StartUnlockTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit StartUnlockTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus GetStartUnlock(const Jid& server, const std::string& chestId);
 
@@ -25,9 +24,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

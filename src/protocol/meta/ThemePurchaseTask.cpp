@@ -10,7 +10,7 @@ XmppReturnStatus ThemePurchaseTask::PurchaseTheme(const std::string& tableId,
         return XMPP_RETURN_BADSTATE;
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("index"), std::to_string(themeIndex));
-    return BuildQuery("set", Jid(tableId), "ThemePurchaseTask", next_id, std::move(query));
+    return BuildQuery("set", Jid(tableId), "ThemePurchaseTask", std::move(query));
 }
 
 void ThemePurchaseTask::ParseResult(const XmlElement&, const XmlElement& query) {

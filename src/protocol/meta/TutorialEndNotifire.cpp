@@ -3,7 +3,7 @@
 namespace mavrel {
 
 XmppReturnStatus TutorialEndNotifire::GetTutorialEnd(const Jid& server) {
-    return BuildQuery("get", server, "ToutorialEndNotifire", next_id, NewQuery());
+    return BuildQuery("get", server, "ToutorialEndNotifire", NewQuery());
 }
 
 void TutorialEndNotifire::ParseResult(const XmlElement&, const XmlElement&) {

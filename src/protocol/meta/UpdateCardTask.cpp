@@ -37,7 +37,7 @@ XmppReturnStatus UpdateCardTask::sendUpgradeCharacter(const Jid& server,
     cardId = cardId_;
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("id"), cardId);
-    return BuildQuery("get", server, "UpdateCardNotifier", next_id, std::move(query));
+    return BuildQuery("get", server, "UpdateCardNotifier", std::move(query));
 }
 
 void UpdateCardTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -4,20 +4,19 @@
 #include "records/UpgradeCardInfoStruct.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Levels a character or spell card up. A reply that cannot be read is
 // reported as "Some error occured ". Its time-out raises only Timeout.
-class UpdateCardTask : public MetaRequestTask {
+class UpdateCardTask : public MetaRequest<UpdateCardTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:update:character",
                                     "Error occured while updating player", std::nullopt};
     static constexpr std::string_view kUnreadable = "Some error occured ";
 
-    explicit UpdateCardTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit UpdateCardTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus sendUpgradeCharacter(const Jid& server, const std::string& cardId);
 
@@ -33,7 +32,6 @@ protected:
 
 private:
     std::string cardId;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

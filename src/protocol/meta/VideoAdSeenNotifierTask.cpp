@@ -10,7 +10,7 @@ XmppReturnStatus VideoAdSeenNotifierTask::ClaimVideoAds(const Jid& server,
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("reason"), reason);
     ProtocolText::AddTextChild(*query, Name("platform"), platform);
-    return BuildQuery("get", server, "ClaimVideoAds", next_id, std::move(query));
+    return BuildQuery("get", server, "ClaimVideoAds", std::move(query));
 }
 
 void VideoAdSeenNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {

@@ -3,7 +3,6 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -15,13 +14,13 @@ struct AdEventType {
 };
 
 // Claims a video reward, with a reason text.
-class VideoAdSeenNotifierTask : public MetaRequestTask {
+class VideoAdSeenNotifierTask : public MetaRequest<VideoAdSeenNotifierTask> {
 public:
     static constexpr MetaWire kWire{"prux:iq:claimvideoad",
                                     "Error occured while claiming the video reward",
                                     "VideoAdSeenNotifierTask Task timeout, try after some time."};
 
-    explicit VideoAdSeenNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit VideoAdSeenNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     XmppReturnStatus ClaimVideoAds(const Jid& server, const std::string& reason,
                                    const std::string& platform);
@@ -35,9 +34,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

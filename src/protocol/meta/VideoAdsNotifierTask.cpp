@@ -11,7 +11,7 @@ XmppReturnStatus VideoAdsNotifierTask::sendVedioAdd(const Jid& server, const std
     auto query = NewQuery();
     ProtocolText::AddTextChild(*query, Name("platform"), plateform);
     ProtocolText::AddTextChild(*query, Name("version"), version);
-    return BuildQuery("set", server, "VideoAdsNotifierTask", next_id, std::move(query));
+    return BuildQuery("set", server, "VideoAdsNotifierTask", std::move(query));
 }
 
 void VideoAdsNotifierTask::ParseResult(const XmlElement&, const XmlElement&) {

@@ -3,19 +3,18 @@
 #include "protocol/meta/MetaRequestTask.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Reports a watched rewarded video so the server credits its reward. Its
 // time-out raises only Timeout.
-class VideoAdsNotifierTask : public MetaRequestTask {
+class VideoAdsNotifierTask : public MetaRequest<VideoAdsNotifierTask> {
 public:
     static constexpr MetaWire kWire{
         "prux:iq:videoinapp", "Error occured while reporting the watched video", std::nullopt};
 
-    explicit VideoAdsNotifierTask(Task* parent) : MetaRequestTask(parent, kWire) {}
+    explicit VideoAdsNotifierTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     // BADSTATE when either text is empty or once started.
     XmppReturnStatus sendVedioAdd(const Jid& server, const std::string& plateform,
@@ -28,9 +27,6 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void FireError(const std::string& text) override;
-
-private:
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel
