@@ -1,5 +1,5 @@
 #include "device/LogCapture.h"
-#include "protocol/ProtocolHarness.h"
+#include "protocol/MetaTestKit.h"
 #include "protocol/StanzaText.h"
 #include "protocol/meta/FriendsVcardTask.h"
 #include "protocol/meta/GamePromotionsTask.h"
@@ -13,25 +13,7 @@ namespace {
 
 const Jid kServer(kGameDomain);
 
-// Starts a task built by `build` on the network thread and waits until the
-// server has its request.
-class MetaTaskTest : public ProtocolTest {
-protected:
-    template <class T, class Wire>
-    std::shared_ptr<T> Send(Wire wire) {
-        const std::size_t before = server.Stanzas().size();
-        std::shared_ptr<T> task;
-        OnNet([&] {
-            task = std::make_shared<T>(client());
-            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
-            wire(*task);
-            task->Start();
-        });
-        EXPECT_TRUE(ServerGot(before + 1));
-        return task;
-    }
-    std::atomic<int> timeouts{0};
-};
+class MetaTaskTest : public ScriptedMetaTest {};
 
 // --- store receipt -------------------------------------------------------
 
