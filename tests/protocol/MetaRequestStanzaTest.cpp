@@ -198,5 +198,28 @@ TEST_F(MetaBuildTest, BuildersRefuseWhatTheyCannotSend) {
     });
 }
 
+// However a request ends without an answer, its caller hears of it.
+TEST_F(MetaBuildTest, ARequestNeverBuiltOrCutOffStillAnswersItsCaller) {
+    Recorder<GenericEventArgs1<std::string>> refused, cutOff;
+    std::shared_ptr<VideoAdsNotifierTask> unbuilt;
+    std::shared_ptr<GetChestInfoTask> pending;
+    OnNet([&] {
+        unbuilt = std::make_shared<VideoAdsNotifierTask>(client());
+        refused.Attach(unbuilt->OnWatchVedioError);
+        EXPECT_EQ(unbuilt->sendVedioAdd(kServer, "mavrelandroid", ""), XMPP_RETURN_BADSTATE);
+        unbuilt->Start();
+        pending = std::make_shared<GetChestInfoTask>(client());
+        cutOff.Attach(pending->OnChestInfoError);
+        pending->GetChestInfo(kServer);
+        pending->Start();
+    });
+    ASSERT_TRUE(WaitUntil([&] { return refused.Count() == 1; }));
+    EXPECT_EQ(refused.At(0).data_, "Error occured while reporting the watched video");
+    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(pending->RequestId()).empty(); }));
+    server.CloseAll();
+    ASSERT_TRUE(WaitUntil([&] { return cutOff.Count() == 1; }));
+    EXPECT_EQ(cutOff.At(0).data_, "Error occured  ");
+}
+
 }  // namespace
 }  // namespace mavrel

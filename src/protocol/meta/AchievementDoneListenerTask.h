@@ -17,6 +17,9 @@ public:
 
     explicit AchievementDoneListenerTask(Task* parent);
 
+    // Acknowledges the push; the listener's step already does so for each.
+    void SendResponseToServer(const XmlElement& push) { SendStanza(*MakeIqResult(push)); }
+
     TaskEvent<GenericEventArgs1<std::vector<CompleteAchievementInfoStruct>>>
         OnPlayerAchievementCompReceived;
 

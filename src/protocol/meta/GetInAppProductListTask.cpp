@@ -50,15 +50,10 @@ Info Common(const XmlElement& p) {
 void AddPrices(InAppCharacterInfo& info, std::string_view list) {
     if (list.empty())
         return;
-    std::int32_t parts = 0;
-    for (std::size_t from = 0;; ++parts) {
-        const std::size_t comma = list.find(',', from);
-        info.addXpAvailableProgression(ProtocolText::LenientInt32(list.substr(from, comma - from)));
-        if (comma == std::string_view::npos)
-            break;
-        from = comma + 1;
-    }
-    info.setCardAvailableToBuyCount(parts + 1);
+    const auto prices = SplitAt(list, ',');
+    for (std::string_view price : prices)
+        info.addXpAvailableProgression(ProtocolText::LenientInt32(price));
+    info.setCardAvailableToBuyCount(static_cast<std::int32_t>(prices.size()));
 }
 }  // namespace
 

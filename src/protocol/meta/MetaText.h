@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace mavrel {
 
@@ -30,6 +32,19 @@ inline std::optional<std::int64_t> BalanceIfPresent(const XmlElement& parent, co
         return ProtocolText::StrictInt64(child->BodyText());
     } catch (const ProtocolParseError&) {
         return std::nullopt;
+    }
+}
+
+// The pieces between the separators; an empty piece counts, so "a,,b" has
+// three and "" one.
+inline std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        pieces.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos)
+            return pieces;
+        from = at + 1;
     }
 }
 

@@ -16,6 +16,9 @@ public:
 
     explicit PlayerUpdateMoneyListenerTask(Task* parent);
 
+    // Acknowledges the push; the listener's step already does so for each.
+    void SendResponseToServer(const XmlElement& push) { SendStanza(*MakeIqResult(push)); }
+
     TaskEvent<GenericEventArgs1<PlayerInfoData>> OnPlayerUpdateMoneyReceived;
 
 protected:
