@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace mavrel {
@@ -8,6 +9,10 @@ namespace mavrel {
 // The result of a card upgrade, as the server reports it.
 struct UpgradeCardInfoStruct {
     std::int32_t m_charID = 0;
+    // The player's gems after paying; none when the reply gave none.
+    std::optional<std::int64_t> m_gems;
+    std::string m_name = "default";
+    std::string m_type = "default";
     std::int32_t m_level = 0;
     std::int32_t m_currentXP = 0;
     std::int32_t m_targetXP = 0;
@@ -23,6 +28,7 @@ struct UpgradeCardInfoStruct {
     std::int32_t spell_Range = 0;
     std::string m_upgradevalue;
     std::string factorName;
+    std::string m_infoText = "Awesomeness";
 };
 
 }  // namespace mavrel

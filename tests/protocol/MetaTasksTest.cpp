@@ -1,5 +1,5 @@
 #include "device/LogCapture.h"
-#include "protocol/ProtocolHarness.h"
+#include "protocol/MetaTestKit.h"
 #include "protocol/StanzaText.h"
 #include "protocol/meta/FriendsVcardTask.h"
 #include "protocol/meta/GamePromotionsTask.h"
@@ -13,25 +13,7 @@ namespace {
 
 const Jid kServer(kGameDomain);
 
-// Starts a task built by `build` on the network thread and waits until the
-// server has its request.
-class MetaTaskTest : public ProtocolTest {
-protected:
-    template <class T, class Wire>
-    std::shared_ptr<T> Send(Wire wire) {
-        const std::size_t before = server.Stanzas().size();
-        std::shared_ptr<T> task;
-        OnNet([&] {
-            task = std::make_shared<T>(client());
-            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
-            wire(*task);
-            task->Start();
-        });
-        EXPECT_TRUE(ServerGot(before + 1));
-        return task;
-    }
-    std::atomic<int> timeouts{0};
-};
+class MetaTaskTest : public ScriptedMetaTest {};
 
 // --- store receipt -------------------------------------------------------
 
@@ -49,13 +31,26 @@ protected:
     Recorder<GenericEventArgs3<std::string, std::string, std::string>> failed;
 };
 
-TEST_F(PaymentReceiptTest, AcceptanceReportsTheKeptProductAndAResultWithoutQueryNothing) {
+TEST_F(PaymentReceiptTest, AcceptanceReportsTheKeptProductAndAResultWithoutQueryAnError) {
     auto task = Send();
     Push(Iq("result", task->RequestId(), "", Query("zolvi:iq:payment")));
     task = Send();
     Push(Iq("result", task->RequestId(), "", ""));
     ASSERT_EQ(ok.Count(), 1u);
     EXPECT_EQ(ok.At(0).data_, "gems_100");
+    // Not accepted, so the purchase stays unconsumed, and the caller hears so.
+    ASSERT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.At(0).data2_, "Payment receipt error");
+    EXPECT_EQ(failed.At(0).data3_, "");
+}
+
+TEST_F(PaymentReceiptTest, AForgedRefusalFromAStrangerIsNotTaken) {
+    auto task = Send();
+    Push(Iq("error", task->RequestId(), "shop@elsewhere.test",
+            "<error code=\"409\" type=\"cancel\"/>"));
+    EXPECT_EQ(failed.Count(), 0u);
+    Push(Iq("result", task->RequestId(), kGameDomain, Query("zolvi:iq:payment")));
+    EXPECT_EQ(ok.Count(), 1u);
     EXPECT_EQ(failed.Count(), 0u);
 }
 

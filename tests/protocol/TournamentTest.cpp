@@ -1,29 +1,44 @@
+#include "device/MainThreadQueue.h"
 #include "protocol/ProtocolHarness.h"
 #include "protocol/StanzaText.h"
 #include "protocol/meta/GetTournamentTask.h"
-#include "protocol/meta/TournamentBadge.h"
+#include "protocol/meta/ShellBadges.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
 namespace mavrel {
 namespace {
 
 const std::string kNs = "prux:iq:tournamentinfo";
 
-struct CountingBadge : TournamentBadge {
-    void FireTournamentBadgeEnable() override { ++count; }
+// Counts the badge calls and the thread they came on.
+struct CountingBadge : ShellBadges {
+    void FireTournamentBadgeEnable() override {
+        ++count;
+        onTestThread = onTestThread && std::this_thread::get_id() == testThread;
+    }
+    void CheckForShowingAlertBadgeOnMainMenu() override {}
     std::atomic<int> count{0};
+    std::thread::id testThread = std::this_thread::get_id();
+    std::atomic<bool> onTestThread{true};
 };
 
 class TournamentTest : public ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
-        TournamentBadge::Register(&badge);
+        MainThreadQueue::Instance().DrainAll();
+        ShellBadges::Register(&badge);
     }
-    void TearDown() override { TournamentBadge::Register(nullptr); }
+    void TearDown() override { ShellBadges::Register(nullptr); }
+    // The badge is lit from the main-thread queue, which this thread drains.
+    int BadgeCalls() {
+        MainThreadQueue::Instance().DrainAll();
+        return badge.count.load();
+    }
 
     std::shared_ptr<GetTournamentTask> Send() {
         const std::size_t before = server.Stanzas().size();
@@ -116,15 +131,17 @@ TEST_F(TournamentTest, ErrorsAndEmptyRepliesAndTheTimeout) {
     Push(Iq("result", task->RequestId(), kGameDomain, ""));
     ASSERT_EQ(ok.Count(), 1u);
     EXPECT_EQ(ok.At(0).data_->Count(), 0u);
-    ASSERT_EQ(failed.Count(), 2u);
+    ASSERT_EQ(failed.Count(), 3u);
     EXPECT_EQ(failed.At(0).data_, "Tournaments are resting");
     // Only an error inside the query counts.
     EXPECT_EQ(failed.At(1).data_, "Error occured while getting tournament details");
+    // A result without its query must not leave the caller waiting.
+    EXPECT_EQ(failed.At(2).data_, "Error occured while getting tournament details");
 
     Send();
     ExpireTimeouts();
     ASSERT_TRUE(WaitUntil([&] { return timeouts.load() == 1; }));
-    EXPECT_EQ(failed.Count(), 2u);
+    EXPECT_EQ(failed.Count(), 3u);
 }
 
 struct StateCase {
@@ -185,10 +202,13 @@ TEST_F(TournamentTest, ClosedTournamentOpensOnceItsStartHasPassed) {
 TEST_F(TournamentTest, OnlyAStartTimeThatIsNotNegativeLightsTheBadge) {
     auto before = One(kFive);
     ASSERT_NE(before, nullptr);
-    EXPECT_EQ(badge.count.load(), 1);
+    // Never from the network thread: nothing until the main loop drains.
+    EXPECT_EQ(badge.count.load(), 0);
+    EXPECT_EQ(BadgeCalls(), 1);
+    EXPECT_TRUE(badge.onTestThread.load());
     auto t = One("<total_game>5</total_game><start_time>-5</start_time>");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(badge.count.load(), 1);
+    EXPECT_EQ(BadgeCalls(), 1);
     EXPECT_EQ(t->StartTimerEx, before->StartTimerEx);
 }
 

@@ -42,23 +42,20 @@ std::int32_t Number32(const XmlElement& e, const QName& name) {
 }  // namespace
 
 XmppReturnStatus GetTournamentTask::getTournamentInfo(const Jid& server) {
-    if (server.IsEmpty() || !CanBuild())
+    if (server.IsEmpty())
         return XMPP_RETURN_BADSTATE;
-    return Build("set", server, NextId("GetTournamentTask", next_id),
-                 ProtocolText::MakeQuery(QN_QUERY));
+    return BuildQuery("set", server, "GetTournamentTask", NewQuery());
 }
 
-void GetTournamentTask::ParseReply(const XmlElement& reply) {
+void GetTournamentTask::OnErrorReply(const XmlElement& reply) {
     const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (!ProtocolText::IsResult(reply)) {
-        const XmlElement* error = query != nullptr ? query->FirstNamed(QN_ERROR) : nullptr;
-        FireGetTournamentError(error != nullptr ? error->BodyText() : std::string(kDefaultError));
-        return;
-    }
-    if (query == nullptr)
-        return;
+    const XmlElement* error = query != nullptr ? query->FirstNamed(QN_ERROR) : nullptr;
+    FireGetTournamentError(error != nullptr ? error->BodyText() : std::string(kWire.defaultError));
+}
+
+void GetTournamentTask::ParseResult(const XmlElement&, const XmlElement& query) {
     auto list = std::make_shared<TournamentStruct>();
-    for (const XmlElement* t = query->FirstNamed(QN_TOURNAMENT); t != nullptr;
+    for (const XmlElement* t = query.FirstNamed(QN_TOURNAMENT); t != nullptr;
          t = t->NextNamed(QN_TOURNAMENT))
         list->Add(ParseTournament(*t));
     FireGetTournamentSuccess(std::move(list));
@@ -99,10 +96,6 @@ std::shared_ptr<TournamentStruct> GetTournamentTask::ParseTournament(const XmlEl
     t->parsePrizeData(tiers, chestKind);
     t->setState();
     return t;
-}
-
-void GetTournamentTask::OnParseFailure() {
-    FireGetTournamentError(std::string(kDefaultError));
 }
 
 void GetTournamentTask::Destructor() {

@@ -5,7 +5,6 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,13 +12,13 @@
 namespace mavrel {
 
 // Fetches the list of tournaments. Its time-out raises only Timeout.
-class GetTournamentTask : public MetaRequestTask {
+class GetTournamentTask : public MetaRequest<GetTournamentTask> {
 public:
-    static constexpr std::string_view kNamespace = "prux:iq:tournamentinfo";
-    static constexpr std::string_view kDefaultError =
-        "Error occured while getting tournament details";
+    static constexpr MetaWire kWire{"prux:iq:tournamentinfo",
+                                    "Error occured while getting tournament details", std::nullopt};
+    static constexpr std::string_view kNamespace = kWire.ns;
 
-    explicit GetTournamentTask(Task* parent) : MetaRequestTask(parent) {}
+    explicit GetTournamentTask(Task* parent) : MetaRequest(parent, kWire) {}
 
     // BADSTATE for an empty address or once started.
     XmppReturnStatus getTournamentInfo(const Jid& server);
@@ -29,8 +28,10 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnGetTournamentError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    // The reason stands inside the error reply's query.
+    void OnErrorReply(const XmlElement& reply) override;
+    void FireError(const std::string& text) override { FireGetTournamentError(text); }
     void Destructor() override;
 
     virtual void FireGetTournamentSuccess(std::shared_ptr<TournamentStruct> list);
@@ -38,8 +39,6 @@ protected:
 
 private:
     static std::shared_ptr<TournamentStruct> ParseTournament(const XmlElement& element);
-
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -5,15 +5,6 @@
 
 namespace mavrel {
 
-namespace {
-const QName QN_QUERY{true, PaymentReceiptTask::kNamespace, "query"};
-const QName QN_DEVICEID{true, PaymentReceiptTask::kNamespace, "deviceid"};
-const QName QN_PLATFORM{true, PaymentReceiptTask::kNamespace, "platform"};
-const QName QN_TOKEN{true, PaymentReceiptTask::kNamespace, "token"};
-const QName QN_INAPPVERSION{true, PaymentReceiptTask::kNamespace, "inappversion"};
-const QName QN_SIGNATURE{true, PaymentReceiptTask::kNamespace, "signature"};
-}  // namespace
-
 XmppReturnStatus PaymentReceiptTask::SendPaymentReceipt(
     const Jid& server, const std::string& deviceId, const std::string& platform,
     const std::string& productId, const std::string& purchaseToken, const std::string& version,
@@ -21,21 +12,20 @@ XmppReturnStatus PaymentReceiptTask::SendPaymentReceipt(
     if (!CanBuild())
         return XMPP_RETURN_BADSTATE;
     productId_ = productId;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
-    ProtocolText::AddTextChild(*query, QN_DEVICEID, deviceId);
-    ProtocolText::AddTextChild(*query, QN_PLATFORM, platform);
-    ProtocolText::AddTextChild(*query, QN_TOKEN, purchaseToken);
-    ProtocolText::AddTextChild(*query, QN_INAPPVERSION, version);
-    ProtocolText::AddTextChild(*query, QN_SIGNATURE, signature);
-    return Build("set", server, NextId("PaymentRecieptTask", next_id), std::move(query));
+    auto query = NewQuery();
+    ProtocolText::AddTextChild(*query, Name("deviceid"), deviceId);
+    ProtocolText::AddTextChild(*query, Name("platform"), platform);
+    ProtocolText::AddTextChild(*query, Name("token"), purchaseToken);
+    ProtocolText::AddTextChild(*query, Name("inappversion"), version);
+    ProtocolText::AddTextChild(*query, Name("signature"), signature);
+    return BuildQuery("set", server, "PaymentRecieptTask", std::move(query));
 }
 
-void PaymentReceiptTask::ParseReply(const XmlElement& reply) {
-    if (ProtocolText::IsResult(reply)) {
-        if (reply.FirstNamed(QN_QUERY) != nullptr)
-            FirePaymentReceiptSuccess();
-        return;
-    }
+void PaymentReceiptTask::ParseResult(const XmlElement&, const XmlElement&) {
+    FirePaymentReceiptSuccess();
+}
+
+void PaymentReceiptTask::OnErrorReply(const XmlElement& reply) {
     // The refusal is the stanza's standard error: its code says why (the
     // controller treats "409", already handled, as accepted).
     std::string text;
@@ -44,15 +34,7 @@ void PaymentReceiptTask::ParseReply(const XmlElement& reply) {
         code = error->Attr(XmppConstants::QN_CODE);
         text = error->BodyText();
     }
-    FirePaymentReceiptError(text.empty() ? std::string(kDefaultError) : text, code);
-}
-
-void PaymentReceiptTask::OnParseFailure() {
-    FirePaymentReceiptError(std::string(kDefaultError), "");
-}
-
-void PaymentReceiptTask::OnTimedOut() {
-    FirePaymentReceiptError(std::string(kTimeoutError), "");
+    FirePaymentReceiptError(text.empty() ? std::string(kWire.defaultError) : text, code);
 }
 
 void PaymentReceiptTask::Destructor() {

@@ -4,21 +4,17 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
-#include <string_view>
 
 namespace mavrel {
 
 // Hands an app store purchase to the server. The reply is read on the task's
 // next step. The purchase token is a secret: it goes on the wire only.
-class PaymentReceiptTask : public MetaRequestTask {
+class PaymentReceiptTask : public MetaRequest<PaymentReceiptTask> {
 public:
-    static constexpr std::string_view kNamespace = "zolvi:iq:payment";
-    static constexpr std::string_view kDefaultError = "Payment receipt error";
-    static constexpr std::string_view kTimeoutError = "Task timeout!!";
+    static constexpr MetaWire kWire{"zolvi:iq:payment", "Payment receipt error", "Task timeout!!"};
 
-    explicit PaymentReceiptTask(Task* parent) : MetaRequestTask(parent, ParseWhen::OnStep) {}
+    explicit PaymentReceiptTask(Task* parent) : MetaRequest(parent, kWire, ParseWhen::OnStep) {}
 
     // The engine addresses it to the empty address (no "to": the server the
     // client is connected to). BADSTATE once started.
@@ -33,9 +29,9 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnPaymentReceiptError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void FireError(const std::string& text) override { FirePaymentReceiptError(text, ""); }
     void Destructor() override;
 
     virtual void FirePaymentReceiptSuccess();
@@ -43,7 +39,6 @@ protected:
 
 private:
     std::string productId_;
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

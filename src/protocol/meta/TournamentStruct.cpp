@@ -2,7 +2,8 @@
 
 #include "core/utils/Util.h"
 #include "protocol/ProtocolText.h"
-#include "protocol/meta/TournamentBadge.h"
+#include "protocol/meta/MetaText.h"
+#include "protocol/meta/ShellBadges.h"
 
 #include <chrono>
 
@@ -19,20 +20,6 @@ ClientDateTime AddYears(ClientDateTime t, int years) {
     if (!ymd.ok())
         ymd = year_month_day_last(ymd.year(), month_day_last(ymd.month()));
     return local_days(ymd) + (t - day);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(sep, from);
-        if (at == std::string_view::npos) {
-            pieces.push_back(text.substr(from));
-            return pieces;
-        }
-        pieces.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
 }
 }  // namespace
 
@@ -74,7 +61,7 @@ void TournamentStruct::setTime(std::int64_t seconds) {
         return;
     StartTimerEx += std::chrono::seconds(seconds);
     FireTournamentUpdateEvent();
-    TournamentBadge::Enable();
+    ShellBadges::EnableTournament();
 }
 
 void TournamentStruct::setEndTime(std::int64_t seconds) {
@@ -113,10 +100,10 @@ void TournamentStruct::parsePrizeData(std::string_view dataStr, std::string_view
         return;
     const auto type = static_cast<EChestType>(Util::GetChestType(chestStr));
     prizeList.clear();
-    for (std::string_view tier : Split(dataStr, ';')) {
+    for (std::string_view tier : SplitAt(dataStr, ';')) {
         PrizeStruct prize;
         prize.chestType = type;
-        const auto fields = Split(tier, ',');
+        const auto fields = SplitAt(tier, ',');
         for (std::size_t i = 0; i < fields.size() && i < 5; ++i) {
             switch (i) {
                 case 0:

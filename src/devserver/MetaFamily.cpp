@@ -1,0 +1,74 @@
+#include "devserver/MetaFamily.h"
+
+#include "devserver/fixtures/meta/MetaFixtures.h"
+#include "xmpp/XmppConstants.h"
+#include "xmpp/xml/XmlBuilder.h"
+#include "xmpp/xml/XmlParser.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+namespace mavrel {
+
+namespace {
+constexpr std::string_view kWallet = "prux:iq:updatemoney";
+
+// Requests after whose answer the player's wallet has changed.
+bool ChangesWallet(std::string_view ns) {
+    return ns == "prux:iq:purchasechest" || ns == "prux:iq:purchasecharacter" ||
+           ns == "prux:iq:purchasecoin" || ns == "zolvi:iq:payment";
+}
+
+std::string From(const MetaFixture& f, const std::string& domain) {
+    return f.fromNode.empty() ? domain : std::string(f.fromNode) + "@" + domain;
+}
+
+std::string QueryText(const MetaFixture& f) {
+    return "<query xmlns=\"" + std::string(f.ns) + "\">" + std::string(f.query) + "</query>";
+}
+
+std::unique_ptr<XmlElement> Parsed(const std::string& text) {
+    XmlBuilder builder;
+    XmlParser parser(&builder);
+    if (!parser.Parse(text, true))
+        return nullptr;
+    return builder.ReleaseBuiltElement();
+}
+
+const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) {
+    auto it = std::find_if(list.begin(), list.end(), [ns](const auto& f) { return f.ns == ns; });
+    return it != list.end() ? &*it : nullptr;
+}
+}  // namespace
+
+void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
+    for (const MetaFixture& f : MetaReplyFixtures()) {
+        server.SetResponder(std::string(f.ns), [&server, &f, gameDomain](const XmlElement& iq) {
+            auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
+            reply->AddAttr(XmppConstants::QN_TYPE, "result");
+            reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
+            reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
+            if (auto query = Parsed(QueryText(f)))
+                reply->AddElement(std::move(query));
+            if (ChangesWallet(f.ns)) {
+                // Written after the reply: the push goes out through the
+                // server's queue, the reply at once.
+                static std::atomic<int> pushes{0};
+                server.Push(PushText(kWallet, gameDomain, "wallet" + std::to_string(++pushes)));
+            }
+            return reply;
+        });
+    }
+}
+
+std::string MetaFamily::PushText(std::string_view ns, const std::string& gameDomain,
+                                 const std::string& id, std::string_view type) {
+    const MetaFixture* f = Find(MetaPushFixtures(), ns);
+    if (f == nullptr)
+        return "";
+    return "<iq type=\"" + std::string(type) + "\" id=\"" + id + "\" from=\"" +
+           From(*f, gameDomain) + "\">" + QueryText(*f) + "</iq>";
+}
+
+}  // namespace mavrel

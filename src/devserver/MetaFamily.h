@@ -1,0 +1,25 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+// The test server's side of the meta-game: it answers every meta-game request
+// (chests, catalogue, purchases, upgrade, videos, receipts, tournaments,
+// achievements, arenas, theme and dealer stores) with its sample reply from
+// the fixtures, and after a purchase or a receipt it pushes the player's new
+// wallet. Replies and pushes come from the game component's address.
+class MetaFamily {
+public:
+    static void Install(DevServer& server, const std::string& gameDomain);
+
+    // The sample push of a listener's namespace as the server writes it; ""
+    // for a namespace without one.
+    static std::string PushText(std::string_view ns, const std::string& gameDomain,
+                                const std::string& id, std::string_view type = "set");
+};
+
+}  // namespace mavrel

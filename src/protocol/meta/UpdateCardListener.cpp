@@ -1,0 +1,9 @@
+#include "protocol/meta/UpdateCardListener.h"
+
+namespace mavrel {
+
+UpdateCardListener::UpdateCardListener(Task* parent)
+    : ProtocolListenerTask(parent, QName(true, kNamespace, "query"), Claim::SetOnly, Ack::SetOnly,
+                           ParseWhen::OnClaim) {}
+
+}  // namespace mavrel
