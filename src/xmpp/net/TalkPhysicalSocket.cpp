@@ -71,14 +71,13 @@ struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
         }
         auto record = TalkSocket::RecvPool().Pop();
         auto* raw = record.get();
-        socket.async_receive_from(
-            asio::buffer(raw->buffer), sender,
-            [self = shared_from_this(), record = std::move(record)](const asio::error_code& ec,
-                                                                    std::size_t n) mutable {
-                record->error = ec.value();
-                record->transferred = n;
-                self->OnRecvFromCompleted(std::move(record), ec);
-            });
+        socket.async_receive_from(asio::buffer(raw->buffer), sender,
+                                  [self = shared_from_this(), record = std::move(record)](
+                                      const asio::error_code& ec, std::size_t n) mutable {
+                                      record->error = ec.value();
+                                      record->transferred = n;
+                                      self->OnRecvFromCompleted(std::move(record), ec);
+                                  });
     }
 
     void OnRecvFromCompleted(std::unique_ptr<SocketOperation> record, const asio::error_code& ec) {
@@ -100,8 +99,9 @@ struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
         if (record.transferred == 0)
             return;
         auto datagram = TalkSocket::UdpReadPool().Pop();
-        datagram->Data.assign(record.buffer.begin(),
-                              record.buffer.begin() + static_cast<std::ptrdiff_t>(record.transferred));
+        datagram->Data.assign(
+            record.buffer.begin(),
+            record.buffer.begin() + static_cast<std::ptrdiff_t>(record.transferred));
         datagram->From = asio_address::FromEndpoint(sender);
         datagram->Port = sender.port();
         if (sender.address().is_v4())

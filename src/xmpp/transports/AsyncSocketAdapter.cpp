@@ -8,8 +8,8 @@ AsyncSocketAdapter::AsyncSocketAdapter(std::unique_ptr<AsyncSocket> socket)
     : socket_(std::move(socket)) {
     // Virtual calls go through the handlers at raise time, when the object is
     // whole, so subclasses see the events.
-    connect_ = socket_->ConnectEvent.Add(
-        [this](AsyncSocket* s, const EventArgs&) { OnConnectEvent(s); });
+    connect_ =
+        socket_->ConnectEvent.Add([this](AsyncSocket* s, const EventArgs&) { OnConnectEvent(s); });
     read_ = socket_->ReadEvent.Add([this](AsyncSocket* s, const EventArgs&) { OnReadEvent(s); });
     write_ = socket_->WriteEvent.Add([this](AsyncSocket* s, const EventArgs&) { OnWriteEvent(s); });
     close_ = socket_->CloseEvent.Add(

@@ -10,7 +10,8 @@ AsyncTCPSocket::AsyncTCPSocket(std::unique_ptr<AsyncSocket> socket, bool listen)
     : socket_(std::move(socket)), listen_(listen), inbuf_(BUF_SIZE), outbuf_(BUF_SIZE) {
     read_ = socket_->ReadEvent.Add([this](AsyncSocket* s, const EventArgs&) { OnReadEvent(s); });
     write_ = socket_->WriteEvent.Add([this](AsyncSocket*, const EventArgs&) { OnWriteEvent(); });
-    connect_ = socket_->ConnectEvent.Add([this](AsyncSocket*, const EventArgs&) { Connect.Raise(this); });
+    connect_ =
+        socket_->ConnectEvent.Add([this](AsyncSocket*, const EventArgs&) { Connect.Raise(this); });
     close_ = socket_->CloseEvent.Add(
         [this](AsyncSocket*, const TypedEventArgs<int>& e) { CloseEvent.Raise(this, e.data); });
 }
@@ -103,7 +104,8 @@ void AsyncTCPSocket::OnReadEvent(AsyncSocket* socket) {
         AsyncSocket* accepted = socket->Accept(address);
         if (accepted == nullptr)
             return;
-        auto packet = std::make_shared<AsyncTCPSocket>(std::unique_ptr<AsyncSocket>(accepted), false);
+        auto packet =
+            std::make_shared<AsyncTCPSocket>(std::unique_ptr<AsyncSocket>(accepted), false);
         NewConnection.Raise(this, packet);
         packet->OnReadEvent(accepted);  // bytes may already wait
         return;

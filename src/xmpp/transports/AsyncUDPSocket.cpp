@@ -32,7 +32,8 @@ void AsyncUDPSocket::OnReadEvent() {
         const int n = socket_->RecvFrom(buf_.data(), BUF_SIZE, from);
         if (n <= 0)
             return;
-        ReadPacket.Raise(this, ReadPacketEventArgs(buf_.data(), static_cast<std::uint32_t>(n), from));
+        ReadPacket.Raise(this,
+                         ReadPacketEventArgs(buf_.data(), static_cast<std::uint32_t>(n), from));
     }
 }
 

@@ -46,8 +46,9 @@ bool ByteBuffer::ReadUInt16(std::uint16_t& val) {
     std::uint8_t b[2];
     if (!ReadBytes(b, 2))
         return false;
-    val = byteOrder_ == NetworkByteOrder::ORDER_NETWORK ? static_cast<std::uint16_t>(b[0] << 8 | b[1])
-                                                        : static_cast<std::uint16_t>(b[1] << 8 | b[0]);
+    val = byteOrder_ == NetworkByteOrder::ORDER_NETWORK
+              ? static_cast<std::uint16_t>(b[0] << 8 | b[1])
+              : static_cast<std::uint16_t>(b[1] << 8 | b[0]);
     return true;
 }
 

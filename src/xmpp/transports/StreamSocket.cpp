@@ -75,22 +75,23 @@ struct StreamSocket::Impl : std::enable_shared_from_this<Impl> {
     void ArmReceive() {
         if (closed.load())
             return;
-        socket.async_read_some(asio::buffer(landing), [self = shared_from_this()](
-                                                          const asio::error_code& ec, std::size_t n) {
-            if (self->closed.load())
-                return;
-            if (ec) {
-                self->ReportClose(ec == asio::error::eof ? 0 : ec.value());
-                return;
-            }
-            {
-                std::lock_guard guard(self->dataLock);
-                self->store.insert(self->store.end(), self->landing.begin(),
-                                   self->landing.begin() + static_cast<std::ptrdiff_t>(n));
-            }
-            self->Post(MSG_READ);
-            self->ArmReceive();
-        });
+        socket.async_read_some(
+            asio::buffer(landing),
+            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                if (self->closed.load())
+                    return;
+                if (ec) {
+                    self->ReportClose(ec == asio::error::eof ? 0 : ec.value());
+                    return;
+                }
+                {
+                    std::lock_guard guard(self->dataLock);
+                    self->store.insert(self->store.end(), self->landing.begin(),
+                                       self->landing.begin() + static_cast<std::ptrdiff_t>(n));
+                }
+                self->Post(MSG_READ);
+                self->ArmReceive();
+            });
     }
 
     void StartWrite() {
@@ -122,23 +123,23 @@ struct StreamSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void ArmAccept() {
         auto next = std::make_shared<Impl>(io);
-        acceptor.async_accept(next->socket, [self = shared_from_this(),
-                                             next](const asio::error_code& ec) {
-            if (self->closed.load())
-                return;
-            if (ec) {
-                self->ReportClose(ec.value());
-                return;
-            }
-            next->connected = true;
-            next->NoteAddresses();
-            {
-                std::lock_guard guard(self->dataLock);
-                self->accepted.push_back(next);
-            }
-            self->Post(MSG_READ);
-            self->ArmAccept();
-        });
+        acceptor.async_accept(next->socket,
+                              [self = shared_from_this(), next](const asio::error_code& ec) {
+                                  if (self->closed.load())
+                                      return;
+                                  if (ec) {
+                                      self->ReportClose(ec.value());
+                                      return;
+                                  }
+                                  next->connected = true;
+                                  next->NoteAddresses();
+                                  {
+                                      std::lock_guard guard(self->dataLock);
+                                      self->accepted.push_back(next);
+                                  }
+                                  self->Post(MSG_READ);
+                                  self->ArmAccept();
+                              });
     }
 };
 
