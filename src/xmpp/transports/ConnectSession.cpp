@@ -23,6 +23,9 @@ ConnectSession::ConnectSession(const XmppClientSettings& settings, CONNECTION_ST
       monitoring_thread_(ThreadManager::Instance().CurrentThread()) {}
 
 ConnectSession::~ConnectSession() {
+    // A terminate on its way gets a moment to reach the server.
+    if (letFinish_)
+        worker_->WaitIdle(1000);
     worker_.reset();
     monitoring_thread_->Clear(this);
 }
@@ -138,6 +141,7 @@ int ConnectSession::GetRid() const {
 bool ConnectSession::Close(bool letFinish) {
     monitoring_thread_->Clear(this);
     m_state = CONN_CLOSED;
+    letFinish_ = letFinish;
     if (!letFinish)
         worker_->Abort();
     return true;

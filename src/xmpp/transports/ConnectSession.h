@@ -73,6 +73,7 @@ private:
     int sends_ = 0;  // of the oldest waiting body
     int lastDelayMs_ = 0;
     bool gaveUp_ = false;
+    bool letFinish_ = false;
     TalkThread* monitoring_thread_;
     ByteBuffer m_readBuffer;
     // Joined first when the connection goes, so no answer arrives after.

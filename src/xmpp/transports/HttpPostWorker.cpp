@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+
 namespace mavrel {
 
 namespace {
@@ -55,6 +57,12 @@ void HttpPostWorker::Abort() {
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
+bool HttpPostWorker::WaitIdle(int ms) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::milliseconds(ms),
+                          [&] { return !busy_ && !next_.has_value(); });
+}
+
 void HttpPostWorker::Run() {
     for (;;) {
         Job job;
@@ -65,8 +73,14 @@ void HttpPostWorker::Run() {
                 return;
             job = std::move(*next_);
             next_.reset();
+            busy_ = true;
         }
         Perform(job);
+        {
+            std::lock_guard lock(mutex_);
+            busy_ = next_.has_value();
+        }
+        idle_.notify_all();
     }
 }
 

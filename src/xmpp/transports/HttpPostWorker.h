@@ -34,6 +34,8 @@ public:
     // Replaces any request still running.
     void Post(std::string url, std::string body, long timeoutMs, Callback done);
     void Abort();
+    // Waits up to ms for the running request to end; false when it still runs.
+    bool WaitIdle(int ms);
 
 private:
     struct Job {
@@ -53,6 +55,8 @@ private:
     std::uint64_t current_ = 0;  // the id whose result still counts
     std::uint64_t lastId_ = 0;
     bool stop_ = false;
+    bool busy_ = false;
+    std::condition_variable idle_;
     void* multi_ = nullptr;  // CURLM*, touched by the worker (and wakeup)
     std::thread thread_;
 };
