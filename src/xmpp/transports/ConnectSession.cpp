@@ -119,6 +119,7 @@ void ConnectSession::TryReConnect() {
     m_lastReconnectLapse = std::min(m_lastReconnectLapse * BoshConstants::RECONNECT_BACKOFF,
                                     BoshConstants::MAX_RECONNECT_LAPSE);
     lastDelayMs_ = m_lastReconnectLapse * 1000;
+    ++reconnects_;
     monitoring_thread_->Clear(this, BoshConstants::MSG_RECONNECT);
     monitoring_thread_->PostDelayed(lastDelayMs_, this, BoshConstants::MSG_RECONNECT);
 }

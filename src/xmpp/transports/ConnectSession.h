@@ -51,8 +51,9 @@ public:
 
     void OnMessage(Message& pmsg) override;
 
-    // The delay of the last back-off, in ms (tests).
+    // The delay of the last back-off in ms, and how many were scheduled (tests).
     int LastReconnectDelayMs() const { return lastDelayMs_; }
+    int ReconnectsScheduled() const { return reconnects_; }
 
     Event<ConnectSession*> EventRead;
     Event<ConnectSession*, int> Closed;
@@ -72,6 +73,7 @@ private:
     int m_lastReconnectLapse = BoshConstants::DEFAULT_RECONNECT_LAPSE;
     int sends_ = 0;  // of the oldest waiting body
     int lastDelayMs_ = 0;
+    int reconnects_ = 0;
     bool gaveUp_ = false;
     bool letFinish_ = false;
     TalkThread* monitoring_thread_;
