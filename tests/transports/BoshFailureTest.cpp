@@ -2,10 +2,15 @@
 #include "testkit/LoopbackHttpServer.h"
 #include "transports/NetThread.h"
 #include "transports/PeerProcess.h"
+#include "transports/WatchedBosh.h"
 #include "xmpp/transports/BoshSocket.h"
 #include "xmpp/transports/SocketErrors.h"
 
 #include <gtest/gtest.h>
+#include <asio.hpp>
+
+#include <mutex>
+#include <thread>
 
 namespace mavrel {
 namespace {
@@ -17,31 +22,13 @@ const std::string kCreated = "<body sid='s1' wait='5' inactivity='60'" + kNs + "
 
 // A BOSH socket against a scripted HTTP server, on a network thread whose
 // timers follow a manual clock.
-struct ScriptedBosh {
+struct ScriptedBosh : WatchedBosh {
     ScopedManualClock clock;
     testkit::LoopbackHttpServer http;
     NetThread t;
-    std::unique_ptr<BoshSocket> socket;
-    std::string read;
-    int connected = 0, closed = 0;
 
     void Start(const std::string& url) {
-        t.Run([&] {
-            XmppClientSettings settings;
-            settings.set_User("u");
-            settings.set_Host("h");
-            settings.set_BoshUrl(url);
-            socket = std::make_unique<BoshSocket>(settings);
-            socket->Connected.Add([&](XmppAsyncSocket*, const EventArgs&) { ++connected; });
-            socket->Closed.Add([&](XmppAsyncSocket*, const EventArgs&) { ++closed; });
-            socket->EventRead.Add([&](XmppAsyncSocket* s, const EventArgs&) {
-                std::uint8_t buf[4096];
-                int n = 0;
-                while (s->Read(buf, sizeof(buf), n))
-                    read.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(n));
-            });
-            socket->Connect(TalkSocketAddress());
-        });
+        t.Run([&] { Make(url, "u", "h"); });
     }
     ~ScriptedBosh() {
         t.Run([&] { socket.reset(); });
@@ -152,6 +139,84 @@ TEST(BoshFailureTest, AnAnswerResetsTheBackOff) {
         }
         return false;
     }));
+}
+
+}  // namespace
+}  // namespace mavrel
+
+namespace mavrel {
+namespace {
+
+// Reads one HTTP request on 127.0.0.1 and keeps its body; never answers.
+class CaptureServer {
+public:
+    CaptureServer() {
+        thread_ = std::thread([this] {
+            asio::ip::tcp::socket s(io_);
+            asio::error_code ec;
+            acceptor_.accept(s, ec);
+            std::string in;
+            char buf[4096];
+            while (!ec) {
+                in.append(buf, s.read_some(asio::buffer(buf), ec));
+                const auto head = in.find("\r\n\r\n");
+                const auto cl = in.find("Content-Length: ");
+                if (head != std::string::npos && cl != std::string::npos &&
+                    in.size() >= head + 4 + std::stoul(in.substr(cl + 16))) {
+                    std::lock_guard g(m_);
+                    body_ = in.substr(head + 4);
+                    break;
+                }
+            }
+            asio::error_code ignored;
+            s.close(ignored);
+        });
+    }
+    ~CaptureServer() {
+        asio::error_code ignored;
+        acceptor_.close(ignored);
+        thread_.join();
+    }
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/bind";
+    }
+    std::string Body() {
+        std::lock_guard g(m_);
+        return body_;
+    }
+
+private:
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_{io_, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::mutex m_;
+    std::string body_;
+    std::thread thread_;
+};
+
+TEST(BoshRequestTest, TheCreationBodyCarriesRid101AndItsAttributesInOrder) {
+    CaptureServer capture;
+    NetThread t;
+    std::unique_ptr<BoshSocket> socket;
+    t.Run([&] {
+        XmppClientSettings settings;
+        settings.set_User("guest\"1");
+        settings.set_Host("chat.example");
+        settings.set_BoshUrl(capture.Url());
+        socket = std::make_unique<BoshSocket>(settings);
+        socket->Connect(TalkSocketAddress());
+        EXPECT_EQ(socket->GetRID(), 101);
+        EXPECT_EQ(socket->state(), XmppAsyncSocket::STATE_CONNECTING);
+    });
+    ASSERT_TRUE(t.WaitUntil([&] { return !capture.Body().empty(); }));
+    EXPECT_EQ(capture.Body(),
+              "<body content=\"text/xml; charset=utf-8\" from=\"guest&quot;1@chat.example\" "
+              "hold=\"1\" rid=\"101\" to=\"chat.example\" xmpp:version=\"1.0\" wait=\"5\" "
+              "ack=\"1\" xml:lang=\"en\" xmlns:xmpp=\"urn:xmpp:xbosh\" "
+              "xmlns=\"http://jabber.org/protocol/httpbind\"/>");
+    t.Run([&] {
+        socket->Close();
+        socket.reset();
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "testkit/LoopbackHttpServer.h"
 #include "transports/NetThread.h"
 #include "transports/Prosody.h"
+#include "transports/WatchedBosh.h"
 #include "xmpp/Base64.h"
 #include "xmpp/transports/BoshSocket.h"
 #include "xmpp/transports/SocketErrors.h"
@@ -14,30 +15,11 @@ using namespace transports_test;
 
 // A BOSH socket on the network thread with what it gave to read and the
 // events it raised.
-struct BoshClient {
+struct BoshClient : WatchedBosh {
     NetThread t;
-    std::unique_ptr<BoshSocket> socket;
-    std::string read;
-    int connected = 0, closed = 0;
 
-    explicit BoshClient(const std::string& url, const std::string& user = Prosody::kUser,
-                        const std::string& host = Prosody::kDomain) {
-        t.Run([&] {
-            XmppClientSettings settings;
-            settings.set_User(user);
-            settings.set_Host(host);
-            settings.set_BoshUrl(url);
-            socket = std::make_unique<BoshSocket>(settings);
-            socket->Connected.Add([&](XmppAsyncSocket*, const EventArgs&) { ++connected; });
-            socket->Closed.Add([&](XmppAsyncSocket*, const EventArgs&) { ++closed; });
-            socket->EventRead.Add([&](XmppAsyncSocket* s, const EventArgs&) {
-                std::uint8_t buf[4096];
-                int n = 0;
-                while (s->Read(buf, sizeof(buf), n))
-                    read.append(reinterpret_cast<char*>(buf), static_cast<std::size_t>(n));
-            });
-            socket->Connect(TalkSocketAddress());
-        });
+    explicit BoshClient(const std::string& url) {
+        t.Run([&] { Make(url, Prosody::kUser, Prosody::kDomain); });
     }
     ~BoshClient() {
         t.Run([&] { socket.reset(); });

@@ -110,12 +110,8 @@ void AsyncHttpsProxySocket::ProcessInput(std::uint8_t* data, std::uint32_t& len)
         start = len;
     std::memmove(data, data + start, len - start);
     len -= start;
-    if (state_ == PS_TUNNEL) {
-        BufferInput(false);
-        SignalConnectEvent(EventArgs{});
-        if (len > 0)
-            SignalReadEvent(EventArgs{});
-    }
+    if (state_ == PS_TUNNEL)
+        EndNegotiation(len);
 }
 
 void AsyncHttpsProxySocket::ProcessLine(const char* data, std::size_t len) {
@@ -198,10 +194,7 @@ void AsyncHttpsProxySocket::EndResponse() {
 }
 
 void AsyncHttpsProxySocket::Error(int error) {
-    BufferInput(false);
-    Close();
-    socket_->SetError(error);
-    SignalCloseEvent(TypedEventArgs<int>{error});
+    FailNegotiation(error);
 }
 
 }  // namespace mavrel

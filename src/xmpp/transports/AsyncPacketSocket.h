@@ -2,7 +2,7 @@
 
 #include "device/Event.h"
 #include "xmpp/events/EventArgs.h"
-#include "xmpp/net/TalkSocket.h"
+#include "xmpp/net/AsyncSocket.h"
 
 #include <cstdint>
 #include <memory>
@@ -50,6 +50,30 @@ public:
     Event<AsyncPacketSocket*, int> CloseEvent;
     // The caller keeps the accepted socket by holding the pointer.
     Event<AsyncPacketSocket*, std::shared_ptr<AsyncPacketSocket>> NewConnection;
+};
+
+// A packet socket over an AsyncSocket it owns, forwarding what both share.
+class WrappedPacketSocket : public AsyncPacketSocket {
+public:
+    explicit WrappedPacketSocket(std::unique_ptr<AsyncSocket> socket)
+        : socket_(std::move(socket)) {}
+
+    TalkSocketAddress GetLocalAddress() override { return socket_->GetLocalAddress(); }
+    TalkSocketAddress GetRemoteAddress() override { return socket_->GetRemoteAddress(); }
+    int Close() override { return socket_->Close(); }
+    int GetOption(TalkSocket::Option opt, int& value) override {
+        return socket_->GetOption(opt, value);
+    }
+    int SetOption(TalkSocket::Option opt, int value) override {
+        return socket_->SetOption(opt, value);
+    }
+    int GetError() override { return socket_->GetError(); }
+    void SetError(int error) override { socket_->SetError(error); }
+
+    AsyncSocket* wrapped() const { return socket_.get(); }
+
+protected:
+    std::unique_ptr<AsyncSocket> socket_;
 };
 
 }  // namespace mavrel

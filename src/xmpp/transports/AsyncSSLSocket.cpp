@@ -62,16 +62,10 @@ void AsyncSSLSocket::ProcessInput(std::uint8_t* data, std::uint32_t& len) {
     const int taken = TakeRecord(HandshakeRecords::ServerHello(), data, len);
     if (taken == 0)
         return;
-    if (taken < 0) {
-        BufferInput(false);
-        Close();
-        SignalCloseEvent(TypedEventArgs<int>{0});
-        return;
-    }
-    BufferInput(false);
-    SignalConnectEvent(EventArgs{});
-    if (len > 0)
-        SignalReadEvent(EventArgs{});
+    if (taken < 0)
+        FailNegotiation(0);
+    else
+        EndNegotiation(len);
 }
 
 AsyncSSLServerSocket::AsyncSSLServerSocket(std::unique_ptr<AsyncSocket> socket)
@@ -84,16 +78,12 @@ void AsyncSSLServerSocket::ProcessInput(std::uint8_t* data, std::uint32_t& len) 
     if (taken == 0)
         return;
     if (taken < 0) {
-        BufferInput(false);
-        Close();
-        SignalCloseEvent(TypedEventArgs<int>{0});
+        FailNegotiation(0);
         return;
     }
     const auto& hello = HandshakeRecords::ServerHello();
     DirectSend(hello.data(), static_cast<std::uint32_t>(hello.size()));
-    BufferInput(false);
-    if (len > 0)
-        SignalReadEvent(EventArgs{});
+    EndNegotiation(len, false);
 }
 
 }  // namespace mavrel

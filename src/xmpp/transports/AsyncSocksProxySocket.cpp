@@ -152,19 +152,12 @@ void AsyncSocksProxySocket::ProcessInput(std::uint8_t* data, std::uint32_t& len)
     const auto used = static_cast<std::uint32_t>(response.Position());
     std::memmove(data, data + used, len - used);
     len -= used;
-    if (state_ == SS_TUNNEL) {
-        BufferInput(false);
-        SignalConnectEvent(EventArgs{});
-        if (len > 0)
-            SignalReadEvent(EventArgs{});
-    }
+    if (state_ == SS_TUNNEL)
+        EndNegotiation(len);
 }
 
 void AsyncSocksProxySocket::Error(int error) {
-    BufferInput(false);
-    Close();
-    socket_->SetError(error);
-    SignalCloseEvent(TypedEventArgs<int>{error});
+    FailNegotiation(error);
 }
 
 }  // namespace mavrel

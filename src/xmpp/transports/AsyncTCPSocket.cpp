@@ -7,7 +7,7 @@
 namespace mavrel {
 
 AsyncTCPSocket::AsyncTCPSocket(std::unique_ptr<AsyncSocket> socket, bool listen)
-    : socket_(std::move(socket)), listen_(listen), inbuf_(BUF_SIZE), outbuf_(BUF_SIZE) {
+    : WrappedPacketSocket(std::move(socket)), listen_(listen), inbuf_(BUF_SIZE), outbuf_(BUF_SIZE) {
     read_ = socket_->ReadEvent.Add([this](AsyncSocket* s, const EventArgs&) { OnReadEvent(s); });
     write_ = socket_->WriteEvent.Add([this](AsyncSocket*, const EventArgs&) { OnWriteEvent(); });
     connect_ =

@@ -12,7 +12,7 @@ namespace mavrel {
 // (most significant first), so 65535 bytes is the largest packet. A
 // listening socket turns accepted connections into new packet sockets. Runs
 // on the wrapped socket's thread.
-class AsyncTCPSocket : public AsyncPacketSocket {
+class AsyncTCPSocket : public WrappedPacketSocket {
 public:
     static constexpr std::uint32_t MAX_PACKET_SIZE = 65535;
     static constexpr std::uint32_t PKT_LEN_SIZE = 2;
@@ -26,8 +26,6 @@ public:
                                                   const TalkSocketAddress& bind_address,
                                                   const TalkSocketAddress& remote_address);
 
-    TalkSocketAddress GetLocalAddress() override { return socket_->GetLocalAddress(); }
-    TalkSocketAddress GetRemoteAddress() override { return socket_->GetRemoteAddress(); }
     // Over 65535 bytes: -1 with 10040. While an earlier packet is still
     // going out: -1 with 10035 (would block); retry on the write event.
     int Send(const std::uint8_t* pv, std::uint32_t cb) override;
@@ -36,17 +34,6 @@ public:
     // Unframed bytes.
     int SendRaw(const std::uint8_t* pv, std::uint32_t cb);
     State GetState() override;
-    int Close() override { return socket_->Close(); }
-    int GetOption(TalkSocket::Option opt, int& value) override {
-        return socket_->GetOption(opt, value);
-    }
-    int SetOption(TalkSocket::Option opt, int value) override {
-        return socket_->SetOption(opt, value);
-    }
-    int GetError() override { return socket_->GetError(); }
-    void SetError(int error) override { socket_->SetError(error); }
-
-    AsyncSocket* wrapped() const { return socket_.get(); }
 
 protected:
     // Raises ReadPacket for each whole packet held and keeps a partial one.
@@ -57,7 +44,6 @@ private:
     void OnReadEvent(AsyncSocket* socket);
     void OnWriteEvent();
 
-    std::unique_ptr<AsyncSocket> socket_;
     bool listen_;
     std::vector<std::uint8_t> inbuf_;
     std::uint32_t inpos_ = 0;

@@ -5,7 +5,7 @@
 namespace mavrel {
 
 AsyncUDPSocket::AsyncUDPSocket(std::unique_ptr<AsyncSocket> socket)
-    : socket_(std::move(socket)), buf_(BUF_SIZE) {
+    : WrappedPacketSocket(std::move(socket)), buf_(BUF_SIZE) {
     read_ = socket_->ReadEvent.Add([this](AsyncSocket*, const EventArgs&) { OnReadEvent(); });
 }
 

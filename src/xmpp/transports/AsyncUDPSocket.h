@@ -12,7 +12,7 @@ class SocketFactory;
 
 // Packets over a datagram socket: each datagram received is one ReadPacket,
 // in the order received.
-class AsyncUDPSocket : public AsyncPacketSocket {
+class AsyncUDPSocket : public WrappedPacketSocket {
 public:
     static constexpr std::uint32_t BUF_SIZE = 65536;
 
@@ -25,29 +25,15 @@ public:
     static std::unique_ptr<AsyncUDPSocket> Create(SocketFactory& factory,
                                                   const TalkSocketAddress& bind_address);
 
-    TalkSocketAddress GetLocalAddress() override { return socket_->GetLocalAddress(); }
-    TalkSocketAddress GetRemoteAddress() override { return socket_->GetRemoteAddress(); }
     int Send(const std::uint8_t* pv, std::uint32_t cb) override { return socket_->Send(pv, cb); }
     int SendTo(const std::uint8_t* pv, std::uint32_t cb, const TalkSocketAddress& addr) override {
         return socket_->SendTo(pv, cb, addr);
     }
     State GetState() override { return STATE_BOUND; }
-    int Close() override { return socket_->Close(); }
-    int GetOption(TalkSocket::Option opt, int& value) override {
-        return socket_->GetOption(opt, value);
-    }
-    int SetOption(TalkSocket::Option opt, int value) override {
-        return socket_->SetOption(opt, value);
-    }
-    int GetError() override { return socket_->GetError(); }
-    void SetError(int error) override { socket_->SetError(error); }
-
-    AsyncSocket* wrapped() const { return socket_.get(); }
 
 private:
     void OnReadEvent();
 
-    std::unique_ptr<AsyncSocket> socket_;
     std::vector<std::uint8_t> buf_;
     Event<AsyncSocket*, const EventArgs&>::Token read_;
 };

@@ -37,14 +37,29 @@ int BasicPacketSocketFactory::BindSocket(AsyncSocket& socket,
     return result;
 }
 
+std::unique_ptr<AsyncSocket> BasicPacketSocketFactory::MakeBound(SocketType type,
+                                                                 const TalkSocketAddress& address,
+                                                                 std::uint16_t min_port,
+                                                                 std::uint16_t max_port) {
+    const char* kind = type == SocketType::Stream ? "stream" : "datagram";
+    auto socket = socket_factory_->CreateAsyncSocket(type);
+    if (!socket) {
+        Fail(std::string("no ") + kind + " socket");
+        return nullptr;
+    }
+    if (BindSocket(*socket, address, min_port, max_port) < 0) {
+        Fail(std::string("cannot bind the ") + kind + " socket");
+        return nullptr;
+    }
+    return socket;
+}
+
 std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateUdpSocket(
     const TalkSocketAddress& address, std::uint16_t min_port, std::uint16_t max_port) {
     lastError_.clear();
-    auto socket = socket_factory_->CreateAsyncSocket(SocketType::Dgram);
+    auto socket = MakeBound(SocketType::Dgram, address, min_port, max_port);
     if (!socket)
-        return Fail("no datagram socket");
-    if (BindSocket(*socket, address, min_port, max_port) < 0)
-        return Fail("cannot bind the datagram socket");
+        return nullptr;
     return std::make_unique<AsyncUDPSocket>(std::move(socket));
 }
 
@@ -54,11 +69,9 @@ std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateServerTcpSock
     lastError_.clear();
     if (ssl)
         return Fail(kSslRefused);
-    auto socket = socket_factory_->CreateAsyncSocket(SocketType::Stream);
+    auto socket = MakeBound(SocketType::Stream, local_address, min_port, max_port);
     if (!socket)
-        return Fail("no stream socket");
-    if (BindSocket(*socket, local_address, min_port, max_port) < 0)
-        return Fail("cannot bind the listening socket");
+        return nullptr;
     if (socket->Listen(5) < 0)
         return Fail("cannot listen");
     socket->SetOption(TalkSocket::OPT_NODELAY, 1);
@@ -71,11 +84,9 @@ std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateClientTcpSock
     lastError_.clear();
     if (ssl)
         return Fail(kSslRefused);
-    auto socket = socket_factory_->CreateAsyncSocket(SocketType::Stream);
+    auto socket = MakeBound(SocketType::Stream, local_address, 0, 0);
     if (!socket)
-        return Fail("no stream socket");
-    if (BindSocket(*socket, local_address, 0, 0) < 0)
-        return Fail("cannot bind the client socket");
+        return nullptr;
     if (proxy_info.type == PROXY_HTTPS) {
         socket = std::make_unique<AsyncHttpsProxySocket>(std::move(socket), user_agent,
                                                          proxy_info.address, proxy_info.username,

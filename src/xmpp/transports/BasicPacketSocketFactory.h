@@ -51,6 +51,8 @@ public:
 
 private:
     std::unique_ptr<AsyncPacketSocket> Fail(std::string why);
+    std::unique_ptr<AsyncSocket> MakeBound(SocketType type, const TalkSocketAddress& address,
+                                           std::uint16_t min_port, std::uint16_t max_port);
 
     TransportSocketFactory own_;
     SocketFactory* socket_factory_;

@@ -38,6 +38,21 @@ int BufferedReadAdapter::Recv(std::uint8_t* pv, std::uint32_t cb) {
     return static_cast<int>(held) + n;
 }
 
+void BufferedReadAdapter::EndNegotiation(std::uint32_t left, bool signalConnect) {
+    buffering_ = false;
+    if (signalConnect)
+        SignalConnectEvent(EventArgs{});
+    if (left > 0)
+        SignalReadEvent(EventArgs{});
+}
+
+void BufferedReadAdapter::FailNegotiation(int error) {
+    buffering_ = false;
+    Close();
+    socket_->SetError(error);
+    SignalCloseEvent(TypedEventArgs<int>{error});
+}
+
 void BufferedReadAdapter::OnReadEvent(AsyncSocket* socket) {
     if (!buffering_) {
         SignalReadEvent(EventArgs{});

@@ -26,6 +26,12 @@ protected:
     // rest, setting len to what is left.
     virtual void ProcessInput(std::uint8_t* data, std::uint32_t& len) = 0;
     void OnReadEvent(AsyncSocket* socket) override;
+    // The negotiation is done: bytes flow, the connect event is raised (when
+    // asked) and a read event for bytes already collected after it.
+    void EndNegotiation(std::uint32_t left, bool signalConnect = true);
+    // The negotiation failed: closed, with the error on the wrapped socket
+    // and in the close event.
+    void FailNegotiation(int error);
 
 private:
     std::vector<std::uint8_t> buffer_;
