@@ -1,0 +1,106 @@
+#include "xmpp/transports/BoshResponse.h"
+#include "xmpp/transports/StreamText.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+const std::string kNs = " xmlns='http://jabber.org/protocol/httpbind'";
+
+TEST(BoshResponseTest, TypesFollowTheBodyAndTheSessionState) {
+    struct Case {
+        const char* name;
+        std::string text;
+        SOCKET_STATE state;
+        RESP_TYPE type;
+    };
+    const std::vector<Case> cases = {
+        {"creation", "<body sid='s1'" + kNs + "/>", SESSION_CREATE_INIT, SESSION_CREATE_RESP},
+        {"creation without sid", "<body wait='5'" + kNs + "/>", SESSION_CREATE_INIT,
+         TERMINATE_ERR_RESP},
+        {"empty creation answer", "", SESSION_CREATE_INIT, TERMINATE_ERR_RESP},
+        {"empty poll answer", "", SESSION_CREATED, NODATA_RESP},
+        {"not XML", "<body sid='s1'", SESSION_CREATE_INIT, TERMINATE_ERR_RESP},
+        {"not a body", "<html/>", SESSION_CREATED, TERMINATE_ERR_RESP},
+        {"HTTP error", "HTTP_ERROR: 404", SESSION_CREATED, TERMINATE_ERR_RESP},
+        {"terminate with condition", "<body type='terminate' condition='host-unknown'" + kNs + "/>",
+         SESSION_CREATED, TERMINATE_ERR_RESP},
+        {"terminate while terminating", "<body type='terminate'" + kNs + "/>", TERMINATE_INIT,
+         TERMINATE_RESP},
+        {"terminate otherwise", "<body type='terminate'" + kNs + "/>", SESSION_CREATED,
+         NODATA_RESP},
+        {"recoverable", "<body type='error'" + kNs + "/>", SESSION_CREATED, RECOVERABLE_ERR_RESP},
+        {"no data", "<body" + kNs + "/>", SESSION_CREATED, NODATA_RESP},
+        {"data", "<body" + kNs + "><message/></body>", SESSION_CREATED, DATA_RESP},
+        {"condition in session", "<body condition='x'" + kNs + "><message/></body>",
+         SESSION_CREATED, NONE_TYPE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Response(c.text, c.state).GetResponseType(), c.type);
+    }
+}
+
+TEST(BoshResponseTest, KeepsThePayloadBytesAndReadsAttributesWithTheParser) {
+    const std::string payload =
+        "<message xmlns='jabber:client'><body>é → 😀 &amp; "
+        "&lt;/body&gt;</body></message><iq type='result'/>";
+    const Response r("<body sid='a b' wait=\"abc\" type='x>y'" + kNs + ">" + payload + "</body>",
+                     SESSION_CREATED);
+    EXPECT_EQ(r.GetXmppData(), payload);
+    EXPECT_EQ(r.GetAttrs().at("sid"), "a b");  // a space inside a value stays
+    EXPECT_EQ(r.GetAttrs().at("wait"), "abc");
+    EXPECT_EQ(r.GetAttrs().at("type"), "x>y");
+    const Response selfClosing("<body sid='s' type='terminate'" + kNs + "/>", SESSION_CREATED);
+    EXPECT_EQ(selfClosing.GetAttrs().at("type"), "terminate");
+    EXPECT_TRUE(selfClosing.IsEmpty());
+}
+
+TEST(StreamTextTest, SplitsHeaderCloseAndDataByTheMarkup) {
+    using K = StreamText::Kind;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<StreamText::Piece> pieces;
+    };
+    const std::string header = "<stream:stream to='x' version='1.0'>";
+    const std::string auth = "<auth mechanism='PLAIN'>AGEAYg==</auth>";
+    const std::string chat =
+        "<message><body>&lt;/stream:stream&gt; is how it ends</body></message>";
+    const std::vector<Case> cases = {
+        {"header and login element together",
+         header + "\r\n" + auth,
+         {{K::Header, header}, {K::Data, "\r\n" + auth}}},
+        {"declaration dropped", "<?xml version='1.0'?>" + header, {{K::Header, header}}},
+        {"a chat line naming the close tag", chat, {{K::Data, chat}}},
+        {"close after a stanza",
+         "<presence/></stream:stream>",
+         {{K::Data, "<presence/>"}, {K::Close, "</stream:stream>"}}},
+        {"attribute holding a tag",
+         "<iq id='</stream:stream>'/>",
+         {{K::Data, "<iq id='</stream:stream>'/>"}}},
+        {"nested stream-like element",
+         "<x><stream:stream/></x>",
+         {{K::Data, "<x><stream:stream/></x>"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto got = StreamText::Split(c.text);
+        ASSERT_EQ(got.size(), c.pieces.size());
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].kind, c.pieces[i].kind);
+            EXPECT_EQ(got[i].text, c.pieces[i].text);
+        }
+    }
+}
+
+TEST(StreamTextTest, FindsWhereWholeElementsEnd) {
+    EXPECT_EQ(StreamText::CompleteElements("<a/><b>x</b><c>"), 12u);
+    EXPECT_EQ(StreamText::CompleteElements("<a x='>'>"), 0u);
+    EXPECT_EQ(StreamText::FirstElementName(" <stream:features><x/></stream:features>"),
+              "stream:features");
+}
+
+}  // namespace
+}  // namespace mavrel

@@ -1,0 +1,125 @@
+#include "transports/NetThread.h"
+#include "xmpp/threads/Message.h"
+#include "xmpp/transports/BasicNetworkManager.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace mavrel {
+namespace {
+
+using transports_test::NetThread;
+
+std::vector<std::string> Names(const NetworkManagerBase& m) {
+    std::vector<std::string> out;
+    for (const auto& n : m.GetNetworks())
+        out.push_back(n.Name());
+    return out;
+}
+
+TEST(NetworkManagerTest, MergeNotifiesOnChangesOnlyAndDropsVanishedNetworks) {
+    BasicNetworkManager m;
+    int changes = 0;
+    m.NetworksChanged.Add([&](NetworkManagerBase*, const EventArgs&) { ++changes; });
+    const Network eth("eth0", "eth0", 0x0A000001, 0x0A0000FE);
+    const Network lo("lo", "lo", 0x7F000001, 0);
+    struct Step {
+        const char* name;
+        std::vector<Network> list;
+        bool force;
+        int changesAfter;
+        std::vector<std::string> names;
+    };
+    const std::vector<Step> steps = {
+        {"first list, forced", {lo, eth}, true, 1, {"eth0", "lo"}},
+        {"same list", {eth, lo}, false, 1, {"eth0", "lo"}},
+        {"same list, forced", {eth, lo}, true, 2, {"eth0", "lo"}},
+        {"new address",
+         {Network("eth0", "eth0", 0x0A000002, 0x0A0000FE), lo},
+         false,
+         3,
+         {"eth0", "lo"}},
+        {"eth0 vanished", {lo}, false, 4, {"lo"}},
+        {"nothing left", {}, false, 5, {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        m.MergeNetworkList(s.list, s.force);
+        EXPECT_EQ(changes, s.changesAfter);
+        EXPECT_EQ(Names(m), s.names);
+    }
+}
+
+TEST(NetworkManagerTest, ListsThisMachinesInterfaces) {
+    std::vector<Network> list;
+    ASSERT_TRUE(BasicNetworkManager::CreateNetworks(false, list));
+    bool loopback = false;
+    for (const auto& n : list)
+        loopback = loopback || n.ip() == BasicNetworkManager::StringToIp("127.0.0.1");
+    EXPECT_TRUE(loopback);
+    EXPECT_EQ(Network("lo", "des cription", 0x7F000001, 0).ToString(), "Net[des:127.0.0.1]");
+}
+
+TEST(NetworkManagerTest, ANewInterfaceInItsOwnNetworkNamespaceRaisesNetworksChanged) {
+    NetThread t;
+    std::string skip;
+    // Only the manager's thread (and the commands it starts) moves into the
+    // new namespace; the rest of the test program keeps its network.
+    t.Run([&] {
+        if (::unshare(CLONE_NEWNET) != 0)
+            skip = std::string("cannot make a network namespace: ") + std::strerror(errno);
+        else if (std::system("ip link set lo up") != 0)
+            skip = "the ip command cannot configure the namespace";
+    });
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+
+    BasicNetworkManager m;
+    int changes = 0, errors = 0;
+    m.NetworksChanged.Add([&](NetworkManagerBase*, const EventArgs&) { ++changes; });
+    m.NetworkError.Add([&](NetworkManagerBase*, const EventArgs&) { ++errors; });
+    t.Run([&] { m.StartUpdating(); });
+    ASSERT_TRUE(t.WaitUntil([&] { return changes == 1; }));
+    std::vector<std::string> before;
+    t.Run([&] { before = Names(m); });
+    EXPECT_EQ(before, (std::vector<std::string>{"lo"}));
+
+    int rc = -1;
+    t.Run([&] {
+        rc = std::system(
+            "{ ip link add mvtest0 type dummy 2>/dev/null || ip link add mvtest0 type bridge; } && "
+            "ip addr add 10.77.0.1/24 dev mvtest0 && "
+            "ip link set mvtest0 up");
+    });
+    ASSERT_EQ(rc, 0);
+    // Run the next update now rather than waiting out the interval.
+    t.Run([&] {
+        Message msg;
+        m.OnMessage(msg);
+    });
+    std::vector<Network> after;
+    t.Run([&] { after = m.GetNetworks(); });
+    EXPECT_EQ(changes, 2);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].Name(), "lo");
+    EXPECT_EQ(after[1].Name(), "mvtest0");
+    EXPECT_EQ(after[1].ToString(), "Net[mvtest0:10.77.0.1]");
+
+    t.Run([&] {
+        rc = std::system("ip link del mvtest0");
+        Message msg;
+        m.OnMessage(msg);
+        EXPECT_EQ(Names(m), (std::vector<std::string>{"lo"}));
+        m.StopUpdating();
+    });
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(errors, 0);
+}
+
+}  // namespace
+}  // namespace mavrel
