@@ -15,7 +15,11 @@ ProtocolListenerTask::ProtocolListenerTask(Task* parent, const QName& query, Cla
 bool ProtocolListenerTask::Claims(const XmlElement& stanza) const {
     if (stanza.Name() != XmppConstants::QN_IQ || stanza.FirstNamed(query_) == nullptr)
         return false;
-    if (claim_ == Claim::SetOnly && stanza.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
+    // A push is a get or a set; a result or an error is an answer and is
+    // never answered back.
+    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    if (type != XmppConstants::STR_SET &&
+        (claim_ == Claim::SetOnly || type != XmppConstants::STR_GET))
         return false;
     return GetClient() != nullptr && GetClient()->Trust().IsTrustedPush(stanza);
 }

@@ -78,6 +78,10 @@ protected:
     void Push(const std::string& xml);
     // Returns once the client has handled everything the server sent before.
     void Sync();
+    // The type and addressee of what the client sent back with the id; ""
+    // when nothing.
+    std::string AnswerTypeFor(const std::string& id) const;
+    std::string AnswerTo(const std::string& id) const;
     // Waits until the server has received `count` stanzas in all.
     bool ServerGot(std::size_t count) { return server.WaitForStanzas(count); }
 
