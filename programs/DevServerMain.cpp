@@ -1,5 +1,6 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
 #include "devserver/DevServer.h"
+#include "devserver/TableFamily.h"
 
 #include <csignal>
 #include <cstdio>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     mavrel::DevServer server;
+    mavrel::TableFamily tables(server);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));
         std::fprintf(stderr, "mavrel-devserver: listening on 127.0.0.1:%u\n", bound);
