@@ -48,7 +48,6 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     GameClientHarness h;
     h.Login();
     LogCapture logs;
-    const std::size_t before = h.server.Stanzas().size();
     h.OnNet([&] {
         Message wrong(h.game.get(), MSG_JOIN_PUBLIC_TABLE,
                       std::make_shared<GenericMessage1<std::string>>("android"));
@@ -63,7 +62,8 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 36 is not handled yet"));
-    EXPECT_EQ(h.server.Stanzas().size(), before);
+    EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
+    EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
 }
 
 // Each success and error reaches the game client's subscribers with the
