@@ -1,6 +1,7 @@
 #include "protocol/ProtocolListenerTask.h"
 
 #include "device/Log.h"
+#include "protocol/ProtocolText.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
 
@@ -31,7 +32,7 @@ bool ProtocolListenerTask::HandleStanza(const XmlElement& stanza) {
     if (parseWhen_ == ParseWhen::OnClaim)
         ParseGuarded(stanza);
     if (ack_ == Ack::WhenClaimed)
-        Acknowledge(stanza);
+        SendResponseToServer(stanza);
     return true;
 }
 
@@ -43,7 +44,7 @@ int ProtocolListenerTask::ProcessStart() {
         ParseGuarded(*push);
     const bool isSet = push->Attr(XmppConstants::QN_TYPE) == XmppConstants::STR_SET;
     if (ack_ == Ack::Always || (ack_ == Ack::SetOnly && isSet))
-        Acknowledge(*push);
+        SendResponseToServer(*push);
     return STATE_START;
 }
 
@@ -56,7 +57,12 @@ void ProtocolListenerTask::ParseGuarded(const XmlElement& push) {
     }
 }
 
-void ProtocolListenerTask::Acknowledge(const XmlElement& push) {
+const std::string& ProtocolListenerTask::getValueFromPacket(const QName& name,
+                                                            const XmlElement& parent) {
+    return ProtocolText::ChildText(parent, name);
+}
+
+void ProtocolListenerTask::SendResponseToServer(const XmlElement& push) {
     auto ack = MakeIqResult(push);
     SendStanza(*ack);
 }

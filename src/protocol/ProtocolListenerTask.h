@@ -28,12 +28,16 @@ protected:
 
     virtual void ParsePush(const XmlElement& push) = 0;
 
+    // The acknowledgement: a result to the push's sender with its id.
+    void SendResponseToServer(const XmlElement& push);
+    // The text of parent's first child of that name, "" when none.
+    static const std::string& getValueFromPacket(const QName& name, const XmlElement& parent);
+
     int ProcessStart() override;
 
 private:
     bool Claims(const XmlElement& stanza) const;
     void ParseGuarded(const XmlElement& push);
-    void Acknowledge(const XmlElement& push);
 
     QName query_;
     Claim claim_;
