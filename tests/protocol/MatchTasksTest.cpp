@@ -15,16 +15,11 @@ class ActiveTableTest : public ProtocolTest {
 protected:
     // Sends the request and waits until the server has it.
     void Send() {
-        const std::size_t before = server.Stanzas().size();
-        OnNet([&] {
-            task = std::make_shared<ActiveTableGetTask>(client());
-            ok.Attach(task->OnActiveTableRetrieved);
-            failed.Attach(task->OnActiveTableRetrieveError);
-            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
-            task->GetActiveTables(Jid(kGameDomain));
-            task->Start();
+        task = Started<ActiveTableGetTask>([this](ActiveTableGetTask& t) {
+            ok.Attach(t.OnActiveTableRetrieved);
+            failed.Attach(t.OnActiveTableRetrieveError);
+            t.GetActiveTables(Jid(kGameDomain));
         });
-        ASSERT_TRUE(ServerGot(before + 1));
     }
     bool Done() {
         bool done = false;
@@ -35,7 +30,6 @@ protected:
     std::shared_ptr<ActiveTableGetTask> task;
     Recorder<GenericEventArgs1<Jid>> ok;
     Recorder<GenericEventArgs1<std::string>> failed;
-    std::atomic<int> timeouts{0};
 };
 
 TEST_F(ActiveTableTest, ResultNamesTheRunningTableWithItsResource) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -63,6 +64,22 @@ protected:
         return task;
     }
     XmppClient* client() const { return pump_->client(); }
+    // Makes a task, lets `wire` subscribe to it and build it, starts it and
+    // returns once the server has the request; its time-outs count in
+    // `timeouts`.
+    template <class T, class Wire>
+    std::shared_ptr<T> Started(Wire wire) {
+        std::shared_ptr<T> task;
+        const std::size_t before = server.Stanzas().size();
+        OnNet([&] {
+            task = std::make_shared<T>(client());
+            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
+            wire(*task);
+            task->Start();
+        });
+        EXPECT_TRUE(ServerGot(before + 1));
+        return task;
+    }
 
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -87,6 +104,7 @@ protected:
 
     ScopedManualClock clock;
     DevServer server;
+    std::atomic<int> timeouts{0};
     TalkThread net{"network"};
 
 private:

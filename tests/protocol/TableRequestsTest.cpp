@@ -13,29 +13,12 @@ namespace {
 
 const Jid kServer(kGameDomain);
 
-class TableRequestTest : public ProtocolTest {
-protected:
-    // Makes, wires, builds and starts one task; returns once it is on the wire.
-    template <class T, class Wire>
-    std::shared_ptr<T> Send(Wire wire) {
-        std::shared_ptr<T> task;
-        const std::size_t before = server.Stanzas().size();
-        OnNet([&] {
-            task = std::make_shared<T>(client());
-            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
-            wire(*task);
-            task->Start();
-        });
-        EXPECT_TRUE(ServerGot(before + 1));
-        return task;
-    }
-    std::atomic<int> timeouts{0};
-};
+using TableRequestTest = ProtocolTest;
 
 class JoinTest : public TableRequestTest {
 protected:
     std::string Join() {
-        return Send<JoinPublicTableTask>([this](JoinPublicTableTask& t) {
+        return Started<JoinPublicTableTask>([this](JoinPublicTableTask& t) {
                    ok.Attach(t.OnJoinSuccess);
                    failed.Attach(t.OnJoinError);
                    t.JoinPublicTable(kServer, "mavrelandroid", TableData{});
@@ -93,7 +76,7 @@ TEST_F(JoinTest, TimeoutRaisesTheEmptyErrorThenTimeout) {
 TEST_F(TableRequestTest, CancelJoinTextsFollowTheReply) {
     Recorder<GenericEventArgs1<std::string>> ok, failed;
     auto cancel = [&] {
-        return Send<CancelJoinPublicTableTask>([&](CancelJoinPublicTableTask& t) {
+        return Started<CancelJoinPublicTableTask>([&](CancelJoinPublicTableTask& t) {
                    ok.Attach(t.OnCancelJoinSuccess);
                    failed.Attach(t.OnCancelJoinError);
                    t.CancelJoinPublicTable(kServer, "cancel", "mavrelandroid");
@@ -118,7 +101,7 @@ TEST_F(TableRequestTest, CancelJoinTextsFollowTheReply) {
 class CreateTest : public TableRequestTest {
 protected:
     std::string Create() {
-        return Send<CreatePrivateZolviGameTableTask>([this](CreatePrivateZolviGameTableTask& t) {
+        return Started<CreatePrivateZolviGameTableTask>([this](CreatePrivateZolviGameTableTask& t) {
                    ok.Attach(t.onCreatePriveteTableSuccess);
                    failed.Attach(t.onCreatePriveteTableError);
                    t.CreatePrivateZolviGameTable(TableData{}, kServer, "mavrelandroid", "1");
@@ -169,7 +152,7 @@ TEST_F(TableRequestTest, InvitationAnswerReportsTheTableItCameFrom) {
     Recorder<GenericEventArgs1<InviteReply>> ok;
     Recorder<GenericEventArgs2<std::string, std::string>> failed;
     auto reply = [&] {
-        return Send<ReplyInviteToPrivateTableTask>([&](ReplyInviteToPrivateTableTask& t) {
+        return Started<ReplyInviteToPrivateTableTask>([&](ReplyInviteToPrivateTableTask& t) {
                    ok.Attach(t.OnReplyInviteToPrivateTableSuccess);
                    failed.Attach(t.OnReplyInviteToPrivateTableError);
                    t.ReplyInvite(InviteReply{"table7@game.chat.test", "p9", true, ""});
@@ -196,7 +179,7 @@ TEST_F(TableRequestTest, LeaveGivesTheTournamentCountsWhenThereAreAny) {
     Recorder<GenericEventArgs1<PlayerLeaveStruct>> ok;
     Recorder<GenericEventArgs1<std::string>> failed;
     auto leave = [&] {
-        return Send<PlayerLeaveTableTask>([&](PlayerLeaveTableTask& t) {
+        return Started<PlayerLeaveTableTask>([&](PlayerLeaveTableTask& t) {
                    ok.Attach(t.OnPlayerLeaveTableSuccess);
                    failed.Attach(t.OnPlayerLeaveTableError);
                    t.LeaveTable("table7@game.chat.test");

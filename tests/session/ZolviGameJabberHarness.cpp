@@ -1,12 +1,6 @@
 #include "session/ZolviGameJabberHarness.h"
 
-#include "devserver/GuestSettings.h"
-#include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/threads/FunctionHandler.h"
-#include "xmpp/threads/TalkThread.h"
-
-#include <condition_variable>
-#include <mutex>
 
 namespace mavrel {
 
@@ -100,15 +94,11 @@ TableFamilyOptions GameClientHarness::Tables() {
 }
 
 GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions)
-    : server(ServerOptions()), tables(server, std::move(tableOptions)) {
-    TalkSocketAddress::ResetForTesting();
-    game = std::make_unique<ZolviGameJabber>(DevServerGuestSettings(server.Start()));
+    : EngineHarness(ServerOptions()), tables(server, std::move(tableOptions)) {
+    auto client = std::make_unique<ZolviGameJabber>(Settings(server.Port()));
+    game = client.get();
+    engine = std::move(client);
     Record(*game, log);
-}
-
-GameClientHarness::~GameClientHarness() {
-    game.reset();
-    TalkSocketAddress::ResetForTesting();
 }
 
 void GameClientHarness::Login() {
@@ -121,30 +111,6 @@ void GameClientHarness::Login() {
 void GameClientHarness::OnNet(const std::function<void()>& fn) {
     FunctionHandler call(fn);
     game->SendToNetworkThread(&call);
-}
-
-void GameClientHarness::Sync() {
-    for (int round = 0; round < 2; ++round) {
-        std::mutex m;
-        std::condition_variable cv;
-        bool ran = false;
-        FunctionHandler marker([&] {
-            std::lock_guard guard(m);
-            ran = true;
-            cv.notify_all();
-        });
-        FunctionHandler post([&] { TalkThread::Current()->PostDelayed(0, &marker); });
-        if (!game->SendToNetworkThread(&post))
-            return;
-        std::unique_lock guard(m);
-        cv.wait_for(guard, std::chrono::seconds(10), [&] { return ran; });
-    }
-}
-
-void GameClientHarness::Advance(std::int64_t ms) {
-    Sync();
-    clock.clock.Advance(ms);
-    Sync();
 }
 
 std::string GameClientHarness::Written(const std::string& idPrefix, std::size_t n) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "device/Clock.h"
-#include "devserver/DevServer.h"
 #include "devserver/TableFamily.h"
 #include "session/EngineHarness.h"
 #include "session/ZolviGameJabber.h"
@@ -13,19 +11,16 @@
 namespace mavrel {
 
 // One game client against the test server with its tables, on loopback and
-// an injected clock; what the client's events report goes to `log`.
-class GameClientHarness {
+// an injected clock: the engine harness with the game client as its engine.
+// What the client's events report goes to `log`.
+class GameClientHarness : public EngineHarness {
 public:
     explicit GameClientHarness(TableFamilyOptions tables = Tables());
-    ~GameClientHarness();
 
     static TableFamilyOptions Tables();
 
-    // Logs in and waits for the stream to open.
+    // Logs in and waits until the stream is open and the listeners run.
     void Login();
-    // Returns once the network thread has handled everything ready.
-    void Sync();
-    void Advance(std::int64_t ms);
     // Runs fn on the network thread and waits.
     void OnNet(const std::function<void()>& fn);
     // The exact text the client wrote for the stanza whose id starts with
@@ -35,11 +30,8 @@ public:
         return log.WaitFor(prefix, times);
     }
 
-    ScopedManualClock clock;
-    DevServer server;
     TableFamily tables;
-    EventLog log;
-    std::unique_ptr<ZolviGameJabber> game;
+    ZolviGameJabber* game;
 };
 
 }  // namespace mavrel

@@ -49,12 +49,12 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     h.Login();
     LogCapture logs;
     h.OnNet([&] {
-        Message wrong(h.game.get(), MSG_JOIN_PUBLIC_TABLE,
+        Message wrong(h.game, MSG_JOIN_PUBLIC_TABLE,
                       std::make_shared<GenericMessage1<std::string>>("android"));
         h.game->OnMessage(wrong);
-        Message none(h.game.get(), MSG_LEAVE_TABLE, nullptr);
+        Message none(h.game, MSG_LEAVE_TABLE, nullptr);
         h.game->OnMessage(none);
-        Message later(h.game.get(), MSG_GET_CHEST_INFO, nullptr);
+        Message later(h.game, MSG_GET_CHEST_INFO, nullptr);
         h.game->OnMessage(later);
     });
     h.Sync();
@@ -76,7 +76,7 @@ TEST(GameDispatchTest, RelaysRaiseWithTheClientAsSender) {
     h.Login();
     h.game->JoinPublicTable("android", TableData{});
     ASSERT_TRUE(h.WaitFor("Start"));
-    EXPECT_EQ(sender, h.game.get());
+    EXPECT_EQ(sender, h.game);
 }
 
 }  // namespace
