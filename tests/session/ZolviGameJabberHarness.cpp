@@ -68,15 +68,23 @@ void Record(ZolviGameJabber& g, EventLog& log) {
         [&log](ZolviGameJabber*, const GenericEventArgs3<S, SeatInfoStruct, bool>& e) {
             log.Add("Seat " + e.data1_ + " " + Seat(e.data2_));
         });
-    g.OnTableInformationReceived.Add(
-        [&log](ZolviGameJabber*, const GenericEventArgs1<ZolviGameTableInfoStruct>& e) {
-            const auto& t = e.data_;
-            std::string seats;
-            for (const auto& s : t.m_seats)
-                seats += " [" + Seat(s) + "]";
-            log.Add("Snapshot " + t.m_tableId + " " + t.m_tableType + " dt" +
-                    std::to_string(t.startDT) + seats);
-        });
+    g.OnTableInformationReceived.Add([&log](ZolviGameJabber*,
+                                            const GenericEventArgs1<ZolviGameTableInfoStruct>& e) {
+        const auto& t = e.data_;
+        std::string seats;
+        for (const auto& s : t.m_seats)
+            seats += " [" + Seat(s) + "]";
+        log.Add("Snapshot " + t.m_tableId + " " + t.m_tableType + " dt" +
+                std::to_string(t.startDT) + seats);
+        // What the battle is tuned and dealt with.
+        const SeatInfoStruct& own = t.m_seats.at(0);
+        log.Add("Tuning arena" + std::to_string(t.arenaId) + " tick" + std::to_string(t.deltaTime) +
+                " gap" + std::to_string(t.allowedScoreDiffForGameOver) + " fight" +
+                std::to_string(t.fight_distance) + " time" + std::to_string(t.m_tableTimeout) +
+                " units" + std::to_string(own.allAvailableCharacterList.size()) + " cards" +
+                std::to_string(own.cardSequenceList.size()) + " spells" +
+                std::to_string(own.availableSpells.size()));
+    });
     g.OnTablePlayerMoneyUpdateReceived.Add(
         [&log](ZolviGameJabber*, const GenericEventArgs3<S, S, S>& e) {
             log.Add("Money " + e.data1_ + " " + e.data3_);

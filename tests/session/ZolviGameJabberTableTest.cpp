@@ -49,6 +49,7 @@ TEST(GameClientTableTest, JoinLeadsToSeatsSnapshotMoneyAndStart) {
                   "Join " + table, "Seat " + table + " 0 " + kMe,
                   "Seat " + table + " 1 bot7@game.chat.test",
                   "Snapshot " + table + " public dt0 [0 " + kMe + "] [1 bot7@game.chat.test]",
+                  "Tuning arena3 tick100 gap60 fight120 time180000 units3 cards6 spells1",
                   "Money " + table + " 1400", "Start"}));
     // Every push was acknowledged to the table.
     ASSERT_TRUE(h.server.WaitUntil([&] {
@@ -77,9 +78,11 @@ TEST(GameClientTableTest, TournamentJoinActiveTableRejoinAndLeave) {
     h.game->RejoinActiveTable(Jid(table), true, "android");
     ASSERT_TRUE(h.WaitFor("Snapshot", 2));
     EXPECT_EQ(From(h.log, "Rejoin"),
-              (std::vector<std::string>{"Rejoin " + table + " yes",
-                                        "Snapshot " + table + " tournament dt249 [0 " + kMe +
-                                            "] [1 bot7@game.chat.test]"}));
+              (std::vector<std::string>{
+                  "Rejoin " + table + " yes",
+                  "Snapshot " + table + " tournament dt249 [0 " + kMe + "] [1 bot7@game.chat.test]",
+                  "Tuning arena3 tick100 gap60 fight120 time180000 units3 "
+                  "cards6 spells1"}));
     h.game->LeaveZolviGameTable(table);
     ASSERT_TRUE(h.WaitFor("Leave"));
     EXPECT_EQ(From(h.log, "Leave").front(), "Leave " + table + " 1 0");
