@@ -81,3 +81,52 @@ TEST(GameDispatchTest, RelaysRaiseWithTheClientAsSender) {
 
 }  // namespace
 }  // namespace mavrel
+
+namespace mavrel {
+namespace {
+
+// Notes which listeners run under the client once the stream is open.
+class ListenerOrderGame : public ZolviGameJabber {
+public:
+    using ZolviGameJabber::ZolviGameJabber;
+    ~ListenerOrderGame() override { Shutdown(); }
+    std::vector<std::string> Started() const {
+        std::lock_guard g(lock_);
+        return started_;
+    }
+
+protected:
+    void InitListeners() override {
+        ZolviGameJabber::InitListeners();
+        std::lock_guard g(lock_);
+        for (Task* child : Client()->Children())
+            started_.push_back(child->ClassName());
+    }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::string> started_;
+};
+
+TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
+    GameClientHarness h;
+    h.engine = std::make_unique<ListenerOrderGame>(EngineHarness::Settings(h.server.Port()));
+    auto* game = static_cast<ListenerOrderGame*>(h.engine.get());
+    h.game = game;
+    game->DoLogin();
+    ASSERT_TRUE(h.server.WaitUntil([&] { return !game->Started().empty(); }));
+    std::vector<std::string> names;
+    for (const std::string& n : game->Started()) {
+        // The listeners, not the login or the pings.
+        if (n.find("Login") == std::string::npos && n.find("Ping") == std::string::npos &&
+            n.find("Presence") == std::string::npos)
+            names.push_back(n.substr(n.rfind(':') + 1));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "FriendsInfoTask", "MessagePushTask", "FacebookPostListenerTask",
+                         "TableInformationListenerTask", "TableUpdateListenerTask",
+                         "TablePlayerMoneyUpdateListenerTask", "StartGameListnerTask"}));
+}
+
+}  // namespace
+}  // namespace mavrel
