@@ -76,7 +76,7 @@ TEST(GameClientTableTest, TournamentJoinActiveTableRejoinAndLeave) {
     EXPECT_NE(h.Written("ActiveTableGetTask").find("to=\"" + ZolviGameJabber::GAME_SERVER().Str()),
               std::string::npos);
     h.game->RejoinActiveTable(Jid(table), true, "android");
-    ASSERT_TRUE(h.WaitFor("Snapshot", 2));
+    ASSERT_TRUE(h.WaitFor("Tuning", 2));
     EXPECT_EQ(From(h.log, "Rejoin"),
               (std::vector<std::string>{
                   "Rejoin " + table + " yes",
