@@ -10,16 +10,16 @@ namespace mavrel {
 struct cardInfoStruct {
     std::string hand_Name;  // display name, may contain blanks
     std::int32_t usedCount = 0;
-    std::vector<std::int32_t> cardIndex;  // the indexes of its cards
+    std::vector<std::int32_t> cardIndex{};  // the indexes of its cards
 };
 
 // One player's part of a battle result.
 struct ZolviGamePlayerStruct {
-    std::string m_playerId;          // bare address text
-    std::int32_t m_playerIndex = 0;  // seat index
-    std::string m_winAmount;
-    std::string m_score;  // as the server sent it
+    std::string m_playerId;  // bare address text
+    std::string m_score;     // as the server sent it
     std::vector<cardInfoStruct> cardUsedInfo;
+    std::int32_t m_playerIndex = 0;  // seat index
+    std::string m_winAmount{};
 };
 
 // The battle result the server pushes at the end of a battle.
