@@ -61,6 +61,7 @@ struct DevServer::Record {
     bool peerClosed = false;
     std::shared_ptr<const XmlElement> header;
     std::shared_ptr<const XmlElement> login;
+    std::string boundJid;
 };
 
 struct DevServer::State {
@@ -76,7 +77,7 @@ struct DevServer::State {
     mutable std::mutex lock;
     mutable std::condition_variable changed;
     LoginAnswer login;
-    std::map<std::string, Responder> responders;
+    std::map<std::string, ConnectionResponder> responders;
     std::vector<Record> records;
     std::vector<std::shared_ptr<const XmlElement>> stanzas;
     std::string boundJid;
@@ -108,6 +109,7 @@ public:
     }
 
     bool LoggedIn() const { return loggedIn_; }
+    std::size_t Index() const { return index_; }
 
     void StartStream(const XmlElement& header) override {
         std::lock_guard guard(state_->lock);
@@ -128,7 +130,7 @@ public:
             AnswerLogin(stanza);
             return;
         }
-        Responder responder;
+        ConnectionResponder responder;
         {
             std::lock_guard guard(state_->lock);
             state_->stanzas.push_back(std::make_shared<const XmlElement>(stanza));
@@ -239,12 +241,13 @@ private:
         if (loggedIn_) {
             std::lock_guard guard(state_->lock);
             state_->boundJid = answer == LoginAnswer::SuccessWithoutJid ? "" : bound;
+            state_->records[index_].boundJid = state_->boundJid;
             state_->Notify();
         }
         Write(std::move(out));
     }
 
-    void Answer(const XmlElement& stanza, const Responder& responder) {
+    void Answer(const XmlElement& stanza, const ConnectionResponder& responder) {
         if (stanza.Name() != XmppConstants::QN_IQ)
             return;
         const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
@@ -253,7 +256,7 @@ private:
         std::unique_ptr<XmlElement> reply;
         const XmlElement* query = stanza.FirstElement();
         if (responder) {
-            reply = responder(stanza);
+            reply = responder(stanza, index_);
         } else if (type == "get" && query != nullptr &&
                    query->Name() == XmppConstants::QN_RELAY_QUERY) {
             reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
@@ -357,6 +360,14 @@ void DevServer::SetLoginAnswer(LoginAnswer answer) {
 }
 
 void DevServer::SetResponder(const std::string& queryNamespace, Responder responder) {
+    ConnectionResponder any;
+    if (responder)
+        any = [r = std::move(responder)](const XmlElement& iq, std::size_t) { return r(iq); };
+    SetConnectionResponder(queryNamespace, std::move(any));
+}
+
+void DevServer::SetConnectionResponder(const std::string& queryNamespace,
+                                       ConnectionResponder responder) {
     std::lock_guard guard(state_->lock);
     state_->responders[queryNamespace] = std::move(responder);
 }
@@ -365,6 +376,15 @@ void DevServer::Push(const std::string& xml) {
     asio::post(state_->io, [s = state_.get(), xml] {
         for (auto& session : s->sessions) {
             if (session->LoggedIn())
+                session->Write(xml);
+        }
+    });
+}
+
+void DevServer::PushTo(std::size_t connection, const std::string& xml) {
+    asio::post(state_->io, [s = state_.get(), connection, xml] {
+        for (auto& session : s->sessions) {
+            if (session->Index() == connection && session->LoggedIn())
                 session->Write(xml);
         }
     });
@@ -385,6 +405,12 @@ std::size_t DevServer::Connections() const {
 std::string DevServer::ReceivedBytes(std::size_t index) const {
     std::lock_guard guard(state_->lock);
     return index < state_->records.size() ? state_->records[index].bytes : std::string();
+}
+
+std::string DevServer::BoundJidOf(std::size_t connection) const {
+    std::lock_guard guard(state_->lock);
+    return connection < state_->records.size() ? state_->records[connection].boundJid
+                                               : std::string();
 }
 
 std::shared_ptr<const XmlElement> DevServer::StreamHeader(std::size_t index) const {

@@ -46,6 +46,9 @@ class DevServer {
 public:
     // Gives the reply to an IQ get or set, or nullptr for none.
     using Responder = std::function<std::unique_ptr<XmlElement>(const XmlElement& iq)>;
+    // The same, told which connection the IQ came on (see PushTo).
+    using ConnectionResponder =
+        std::function<std::unique_ptr<XmlElement>(const XmlElement& iq, std::size_t connection)>;
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -59,8 +62,12 @@ public:
 
     void SetLoginAnswer(LoginAnswer answer);
     void SetResponder(const std::string& queryNamespace, Responder responder);
+    void SetConnectionResponder(const std::string& queryNamespace, ConnectionResponder responder);
     // Writes the text to every logged-in connection.
     void Push(const std::string& xml);
+    // Writes the text to one logged-in connection; after a reply given on
+    // that connection, it follows the reply.
+    void PushTo(std::size_t connection, const std::string& xml);
     // Closes every connection from the server's side.
     void CloseAll();
 
@@ -72,6 +79,8 @@ public:
     std::shared_ptr<const XmlElement> LoginElement(std::size_t index = 0) const;
     // The address named in the last login answer.
     std::string BoundJid() const;
+    // The address the login answer of that connection named ("" before).
+    std::string BoundJidOf(std::size_t connection) const;
     // Stanzas received after the login element, on all connections in order.
     std::vector<std::shared_ptr<const XmlElement>> Stanzas() const;
     // Number of TCP reads that carried bytes, per connection.

@@ -1,6 +1,7 @@
 #include "protocol/ProtocolListenerTask.h"
 
 #include "device/Log.h"
+#include "protocol/ProtocolText.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
 
@@ -15,7 +16,11 @@ ProtocolListenerTask::ProtocolListenerTask(Task* parent, const QName& query, Cla
 bool ProtocolListenerTask::Claims(const XmlElement& stanza) const {
     if (stanza.Name() != XmppConstants::QN_IQ || stanza.FirstNamed(query_) == nullptr)
         return false;
-    if (claim_ == Claim::SetOnly && stanza.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
+    // A push is a get or a set; a result or an error is an answer and is
+    // never answered back.
+    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    if (type != XmppConstants::STR_SET &&
+        (claim_ == Claim::SetOnly || type != XmppConstants::STR_GET))
         return false;
     return GetClient() != nullptr && GetClient()->Trust().IsTrustedPush(stanza);
 }
@@ -27,7 +32,7 @@ bool ProtocolListenerTask::HandleStanza(const XmlElement& stanza) {
     if (parseWhen_ == ParseWhen::OnClaim)
         ParseGuarded(stanza);
     if (ack_ == Ack::WhenClaimed)
-        Acknowledge(stanza);
+        SendResponseToServer(stanza);
     return true;
 }
 
@@ -39,7 +44,7 @@ int ProtocolListenerTask::ProcessStart() {
         ParseGuarded(*push);
     const bool isSet = push->Attr(XmppConstants::QN_TYPE) == XmppConstants::STR_SET;
     if (ack_ == Ack::Always || (ack_ == Ack::SetOnly && isSet))
-        Acknowledge(*push);
+        SendResponseToServer(*push);
     return STATE_START;
 }
 
@@ -52,7 +57,12 @@ void ProtocolListenerTask::ParseGuarded(const XmlElement& push) {
     }
 }
 
-void ProtocolListenerTask::Acknowledge(const XmlElement& push) {
+const std::string& ProtocolListenerTask::getValueFromPacket(const QName& name,
+                                                            const XmlElement& parent) {
+    return ProtocolText::ChildText(parent, name);
+}
+
+void ProtocolListenerTask::SendResponseToServer(const XmlElement& push) {
     auto ack = MakeIqResult(push);
     SendStanza(*ack);
 }

@@ -5,14 +5,18 @@
 #include "xmpp/xml/QName.h"
 #include "xmpp/xml/XmlElement.h"
 
+#include <string>
+
 namespace mavrel {
 
-// A long-lived taker of one kind of server push: an IQ from a trusted sender
-// carrying the listener's query. It reads the push while claiming it (or when
-// stepped) and acknowledges it by the listener's rule. A push that cannot be
-// read is logged and raises nothing; the listener stays registered.
+// A long-lived taker of one kind of server push: an IQ get or set from a
+// trusted sender carrying the listener's query. It reads the push while
+// claiming it (or when stepped) and acknowledges it by the listener's rule,
+// at most once. A push that cannot be read is logged and raises nothing, and
+// is still acknowledged; the listener stays registered.
 class ProtocolListenerTask : public XmppTask {
 public:
+    // AnyType: a get or a set.
     enum class Claim { AnyType, SetOnly };
     enum class Ack { Always, SetOnly, Never, WhenClaimed };
     enum class ParseWhen { OnClaim, OnStep };
@@ -24,12 +28,16 @@ protected:
 
     virtual void ParsePush(const XmlElement& push) = 0;
 
+    // The acknowledgement: a result to the push's sender with its id.
+    void SendResponseToServer(const XmlElement& push);
+    // The text of parent's first child of that name, "" when none.
+    static const std::string& getValueFromPacket(const QName& name, const XmlElement& parent);
+
     int ProcessStart() override;
 
 private:
     bool Claims(const XmlElement& stanza) const;
     void ParseGuarded(const XmlElement& push);
-    void Acknowledge(const XmlElement& push);
 
     QName query_;
     Claim claim_;

@@ -1,6 +1,7 @@
 #include "protocol/ProtocolRequestTask.h"
 
 #include "device/Log.h"
+#include "xmpp/XmppConstants.h"
 
 #include <exception>
 
@@ -39,9 +40,17 @@ int ProtocolRequestTask::ProcessStart() {
     return SendStanza(*stanza_) == XMPP_RETURN_OK ? STATE_RESPONSE : STATE_ERROR;
 }
 
+bool ProtocolRequestTask::IsReplyType(const XmlElement& stanza) {
+    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    return type == XmppConstants::STR_RESULT || type == XmppConstants::STR_ERROR;
+}
+
 bool ProtocolRequestTask::HandleStanza(const XmlElement& stanza) {
     // One request has one reply: a second stanza with the id is not ours.
-    if (claimed_ || requestId_.empty() || !MatchResponseIqFromArbitrary(stanza, to_, requestId_))
+    // A get or set carrying the id is a request of the server's, not the
+    // answer: it is left to the stack, which answers it.
+    if (claimed_ || requestId_.empty() || !IsReplyType(stanza) ||
+        !MatchResponseIqFromArbitrary(stanza, to_, requestId_))
         return false;
     claimed_ = true;
     QueueStanza(stanza);

@@ -16,9 +16,17 @@ namespace mavrel {
 template <class Record>
 using TaskEvent = Event<Task*, const Record&>;
 
+// Raises the event with the task as sender when anyone listens.
+template <class Record>
+void FireTaskEvent(Task* sender, TaskEvent<Record>& event, const Record& record) {
+    if (event.HandlerCount() > 0)
+        event.Raise(sender, record);
+}
+
 // One game request: one IQ with a query, built by the task's request method,
-// sent when the task starts, its one reply claimed by id from a trusted
-// sender and turned into the task's success or error event. The reply is
+// sent when the task starts, its one reply (type "result" or "error") claimed
+// by id from a trusted sender and turned into the task's success or error
+// event. The reply is
 // read while it is claimed, or on the task's next step for the tasks that
 // ask so. A reply that cannot be read ends in OnParseFailure (each task raises
 // its error event there), never in a dead network thread.
@@ -32,6 +40,8 @@ public:
     const XmlElement* Stanza() const { return stanza_.get(); }
 
     bool HandleStanza(const XmlElement& stanza) override;
+    // Only a "result" or an "error" answers a request.
+    static bool IsReplyType(const XmlElement& stanza);
 
 protected:
     explicit ProtocolRequestTask(Task* parent, ParseWhen when = ParseWhen::OnClaim,

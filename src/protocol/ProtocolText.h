@@ -25,12 +25,18 @@ struct ProtocolText {
     static bool HasChild(const XmlElement& parent, const QName& name) {
         return parent.FirstNamed(name) != nullptr;
     }
+    // "True" or "False", as the log lines print flags.
+    static const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+    // The bare form of the stanza's sender as text ("" without one).
+    static std::string SenderBare(const XmlElement& stanza);
     // True when the stanza's type is "result"; a missing type is not.
     static bool IsResult(const XmlElement& iq);
 
     // A decimal whole number; anything else gives 0.
     static std::int64_t LenientInt64(std::string_view text);
     static std::int32_t LenientInt32(std::string_view text);
+    // A decimal number with an optional fraction; anything else gives 0.
+    static float LenientFloat(std::string_view text);
     // A decimal whole number in range; anything else throws ProtocolParseError.
     static std::int64_t StrictInt64(std::string_view text);
     static std::int32_t StrictInt32(std::string_view text);

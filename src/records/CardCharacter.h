@@ -4,10 +4,10 @@
 
 namespace mavrel {
 
-// One card reward: which card and how many of it, as the server wrote them.
+// A card reward of an opened chest or an offer.
 struct CardCharacter {
-    std::string cardId;
-    std::string cardCount;
+    std::string cardId;     // the character id in decimal
+    std::string cardCount;  // how many cards
 };
 
 }  // namespace mavrel

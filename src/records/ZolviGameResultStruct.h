@@ -10,6 +10,7 @@ namespace mavrel {
 struct cardInfoStruct {
     std::string hand_Name;  // display name, may contain blanks
     std::int32_t usedCount = 0;
+    std::vector<std::int32_t> cardIndex{};  // the indexes of its cards
 };
 
 // One player's part of a battle result.
@@ -17,6 +18,8 @@ struct ZolviGamePlayerStruct {
     std::string m_playerId;  // bare address text
     std::string m_score;     // as the server sent it
     std::vector<cardInfoStruct> cardUsedInfo;
+    std::int32_t m_playerIndex = 0;  // seat index
+    std::string m_winAmount{};
 };
 
 // The battle result the server pushes at the end of a battle.

@@ -8,24 +8,7 @@
 namespace mavrel {
 namespace {
 
-class ListenerTest : public ProtocolTest {
-protected:
-    // What the client sent back for the push id: "" when nothing.
-    std::string AnswerTypeFor(const std::string& id) {
-        for (const auto& s : server.Stanzas()) {
-            if (s->Attr(XmppConstants::QN_ID) == id)
-                return s->Attr(XmppConstants::QN_TYPE);
-        }
-        return "";
-    }
-    std::string AnswerTo(const std::string& id) {
-        for (const auto& s : server.Stanzas()) {
-            if (s->Attr(XmppConstants::QN_ID) == id)
-                return s->Attr(XmppConstants::QN_TO);
-        }
-        return "";
-    }
-};
+using ListenerTest = ProtocolTest;
 
 class FriendsInfoTest : public ListenerTest {
 protected:

@@ -15,16 +15,11 @@ class ActiveTableTest : public ProtocolTest {
 protected:
     // Sends the request and waits until the server has it.
     void Send() {
-        const std::size_t before = server.Stanzas().size();
-        OnNet([&] {
-            task = std::make_shared<ActiveTableGetTask>(client());
-            ok.Attach(task->OnActiveTableRetrieved);
-            failed.Attach(task->OnActiveTableRetrieveError);
-            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
-            task->GetActiveTables(Jid(kGameDomain));
-            task->Start();
+        task = Started<ActiveTableGetTask>([this](ActiveTableGetTask& t) {
+            ok.Attach(t.OnActiveTableRetrieved);
+            failed.Attach(t.OnActiveTableRetrieveError);
+            t.GetActiveTables(Jid(kGameDomain));
         });
-        ASSERT_TRUE(ServerGot(before + 1));
     }
     bool Done() {
         bool done = false;
@@ -35,7 +30,6 @@ protected:
     std::shared_ptr<ActiveTableGetTask> task;
     Recorder<GenericEventArgs1<Jid>> ok;
     Recorder<GenericEventArgs1<std::string>> failed;
-    std::atomic<int> timeouts{0};
 };
 
 TEST_F(ActiveTableTest, ResultNamesTheRunningTableWithItsResource) {
@@ -69,10 +63,9 @@ TEST_F(ActiveTableTest, ErrorReplyCarriesTheServersTextOrNone) {
     Send();
     Push(Iq("error", task->RequestId(), kGameDomain,
             "<error xmlns=\"" + kActiveNs + "\">no tables today</error>"));
-    // A set carrying the request's id is an error reply too; without the
-    // namespace's error child the text is empty.
+    // Without the namespace's error child the text is empty.
     Send();
-    Push(Iq("set", task->RequestId(), kGameDomain, "<error>client-namespace</error>"));
+    Push(Iq("error", task->RequestId(), kGameDomain, "<error>client-namespace</error>"));
     ASSERT_EQ(failed.Count(), 2u);
     EXPECT_EQ(failed.At(0).data_, "no tables today");
     EXPECT_EQ(failed.At(1).data_, "");
@@ -161,21 +154,25 @@ TEST_F(RejoinTest, BareResultConfirmsTheRequestsTableAndChoice) {
     EXPECT_FALSE(ok.At(0).data2_);
 }
 
-TEST_F(RejoinTest, ErrorAndMissingTypeAndTimeoutRepeatTableAndChoice) {
+TEST_F(RejoinTest, ErrorAndTimeoutRepeatTableAndChoice) {
     Send(true);
     Push(Iq("error", task->RequestId(), "table7@game.chat.test",
             "<error xmlns=\"" + kRejoinNs + "\">table over</error>"));
+    // An iq without a type answers nothing: this request runs into its
+    // time-out, like the next.
     Send(true);
     Push("<iq id=\"" + task->RequestId() + "\" from=\"game.chat.test\"/>");
+    EXPECT_EQ(failed.Count(), 1u);
     Send(false);
+    ExpireTimeouts();
     ExpireTimeouts();
     ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 3; }));
     EXPECT_EQ(failed.At(0).data1_, kTable);
     EXPECT_TRUE(failed.At(0).data2_);
     EXPECT_EQ(failed.At(0).data3_, "table over");
+    // Both time-outs repeat their own choice, with no text.
+    EXPECT_NE(failed.At(1).data2_, failed.At(2).data2_);
     EXPECT_EQ(failed.At(1).data3_, "");
-    EXPECT_TRUE(failed.At(1).data2_);
-    EXPECT_FALSE(failed.At(2).data2_);
     EXPECT_EQ(failed.At(2).data3_, "");
     EXPECT_EQ(ok.Count(), 0u);
 }

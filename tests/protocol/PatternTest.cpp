@@ -115,13 +115,18 @@ TEST_F(PatternTest, ListenerSurvivesAnUnreadablePushAndAcknowledgesOnlySets) {
 TEST(ProtocolTextTest, NumbersReadStrictlyOrLeniently) {
     EXPECT_EQ(ProtocolText::LenientInt64("42"), 42);
     EXPECT_EQ(ProtocolText::LenientInt64("-7"), -7);
-    for (const char* bad : {"", "x", "4 2", "1.5", "99999999999999999999", " 1"}) {
+    for (const char* bad : {"", "x", "4 2", "1.5", "99999999999999999999", " ", "+-1"}) {
         EXPECT_EQ(ProtocolText::LenientInt64(bad), 0) << bad;
         EXPECT_THROW(ProtocolText::StrictInt64(bad), ProtocolParseError) << bad;
     }
     EXPECT_EQ(ProtocolText::LenientInt32("3000000000"), 0);
     EXPECT_THROW(ProtocolText::StrictInt32("3000000000"), ProtocolParseError);
     EXPECT_EQ(ProtocolText::StrictInt32("+5"), 5);
+    // Blanks around the number are allowed.
+    EXPECT_EQ(ProtocolText::StrictInt32(" 12\t"), 12);
+    EXPECT_EQ(ProtocolText::LenientInt32(" -3 "), -3);
+    EXPECT_FLOAT_EQ(ProtocolText::LenientFloat(" 1.5 "), 1.5f);
+    EXPECT_EQ(ProtocolText::LenientFloat("1.5x"), 0.0f);
 }
 
 }  // namespace

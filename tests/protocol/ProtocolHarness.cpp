@@ -33,7 +33,8 @@ void ProtocolTest::SetUp() {
     // The tests play the server's part for the game requests themselves.
     for (const char* ns : {"game:iq:activetable", "game:iq:joinactivetable", "zolvi:iq:payment",
                            "prux:iq:tournamentinfo", "zolvi:game:vcards", "game:iq:promotions",
-                           "game:iq:pdm", "test:probe"})
+                           "game:iq:pdm", "test:probe", "prux:iq:jointable", "prux:iq:canceljoin",
+                           "prux:iq:createtable", "prux:iq:invitereply", "prux:iq:leavetable"})
         server.SetResponder(ns, [](const XmlElement&) { return nullptr; });
     OnNet([&] {
         pump_ = std::make_unique<XmppPump>();
@@ -110,6 +111,22 @@ std::string ProtocolTest::WrittenWithId(const std::string& id) const {
     for (const std::string& s : Output()) {
         if (s.find("id=\"" + id + "\"") != std::string::npos)
             return s;
+    }
+    return "";
+}
+
+std::string ProtocolTest::AnswerTypeFor(const std::string& id) const {
+    for (const auto& s : server.Stanzas()) {
+        if (s->Attr(XmppConstants::QN_ID) == id)
+            return s->Attr(XmppConstants::QN_TYPE);
+    }
+    return "";
+}
+
+std::string ProtocolTest::AnswerTo(const std::string& id) const {
+    for (const auto& s : server.Stanzas()) {
+        if (s->Attr(XmppConstants::QN_ID) == id)
+            return s->Attr(XmppConstants::QN_TO);
     }
     return "";
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -63,6 +64,22 @@ protected:
         return task;
     }
     XmppClient* client() const { return pump_->client(); }
+    // Makes a task, lets `wire` subscribe to it and build it, starts it and
+    // returns once the server has the request; its time-outs count in
+    // `timeouts`.
+    template <class T, class Wire>
+    std::shared_ptr<T> Started(Wire wire) {
+        std::shared_ptr<T> task;
+        const std::size_t before = server.Stanzas().size();
+        OnNet([&] {
+            task = std::make_shared<T>(client());
+            task->Timeout.Add([this](Task*, const EventArgs&) { timeouts++; });
+            wire(*task);
+            task->Start();
+        });
+        EXPECT_TRUE(ServerGot(before + 1));
+        return task;
+    }
 
     bool WaitUntil(const std::function<bool()>& condition,
                    std::chrono::milliseconds limit = std::chrono::seconds(10));
@@ -78,11 +95,16 @@ protected:
     void Push(const std::string& xml);
     // Returns once the client has handled everything the server sent before.
     void Sync();
+    // The type and addressee of what the client sent back with the id; ""
+    // when nothing.
+    std::string AnswerTypeFor(const std::string& id) const;
+    std::string AnswerTo(const std::string& id) const;
     // Waits until the server has received `count` stanzas in all.
     bool ServerGot(std::size_t count) { return server.WaitForStanzas(count); }
 
     ScopedManualClock clock;
     DevServer server;
+    std::atomic<int> timeouts{0};
     TalkThread net{"network"};
 
 private:

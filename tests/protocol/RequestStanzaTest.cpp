@@ -1,6 +1,11 @@
 #include "protocol/ProtocolHarness.h"
 #include "protocol/match/ActiveTableGetTask.h"
+#include "protocol/match/CancelJoinPublicTableTask.h"
+#include "protocol/match/CreatePrivateZolviGameTableTask.h"
+#include "protocol/match/JoinPublicTableTask.h"
+#include "protocol/match/PlayerLeaveTableTask.h"
 #include "protocol/match/RejoinActiveTableTask.h"
+#include "protocol/match/ReplyInviteToPrivateTableTask.h"
 #include "protocol/meta/FriendsVcardTask.h"
 #include "protocol/meta/GamePromotionsTask.h"
 #include "protocol/meta/GetPdmsTask.h"
@@ -34,7 +39,90 @@ std::shared_ptr<ProtocolRequestTask> Built(XmppClient* c, Fn fn) {
     return task;
 }
 
+TableData Join(std::string table, bool tournament, std::string deck) {
+    TableData d;
+    d.tableId_ = std::move(table);
+    d.isTournament = tournament;
+    d.defaultCharStr = std::move(deck);
+    return d;
+}
+
 const StanzaCase kCases[] = {
+    {"JoinPublic",
+     [](XmppClient* c) {
+         return Built<JoinPublicTableTask>(c, [](auto& t) {
+             return t.JoinPublicTable(kServer, "mavrelandroid", Join("", false, "101,102"));
+         });
+     },
+     R"(<iq type="set" to="game.chat.test" id="{id}"><query xmlns="prux:iq:jointable">)"
+     R"(<deck_ele>101,102</deck_ele><platform>mavrelandroid</platform><variation/>)"
+     R"(<pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "JoinPublicTableTask"},
+    {"JoinNamedTournamentTable",
+     [](XmppClient* c) {
+         return Built<JoinPublicTableTask>(c, [](auto& t) {
+             return t.JoinPublicTable(kServer, "mavrelandroid", Join("table9", true, ""));
+         });
+     },
+     R"(<iq type="set" to="game.chat.test" id="{id}"><query xmlns="prux:iq:jointable">)"
+     R"(<tableid xmlns="prux:iq:jointable">table9</tableid><tournament/>)"
+     R"(<platform>mavrelandroid</platform><variation/>)"
+     R"(<pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "JoinPublicTableTask"},
+    {"CancelJoin",
+     [](XmppClient* c) {
+         return Built<CancelJoinPublicTableTask>(c, [](auto& t) {
+             return t.CancelJoinPublicTable(kServer, "cancel", "mavrelandroid");
+         });
+     },
+     R"(<iq type="set" to="game.chat.test" id="{id}"><query xmlns="prux:iq:canceljoin">)"
+     R"(<cancel xmlns="prux:iq:canceljoin">cancel</cancel><platform>mavrelandroid</platform>)"
+     R"(<pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "CancelJoinPublicTableTask"},
+    {"CancelJoinWithoutText",
+     [](XmppClient* c) {
+         return Built<CancelJoinPublicTableTask>(
+             c, [](auto& t) { return t.CancelJoinPublicTable(kServer, "", "mavrelandroid"); });
+     },
+     R"(<iq type="set" to="game.chat.test" id="{id}"><query xmlns="prux:iq:canceljoin">)"
+     R"(<platform>mavrelandroid</platform><pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "CancelJoinPublicTableTask"},
+    {"CreatePrivateChallenge",
+     [](XmppClient* c) {
+         TableData d = Join("", false, "101,102");
+         d.playerId = "p77";
+         return Built<CreatePrivateZolviGameTableTask>(c, [&](auto& t) {
+             return t.CreatePrivateZolviGameTable(d, kServer, "mavrelandroid", "9.9");
+         });
+     },
+     R"(<iq type="set" to="game.chat.test" id="{id}"><query xmlns="prux:iq:createtable">)"
+     R"(<challengeplayer>p77</challengeplayer><deck_ele>101,102</deck_ele>)"
+     R"(<platform>mavrelandroid</platform><pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "CreatePrivateZolviGameTableTask"},
+    {"InviteAccept",
+     [](XmppClient* c) {
+         InviteReply r{"table7@game.chat.test", "p9", true, "101"};
+         return Built<ReplyInviteToPrivateTableTask>(c, [&](auto& t) { return t.ReplyInvite(r); });
+     },
+     R"(<iq type="set" to="table7@game.chat.test" id="{id}"><query xmlns="prux:iq:invitereply">)"
+     R"(<accept/><deck_ele>101</deck_ele><pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "ReplyInviteToPrivateTableTask"},
+    {"InviteDeny",
+     [](XmppClient* c) {
+         InviteReply r{"table7@game.chat.test", "p9", false, ""};
+         return Built<ReplyInviteToPrivateTableTask>(c, [&](auto& t) { return t.ReplyInvite(r); });
+     },
+     R"(<iq type="set" to="table7@game.chat.test" id="{id}"><query xmlns="prux:iq:invitereply">)"
+     R"(<deny/><pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "ReplyInviteToPrivateTableTask"},
+    {"LeaveTable",
+     [](XmppClient* c) {
+         return Built<PlayerLeaveTableTask>(
+             c, [](auto& t) { return t.LeaveTable("table7@game.chat.test"); });
+     },
+     R"(<iq type="set" to="table7@game.chat.test" id="{id}"><query xmlns="prux:iq:leavetable">)"
+     R"(<pvg>mavrelandroid-1.2.3-zolvi</pvg></query></iq>)",
+     "PlayerLeaveTableTask"},
     {"ActiveTable",
      [](XmppClient* c) {
          return Built<ActiveTableGetTask>(c, [](auto& t) { return t.GetActiveTables(kServer); });
@@ -185,6 +273,21 @@ TEST_F(RequestBuildTest, BuildersRefuseAMissingAddressAndASecondBuildAfterTheSta
                   XMPP_RETURN_BADSTATE);
         EXPECT_EQ(std::make_shared<GetTournamentTask>(client())->getTournamentInfo(Jid()),
                   XMPP_RETURN_BADSTATE);
+        EXPECT_EQ(std::make_shared<JoinPublicTableTask>(client())->JoinPublicTable(
+                      Jid(), "mavrelandroid", TableData{}),
+                  XMPP_RETURN_BADSTATE);
+        EXPECT_EQ(std::make_shared<CancelJoinPublicTableTask>(client())->CancelJoinPublicTable(
+                      Jid(), "cancel", "mavrelandroid"),
+                  XMPP_RETURN_BADSTATE);
+        EXPECT_EQ(std::make_shared<CreatePrivateZolviGameTableTask>(client())
+                      ->CreatePrivateZolviGameTable(TableData{}, Jid(), "mavrelandroid", "1"),
+                  XMPP_RETURN_BADSTATE);
+        // Requests to a table never go out without an addressee.
+        EXPECT_EQ(std::make_shared<PlayerLeaveTableTask>(client())->LeaveTable(""),
+                  XMPP_RETURN_BADSTATE);
+        EXPECT_EQ(
+            std::make_shared<ReplyInviteToPrivateTableTask>(client())->ReplyInvite(InviteReply{}),
+            XMPP_RETURN_BADSTATE);
         // The predefined messages and the receipt accept the empty address.
         EXPECT_EQ(std::make_shared<GetPdmsTask>(client())->GetPdms(Jid()), XMPP_RETURN_OK);
     });

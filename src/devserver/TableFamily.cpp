@@ -1,0 +1,347 @@
+#include "devserver/TableFamily.h"
+
+#include "devserver/DevServerFixture.h"
+#include "xmpp/Jid.h"
+#include "xmpp/XmppConstants.h"
+#include "xmpp/xml/XmlPrinter.h"
+
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace mavrel {
+
+namespace {
+
+const std::string kJoinNs = "prux:iq:jointable";
+const std::string kCancelNs = "prux:iq:canceljoin";
+const std::string kCreateNs = "prux:iq:createtable";
+const std::string kInviteReplyNs = "prux:iq:invitereply";
+const std::string kLeaveNs = "prux:iq:leavetable";
+const std::string kActiveNs = "game:iq:activetable";
+const std::string kRejoinNs = "game:iq:joinactivetable";
+
+using Values = std::map<std::string, std::string>;
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    XmlPrinter::PrintBodyText(out, text);
+    return out;
+}
+
+// key=value lines.
+Values Properties(const std::string& text) {
+    Values values;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return values;
+}
+
+std::string Fixture(const std::string& name, const Values& values) {
+    Values escaped;
+    for (const auto& [k, v] : values)
+        escaped[k] = Escaped(v);
+    std::string text = FillFixture(DevServerFixture("table/" + name), escaped);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+const std::string& ChildText(const XmlElement* parent, const std::string& ns,
+                             const std::string& name) {
+    static const std::string kEmpty;
+    if (parent == nullptr)
+        return kEmpty;
+    const XmlElement* e = parent->FirstNamed(QName(ns, name));
+    return e != nullptr ? e->BodyText() : kEmpty;
+}
+
+bool HasChild(const XmlElement* parent, const std::string& ns, const std::string& name) {
+    return parent != nullptr && parent->FirstNamed(QName(ns, name)) != nullptr;
+}
+
+// <iq type id from to> with an optional query of the namespace.
+std::unique_ptr<XmlElement> Reply(const XmlElement& request, const std::string& type,
+                                  const std::string& from, const std::string& ns, bool query) {
+    auto iq = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
+    iq->AddAttr(XmppConstants::QN_TYPE, type);
+    iq->AddAttr(XmppConstants::QN_ID, request.Attr(XmppConstants::QN_ID));
+    iq->AddAttr(XmppConstants::QN_FROM, from);
+    if (query)
+        iq->AddElement(std::make_unique<XmlElement>(QName(true, ns, "query"), true));
+    return iq;
+}
+
+XmlElement* QueryOf(XmlElement& iq, const std::string& ns) {
+    return iq.FirstNamed(QName(ns, "query"));
+}
+
+void AddText(XmlElement& parent, const std::string& ns, const std::string& name,
+             const std::string& text) {
+    auto e = std::make_unique<XmlElement>(QName(true, ns, name));
+    if (!text.empty())
+        e->AddText(text);
+    parent.AddElement(std::move(e));
+}
+
+std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,
+                                       const std::string& ns, const std::string& text) {
+    auto iq = Reply(request, "error", from, ns, false);
+    AddText(*iq, ns, "error", text);
+    return iq;
+}
+
+}  // namespace
+
+struct TableFamily::State {
+    DevServer* server = nullptr;
+    TableFamilyOptions options;
+    Values opponent;
+    mutable std::mutex lock;
+    std::map<std::string, Table> tables;  // by table address
+    int nextTable = 1;
+    int nextPush = 1;
+
+    std::string Domain() const { return options.gameDomain; }
+    std::string OpponentJid() const { return opponent.at("node") + "@" + Domain(); }
+
+    std::string PlayerOf(std::size_t connection) const {
+        return Jid(server->BoundJidOf(connection)).BareJid().Str();
+    }
+
+    Table* Find(const std::string& id) {
+        auto it = tables.find(Jid(id).BareJid().Str());
+        return it != tables.end() ? &it->second : nullptr;
+    }
+    // The player's table that is not closed, if any.
+    Table* OpenTableOf(const std::string& player) {
+        for (auto& [id, t] : tables) {
+            if (t.player == player && t.state != TableState::Closed)
+                return &t;
+        }
+        return nullptr;
+    }
+    Table& NewTable(std::size_t connection, bool tournament, bool isPrivate) {
+        Table t;
+        t.id = "table" + std::to_string(nextTable++) + "@" + Domain();
+        t.player = PlayerOf(connection);
+        t.connection = connection;
+        t.tournament = tournament;
+        t.isPrivate = isPrivate;
+        return tables[t.id] = t;
+    }
+
+    void Push(const Table& t, const std::string& fixture, Values values) {
+        values["id"] = "tbl" + std::to_string(nextPush++);
+        values["table"] = t.id;
+        values["to"] = server->BoundJidOf(t.connection);
+        server->PushTo(t.connection, Fixture(fixture, values));
+    }
+    void PushSnapshot(const Table& t, const std::string& currentDt, const std::string& state) {
+        Push(t, "snapshot.xml",
+             {{"type", t.tournament ? "tournament" : (t.isPrivate ? "private" : "public")},
+              {"level", t.tournament ? "T1" : "1"},
+              {"current_dt", currentDt},
+              {"cards_used", currentDt == "0" ? "0" : "2"},
+              {"spawncount", currentDt == "0" ? "0" : "3"},
+              {"state", state},
+              {"player", server->BoundJidOf(t.connection)},
+              {"playerName", Jid(t.player).Node()},
+              {"opponent", OpponentJid()},
+              {"opponentName", opponent.at("name")},
+              {"opponentLevel", opponent.at("level")},
+              {"opponentMoney", opponent.at("money")},
+              {"opponentGems", opponent.at("gems")}});
+    }
+    // Both seats, the snapshot, the player's table money and the start.
+    void Seat(Table& t) {
+        t.state = TableState::Running;
+        Push(t, "seat.xml",
+             {{"index", "0"},
+              {"event", "join"},
+              {"player", server->BoundJidOf(t.connection)},
+              {"name", Jid(t.player).Node()},
+              {"money", "1500"},
+              {"gems", "20"},
+              {"level", "4"},
+              {"rank", "12"}});
+        Push(t, "seat.xml",
+             {{"index", "1"},
+              {"event", "join"},
+              {"player", OpponentJid()},
+              {"name", opponent.at("name")},
+              {"money", opponent.at("money")},
+              {"gems", opponent.at("gems")},
+              {"level", opponent.at("level")},
+              {"rank", opponent.at("rank")}});
+        PushSnapshot(t, "0", "running");
+        Push(t, "money.xml", {{"player", server->BoundJidOf(t.connection)}, {"money", "1400"}});
+        Push(t, "start.xml", {});
+    }
+
+    std::unique_ptr<XmlElement> Join(const XmlElement& iq, std::size_t connection) {
+        const XmlElement* q = iq.FirstNamed(QName(kJoinNs, "query"));
+        const std::string& named = ChildText(q, kJoinNs, "tableid");
+        std::lock_guard guard(lock);
+        Table* table = nullptr;
+        if (!named.empty()) {
+            table = Find(named);
+            if (table == nullptr || table->state == TableState::Closed)
+                return ErrorReply(iq, Domain(), kJoinNs, "Table not found");
+            table->connection = connection;
+            table->player = PlayerOf(connection);
+        } else {
+            table = &NewTable(connection, HasChild(q, kJoinNs, "tournament"), false);
+        }
+        table->deck = ChildText(q, kJoinNs, "deck_ele");
+        auto reply = Reply(iq, "result", table->id + "/seat0", kJoinNs, true);
+        if (!options.opponentWaits)
+            Seat(*table);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Cancel(const XmlElement& iq, std::size_t connection) {
+        std::lock_guard guard(lock);
+        Table* table = OpenTableOf(PlayerOf(connection));
+        if (table == nullptr || table->state != TableState::Waiting)
+            return ErrorReply(iq, Domain(), kCancelNs, "not waiting at a table");
+        table->state = TableState::Closed;
+        auto reply = Reply(iq, "result", Domain(), kCancelNs, true);
+        AddText(*reply, kCancelNs, "cancel", "cancel done");
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Create(const XmlElement& iq, std::size_t connection) {
+        const XmlElement* q = iq.FirstNamed(QName(kCreateNs, "query"));
+        std::lock_guard guard(lock);
+        Table& table = NewTable(connection, false, true);
+        table.deck = ChildText(q, kCreateNs, "deck_ele");
+        auto reply = Reply(iq, "result", Domain(), kCreateNs, true);
+        XmlElement& r = *QueryOf(*reply, kCreateNs);
+        AddText(r, kCreateNs, "tableid", table.id);
+        AddText(r, kCreateNs, "bootvalue", "100");
+        AddText(r, kCreateNs, "money", "1500");
+        AddText(r, kCreateNs, "maxplayers", "2");
+        AddText(r, kCreateNs, "index", "0");
+        const std::string& challenged = ChildText(q, kCreateNs, "challengeplayer");
+        if (!challenged.empty())
+            AddText(r, kCreateNs, "challengeplayer", challenged);
+        if (!options.opponentWaits)
+            Seat(table);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> InviteReply(const XmlElement& iq, std::size_t connection) {
+        const XmlElement* q = iq.FirstNamed(QName(kInviteReplyNs, "query"));
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        std::lock_guard guard(lock);
+        Table* table = Find(to);
+        if (table == nullptr || table->state != TableState::Waiting)
+            return ErrorReply(iq, to, kInviteReplyNs, "Table Has been killed.");
+        auto reply = Reply(iq, "result", table->id + "/host", kInviteReplyNs, true);
+        if (!HasChild(q, kInviteReplyNs, "accept")) {
+            table->state = TableState::Closed;
+            return reply;
+        }
+        table->connection = connection;
+        table->player = PlayerOf(connection);
+        table->deck = ChildText(q, kInviteReplyNs, "deck_ele");
+        Seat(*table);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Leave(const XmlElement& iq, std::size_t) {
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        std::lock_guard guard(lock);
+        Table* table = Find(to);
+        if (table == nullptr || table->state == TableState::Closed)
+            return ErrorReply(iq, to, kLeaveNs, "No such table");
+        table->state = TableState::Closed;
+        auto reply = Reply(iq, "result", table->id, kLeaveNs, true);
+        if (table->tournament) {
+            auto tournament = std::make_unique<XmlElement>(QName(true, kLeaveNs, "tournament"));
+            AddText(*tournament, kLeaveNs, "win_count", "1");
+            AddText(*tournament, kLeaveNs, "lose_count", "0");
+            QueryOf(*reply, kLeaveNs)->AddElement(std::move(tournament));
+        }
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Active(const XmlElement& iq, std::size_t connection) {
+        std::lock_guard guard(lock);
+        auto reply = Reply(iq, "result", Domain(), kActiveNs, true);
+        Table* table = OpenTableOf(PlayerOf(connection));
+        if (table != nullptr && table->state == TableState::Running)
+            AddText(*QueryOf(*reply, kActiveNs), kActiveNs, "table", table->id);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Rejoin(const XmlElement& iq, std::size_t connection) {
+        const XmlElement* q = iq.FirstNamed(QName(kRejoinNs, "query"));
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        std::lock_guard guard(lock);
+        Table* table = Find(to);
+        if (table == nullptr || table->state != TableState::Running ||
+            table->player != PlayerOf(connection))
+            return ErrorReply(iq, to, kRejoinNs, "No running table");
+        auto reply = Reply(iq, "result", table->id, kRejoinNs, false);
+        if (ChildText(q, kRejoinNs, "choice") != "yes") {
+            table->state = TableState::Closed;
+            return reply;
+        }
+        table->connection = connection;
+        // The match goes on where it is.
+        PushSnapshot(*table, "250", "running");
+        return reply;
+    }
+};
+
+TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
+    : state_(std::make_shared<State>()) {
+    state_->server = &server;
+    state_->options = std::move(options);
+    state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
+    using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
+    const std::pair<const std::string*, Handler> handlers[] = {
+        {&kJoinNs, &State::Join},     {&kCancelNs, &State::Cancel},
+        {&kCreateNs, &State::Create}, {&kInviteReplyNs, &State::InviteReply},
+        {&kLeaveNs, &State::Leave},   {&kActiveNs, &State::Active},
+        {&kRejoinNs, &State::Rejoin},
+    };
+    for (const auto& [ns, handler] : handlers) {
+        server.SetConnectionResponder(
+            *ns, [state = state_, handler = handler](const XmlElement& iq, std::size_t connection) {
+                return ((*state).*handler)(iq, connection);
+            });
+    }
+}
+
+std::string TableFamily::OpenInvitation(const std::string& playerBare) {
+    std::lock_guard guard(state_->lock);
+    Table t;
+    t.id = "table" + std::to_string(state_->nextTable++) + "@" + state_->Domain();
+    t.player = playerBare;
+    t.isPrivate = true;
+    state_->tables[t.id] = t;
+    return t.id;
+}
+
+void TableFamily::OpponentArrives(const std::string& tableId) {
+    std::lock_guard guard(state_->lock);
+    if (Table* t = state_->Find(tableId); t != nullptr && t->state == TableState::Waiting)
+        state_->Seat(*t);
+}
+
+std::vector<TableFamily::Table> TableFamily::Tables() const {
+    std::lock_guard guard(state_->lock);
+    std::vector<Table> out;
+    for (const auto& [id, t] : state_->tables)
+        out.push_back(t);
+    return out;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+struct TableFamilyOptions {
+    // The domain of the game component; tables are addressed under it.
+    std::string gameDomain = "game.127.0.0.1";
+    // When set, a join or a new private table waits for a call of
+    // OpponentArrives instead of seating the scripted opponent at once.
+    bool opponentWaits = false;
+};
+
+// The server's side of reaching and leaving a table: join (public and
+// tournament), cancel, create a private table, the answer to an invitation,
+// leave, the active table and rejoin. A table seats the joining player and a
+// scripted opponent, then pushes both seats, the snapshot, the table money and
+// the start, from the fixtures under fixtures/table. A test peer: one small
+// state machine per table, driven by the requests.
+class TableFamily {
+public:
+    enum class TableState { Waiting, Running, Closed };
+    struct Table {
+        std::string id;      // bare table address
+        std::string player;  // the client's bare address
+        std::size_t connection = 0;
+        TableState state = TableState::Waiting;
+        bool tournament = false;
+        bool isPrivate = false;
+        std::string deck;
+    };
+
+    // Installs the family's responders on the server; the family may go
+    // before the server.
+    TableFamily(DevServer& server, TableFamilyOptions options = {});
+
+    // A private table the scripted opponent opened and invited the player
+    // to; gives its address.
+    std::string OpenInvitation(const std::string& playerBare);
+    // The scripted opponent sits down at a waiting table: seats, snapshot,
+    // money and start follow.
+    void OpponentArrives(const std::string& tableId);
+
+    std::vector<Table> Tables() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace mavrel

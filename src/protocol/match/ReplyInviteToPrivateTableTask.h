@@ -1,0 +1,45 @@
+#pragma once
+
+#include "protocol/match/MatchRequestTask.h"
+#include "records/InviteReply.h"
+#include "xmpp/events/GenericEventArgs.h"
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+
+// Accepts or refuses an invitation to a private table; sent to that table.
+class ReplyInviteToPrivateTableTask : public MatchRequestTask {
+public:
+    static constexpr std::string_view kNamespace = "prux:iq:invitereply";
+    static constexpr std::string_view kDefaultError = "Table Has been killed.";
+
+    explicit ReplyInviteToPrivateTableTask(Task* parent) : MatchRequestTask(parent) {}
+
+    // BADSTATE for an empty table id (the answer has nowhere to go) or once
+    // started.
+    XmppReturnStatus ReplyInvite(const InviteReply& data);
+
+    TaskEvent<GenericEventArgs1<InviteReply>> OnReplyInviteToPrivateTableSuccess;
+    // (table, error text)
+    TaskEvent<GenericEventArgs2<std::string, std::string>> OnReplyInviteToPrivateTableError;
+
+protected:
+    void ParseReply(const XmlElement& reply) override;
+    void OnParseFailure() override;
+    void OnTimedOut() override;
+
+    virtual void FireReplyInviteToPrivateTableSuccess(const InviteReply& reply);
+    virtual void FireReplyInviteToPrivateTableError(const std::string& table,
+                                                    const std::string& text);
+
+private:
+    std::string table_id_;
+    std::string playerId;
+    bool isAccept = false;
+    static inline std::atomic<int> next_id{0};
+};
+
+}  // namespace mavrel
