@@ -214,7 +214,7 @@ protected:
     Recorder<GenericEventArgs1<PlayerInfoData>> wallet;
 };
 
-TEST_F(PushTest, CompletedAchievementsOnlyFromSetsButEveryOneAnswered) {
+TEST_F(PushTest, CompletedAchievementsOnlyFromSetsAndNoResultAnswered) {
     Push(SamplePush("prux:iq:compachieve", "a1"));
     Push(SamplePush("prux:iq:compachieve", "a2", "result"));
     ASSERT_EQ(done.Count(), 1u);
@@ -225,7 +225,7 @@ TEST_F(PushTest, CompletedAchievementsOnlyFromSetsButEveryOneAnswered) {
     EXPECT_EQ(list[0].status, "unlocked");
     EXPECT_EQ(list[1].status, "");
     EXPECT_EQ(AnswerFor("a1"), "result");
-    EXPECT_EQ(AnswerFor("a2"), "result");
+    EXPECT_EQ(AnswerFor("a2"), "");
 }
 
 TEST_F(PushTest, ArenaChangesAreReadAlwaysAndAnsweredOnlyForSets) {

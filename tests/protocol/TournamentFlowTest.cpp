@@ -151,8 +151,11 @@ protected:
 
 TEST_F(TournamentInfoTest, SamplePushIsReadAndEveryPushAnswered) {
     const std::int64_t now = TimeParser::getCurrentTime();
-    Push(SamplePush("prux:iq:broadcast:tournamentinfo", "ti1", "result"));
+    // A result is an answer, never a push: it is neither read nor answered.
+    Push(SamplePush("prux:iq:broadcast:tournamentinfo", "ti0", "result"));
+    Push(SamplePush("prux:iq:broadcast:tournamentinfo", "ti1"));
     ASSERT_EQ(got.Count(), 1u);
+    EXPECT_EQ(AnswerFor("ti0"), "");
     const TournamentInfoStruct& info = got.At(0).data_;
     EXPECT_EQ(info.m_tableId, "tournament-t1@" + std::string(kGameDomain));
     EXPECT_EQ(info.m_message, "Your tournament table is ready");
