@@ -76,7 +76,7 @@ struct DevServer::State {
     mutable std::mutex lock;
     mutable std::condition_variable changed;
     LoginAnswer login;
-    std::map<std::string, Responder> responders;
+    std::map<std::string, std::shared_ptr<const Responder>> responders;
     std::vector<Record> records;
     std::vector<std::shared_ptr<const XmlElement>> stanzas;
     std::string boundJid;
@@ -128,18 +128,20 @@ public:
             AnswerLogin(stanza);
             return;
         }
-        Responder responder;
+        std::shared_ptr<const Responder> responder;
         {
             std::lock_guard guard(state_->lock);
-            state_->stanzas.push_back(std::make_shared<const XmlElement>(stanza));
+            if (state_->options.keepTraffic) {
+                state_->stanzas.push_back(std::make_shared<const XmlElement>(stanza));
+                state_->Notify();
+            }
             if (const XmlElement* q = stanza.FirstElement()) {
                 auto it = state_->responders.find(q->Name().Namespace());
                 if (it != state_->responders.end())
                     responder = it->second;
             }
-            state_->Notify();
         }
-        Answer(stanza, responder);
+        Answer(stanza, responder.get());
     }
 
     void EndStream() override { Write("</stream:stream>"); }
@@ -156,7 +158,7 @@ private:
                     self->state_->Notify();
                     return;
                 }
-                {
+                if (self->state_->options.keepTraffic) {
                     std::lock_guard guard(self->state_->lock);
                     auto& r = self->state_->records[self->index_];
                     r.bytes.append(self->buffer_.data(), n);
@@ -235,7 +237,7 @@ private:
         Write(std::move(out));
     }
 
-    void Answer(const XmlElement& stanza, const Responder& responder) {
+    void Answer(const XmlElement& stanza, const Responder* responder) {
         if (stanza.Name() != XmppConstants::QN_IQ)
             return;
         const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
@@ -243,8 +245,8 @@ private:
             return;
         std::unique_ptr<XmlElement> reply;
         const XmlElement* query = stanza.FirstElement();
-        if (responder) {
-            reply = responder(stanza);
+        if (responder != nullptr && *responder) {
+            reply = (*responder)(stanza);
         } else if (type == "get" && query != nullptr &&
                    query->Name() == XmppConstants::QN_RELAY_QUERY) {
             reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
@@ -349,7 +351,7 @@ void DevServer::SetLoginAnswer(LoginAnswer answer) {
 
 void DevServer::SetResponder(const std::string& queryNamespace, Responder responder) {
     std::lock_guard guard(state_->lock);
-    state_->responders[queryNamespace] = std::move(responder);
+    state_->responders[queryNamespace] = std::make_shared<const Responder>(std::move(responder));
 }
 
 void DevServer::Push(const std::string& xml) {

@@ -1,6 +1,6 @@
 #include "xmpp/net/TalkPhysicalSocket.h"
 
-#include "xmpp/net/AsioService.h"
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/ThreadManager.h"
 
 #include <asio.hpp>
@@ -21,7 +21,7 @@ struct TalkPhysicalSocket::Impl {
 };
 
 TalkPhysicalSocket::TalkPhysicalSocket(PhysicalSocketServer* ss, AddressFamily family)
-    : service_(AsioService::Acquire()),
+    : server_(ss != nullptr ? ss->weak_from_this().lock() : PhysicalSocketServer::Current()),
       ss_(ss),
       family_(family),
       eventThread_(ThreadManager::Instance().CurrentThread()) {}
@@ -35,7 +35,11 @@ TalkPhysicalSocket::~TalkPhysicalSocket() {
 
 bool TalkPhysicalSocket::Create(AddressFamily family, SocketType, ProtocolType) {
     family_ = family;
-    s_ = std::make_unique<Impl>(service_->context());
+    PhysicalSocketServer* server = ss_ != nullptr ? ss_ : server_.get();
+    if (server == nullptr) {
+        return false;  // no reactor to run on
+    }
+    s_ = std::make_unique<Impl>(server->context());
     asio::error_code ec;
     s_->socket.open(
         family == AddressFamily::InterNetworkV6 ? asio::ip::udp::v6() : asio::ip::udp::v4(), ec);

@@ -6,12 +6,12 @@
 
 namespace mavrel {
 
-class AsioService;
 class PhysicalSocketServer;
 class TalkThread;
 
 // The packet (UDP) socket the socket server makes. The client never uses it:
-// it can be made and opened, nothing more.
+// it can be made and opened, nothing more. It lives on the reactor of the
+// server it is made for, or else of the calling thread.
 class TalkPhysicalSocket : public AsyncSocket {
 public:
     TalkPhysicalSocket(PhysicalSocketServer* ss, AddressFamily family);
@@ -43,7 +43,7 @@ public:
 private:
     struct Impl;
 
-    std::shared_ptr<AsioService> service_;
+    std::shared_ptr<PhysicalSocketServer> server_;
     PhysicalSocketServer* ss_;
     AddressFamily family_;
     std::unique_ptr<Impl> s_;
