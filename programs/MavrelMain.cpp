@@ -7,6 +7,7 @@
 #include "device/Log.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
+#include "xmpp/net/ChatServerLookup.h"
 
 #include <exception>
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         Config config = Config::FromCommandLine(argc, argv);
         if (!config.dataFolder.empty()) DataFolder::Set(config.dataFolder);
         Config::SetCurrent(config);
+        // Fills the address cache for the first login while start-up goes on.
+        ChatServerLookup chatServer(config.chatHost, config.chatPort);
         const auto dataFolder = DataFolder::Path();
         AppData::SetFolders(dataFolder);
 
