@@ -79,10 +79,12 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
     std::int64_t now = start;
     for (;;) {
         event_->Reset();
-        ReceiveSends();
+        // Before the checks below: a wake-up the reactor hands over here
+        // must not stand for a send or post that comes after them.
+        PollSocketsIfDue(Time::NowMs());
         if (!alive->load())
             return false;
-        PollSocketsIfDue(Time::NowMs());
+        ReceiveSends();
         if (!alive->load())
             return false;
         std::int64_t nextDelay = kForever;
