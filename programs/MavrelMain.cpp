@@ -8,6 +8,7 @@
 #include "device/Log.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
+#include "xmpp/net/ChatServerLookup.h"
 
 #include <exception>
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         if (!config.dataFolder.empty())
             DataFolder::Set(config.dataFolder);
         Config::SetCurrent(config);
+        // Fills the address cache for the first login while start-up goes on.
+        ChatServerLookup chatServer(config.chatHost, config.chatPort);
         const auto dataFolder = DataFolder::Path();
         AppData::SetFolders(dataFolder);
 

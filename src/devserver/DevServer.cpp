@@ -77,7 +77,7 @@ struct DevServer::State {
     mutable std::mutex lock;
     mutable std::condition_variable changed;
     LoginAnswer login;
-    std::map<std::string, ConnectionResponder> responders;
+    std::map<std::string, std::shared_ptr<const ConnectionResponder>> responders;
     std::vector<Record> records;
     std::vector<std::shared_ptr<const XmlElement>> stanzas;
     std::string boundJid;
@@ -130,18 +130,20 @@ public:
             AnswerLogin(stanza);
             return;
         }
-        ConnectionResponder responder;
+        std::shared_ptr<const ConnectionResponder> responder;
         {
             std::lock_guard guard(state_->lock);
-            state_->stanzas.push_back(std::make_shared<const XmlElement>(stanza));
+            if (state_->options.keepTraffic) {
+                state_->stanzas.push_back(std::make_shared<const XmlElement>(stanza));
+                state_->Notify();
+            }
             if (const XmlElement* q = stanza.FirstElement()) {
                 auto it = state_->responders.find(q->Name().Namespace());
                 if (it != state_->responders.end())
                     responder = it->second;
             }
-            state_->Notify();
         }
-        Answer(stanza, responder);
+        Answer(stanza, responder.get());
     }
 
     void EndStream() override { Write("</stream:stream>"); }
@@ -158,7 +160,7 @@ private:
                     self->state_->Notify();
                     return;
                 }
-                {
+                if (self->state_->options.keepTraffic) {
                     std::lock_guard guard(self->state_->lock);
                     auto& r = self->state_->records[self->index_];
                     r.bytes.append(self->buffer_.data(), n);
@@ -247,7 +249,7 @@ private:
         Write(std::move(out));
     }
 
-    void Answer(const XmlElement& stanza, const ConnectionResponder& responder) {
+    void Answer(const XmlElement& stanza, const ConnectionResponder* responder) {
         if (stanza.Name() != XmppConstants::QN_IQ)
             return;
         const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
@@ -255,8 +257,8 @@ private:
             return;
         std::unique_ptr<XmlElement> reply;
         const XmlElement* query = stanza.FirstElement();
-        if (responder) {
-            reply = responder(stanza, index_);
+        if (responder != nullptr && *responder) {
+            reply = (*responder)(stanza, index_);
         } else if (type == "get" && query != nullptr &&
                    query->Name() == XmppConstants::QN_RELAY_QUERY) {
             reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
@@ -369,7 +371,8 @@ void DevServer::SetResponder(const std::string& queryNamespace, Responder respon
 void DevServer::SetConnectionResponder(const std::string& queryNamespace,
                                        ConnectionResponder responder) {
     std::lock_guard guard(state_->lock);
-    state_->responders[queryNamespace] = std::move(responder);
+    state_->responders[queryNamespace] =
+        std::make_shared<const ConnectionResponder>(std::move(responder));
 }
 
 void DevServer::Push(const std::string& xml) {

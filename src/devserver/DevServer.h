@@ -36,6 +36,10 @@ struct DevServerOptions {
     std::string streamErrorText = "Replaced by new connection";
     // The sender of the server's pushes and of its game replies.
     std::string gameDomain = "game.127.0.0.1";
+    // Keep every byte and stanza received for the accessors. Benchmarks turn
+    // it off so they measure the client, not the server's records; the
+    // header, login element and bound address are kept either way.
+    bool keepTraffic = true;
 };
 
 // The scripted game server tests talk to over loopback: it speaks the login
@@ -72,7 +76,7 @@ public:
     void CloseAll();
 
     std::size_t Connections() const;
-    // Every byte received on connection `index`, in order.
+    // Every byte received on connection `index`, in order (with keepTraffic).
     std::string ReceivedBytes(std::size_t index = 0) const;
     // The client's stream header and login element, per connection.
     std::shared_ptr<const XmlElement> StreamHeader(std::size_t index = 0) const;
@@ -81,9 +85,10 @@ public:
     std::string BoundJid() const;
     // The address the login answer of that connection named ("" before).
     std::string BoundJidOf(std::size_t connection) const;
-    // Stanzas received after the login element, on all connections in order.
+    // Stanzas received after the login element, on all connections in order
+    // (with keepTraffic).
     std::vector<std::shared_ptr<const XmlElement>> Stanzas() const;
-    // Number of TCP reads that carried bytes, per connection.
+    // Number of TCP reads that carried bytes, per connection (with keepTraffic).
     std::size_t Reads(std::size_t index = 0) const;
     // True once the connection's peer has closed.
     bool PeerClosed(std::size_t index = 0) const;

@@ -11,6 +11,7 @@ DebugLog::Direction DebugLog::output_;
 bool DebugLog::censor_password_ = false;
 bool DebugLog::inside_login_ = false;
 DebugLog::Sink DebugLog::sink_;
+std::atomic<bool> DebugLog::active_{false};
 
 namespace {
 
@@ -41,18 +42,29 @@ bool IsSecretElement(std::string_view name) {
 }  // namespace
 
 void DebugLog::Input(const std::uint8_t* data, int len) {
+    if (!Active() || data == nullptr || len <= 0)
+        return;
     std::lock_guard guard(lock_);
-    Append(input_, data, len, false);
+    if (sink_)
+        Append(input_, data, static_cast<std::size_t>(len), false);
 }
 
 void DebugLog::Output(const std::uint8_t* data, int len) {
+    if (!Active() || data == nullptr || len <= 0)
+        return;
     std::lock_guard guard(lock_);
-    Append(output_, data, len, true);
+    if (sink_)
+        Append(output_, data, static_cast<std::size_t>(len), true);
 }
 
 void DebugLog::SetSink(Sink sink) {
     std::lock_guard guard(lock_);
     sink_ = std::move(sink);
+    active_ = static_cast<bool>(sink_);
+    input_ = Direction{};
+    output_ = Direction{};
+    censor_password_ = false;
+    inside_login_ = false;
 }
 
 void DebugLog::Reset() {
@@ -79,21 +91,56 @@ bool DebugLog::IsAuthTag(std::string_view tag) {
            tag.find("mechanism") != std::string_view::npos;
 }
 
-void DebugLog::Append(Direction& d, const std::uint8_t* data, int len, bool output) {
-    if (data == nullptr || len <= 0)
-        return;
-    const std::size_t need = d.len + static_cast<std::size_t>(len);
-    if (d.buf.size() < need) {
-        std::size_t size = 4096;
-        while (size < need)
-            size *= 2;
-        std::string grown(size, '\0');
-        std::copy_n(d.buf.begin(), d.len, grown.begin());
-        d.buf = std::move(grown);
+void DebugLog::Append(Direction& d, const std::uint8_t* data, std::size_t len, bool output) {
+    if (!d.synced) {
+        // What came before the sink may have been the inside of a secret.
+        const auto* first = std::find(data, data + len, static_cast<std::uint8_t>('<'));
+        len -= static_cast<std::size_t>(first - data);
+        data = first;
+        if (len == 0)
+            return;
+        d.synced = true;
     }
-    std::copy_n(reinterpret_cast<const char*>(data), len, d.buf.begin() + d.len);
-    d.len = need;
-    DebugPrint(d, output);
+    // In slices, so a large block never needs more room than one slice
+    // beyond what may be held.
+    while (len > 0) {
+        const std::size_t n = std::min<std::size_t>(len, MAX_STANZA_SIZE);
+        const std::size_t need = d.len + n;
+        if (d.buf.empty()) {
+            d.buf.resize(MAX_STANZA_SIZE);
+        }
+        if (d.buf.size() < need) {
+            std::size_t size = 4096;
+            while (size < need)
+                size *= 2;
+            std::string grown(size, '\0');
+            std::copy_n(d.buf.begin(), d.len, grown.begin());
+            d.buf = std::move(grown);
+        }
+        std::copy_n(reinterpret_cast<const char*>(data), n, d.buf.begin() + d.len);
+        d.len = need;
+        DebugPrint(d, output);
+        if (d.len > kMaxHeld)
+            SpillHeld(d, output);
+        data += n;
+        len -= n;
+    }
+}
+
+void DebugLog::SpillHeld(Direction& d, bool output) {
+    const std::string_view held(d.buf.data(), d.len);
+    int nest = 3;
+    if (held.front() == '<') {
+        Emit(nest, held, output);
+        // The rest of this tag is unknown: its element may hold a secret.
+        censor_password_ = true;
+    } else if (censor_password_ || inside_login_) {
+        // The flag stays: the rest of this text is masked too.
+        Emit(nest, kRemoved, output);
+    } else {
+        Emit(nest, held, output);
+    }
+    d.len = 0;
 }
 
 void DebugLog::Emit(int nest, std::string_view text, bool output) {

@@ -12,6 +12,7 @@
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
 #include "xmpp/client/XmppPump.h"
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/net/XmppSocket.h"
 #include "xmpp/threads/TalkThread.h"
@@ -70,6 +71,7 @@ void Jabber::RetireThread() {
     {
         std::lock_guard guard(lock_);
         old = std::move(iMainThread_);
+        iSocketServer_.reset();  // the thread keeps it until it has ended
     }
     if (!old)
         return;
@@ -82,7 +84,7 @@ void Jabber::RetireThread() {
 }
 
 void Jabber::DoLogin() {
-    Log::Error("jabber do login  ");
+    Log::Info("jabber do login  ");
     std::lock_guard life(lifeLock_);
     if (OnNetworkThread()) {
         // The current thread cannot join itself; the controller logs in
@@ -94,10 +96,13 @@ void Jabber::DoLogin() {
     dologout_ = false;
     pingMeBackFail_ = false;
     jabberState_ = STATE_NONE;
-    auto thread = std::make_shared<TalkThread>("");
+    // The login's socket server is the reactor its network thread waits in.
+    auto server = std::make_shared<PhysicalSocketServer>();
+    auto thread = std::make_shared<TalkThread>(server, "");
     thread->Start();
     {
         std::lock_guard guard(lock_);
+        iSocketServer_ = std::move(server);
         iMainThread_ = thread;
     }
     thread->Post(this, MSG_POLL);
@@ -228,6 +233,8 @@ void Jabber::OnLogin() {
     subs_->list.emplace_back(
         client->StateChange,
         [this](XmppClient*, const TypedEventArgs<XmppState>& e) { OnStateChange(e.data); });
+    // The trace copies the traffic only while it has somewhere to write it.
+    client->SetTraceGate(&DebugLog::Active);
     subs_->list.emplace_back(client->LogInput, [](XmppClient*, const LogEventArgs& e) {
         DebugLog::Input(std::string_view(e.bytes).substr(0, static_cast<std::size_t>(e.size)));
     });

@@ -27,6 +27,7 @@
 namespace mavrel {
 
 class MessageData;
+class PhysicalSocketServer;
 class TalkThread;
 class XmlElement;
 class XmppClient;
@@ -204,6 +205,8 @@ private:
     mutable std::mutex lock_;
     XmppClientSettings iSettings_;
     std::shared_ptr<TalkThread> iMainThread_;
+    // The socket server of the current network thread, one per login.
+    std::shared_ptr<PhysicalSocketServer> iSocketServer_;
     std::string jabberStateString_ = "Offline";
     Status jabberStatus_;
     std::shared_ptr<TalkSocketAddress> address_;

@@ -79,5 +79,40 @@ TEST_F(DebugLogTest, ABlockLargerThanTheBufferGrowsIt) {
     EXPECT_EQ(lines[1].size(), 20002u);
 }
 
+TEST_F(DebugLogTest, WithoutASinkNothingIsKept) {
+    DebugLog::SetSink(nullptr);
+    EXPECT_FALSE(DebugLog::Active());
+    DebugLog::Input("<message><body>" + std::string(100'000, 'x'));
+    DebugLog::Output("<iq><query");
+    EXPECT_EQ(DebugLog::HeldBytes(false), 0u);
+    EXPECT_EQ(DebugLog::HeldBytes(true), 0u);
+    EXPECT_EQ(DebugLog::BufferSize(false), 0u);
+    EXPECT_EQ(DebugLog::BufferSize(true), 0u);
+}
+
+TEST_F(DebugLogTest, AHugeTextStaysBoundedAndMaskedAcrossItsPieces) {
+    const std::string secret(1 << 20, 'S');
+    DebugLog::Output("<token>" + secret.substr(0, 300'000));
+    DebugLog::Output(secret.substr(300'000) + "</token><x/>");
+    EXPECT_LE(DebugLog::BufferSize(true), 2 * DebugLog::kMaxHeld);
+    EXPECT_EQ(DebugLog::HeldBytes(true), 0u);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.find("SSSS"), std::string::npos);
+    EXPECT_EQ(lines.back(), "<x/>");
+    // A text with no secret is written out in pieces.
+    lines.clear();
+    DebugLog::Input("<body>" + std::string(200'000, 'b'));
+    EXPECT_LE(DebugLog::BufferSize(false), 2 * DebugLog::kMaxHeld);
+    EXPECT_GE(lines.size(), 3u);
+}
+
+TEST_F(DebugLogTest, ANewSinkStartsAtTheNextTag) {
+    DebugLog::Input("<token>sec");
+    DebugLog::SetSink([this](const std::string& line, bool) { lines.push_back(line); });
+    lines.clear();
+    DebugLog::Input("ret</token><a/>");
+    EXPECT_EQ(lines, (std::vector<std::string>{"</token>", "<a/>"}));
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -81,16 +81,22 @@ TEST(PhysicalSocketTest, ReceivesMoreThanTheStoreHoldsIntactThenEndOfStream) {
     });
 }
 
-TEST(PhysicalSocketTest, RecvZeroFillsAndSendBeforeConnectTakesNothing) {
+TEST(PhysicalSocketTest, RecvLeavesTheCallersBytesAndSendBeforeConnectTakesNothing) {
     LoopbackClient lc;
     lc.OnNet([&] {
         PhysicalSocket s(nullptr, AddressFamily::InterNetwork);
         ASSERT_TRUE(s.Create(AddressFamily::InterNetwork, SocketType::Stream, ProtocolType::Tcp));
         std::uint8_t buf[8] = {1, 2, 3, 4, 5, 6, 7, 8};
         EXPECT_EQ(s.Recv(buf, sizeof(buf)), 0);
-        EXPECT_EQ(buf[7], 0);
+        EXPECT_EQ(buf[7], 8);  // no zero-fill: the reader gets what was read, nothing more
         EXPECT_EQ(s.Send(buf, sizeof(buf)), 0);
     });
+}
+
+TEST(PhysicalSocketTest, ASocketNeedsAThreadWithASocketServer) {
+    // A thread without a loop (this one) has no reactor to run a socket on.
+    PhysicalSocket s(nullptr, AddressFamily::InterNetwork);
+    EXPECT_FALSE(s.Create(AddressFamily::InterNetwork, SocketType::Stream, ProtocolType::Tcp));
 }
 
 }  // namespace

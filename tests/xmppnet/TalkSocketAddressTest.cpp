@@ -1,6 +1,9 @@
+#include "xmpp/net/ChatServerLookup.h"
 #include "xmpp/net/TalkSocketAddress.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include <thread>
 
@@ -86,6 +89,23 @@ TEST_F(TalkSocketAddressTest, LookupIsRefusedOnTheMainThreadAndCachedElsewhere) 
     EXPECT_TRUE(TalkSocketAddress::FindCachedHostAndIP("localhost", onMain->ip()));
     // The same host and port again is the same object.
     EXPECT_EQ(TalkSocketAddress::CreateTalkSocketAddress("localhost", 5222), onMain);
+}
+
+TEST_F(TalkSocketAddressTest, StartUpLookupFillsTheCacheOffTheMainThread) {
+    // Made once on the main thread first: the lookup resolves that object.
+    auto early = TalkSocketAddress::CreateTalkSocketAddress("localhost", 5222);
+    ChatServerLookup lookup("localhost", 5222);
+    const auto addr = lookup.Get();
+    EXPECT_EQ(addr, early);
+    ASSERT_NE(addr->ip(), nullptr);
+    EXPECT_EQ(addr->hostname(), "localhost");
+    EXPECT_TRUE(TalkSocketAddress::FindCachedHostAndIP("localhost", addr->ip()));
+    EXPECT_GE(TalkSocketAddress::DnsCacheSize(), 1u);
+}
+
+TEST_F(TalkSocketAddressTest, ResolveIpIsNotImplemented) {
+    TalkSocketAddress addr("", 5222);
+    EXPECT_THROW(addr.ResolveIP(), std::logic_error);
 }
 
 TEST_F(TalkSocketAddressTest, UnresolvableHostGivesAnAddressWithoutIp) {

@@ -5,15 +5,15 @@
 #include "xmpp/engine/XmppAuth.h"
 #include "xmpp/engine/XmppEngineImpl.h"
 #include "xmpp/net/XmppAsyncSocket.h"
+#include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/TalkThread.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
 namespace mavrel {
 
 namespace {
-
-constexpr std::size_t kReadChunk = 4096;
 
 // The trace copy of the login block shows no credential or Game Center proof.
 std::string MaskCredentials(std::string text) {
@@ -43,10 +43,16 @@ std::string MaskCredentials(std::string text) {
 
 }  // namespace
 
-class XmppClient::Private : public XmppSessionHandler, public XmppOutputHandler {
+class XmppClient::Private : public XmppSessionHandler,
+                            public XmppOutputHandler,
+                            public MessageHandler {
 public:
-    explicit Private(XmppClient* client) : client_(client) {}
-    ~Private() override { ForgetSecrets(); }
+    explicit Private(XmppClient* client) : client_(client), thread_(TalkThread::Current()) {}
+    ~Private() override {
+        ForgetSecrets();
+        if (thread_ != nullptr)
+            thread_->Clear(this);
+    }
 
     void ForgetSecrets() {
         SecureWipe(pass_);
@@ -57,14 +63,52 @@ public:
 
     void OnSocketConnected() { engine_->Connect(); }
 
+    // New bytes arrived. A pending turn reads them in its place in line.
     void OnSocketRead() {
-        std::array<std::uint8_t, kReadChunk> bytes;
+        if (!turnPosted_)
+            ReadTurn();
+    }
+
+    // One bounded read into the engine. When the chunk came back full more
+    // may be stored: the next turn goes behind what is queued now, the
+    // tasks this read woke among it.
+    void ReadTurn() {
+        if (!socket_ || !engine_)
+            return;
+        if (client_->pendingStanzas_ >= kPendingStanzaCap) {
+            paused_ = true;
+            return;
+        }
         int read = 0;
-        while (socket_ && socket_->Read(bytes.data(), kReadChunk, read) && read > 0) {
-            const auto* chars = reinterpret_cast<const char*>(bytes.data());
+        if (!socket_->Read(readBuffer_.get(), kReadChunk, read) || read <= 0)
+            return;
+        const auto* chars = reinterpret_cast<const char*>(readBuffer_.get());
+        if (client_->TraceWanted(client_->LogInput))
             client_->LogInput.Raise(client_, LogEventArgs(std::string(chars, read), read));
-            engine_->HandleInput(chars, static_cast<std::size_t>(read));
-            read = 0;
+        engine_->HandleInput(chars, static_cast<std::size_t>(read));
+        if (static_cast<std::size_t>(read) == kReadChunk)
+            PostTurn();
+    }
+
+    void PostTurn() {
+        if (turnPosted_ || thread_ == nullptr)
+            return;
+        turnPosted_ = true;
+        thread_->Post(this, kReadTurn);
+    }
+
+    // The queues drained enough: reading goes on.
+    void Drained() {
+        if (paused_ && client_->pendingStanzas_ <= kPendingStanzaCap / 2) {
+            paused_ = false;
+            PostTurn();
+        }
+    }
+
+    void OnMessage(Message& msg) override {
+        if (msg.messageID == kReadTurn) {
+            turnPosted_ = false;
+            ReadTurn();
         }
     }
 
@@ -74,14 +118,18 @@ public:
     }
 
     void WriteOutput(const char* bytes, std::size_t length) override {
-        std::string copy(bytes, length);
-        if (!loginBlockSeen_) {
-            loginBlockSeen_ = true;
-            std::string masked = MaskCredentials(copy);
-            SecureWipe(copy);
-            copy = std::move(masked);
+        const bool loginBlock = !loginBlockSeen_;
+        loginBlockSeen_ = true;
+        if (client_->TraceWanted(client_->LogOutput)) {
+            std::string copy(bytes, length);
+            if (loginBlock) {
+                std::string masked = MaskCredentials(copy);
+                SecureWipe(copy);
+                copy = std::move(masked);
+            }
+            client_->LogOutput.Raise(client_,
+                                     LogEventArgs(std::move(copy), static_cast<int>(length)));
         }
-        client_->LogOutput.Raise(client_, LogEventArgs(copy, static_cast<int>(length)));
         if (socket_) {
             socket_->Write(reinterpret_cast<const std::uint8_t*>(bytes),
                            static_cast<std::uint32_t>(length));
@@ -129,7 +177,13 @@ public:
         socketSubs_.clear();
     }
 
+    static constexpr std::int32_t kReadTurn = 1;
+
     XmppClient* client_;
+    TalkThread* thread_;
+    std::unique_ptr<std::uint8_t[]> readBuffer_{new std::uint8_t[kReadChunk]};
+    bool turnPosted_ = false;
+    bool paused_ = false;
     std::unique_ptr<XmppEngineImpl> engine_;
     PreXmppAuth* pre_auth_ = nullptr;
     std::unique_ptr<XmppAsyncSocket> socket_;
@@ -387,6 +441,23 @@ const std::string& XmppClient::AuthType() const {
 }
 const std::string& XmppClient::Game() const {
     return d_->game;
+}
+
+void XmppClient::StanzaQueued() {
+    pendingPeak_ = std::max(pendingPeak_, ++pendingStanzas_);
+}
+
+void XmppClient::StanzasTaken(std::size_t count) {
+    pendingStanzas_ -= std::min(count, pendingStanzas_);
+    d_->Drained();
+}
+
+bool XmppClient::ReadingPaused() const {
+    return d_->paused_;
+}
+
+bool XmppClient::TraceWanted(const Event<XmppClient*, const LogEventArgs&>& log) const {
+    return log.HandlerCount() > 0 && (traceGate_ == nullptr || traceGate_());
 }
 
 void XmppClient::FogetPassword(std::string& text) {

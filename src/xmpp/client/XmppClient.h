@@ -24,11 +24,19 @@ class XmppStanzaHandler;
 // The task that owns one XMPP connection: its socket and stream engine. It
 // performs the login steps, moves bytes between socket and engine, republishes
 // state changes and is the parent every protocol task finds. Network thread only.
+//
+// Input is read a bounded chunk per turn of the thread's loop, so the tasks
+// run between reads and a logout asked meanwhile is not held back. While more
+// stanzas wait in the tasks' queues than kPendingStanzaCap, reading stops
+// until they drain to half of it: the socket's store fills and TCP slows the
+// sender, so a flood costs bounded memory and keeps its order.
 class XmppClient : public Task {
 public:
     static constexpr int XMPP_CLIENT_TASK_CODE = 0x366c1e47;
     static constexpr int STATE_PRE_XMPP_LOGIN = 5;
     static constexpr int STATE_START_XMPP_LOGIN = 6;
+    static constexpr std::size_t kReadChunk = 16384;
+    static constexpr std::size_t kPendingStanzaCap = 128;
 
     explicit XmppClient(Task* parent);
     ~XmppClient() override;
@@ -66,6 +74,19 @@ public:
 
     static void FogetPassword(std::string& text);
 
+    // Stanzas taken by tasks and not yet stepped through; the tasks report them.
+    void StanzaQueued();
+    void StanzasTaken(std::size_t count);
+    std::size_t PendingStanzas() const { return pendingStanzas_; }
+    // The most that waited at once during this connection.
+    std::size_t PendingStanzasPeak() const { return pendingPeak_; }
+    bool ReadingPaused() const;
+
+    // LogInput and LogOutput carry copies of the traffic. They are raised
+    // only when they have handlers and, with a gate set, the gate says a
+    // trace is wanted now.
+    void SetTraceGate(bool (*wanted)()) { traceGate_ = wanted; }
+
     Task* GetParent(int code) override;
     using Task::GetParent;
 
@@ -89,7 +110,12 @@ private:
     int ConnectStep();
     int PreAuthStep();
 
+    bool TraceWanted(const Event<XmppClient*, const LogEventArgs&>& log) const;
+
     std::unique_ptr<Private> d_;
+    std::size_t pendingStanzas_ = 0;
+    std::size_t pendingPeak_ = 0;
+    bool (*traceGate_)() = nullptr;
     bool delivering_signal_ = false;
     bool valid_ = true;
     StanzaTrust trust_;

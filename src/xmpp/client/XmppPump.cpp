@@ -74,8 +74,12 @@ void XmppPump::OnStateChange(XmppState state) {
 }
 
 void XmppPump::WakeTasks() {
-    if (TalkThread* current = TalkThread::Current()) {
-        current->Post(this, -1);
+    // One run steps every task that can move, so one pending run is enough.
+    if (runPosted_)
+        return;
+    if (TalkThread* home = thread_ != nullptr ? thread_ : TalkThread::Current()) {
+        runPosted_ = true;
+        home->Post(this, -1);
     }
 }
 
@@ -84,6 +88,7 @@ std::int64_t XmppPump::CurrentTime() const {
 }
 
 void XmppPump::OnMessage(Message&) {
+    runPosted_ = false;
     RunTasks();
 }
 

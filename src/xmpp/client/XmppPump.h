@@ -48,6 +48,7 @@ private:
     XmppState state_ = STATE_NONE;
     XmppPumpNotify* notify_;
     TalkThread* thread_;
+    bool runPosted_ = false;
     std::vector<EventSubscription> subs_;
 };
 

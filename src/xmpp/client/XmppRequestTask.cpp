@@ -48,7 +48,7 @@ bool XmppRequestTask::HandleStanza(const XmlElement& stanza) {
         return false;
     replied_ = true;
     QueueStanza(stanza);
-    HandleReply(std::make_shared<const XmlElement>(stanza));
+    HandleReply(Share(stanza));
     return true;
 }
 

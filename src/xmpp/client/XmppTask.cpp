@@ -28,7 +28,24 @@ bool XmppTask::HandleStanza(const XmlElement&) {
     return false;
 }
 
+bool XmppTask::OfferStanza(const std::shared_ptr<const XmlElement>& stanza) {
+    struct Offered {
+        const std::shared_ptr<const XmlElement>*& slot;
+        ~Offered() { slot = nullptr; }
+    } offered{offered_};
+    offered_ = &stanza;
+    return HandleStanza(*stanza);
+}
+
+std::shared_ptr<const XmlElement> XmppTask::Share(const XmlElement& stanza) const {
+    if (offered_ != nullptr && offered_->get() == &stanza)
+        return *offered_;
+    return std::make_shared<const XmlElement>(stanza);
+}
+
 void XmppTask::StopCleanUp() {
+    if (client_ != nullptr && !stanze_queue.empty())
+        client_->StanzasTaken(stanze_queue.size());
     stanze_queue.clear();
     if (client_ != nullptr) {
         client_->RemoveXmppTask(this);
@@ -47,15 +64,19 @@ void XmppTask::Dispose() {
 }
 
 void XmppTask::QueueStanza(const XmlElement& stanza) {
-    stanze_queue.push_back(std::make_unique<XmlElement>(stanza));
+    stanze_queue.push_back(Share(stanza));
+    if (client_ != nullptr)
+        client_->StanzaQueued();
     Wake();
 }
 
-std::unique_ptr<XmlElement> XmppTask::NextStanza() {
+std::shared_ptr<const XmlElement> XmppTask::NextStanza() {
     if (stanze_queue.empty())
         return nullptr;
     auto next = std::move(stanze_queue.front());
     stanze_queue.pop_front();
+    if (client_ != nullptr)
+        client_->StanzasTaken(1);
     return next;
 }
 

@@ -18,7 +18,10 @@ class XmppClient;
 
 // The base of every protocol task: finds its client up the task tree,
 // registers with the stream engine at its handler level, queues the stanzas it
-// takes, and offers the IQ builders, the pvg stamp and the matchers.
+// takes, and offers the IQ builders, the pvg stamp and the matchers. A stanza
+// the engine offers is queued as the engine's own object, not a copy; the
+// client counts what waits in the queues so it can stop reading while they
+// are full.
 class XmppTask : public Task, public XmppStanzaHandler {
 public:
     // A parent chain without a client throws std::logic_error.
@@ -26,6 +29,7 @@ public:
     ~XmppTask() override;
 
     bool HandleStanza(const XmlElement& stanza) override;
+    bool OfferStanza(const std::shared_ptr<const XmlElement>& stanza) override;
     XmppClient* GetClient() const { return client_; }
     const std::string& TaskID() const { return id_; }
     void SetTaskID(std::string id) { id_ = std::move(id); }
@@ -43,8 +47,10 @@ public:
 
 protected:
     virtual void QueueStanza(const XmlElement& stanza);
-    std::unique_ptr<XmlElement> NextStanza();
+    std::shared_ptr<const XmlElement> NextStanza();
     bool HasQueuedStanza() const { return !stanze_queue.empty(); }
+    // The stanza as a shared object: the one the engine is offering, else a copy.
+    std::shared_ptr<const XmlElement> Share(const XmlElement& stanza) const;
 
     // The id matches and the sender is `to`, or for the empty address the
     // client's domain or own bare address (or absent).
@@ -63,7 +69,9 @@ private:
     void StopCleanUp();
 
     XmppClient* client_ = nullptr;
-    std::deque<std::unique_ptr<XmlElement>> stanze_queue;
+    std::deque<std::shared_ptr<const XmlElement>> stanze_queue;
+    // Set while the engine offers a stanza it owns.
+    const std::shared_ptr<const XmlElement>* offered_ = nullptr;
     std::string id_;
     EventSubscription disconnected_;
 };

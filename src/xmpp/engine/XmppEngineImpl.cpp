@@ -100,6 +100,7 @@ void XmppEngineImpl::DropLoginTask() {
 XmppEngineImpl::~XmppEngineImpl() {
     loginSubscriptions_.clear();
     SecureWipe(output_);
+    SecureWipe(flushing_);
 }
 
 void XmppEngineImpl::ExitBracket(XmppState entryState) {
@@ -124,12 +125,14 @@ void XmppEngineImpl::FlushOutput(bool closing) {
     if (output_handler_ == nullptr) {
         return;
     }
-    std::string block = std::exchange(output_, std::string());
-    if (!block.empty()) {
-        output_handler_->WriteOutput(block.data(), block.size());
+    // The block goes out of the spare buffer, so output made meanwhile
+    // collects apart; both keep their room, so printing does not allocate.
+    std::swap(output_, flushing_);
+    if (!flushing_.empty()) {
+        output_handler_->WriteOutput(flushing_.data(), flushing_.size());
     }
     // The block that carried the login element is wiped like every other.
-    SecureWipe(block);
+    SecureWipe(flushing_);
     // Nested brackets all see the close; the connection is closed once.
     if (closing && !connection_closed_) {
         connection_closed_ = true;
@@ -465,9 +468,10 @@ bool XmppEngineImpl::HandleIqResponse(const XmlElement& stanza) {
     return false;
 }
 
-bool XmppEngineImpl::Offer(XmppStanzaHandler* handler, const XmlElement& stanza) {
+bool XmppEngineImpl::Offer(XmppStanzaHandler* handler,
+                           const std::shared_ptr<const XmlElement>& stanza) {
     try {
-        return handler->HandleStanza(stanza);
+        return handler->OfferStanza(stanza);
     } catch (...) {
         // The handler failed on it, so nobody else gets it either.
         CrashRecord::Report("stanza handler", std::current_exception());
@@ -475,9 +479,10 @@ bool XmppEngineImpl::Offer(XmppStanzaHandler* handler, const XmlElement& stanza)
     }
 }
 
-void XmppEngineImpl::IncomingStanza(const XmlElement& stanza) {
+void XmppEngineImpl::IncomingStanza(const std::shared_ptr<const XmlElement>& shared) {
     if (error_code_ != ERROR_NONE || raised_reset_)
         return;
+    const XmlElement& stanza = *shared;
     if (stanza.Name() == XmppConstants::QN_STREAM_ERROR) {
         if (state_ != STATE_CLOSED) {
             stream_error_ = std::make_unique<XmlElement>(stanza);
@@ -495,13 +500,13 @@ void XmppEngineImpl::IncomingStanza(const XmlElement& stanza) {
     } else {
         auto& peek = stanza_handlers[HL_PEEK];
         for (std::size_t i = 0; i < peek.size(); ++i) {
-            Offer(peek[i], stanza);
+            Offer(peek[i], shared);
         }
     }
     for (int level = HL_SINGLE; level <= HL_TYPE; ++level) {
         auto& list = stanza_handlers[level];
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (Offer(list[i], stanza)) {
+            if (Offer(list[i], shared)) {
                 return;
             }
         }
@@ -520,8 +525,12 @@ void XmppEngineImpl::StanzaParseHandler::StartStream(const XmlElement& header) {
 }
 
 void XmppEngineImpl::StanzaParseHandler::Stanza(const XmlElement& stanza) {
+    TakeStanza(std::make_unique<XmlElement>(stanza));
+}
+
+void XmppEngineImpl::StanzaParseHandler::TakeStanza(std::unique_ptr<XmlElement> stanza) {
     EnterExit ee(engine_);
-    engine_->IncomingStanza(stanza);
+    engine_->IncomingStanza(std::shared_ptr<const XmlElement>(std::move(stanza)));
 }
 
 void XmppEngineImpl::StanzaParseHandler::EndStream() {

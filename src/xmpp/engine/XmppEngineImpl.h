@@ -82,6 +82,7 @@ private:
         explicit StanzaParseHandler(XmppEngineImpl* engine) : engine_(engine) {}
         void StartStream(const XmlElement& header) override;
         void Stanza(const XmlElement& stanza) override;
+        void TakeStanza(std::unique_ptr<XmlElement> stanza) override;
         void EndStream() override;
         void XmlError() override;
 
@@ -100,10 +101,11 @@ private:
     void StartTls(const std::string& domain);
 
     void IncomingStart(const XmlElement& header);
-    void IncomingStanza(const XmlElement& stanza);
+    // The stanza is shared with the handlers that keep it, never copied.
+    void IncomingStanza(const std::shared_ptr<const XmlElement>& stanza);
     void IncomingEnd(bool isError);
     bool HandleIqResponse(const XmlElement& stanza);
-    static bool Offer(XmppStanzaHandler* handler, const XmlElement& stanza);
+    static bool Offer(XmppStanzaHandler* handler, const std::shared_ptr<const XmlElement>& stanza);
     void EnterStateClosed(XmppError error, int subcode);
     void DropLoginTask();
     void ExitBracket(XmppState entryState);
@@ -135,6 +137,7 @@ private:
     std::vector<std::unique_ptr<XmppIqEntry>> iq_entries;
     std::unique_ptr<SaslHandler> sasl_handler_;
     std::string output_;
+    std::string flushing_;
     bool connection_closed_ = false;
     std::vector<EventSubscription> loginSubscriptions_;
 };

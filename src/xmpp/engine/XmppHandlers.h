@@ -3,6 +3,7 @@
 #include "xmpp/engine/XmppEngineTypes.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace mavrel {
@@ -30,6 +31,11 @@ public:
     virtual ~XmppStanzaHandler() = default;
     // True when it took the stanza.
     virtual bool HandleStanza(const XmlElement& stanza) = 0;
+    // How the engine offers a stanza it owns: a handler that keeps it may
+    // share the object instead of copying it.
+    virtual bool OfferStanza(const std::shared_ptr<const XmlElement>& stanza) {
+        return HandleStanza(*stanza);
+    }
 };
 
 struct XmppIqEntry;

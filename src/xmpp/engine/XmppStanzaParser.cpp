@@ -39,7 +39,7 @@ void XmppStanzaParser::Handler::EndElement(XmlParseContext& pctx, std::string_vi
     owner_->builder_.EndElement(pctx, name);
     if (owner_->depth_ == 1) {
         if (auto stanza = owner_->builder_.ReleaseBuiltElement()) {
-            owner_->psph_->Stanza(*stanza);
+            owner_->psph_->TakeStanza(std::move(stanza));
         }
     }
 }

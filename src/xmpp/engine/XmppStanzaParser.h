@@ -4,6 +4,7 @@
 #include "xmpp/xml/XmlParser.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace mavrel {
 
@@ -12,6 +13,9 @@ public:
     virtual ~XmppStanzaParseHandler() = default;
     virtual void StartStream(const XmlElement& header) = 0;
     virtual void Stanza(const XmlElement& stanza) = 0;
+    // Hands over the stanza the parser built; a handler that keeps it
+    // overrides this instead of copying in Stanza.
+    virtual void TakeStanza(std::unique_ptr<XmlElement> stanza) { Stanza(*stanza); }
     virtual void EndStream() = 0;
     virtual void XmlError() = 0;
 };

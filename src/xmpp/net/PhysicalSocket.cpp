@@ -1,6 +1,6 @@
 #include "xmpp/net/PhysicalSocket.h"
 
-#include "xmpp/net/AsioService.h"
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/TalkThread.h"
 #include "xmpp/threads/ThreadManager.h"
 
@@ -9,10 +9,8 @@
 #include <asio.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -24,34 +22,31 @@ namespace {
 }
 }  // namespace
 
-// Everything the pool thread touches. Completion handlers hold it alive; the
-// owner pointer is cleared (under `lock`) when the socket goes, so nothing is
-// posted to a destroyed socket.
+// The platform socket with its store and write queue. Completion handlers
+// hold it alive; the owner pointer is cleared when the socket goes, so
+// nothing is posted to a destroyed socket. Touched on the socket's thread
+// only: its reactor runs the completions there.
 struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     explicit Impl(asio::io_context& io) : socket(io) {}
 
     asio::ip::tcp::socket socket;
-    std::mutex lock;
     MessageHandler* owner = nullptr;
     TalkThread* thread = nullptr;
-    std::atomic<bool> connected{false};
-    std::atomic<bool> closed{false};
-    std::atomic<bool> closeReported{false};
+    bool connected = false;
+    bool closed = false;
+    bool closeReported = false;
 
-    // The store, guarded by storeLock.
-    mutable std::mutex storeLock;
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(max_buffer_size);
-    std::size_t offset = 0;
-    std::vector<std::uint8_t> parked;
-    // Landing area of the one outstanding receive (pool thread only).
-    std::vector<std::uint8_t> buff = std::vector<std::uint8_t>(max_buffer_size);
+    // The store: bytes [begin, end) are held; one receive at a time lands
+    // straight behind them.
+    std::unique_ptr<std::uint8_t[]> store{new std::uint8_t[max_buffer_size]};
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool receiving = false;
 
-    // Pool thread only.
     std::deque<std::vector<std::uint8_t>> writes;
     bool writing = false;
 
     void Post(int id, std::shared_ptr<MessageData> data = nullptr) {
-        std::lock_guard guard(lock);
         if (owner != nullptr) {
             thread->Post(owner, id, std::move(data));
         }
@@ -59,56 +54,95 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void ReportClose(int code) {
         connected = false;
-        if (closed.load() || closeReported.exchange(true)) {
+        if (closed || closeReported) {
             return;  // closed by us, or already told
         }
+        closeReported = true;
         Post(MSG_CLOSE, std::make_shared<TypedMessageData<int>>(code));
     }
 
     void ArmReceive() {
-        if (closed.load() || !connected.load() || !socket.is_open()) {
+        if (receiving || closed || !connected) {
             return;
         }
-        socket.async_read_some(asio::buffer(buff), [self = shared_from_this()](
-                                                       const asio::error_code& ec, std::size_t n) {
-            self->OnReceive(ec, n);
-        });
+        if (begin == end) {
+            begin = end = 0;
+        } else if (begin > 0 && max_buffer_size - end < max_buffer_size / 4) {
+            std::memmove(store.get(), store.get() + begin, end - begin);
+            end -= begin;
+            begin = 0;
+        }
+        if (end == max_buffer_size) {
+            return;  // full: Recv arms the next receive once it has made room
+        }
+        receiving = true;
+        socket.async_read_some(
+            asio::buffer(store.get() + end, max_buffer_size - end),
+            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                self->OnReceive(ec, n);
+            });
     }
 
     void OnReceive(const asio::error_code& ec, std::size_t n) {
+        receiving = false;
+        if (closed) {
+            return;
+        }
         if (ec) {
             // The peer's orderly close ends the stream like any other close.
             ReportClose(ec == asio::error::eof ? 0 : ec.value());
             return;
         }
-        if (n == 0) {
-            ArmReceive();
-            return;
-        }
-        {
-            std::lock_guard store(storeLock);
-            if (max_buffer_size - offset < n) {
-                parked.assign(buff.begin(), buff.begin() + static_cast<std::ptrdiff_t>(n));
-                return;  // Recv re-arms once it has made room
-            }
-            std::memcpy(buffer.data() + offset, buff.data(), n);
-            offset += n;
+        if (n > 0) {
+            end += n;
             Post(MSG_READ);
         }
         ArmReceive();
     }
 
+    std::size_t Take(std::uint8_t* pv, std::size_t cb) {
+        const std::size_t n = std::min(cb, end - begin);
+        if (n > 0) {
+            std::memcpy(pv, store.get() + begin, n);
+            begin += n;
+        }
+        ArmReceive();
+        return n;
+    }
+
+    void Write(const std::uint8_t* pv, std::size_t cb) {
+        std::size_t sent = 0;
+        if (writes.empty()) {
+            // Most writes fit the kernel's buffer: no queue, no copy.
+            asio::error_code ec;
+            sent = socket.write_some(asio::buffer(pv, cb), ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                sent = 0;
+            } else if (ec) {
+                ReportClose(ec.value());
+                return;
+            }
+        }
+        if (sent < cb) {
+            writes.emplace_back(pv + sent, pv + cb);
+            StartWrite();
+        }
+    }
+
     void StartWrite() {
-        if (writing || writes.empty() || closed.load()) {
+        if (writing || writes.empty() || closed) {
             return;
         }
         writing = true;
         asio::async_write(socket, asio::buffer(writes.front()),
                           [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                              self->writing = false;
+                              if (self->closed) {
+                                  return;  // ShutDown wiped and dropped the queue
+                              }
                               auto& done = self->writes.front();
                               OPENSSL_cleanse(done.data(), done.size());
                               self->writes.pop_front();
-                              self->writing = false;
                               if (ec) {
                                   self->ReportClose(ec.value());
                                   return;
@@ -118,31 +152,31 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     }
 
     void ShutDown() {
+        closed = true;
+        connected = false;
         asio::error_code ignored;
         if (socket.is_open()) {
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
         }
+        // Pending writes were cancelled with the close; their bytes go now.
         for (auto& w : writes) {
             OPENSSL_cleanse(w.data(), w.size());
         }
+        writes.clear();
     }
 };
 
 PhysicalSocket::PhysicalSocket(PhysicalSocketServer* ss, AddressFamily family)
-    : service_(AsioService::Acquire()),
+    : server_(ss != nullptr ? ss->weak_from_this().lock() : PhysicalSocketServer::Current()),
       family_(family),
       ss_(ss),
       m_currentThread_(ThreadManager::Instance().CurrentThread()) {}
 
 PhysicalSocket::~PhysicalSocket() {
     if (s_) {
-        {
-            std::lock_guard guard(s_->lock);
-            s_->owner = nullptr;
-        }
-        s_->closed = true;
-        asio::post(service_->context(), [impl = s_] { impl->ShutDown(); });
+        s_->owner = nullptr;
+        s_->ShutDown();
         s_.reset();
     }
     if (m_currentThread_ != nullptr) {
@@ -151,11 +185,12 @@ PhysicalSocket::~PhysicalSocket() {
 }
 
 bool PhysicalSocket::Create(AddressFamily family, SocketType, ProtocolType) {
-    if (m_currentThread_ == nullptr) {
-        return false;  // nowhere to deliver its events
+    PhysicalSocketServer* server = ss_ != nullptr ? ss_ : server_.get();
+    if (m_currentThread_ == nullptr || server == nullptr) {
+        return false;  // nowhere to run its completions and deliver its events
     }
     family_ = family;
-    s_ = std::make_shared<Impl>(service_->context());
+    s_ = std::make_shared<Impl>(server->context());
     s_->owner = this;
     s_->thread = m_currentThread_;
     return true;
@@ -191,34 +226,29 @@ int PhysicalSocket::Connect(const TalkSocketAddress& addr) {
             ep = asio::ip::tcp::endpoint(asio::ip::address_v4(bytes), addr.RemoteEndPoint.port);
         }
     }
-    asio::post(service_->context(), [impl = s_, ep] {
-        if (impl->closed.load()) {
+    s_->socket.async_connect(ep, [impl = s_](const asio::error_code& ec) {
+        if (impl->closed) {
             return;
         }
-        impl->socket.async_connect(ep, [impl](const asio::error_code& ec) {
-            if (ec) {
-                impl->ReportClose(ec.value());
-                return;
-            }
-            asio::error_code ignored;
-            impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-            impl->connected = true;
-            impl->Post(MSG_CONNECT);
-            impl->ArmReceive();
-        });
+        if (ec) {
+            impl->ReportClose(ec.value());
+            return;
+        }
+        asio::error_code ignored;
+        impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        impl->socket.non_blocking(true, ignored);
+        impl->connected = true;
+        impl->Post(MSG_CONNECT);
+        impl->ArmReceive();
     });
     return 0;
 }
 
 int PhysicalSocket::Send(const std::uint8_t* pv, std::uint32_t cb) {
-    if (!s_ || !s_->connected.load() || s_->closed.load()) {
+    if (!s_ || !s_->connected || s_->closed) {
         return 0;
     }
-    std::vector<std::uint8_t> copy(pv, pv + cb);
-    asio::post(service_->context(), [impl = s_, data = std::move(copy)]() mutable {
-        impl->writes.push_back(std::move(data));
-        impl->StartWrite();
-    });
+    s_->Write(pv, cb);
     return static_cast<int>(cb);
 }
 
@@ -227,38 +257,10 @@ int PhysicalSocket::SendTo(const std::uint8_t*, std::uint32_t, const TalkSocketA
 }
 
 int PhysicalSocket::Recv(std::uint8_t* pv, std::uint32_t incb) {
-    if (!s_) {
+    if (!s_ || pv == nullptr) {
         return 0;
     }
-    if (pv != nullptr) {
-        std::memset(pv, 0, incb);
-    }
-    bool rearm = false;
-    std::size_t n = 0;
-    {
-        std::lock_guard store(s_->storeLock);
-        n = std::min<std::size_t>(incb, s_->offset);
-        if (pv != nullptr && n > 0) {
-            std::memcpy(pv, s_->buffer.data(), n);
-        }
-        if (n == s_->offset) {
-            s_->offset = 0;
-        } else {
-            std::memmove(s_->buffer.data(), s_->buffer.data() + n, s_->offset - n);
-            s_->offset -= n;
-        }
-        if (!s_->parked.empty() && max_buffer_size - s_->offset >= s_->parked.size()) {
-            std::memcpy(s_->buffer.data() + s_->offset, s_->parked.data(), s_->parked.size());
-            s_->offset += s_->parked.size();
-            s_->parked.clear();
-            m_currentThread_->Post(this, MSG_READ);
-            rearm = true;
-        }
-    }
-    if (rearm) {
-        asio::post(service_->context(), [impl = s_] { impl->ArmReceive(); });
-    }
-    return static_cast<int>(n);
+    return static_cast<int>(s_->Take(pv, incb));
 }
 
 int PhysicalSocket::RecvFrom(std::uint8_t*, std::uint32_t, TalkSocketAddress&) {
@@ -270,9 +272,8 @@ int PhysicalSocket::Listen(int) {
 }
 
 int PhysicalSocket::Close() {
-    if (s_ && s_->connected.load() && !s_->closed.exchange(true)) {
-        s_->connected = false;
-        asio::post(service_->context(), [impl = s_] { impl->ShutDown(); });
+    if (s_ && s_->connected && !s_->closed) {
+        s_->ShutDown();
         state_ = CS_CLOSED;
     }
     return 0;
@@ -314,10 +315,7 @@ void PhysicalSocket::OnMessage(Message& pmsg) {
 }
 
 std::size_t PhysicalSocket::StoredBytes() const {
-    if (!s_)
-        return 0;
-    std::lock_guard store(s_->storeLock);
-    return s_->offset;
+    return s_ ? s_->end - s_->begin : 0;
 }
 
 }  // namespace mavrel

@@ -7,15 +7,16 @@
 
 namespace mavrel {
 
-class AsioService;
 class PhysicalSocketServer;
 class TalkThread;
 
-// The TCP socket. Platform completions run on the pool thread and reach the
-// socket's own thread only as posted messages, so its read, connect and close
-// events are raised there in order. Received bytes wait in a 64,000-byte store
-// until read; a chunk that does not fit is parked and no further receive is
-// armed until Recv has made room, which holds the sender back through TCP.
+// The TCP socket. It runs on the reactor of the thread that made it (that
+// thread's socket server): its completions run there and reach the socket as
+// posted messages, so its read, connect and close events are raised on that
+// thread in order, between the thread's other work, without a thread hop.
+// Received bytes wait in a 64,000-byte store until read; while the store is
+// full no receive is outstanding, so TCP holds the sender back. Use it on
+// its own thread only.
 class PhysicalSocket : public AsyncSocket, public MessageHandler {
 public:
     static constexpr int MSG_READ = 0;
@@ -27,6 +28,7 @@ public:
     // Closes the platform socket; no message of this socket runs afterwards.
     ~PhysicalSocket() override;
 
+    // False when the calling thread has no socket server to run on.
     bool Create(AddressFamily family, SocketType type, ProtocolType protocol);
 
     TalkSocketAddress GetLocalAddress() override;
@@ -34,10 +36,11 @@ public:
     int Bind(const TalkSocketAddress& addr) override;
     // A failed connect is reported as a close with the socket error.
     int Connect(const TalkSocketAddress& addr) override;
-    // 0 unless connected; a send that fails later closes with its error.
+    // 0 unless connected. What the kernel takes at once is written at once,
+    // the rest later; a send that fails closes with its error.
     int Send(const std::uint8_t* pv, std::uint32_t cb) override;
     int SendTo(const std::uint8_t* pv, std::uint32_t cb, const TalkSocketAddress& addr) override;
-    // Zero-fills pv (cb bytes), then copies up to cb stored bytes.
+    // Copies up to cb stored bytes to pv; the rest of pv is left as it was.
     int Recv(std::uint8_t* pv, std::uint32_t cb) override;
     int RecvFrom(std::uint8_t* pv, std::uint32_t cb, TalkSocketAddress& addr) override;
     int Listen(int backlog) override;
@@ -53,13 +56,13 @@ public:
 
     void OnMessage(Message& pmsg) override;
 
-    // Bytes held in the store (tests).
+    // Bytes held in the store.
     std::size_t StoredBytes() const;
 
 private:
     struct Impl;
 
-    std::shared_ptr<AsioService> service_;
+    std::shared_ptr<PhysicalSocketServer> server_;
     AddressFamily family_;
     PhysicalSocketServer* ss_;
     std::shared_ptr<Impl> s_;

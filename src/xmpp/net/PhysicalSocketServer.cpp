@@ -1,13 +1,54 @@
 #include "xmpp/net/PhysicalSocketServer.h"
 
 #include "xmpp/net/TalkPhysicalSocket.h"
+#include "xmpp/threads/TalkThread.h"
 
-#include <stdexcept>
+#include <asio.hpp>
+
+#include <chrono>
 
 namespace mavrel {
 
-bool PhysicalSocketServer::Wait(int, bool) {
-    throw std::logic_error("not implemented");
+struct PhysicalSocketServer::State {
+    asio::io_context io{1};
+    // Keeps the reactor waiting when no socket has work outstanding.
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+};
+
+PhysicalSocketServer::PhysicalSocketServer() : state_(std::make_unique<State>()) {}
+
+PhysicalSocketServer::~PhysicalSocketServer() = default;
+
+asio::io_context& PhysicalSocketServer::context() {
+    return state_->io;
+}
+
+bool PhysicalSocketServer::Wait(int cms, bool) {
+    waiter_.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    auto& io = state_->io;
+    if (cms == 0) {
+        io.poll();
+    } else if (cms < 0) {
+        io.run_one();
+    } else {
+        io.run_one_for(std::chrono::milliseconds(cms));
+    }
+    return true;
+}
+
+void PhysicalSocketServer::WakeUp() {
+    if (IsCurrent() || wakePending_.exchange(true)) {
+        return;  // the waiter looks again anyway, or a wake is on its way
+    }
+    asio::post(state_->io, [this] { wakePending_.store(false); });
+}
+
+std::shared_ptr<PhysicalSocketServer> PhysicalSocketServer::Current() {
+    TalkThread* thread = TalkThread::Current();
+    if (thread == nullptr) {
+        return nullptr;
+    }
+    return std::dynamic_pointer_cast<PhysicalSocketServer>(thread->SocketServer());
 }
 
 std::unique_ptr<TalkSocket> PhysicalSocketServer::CreateSocket(SocketType type, AddressFamily) {

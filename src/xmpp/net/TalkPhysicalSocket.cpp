@@ -1,6 +1,6 @@
 #include "xmpp/net/TalkPhysicalSocket.h"
 
-#include "xmpp/net/AsioService.h"
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/TalkThread.h"
 #include "xmpp/threads/ThreadManager.h"
 #include "xmpp/transports/AsioAddress.h"
@@ -122,7 +122,9 @@ struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
 };
 
 TalkPhysicalSocket::TalkPhysicalSocket(PhysicalSocketServer* ss, AddressFamily family)
-    : service_(AsioService::Acquire()),
+    // Completions must run on the reactor of the thread that gets this
+    // socket's messages, whichever server object made the socket.
+    : server_(PhysicalSocketServer::Current()),
       ss_(ss),
       family_(family),
       m_currentThread(ThreadManager::Instance().CurrentThread()) {}
@@ -141,7 +143,9 @@ TalkPhysicalSocket::~TalkPhysicalSocket() {
 
 bool TalkPhysicalSocket::Create(AddressFamily family, SocketType, ProtocolType) {
     family_ = family;
-    auto impl = std::make_shared<Impl>(service_->context());
+    if (!server_)
+        return false;  // no reactor on this thread to run on
+    auto impl = std::make_shared<Impl>(server_->context());
     asio::error_code ec;
     impl->socket.open(family == AddressFamily::InterNetworkV6 ? udp::v6() : udp::v4(), ec);
     if (ec) {
@@ -180,7 +184,7 @@ int TalkPhysicalSocket::Bind(const TalkSocketAddress& addr) {
         return -1;
     }
     s_->NoteLocal();
-    asio::post(service_->context(), [impl = s_] { impl->StartReceiving(); });
+    asio::post(server_->context(), [impl = s_] { impl->StartReceiving(); });
     return 0;
 }
 
@@ -209,7 +213,7 @@ int TalkPhysicalSocket::SendTo(const std::uint8_t* pv, std::uint32_t cb,
     if (state_ != CS_CONNECTING)
         remote_ = addr;
     const auto ep = asio_address::ToEndpoint<udp::endpoint>(addr);
-    asio::post(service_->context(), [impl = s_, ep, record = std::move(record)]() mutable {
+    asio::post(server_->context(), [impl = s_, ep, record = std::move(record)]() mutable {
         if (impl->closed.load()) {
             TalkSocket::SendPool().Push(std::move(record));
             return;
@@ -262,7 +266,7 @@ int TalkPhysicalSocket::Listen(int) {
 int TalkPhysicalSocket::Close() {
     state_ = CS_CLOSED;
     if (s_ && !s_->closed.exchange(true)) {
-        asio::post(service_->context(), [impl = s_] {
+        asio::post(server_->context(), [impl = s_] {
             asio::error_code ignored;
             impl->socket.close(ignored);
         });

@@ -7,7 +7,6 @@
 
 namespace mavrel {
 
-class AsioService;
 class PhysicalSocketServer;
 class TalkThread;
 
@@ -64,7 +63,9 @@ public:
 private:
     struct Impl;
 
-    std::shared_ptr<AsioService> service_;
+    // The reactor of the thread that made the socket: its completions run
+    // there, so they reach the socket as messages of its own thread.
+    std::shared_ptr<PhysicalSocketServer> server_;
     PhysicalSocketServer* ss_;
     AddressFamily family_;
     std::shared_ptr<Impl> s_;

@@ -13,6 +13,7 @@
 #include <list>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 namespace mavrel {
 
@@ -242,6 +243,10 @@ bool TalkSocketAddress::Resolve(bool, bool) {
     ip_ = first;
     RemoteEndPoint = EndPoint{ip_, port_};
     return true;
+}
+
+bool TalkSocketAddress::ResolveIP(bool, int*) {
+    throw std::logic_error("not implemented");
 }
 
 void TalkSocketAddress::AddCachedHost(const std::string& host, IPAddressPtr ip) {

@@ -87,6 +87,10 @@ public:
     static std::vector<std::uint8_t>& ReverseBytes(std::vector<std::uint8_t>& bytes);
     static void ReShuffle(std::vector<IPAddressPtr>& addresses);
 
+    // Kept as the stack has it; the client resolves through Resolve. Throws
+    // std::logic_error ("not implemented").
+    bool ResolveIP(bool force = false, int* error = nullptr);
+
     bool IsAny() const { return true; }
     bool IsNil() const { return true; }
     int Size_() const { return 8; }

@@ -1,5 +1,6 @@
 #include "xmpp/threads/MessageQueue.h"
 
+#include "xmpp/net/SocketServer.h"
 #include "xmpp/threads/MessageHandler.h"
 #include "xmpp/threads/MessageQueueManager.h"
 #include "xmpp/threads/Time.h"
@@ -8,7 +9,13 @@
 
 namespace mavrel {
 
-MessageQueue::MessageQueue() = default;
+namespace {
+// How long a queue that always has messages ready may go without running
+// its socket completions.
+constexpr std::int64_t kSocketTurnMs = 1;
+}  // namespace
+
+MessageQueue::MessageQueue(std::shared_ptr<TalkSocketServer> ss) : ss_(std::move(ss)) {}
 
 MessageQueue::~MessageQueue() {
     SignalQueueDestroyed();
@@ -25,6 +32,33 @@ void MessageQueue::SignalQueueDestroyed() {
 void MessageQueue::Stop() {
     fStop_ = true;
     WakeUp();
+}
+
+void MessageQueue::WakeUp() {
+    TakeWaker()();
+}
+
+void MessageQueue::Waker::operator()() const {
+    event->Set();
+    if (ss)
+        ss->WakeUp();
+}
+
+void MessageQueue::WaitForWork(std::int64_t waitMs) {
+    if (!ss_) {
+        event_->Wait(waitMs);
+        return;
+    }
+    constexpr std::int64_t kLongest = 1'000'000'000;
+    ss_->Wait(waitMs < 0 ? -1 : static_cast<int>(std::min(waitMs, kLongest)), true);
+    lastSocketTurnMs_ = Time::NowMs();
+}
+
+void MessageQueue::PollSocketsIfDue(std::int64_t now) {
+    if (ss_ && now - lastSocketTurnMs_ >= kSocketTurnMs) {
+        lastSocketTurnMs_ = now;
+        ss_->Wait(0, true);
+    }
 }
 
 void MessageQueue::EnsureActive() {
@@ -50,6 +84,11 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
     std::int64_t now = start;
     for (;;) {
         event_->Reset();
+        // Before the checks below: a wake-up the reactor hands over here
+        // must not stand for a send or post that comes after them.
+        PollSocketsIfDue(Time::NowMs());
+        if (!alive->load())
+            return false;
         ReceiveSends();
         if (!alive->load())
             return false;
@@ -94,7 +133,7 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
                 wait = nextDelay;
             }
         }
-        event_->Wait(wait);
+        WaitForWork(wait);
         now = Time::NowMs();
         if (cmsWait != kForever && now - start >= cmsWait) {
             return false;
@@ -134,23 +173,23 @@ void MessageQueue::Post(MessageHandler* phandler, std::int32_t id,
                         std::shared_ptr<MessageData> pdata) {
     EnsureActive();
     // Taken before the message is in: its handler may destroy the queue.
-    std::shared_ptr<ManualResetEvent> wake;
+    Waker wake;
     {
         std::lock_guard lock(crit_);
-        wake = event_;
+        wake = TakeWaker();
         msgq_.emplace_back(phandler, id, std::move(pdata));
     }
-    wake->Set();
+    wake();
 }
 
 void MessageQueue::PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, std::int32_t id,
                                std::shared_ptr<MessageData> pdata) {
     EnsureActive();
     // Taken before the message is in: its handler may destroy the queue.
-    std::shared_ptr<ManualResetEvent> wake;
+    Waker wake;
     {
         std::lock_guard lock(crit_);
-        wake = event_;
+        wake = TakeWaker();
         Message msg(phandler, id, std::move(pdata));
         msg.cmsDelay_ = cmsDelay;
         msg.msTrigger_ = Time::NowMs() + cmsDelay;
@@ -161,7 +200,7 @@ void MessageQueue::PostDelayed(std::int64_t cmsDelay, MessageHandler* phandler, 
             [](std::int64_t t, const DelayedMessage& d) { return t < d.msTrigger_; });
         dmsgq_.emplace(at, cmsDelay, trigger, std::move(msg));
     }
-    wake->Set();
+    wake();
 }
 
 bool MessageQueue::Matches(const Message& msg, MessageHandler* phandler, std::int32_t id) {

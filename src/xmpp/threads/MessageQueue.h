@@ -14,16 +14,19 @@
 
 namespace mavrel {
 
+class TalkSocketServer;
+
 // A FIFO of ready messages plus a list of delayed ones, served by one thread.
 // Post and PostDelayed may be called from any thread; Get, Peek and Dispatch
-// only from the queue's own thread.
+// only from the queue's own thread. With a socket server the loop waits in
+// the server's reactor, so socket completions and posts wake the same wait.
 class MessageQueue {
 public:
     static constexpr int kForever = -1;
     static constexpr std::int32_t MQID_ANY = -1;
     static constexpr std::int32_t MQID_DISPOSE = -2;
 
-    MessageQueue();
+    explicit MessageQueue(std::shared_ptr<TalkSocketServer> ss = nullptr);
     virtual ~MessageQueue();
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
@@ -65,13 +68,25 @@ public:
     }
 
     // Wakes a loop waiting in Get.
-    void WakeUp() { event_->Set(); }
+    void WakeUp();
+
+    // The server whose reactor the loop waits in; nullptr for none.
+    const std::shared_ptr<TalkSocketServer>& SocketServer() const { return ss_; }
 
     // Raised on the destroying thread while the queue is being destroyed:
     // handlers may compare the pointer but must not call into the queue.
     Event<MessageQueue*, const EventArgs&> QueueDestroyed;
 
 protected:
+    // What wakes the loop. Taken before a message goes in, because its
+    // handler may destroy the queue.
+    struct Waker {
+        std::shared_ptr<ManualResetEvent> event;
+        std::shared_ptr<TalkSocketServer> ss;
+        void operator()() const;
+    };
+    Waker TakeWaker() const { return Waker{event_, ss_}; }
+
     virtual void ReceiveSends() {}
     static bool Matches(const Message& msg, MessageHandler* phandler, std::int32_t id);
     void EnsureActive();
@@ -85,6 +100,15 @@ protected:
     std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 
 private:
+    // Waits for a post, a delayed message or (with a socket server) a socket
+    // completion; waitMs < 0: no limit.
+    void WaitForWork(std::int64_t waitMs);
+    // Runs the socket completions that are ready while messages keep coming,
+    // so a busy queue never starves its sockets.
+    void PollSocketsIfDue(std::int64_t now);
+
+    const std::shared_ptr<TalkSocketServer> ss_;
+    std::int64_t lastSocketTurnMs_ = 0;
     bool fPeekKeep_ = false;
     Message msgPeek_;
     std::atomic<bool> active_{false};

@@ -1,5 +1,6 @@
 #include "xmpp/threads/TalkThread.h"
 
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/CrashRecord.h"
 #include "xmpp/threads/MessageHandler.h"
 #include "xmpp/threads/ThreadManager.h"
@@ -7,7 +8,12 @@
 
 namespace mavrel {
 
-TalkThread::TalkThread(std::string threadName) : threadName_(std::move(threadName)) {
+TalkThread::TalkThread(std::string threadName)
+    : TalkThread(std::make_shared<PhysicalSocketServer>(), std::move(threadName)) {}
+
+TalkThread::TalkThread(std::shared_ptr<TalkSocketServer> ss, std::string threadName)
+    : MessageQueue(ss ? std::move(ss) : std::make_shared<PhysicalSocketServer>()),
+      threadName_(std::move(threadName)) {
     ThreadManager::Instance().Add(this);
 }
 
@@ -134,17 +140,17 @@ bool TalkThread::Send(MessageHandler* phandler, std::int32_t messageId,
         current != nullptr ? current->event_ : std::make_shared<ManualResetEvent>(false);
     EnsureActive();
     // Taken before the send is in: its handler may destroy this thread.
-    std::shared_ptr<ManualResetEvent> wake;
+    Waker wake;
     {
         std::lock_guard lock(crit_);
         if (!running_.load() || fStop_.load()) {
             return false;
         }
-        wake = event_;
+        wake = TakeWaker();
         sendlist_.push_back(state);
         has_sends_ = true;
     }
-    wake->Set();
+    wake();
 
     bool waited = false;
     for (;;) {

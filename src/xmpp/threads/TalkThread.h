@@ -12,13 +12,16 @@ namespace mavrel {
 
 // A thread that owns a message queue and runs a loop dispatching it. An
 // exception that escapes a handler is reported (CrashRecord) and the loop goes
-// on. The thread that first uses the registry is wrapped as "UIThread": it has
-// a queue but runs no loop.
+// on. The loop waits in its socket server's reactor (its own one unless it is
+// given one), so the sockets made on the thread complete on it. The thread
+// that first uses the registry is wrapped as "UIThread": it has a queue but
+// runs no loop and no reactor.
 class TalkThread : public MessageQueue {
 public:
     enum ThreadPriority { PRIORITY_NORMAL = 0, PRIORITY_IDLE = 1, PRIORITY_CRITICAL = 2 };
 
     explicit TalkThread(std::string threadName = "");
+    TalkThread(std::shared_ptr<TalkSocketServer> ss, std::string threadName);
     // Stops and joins the thread and unregisters it.
     ~TalkThread() override;
 

@@ -1,6 +1,6 @@
 #include "xmpp/transports/StreamSocket.h"
 
-#include "xmpp/net/AsioService.h"
+#include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/TalkThread.h"
 #include "xmpp/threads/ThreadManager.h"
 #include "xmpp/transports/AsioAddress.h"
@@ -144,7 +144,8 @@ struct StreamSocket::Impl : std::enable_shared_from_this<Impl> {
 };
 
 StreamSocket::StreamSocket()
-    : service_(AsioService::Acquire()), thread_(ThreadManager::Instance().CurrentThread()) {}
+    : server_(PhysicalSocketServer::Current()),
+      thread_(ThreadManager::Instance().CurrentThread()) {}
 
 StreamSocket::StreamSocket(std::shared_ptr<Impl> accepted) : StreamSocket() {
     s_ = std::move(accepted);
@@ -155,7 +156,7 @@ StreamSocket::StreamSocket(std::shared_ptr<Impl> accepted) : StreamSocket() {
     }
     state_ = CS_CONNECTED;
     // Bytes may already wait; the receive starts now that there is an owner.
-    asio::post(service_->context(), [impl = s_] { impl->ArmReceive(); });
+    asio::post(server_->context(), [impl = s_] { impl->ArmReceive(); });
 }
 
 StreamSocket::~StreamSocket() {
@@ -171,7 +172,9 @@ StreamSocket::~StreamSocket() {
 }
 
 bool StreamSocket::Create(AddressFamily family) {
-    auto impl = std::make_shared<Impl>(service_->context());
+    if (!server_)
+        return false;  // no reactor on this thread to run on
+    auto impl = std::make_shared<Impl>(server_->context());
     asio::error_code ec;
     impl->socket.open(family == AddressFamily::InterNetworkV6 ? tcp::v6() : tcp::v4(), ec);
     if (ec) {
@@ -223,7 +226,7 @@ int StreamSocket::Connect(const TalkSocketAddress& addr) {
     }
     state_ = CS_CONNECTING;
     const auto ep = asio_address::ToEndpoint<tcp::endpoint>(addr);
-    asio::post(service_->context(), [impl = s_, ep] {
+    asio::post(server_->context(), [impl = s_, ep] {
         if (impl->closed.load())
             return;
         impl->socket.async_connect(ep, [impl](const asio::error_code& ec) {
@@ -258,7 +261,7 @@ int StreamSocket::Send(const std::uint8_t* pv, std::uint32_t cb) {
         s_->pending += cb;
     }
     std::vector<std::uint8_t> copy(pv, pv + cb);
-    asio::post(service_->context(), [impl = s_, data = std::move(copy)]() mutable {
+    asio::post(server_->context(), [impl = s_, data = std::move(copy)]() mutable {
         impl->writes.push_back(std::move(data));
         impl->StartWrite();
     });
@@ -315,7 +318,7 @@ int StreamSocket::Listen(int backlog) {
         return -1;
     }
     state_ = CS_CONNECTING;
-    asio::post(service_->context(), [impl = s_] {
+    asio::post(server_->context(), [impl = s_] {
         impl->listening = true;
         impl->ArmAccept();
     });
@@ -344,7 +347,7 @@ int StreamSocket::Close() {
     state_ = CS_CLOSED;
     if (s_ && !s_->closed.exchange(true)) {
         s_->connected = false;
-        asio::post(service_->context(), [impl = s_] {
+        asio::post(server_->context(), [impl = s_] {
             asio::error_code ignored;
             if (impl->socket.is_open()) {
                 impl->socket.shutdown(tcp::socket::shutdown_both, ignored);
@@ -370,7 +373,7 @@ int StreamSocket::SetOption(Option opt, int value) {
     if (!s_ || opt != OPT_NODELAY)
         return -1;
     nodelay_ = value;
-    asio::post(service_->context(), [impl = s_, value] {
+    asio::post(server_->context(), [impl = s_, value] {
         asio::error_code ignored;
         impl->socket.set_option(tcp::no_delay(value != 0), ignored);
     });

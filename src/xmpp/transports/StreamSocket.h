@@ -7,7 +7,7 @@
 
 namespace mavrel {
 
-class AsioService;
+class PhysicalSocketServer;
 class TalkThread;
 
 // A TCP socket for the packet and proxy sockets: it binds, listens and
@@ -59,7 +59,9 @@ private:
     struct Impl;
     explicit StreamSocket(std::shared_ptr<Impl> accepted);
 
-    std::shared_ptr<AsioService> service_;
+    // The reactor of the thread that made the socket: its completions run
+    // there, so they reach the socket as messages of its own thread.
+    std::shared_ptr<PhysicalSocketServer> server_;
     std::shared_ptr<Impl> s_;
     int error_ = 0;
     ConnState state_ = CS_CLOSED;

@@ -1,0 +1,57 @@
+#include "devserver/DevServer.h"
+#include "xmpp/net/PhysicalSocketServer.h"
+#include "xmppnet/LoopbackClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace mavrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::size_t ThreadsOfThisProcess() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+TEST(PhysicalSocketServerTest, AWakeUpFromAnotherThreadEndsAWaitWithoutLimit) {
+    PhysicalSocketServer server;
+    std::thread waker([&] {
+        std::this_thread::sleep_for(20ms);
+        server.WakeUp();
+    });
+    const auto t0 = std::chrono::steady_clock::now();
+    server.Wait(-1, true);
+    EXPECT_GE(std::chrono::steady_clock::now() - t0, 15ms);
+    waker.join();
+    // A wake-up that came before the wait is not lost.
+    server.WakeUp();
+    std::thread([&] { server.WakeUp(); }).join();
+    server.Wait(-1, true);
+}
+
+TEST(PhysicalSocketServerTest, AConnectionNeedsNoThreadBesideItsNetworkThread) {
+    DevServer server;
+    const auto before = ThreadsOfThisProcess();
+    LoopbackClient lc;
+    server.Start();
+    lc.Login(LoopbackClient::Settings(server.Port()));
+    ASSERT_TRUE(lc.WaitForState(XmppState::STATE_OPEN));
+    // This thread, the server's, and the network thread, which runs the
+    // socket's completions itself.
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 2);
+    std::shared_ptr<PhysicalSocketServer> ownServer;
+    lc.OnNet([&] { ownServer = PhysicalSocketServer::Current(); });
+    ASSERT_NE(ownServer, nullptr);
+    EXPECT_EQ(ownServer, std::dynamic_pointer_cast<PhysicalSocketServer>(lc.net.SocketServer()));
+}
+
+}  // namespace
+}  // namespace mavrel
