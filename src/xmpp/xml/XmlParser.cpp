@@ -13,6 +13,13 @@ XML_Parser P(void* reader) {
     return static_cast<XML_Parser>(reader);
 }
 
+// "xmlns" or "xmlns:" and a prefix; other names starting with "xmlns" are
+// ordinary attributes.
+bool IsDeclaration(const char* n) {
+    return n[0] == 'x' && n[1] == 'm' && n[2] == 'l' && n[3] == 'n' && n[4] == 's' &&
+           (n[5] == '\0' || n[5] == ':');
+}
+
 bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -82,6 +89,24 @@ struct XmlParser::Callbacks {
         }
         if (self.depth_ < 2) {
             self.boundary_ = at + XML_GetCurrentByteCount(P(self.reader_));
+        }
+        // Counted before anything is resolved: a flood of attributes or
+        // declarations costs no more than the reader's own pass over it.
+        std::size_t count = 0;
+        std::size_t declarations = 0;
+        for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
+            ++count;
+            if (IsDeclaration(a[0])) {
+                ++declarations;
+            }
+        }
+        if (declarations > self.limits_.maxNamespaceDeclarations) {
+            self.Fail(XML_Error::XML_ERROR_TOO_MANY_NAMESPACES);
+            return;
+        }
+        if (count > self.limits_.maxAttributes) {
+            self.Fail(XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES);
+            return;
         }
         ctx.stack.PushFrame();
         self.atts_.clear();
@@ -299,6 +324,13 @@ std::string XmlParser::ErrorMessage() const {
             break;
         case XML_Error::XML_ERROR_TOO_LARGE:
             what = fmt::format("stanza larger than {} bytes", limits_.maxStanzaBytes);
+            break;
+        case XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES:
+            what = fmt::format("more than {} attributes in one tag", limits_.maxAttributes);
+            break;
+        case XML_Error::XML_ERROR_TOO_MANY_NAMESPACES:
+            what = fmt::format("more than {} namespace declarations in one tag",
+                               limits_.maxNamespaceDeclarations);
             break;
         default:
             if (const XML_LChar* s = XML_ErrorString(static_cast<::XML_Error>(e))) {

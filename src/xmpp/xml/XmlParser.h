@@ -18,6 +18,10 @@ struct XmlParserLimits {
     // Bytes of one child of the root (a stanza), or of one tag or text run
     // outside a stanza.
     std::size_t maxStanzaBytes = 1 << 20;
+    // Attributes of one start tag, namespace declarations included.
+    std::size_t maxAttributes = 128;
+    // Namespace declarations (xmlns and xmlns:prefix) of one start tag.
+    std::size_t maxNamespaceDeclarations = 32;
 };
 
 // Reads an XML byte stream pushed in chunks of any size and hands start-tag,
@@ -25,7 +29,7 @@ struct XmlParserLimits {
 // for it. Runs on the caller's thread (the network thread), inside Parse.
 // Refuses document type declarations (so no entity can be declared or loaded),
 // expands only the built-in entities and character references, and caps depth
-// and stanza size.
+// stanza size and the attributes and namespace declarations of one tag.
 class XmlParser {
 public:
     explicit XmlParser(XmlParseHandler* pxph, XmlParserLimits limits = {});
