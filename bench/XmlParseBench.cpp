@@ -7,10 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,8 +167,51 @@ void BM_ParserAdapterToTrees(benchmark::State& state) {
     }
 }
 
+double Seconds(void (*run)()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void RunAdapterChecked() {
+    if (RunAdapter() != kStanzas) {
+        std::abort();
+    }
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double gAlternatingRatio = 0;
+
+// The two side by side: each iteration is one block of expat runs then one
+// block of adapter runs, so load on the machine falls on both alike; the
+// figure is the median of the blocks' ratios.
+void BM_AdapterOverExpatAlternating(benchmark::State& state) {
+    constexpr int kBlock = 3;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double expat = 0;
+        double adapter = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            expat += Seconds(RunExpat);
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            adapter += Seconds(RunAdapterChecked);
+        }
+        ratios.push_back(adapter / expat);
+    }
+    gAlternatingRatio = Median(ratios);
+    state.counters["x_expat_median"] = gAlternatingRatio;
+    state.counters["blocks"] = static_cast<double>(ratios.size());
+}
+
 BENCHMARK(BM_ExpatAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserAdapterToTrees)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdapterOverExpatAlternating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -174,8 +220,14 @@ int main(int argc, char** argv) {
     std::printf("stream: %d stanzas, %zu bytes\n", kStanzas, Stream().size());
     benchmark::RunSpecifiedBenchmarks();
     if (gExpatSeconds > 0 && gAdapterSeconds > 0) {
-        std::printf("parser adapter into trees / expat alone: %.2fx (target: within 3x)\n",
+        std::printf("parser adapter into trees / expat alone: %.2fx (one after the other)\n",
                     gAdapterSeconds / gExpatSeconds);
+    }
+    if (gAlternatingRatio > 0) {
+        std::printf(
+            "parser adapter into trees / expat alone: %.2fx (median of alternating "
+            "blocks; target: at most 1.5x)\n",
+            gAlternatingRatio);
     }
     benchmark::Shutdown();
     return 0;
