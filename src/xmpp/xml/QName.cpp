@@ -1,5 +1,6 @@
 #include "xmpp/xml/QName.h"
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -25,10 +26,19 @@ struct Key {
     bool operator==(const Key& o) const { return local == o.local && ns == o.ns; }
 };
 
+// One pass of FNV-1a over both parts; the table's own hash, not the name
+// hash the model defines (QName_Hash, computed only when asked for).
 struct KeyHash {
     std::size_t operator()(const Key& k) const {
-        return static_cast<std::uint32_t>(QName::QName_Hash(k.ns, k.local)) ^
-               (std::hash<std::string_view>{}(k.local) << 1);
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : k.ns) {
+            h = (h ^ c) * 1099511628211ull;
+        }
+        h = (h ^ 0xFFu) * 1099511628211ull;  // no byte of UTF-8 text: parts stay apart
+        for (unsigned char c : k.local) {
+            h = (h ^ c) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(h);
     }
 };
 
@@ -51,15 +61,15 @@ public:
         }
         auto data = std::make_shared<const QName::Data>(ns, local);
         map_.emplace(Key{data->namespace_, data->localPart_}, data);
+        size_.store(map_.size(), std::memory_order_release);
         return data;
     }
-    std::size_t Size() {
-        std::shared_lock lock(mutex_);
-        return map_.size();
-    }
+    // Without the lock: parsers read it once per chunk to notice new names.
+    std::size_t Size() const { return size_.load(std::memory_order_acquire); }
 
 private:
     std::shared_mutex mutex_;
+    std::atomic<std::size_t> size_{0};
     std::unordered_map<Key, std::shared_ptr<const QName::Data>, KeyHash> map_;
 };
 

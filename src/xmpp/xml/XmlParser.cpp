@@ -1,6 +1,7 @@
 #include "xmpp/xml/XmlParser.h"
 
 #include "xmpp/xml/XmlElement.h"
+#include "xmpp/xml/XmlNameCache.h"
 
 namespace mavrel {
 
@@ -22,12 +23,12 @@ public:
             if (!ns) {
                 return XmlElement::QN_EMPTY;
             }
-            return QName::AllocateOrFind(*ns, qname.substr(colon + 1));
+            return names.Resolve(*ns, qname.substr(colon + 1));
         }
         if (isAttr) {
-            return QName::AllocateOrFind("", qname);
+            return names.Resolve("", qname);
         }
-        return QName::AllocateOrFind(stack.NsForPrefix("").value_or(std::string_view()), qname);
+        return names.Resolve(stack.NsForPrefix("").value_or(std::string_view()), qname);
     }
     XML_Error RaiseError() const override { return raised; }
     void SetRaiseError(XML_Error error) override {
@@ -79,6 +80,7 @@ public:
     }
 
     XmlnsStack stack;
+    XmlNameCache names;
     XML_Error raised = XML_Error::XML_ERROR_NONE;
     std::string message;
 
@@ -107,6 +109,7 @@ bool XmlParser::Parse(const char* data, std::size_t len, bool isFinal) {
     if (sentError_) {
         return false;
     }
+    context_->names.Refresh();
     inParse_ = true;
     expat_->Parse(data, len, isFinal);
     inParse_ = false;

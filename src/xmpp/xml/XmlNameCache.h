@@ -1,0 +1,56 @@
+#pragma once
+
+#include "xmpp/xml/QName.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mavrel {
+
+// The names one parser has resolved, so a name read again costs a short
+// string lookup instead of a trip through the process-wide intern table and,
+// for names that are not interned, a new record. Bounded: past its limits it
+// starts afresh, so a stream of ever new names costs no memory. A name that
+// is interned after it was cached is looked up again (Refresh), so parsed
+// names keep sharing the constants' records.
+class XmlNameCache {
+public:
+    const QName& Resolve(std::string_view ns, std::string_view local);
+    // Drops everything when names were interned since the last call.
+    void Refresh();
+    void Clear();
+
+    static constexpr std::size_t kMaxNames = 4096;
+    static constexpr std::size_t kMaxNamespaces = 32;
+
+private:
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::string local;
+        std::optional<QName> name;
+        bool used = false;
+    };
+    // The names of one namespace: open addressing, a power of two in size,
+    // at most half full.
+    struct Space {
+        explicit Space(std::string_view n) : ns(n), slots(16) {}
+        std::string ns;
+        std::vector<Entry> slots;
+        std::size_t count = 0;
+    };
+
+    Space& SpaceFor(std::string_view ns);
+    static void Grow(Space& space);
+
+    // Most recently used first: a stream uses few namespaces, mostly one.
+    std::vector<std::unique_ptr<Space>> spaces_;
+    std::size_t names_ = 0;
+    std::size_t interned_ = 0;
+};
+
+}  // namespace mavrel
