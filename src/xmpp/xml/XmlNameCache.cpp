@@ -1,18 +1,36 @@
 #include "xmpp/xml/XmlNameCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mavrel {
 
 namespace {
-// FNV-1a: local names are short, and this runs for every name read.
-std::uint64_t HashOf(std::string_view s) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : s) {
-        h = (h ^ c) * 1099511628211ull;
-    }
-    return h;
+
+std::uint64_t Load(const char* p, std::size_t n) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, n);
+    return v;
 }
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+// Eight bytes a step: names are short and this runs for every name read.
+// Every byte counts, so names that differ anywhere spread apart.
+std::uint64_t HashOf(std::string_view s) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t h = 0xCBF29CE484222325ull ^ n;
+    for (; n > 8; p += 8, n -= 8) {
+        h = Mix(h, Load(p, 8));
+    }
+    h = Mix(h, Load(p, n));
+    return h ^ (h >> 32);
+}
+
 }  // namespace
 
 XmlNameCache::Space& XmlNameCache::SpaceFor(std::string_view ns) {
@@ -51,12 +69,32 @@ void XmlNameCache::Grow(Space& space) {
 const QName& XmlNameCache::Resolve(std::string_view ns, std::string_view local) {
     Space* space =
         !spaces_.empty() && spaces_.front()->ns == ns ? spaces_.front().get() : &SpaceFor(ns);
+    return Lookup(space, ns, local);
+}
+
+const QName& XmlNameCache::ResolveKept(std::string_view ns, std::string_view local) {
+    for (const Recent& r : recent_) {
+        if (r.space != nullptr && r.data == ns.data() && r.size == ns.size()) {
+            return Lookup(r.space, ns, local);
+        }
+    }
+    Space* space = &SpaceFor(ns);
+    recent_[nextRecent_++ % recent_.size()] = Recent{ns.data(), ns.size(), space};
+    return Lookup(space, ns, local);
+}
+
+void XmlNameCache::ScopesChanged() {
+    recent_ = {};
+}
+
+const QName& XmlNameCache::Lookup(Space* space, std::string_view ns, std::string_view local) {
     const std::uint64_t h = HashOf(local);
     std::size_t mask = space->slots.size() - 1;
     std::size_t i = h & mask;
     for (; space->slots[i].used; i = (i + 1) & mask) {
         const Entry& e = space->slots[i];
-        if (e.hash == h && e.local == local) {
+        if (e.hash == h && e.local.size() == local.size() &&
+            std::memcmp(e.local.data(), local.data(), local.size()) == 0) {
             return *e.name;
         }
     }
@@ -94,6 +132,7 @@ void XmlNameCache::Refresh() {
 }
 
 void XmlNameCache::Clear() {
+    recent_ = {};
     spaces_.clear();
     names_ = 0;
 }

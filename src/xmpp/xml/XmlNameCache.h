@@ -2,6 +2,7 @@
 
 #include "xmpp/xml/QName.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,11 @@ namespace mavrel {
 class XmlNameCache {
 public:
     const QName& Resolve(std::string_view ns, std::string_view local);
+    // As Resolve, for a namespace text that the caller keeps at one address
+    // with one content until it calls ScopesChanged: such texts are matched
+    // by address.
+    const QName& ResolveKept(std::string_view ns, std::string_view local);
+    void ScopesChanged();
     // Drops everything when names were interned since the last call.
     void Refresh();
     void Clear();
@@ -44,11 +50,20 @@ private:
         std::size_t count = 0;
     };
 
+    struct Recent {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        Space* space = nullptr;
+    };
+
     Space& SpaceFor(std::string_view ns);
+    const QName& Lookup(Space* space, std::string_view ns, std::string_view local);
     static void Grow(Space& space);
 
     // Most recently used first: a stream uses few namespaces, mostly one.
     std::vector<std::unique_ptr<Space>> spaces_;
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
     std::size_t names_ = 0;
     std::size_t interned_ = 0;
 };

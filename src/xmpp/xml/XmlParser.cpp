@@ -23,12 +23,13 @@ public:
             if (!ns) {
                 return XmlElement::QN_EMPTY;
             }
-            return names.Resolve(*ns, qname.substr(colon + 1));
+            return names.ResolveKept(*ns, qname.substr(colon + 1));
         }
         if (isAttr) {
-            return names.Resolve("", qname);
+            return names.ResolveKept(std::string_view(), qname);
         }
-        return names.Resolve(stack.NsForPrefix("").value_or(std::string_view()), qname);
+        // The scopes' texts stay put until a declaration changes them.
+        return names.ResolveKept(stack.NsForPrefix("").value_or(std::string_view()), qname);
     }
     XML_Error RaiseError() const override { return raised; }
     void SetRaiseError(XML_Error error) override {
@@ -46,12 +47,14 @@ public:
         for (const auto& [n, v] : atts) {
             if (n == "xmlns") {
                 stack.AddXmlns("", v);
+                names.ScopesChanged();
             } else if (n.starts_with("xmlns:")) {
                 if (v.empty()) {
                     Fail(XML_Error::XML_ERROR_SYNTAX);
                     return;
                 }
                 stack.AddXmlns(n.substr(6), v);
+                names.ScopesChanged();
             }
         }
         owner_->pxph_->StartElement(*this, name, atts);
@@ -75,6 +78,7 @@ public:
 
     void Reset() {
         stack.Reset();
+        names.ScopesChanged();
         raised = XML_Error::XML_ERROR_NONE;
         message.clear();
     }

@@ -3,6 +3,7 @@
 #include "xmpp/xml/QName.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,16 @@ public:
     static bool IsAsciiLetter(char ch);
 
 private:
+    // Slots kept past a Reset.
+    static constexpr std::size_t kKeptSlots = 16;
+    // Longest text a free slot keeps its storage for.
+    static constexpr std::size_t kKeptChars = 256;
+
+    std::span<const std::pair<std::string, std::string>> Pairs() const;
+
+    // The pairs in scope are the first size_.
     std::vector<std::pair<std::string, std::string>> pairs_;
+    std::size_t size_ = 0;
     std::vector<std::size_t> depthStack_;
 };
 
