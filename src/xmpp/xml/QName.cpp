@@ -4,6 +4,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace mavrel {
 
@@ -45,12 +46,12 @@ struct KeyHash {
 // A growable map behind a lock: any number of names, from any thread.
 class InternTable {
 public:
-    std::shared_ptr<const QName::Data> Find(std::string_view ns, std::string_view local) {
+    const QName::Data* Find(std::string_view ns, std::string_view local) {
         std::shared_lock lock(mutex_);
         auto it = map_.find(Key{ns, local});
         return it == map_.end() ? nullptr : it->second;
     }
-    std::shared_ptr<const QName::Data> Add(std::string_view ns, std::string_view local) {
+    const QName::Data* Add(std::string_view ns, std::string_view local) {
         if (auto found = Find(ns, local)) {
             return found;
         }
@@ -59,7 +60,7 @@ public:
         if (it != map_.end()) {
             return it->second;
         }
-        auto data = std::make_shared<const QName::Data>(ns, local);
+        const auto* data = new QName::Data(ns, local, true);  // lives for the whole run
         map_.emplace(Key{data->namespace_, data->localPart_}, data);
         size_.store(map_.size(), std::memory_order_release);
         return data;
@@ -70,7 +71,7 @@ public:
 private:
     std::shared_mutex mutex_;
     std::atomic<std::size_t> size_{0};
-    std::unordered_map<Key, std::shared_ptr<const QName::Data>, KeyHash> map_;
+    std::unordered_map<Key, const QName::Data*, KeyHash> map_;
 };
 
 InternTable& Table() {
@@ -79,14 +80,34 @@ InternTable& Table() {
     return *table;
 }
 
-std::shared_ptr<const QName::Data> EmptyData() {
-    static const auto empty = std::make_shared<const QName::Data>("", "");
+// What a moved-from name holds; never counted, never freed.
+const QName::Data* EmptyData() {
+    static const auto* empty = new QName::Data("", "", true);
     return empty;
 }
 
 }  // namespace
 
-QName::QName() : data_(std::make_shared<const Data>("", "")) {}
+QName::QName() : data_(new Data("", "", false)) {}
+
+QName::QName(QName&& other) noexcept : data_(std::exchange(other.data_, EmptyData())) {}
+
+QName& QName::operator=(const QName& other) noexcept {
+    if (data_ != other.data_) {
+        other.Retain();
+        Release();
+        data_ = other.data_;
+    }
+    return *this;
+}
+
+QName& QName::operator=(QName&& other) noexcept {
+    if (this != &other) {
+        Release();
+        data_ = std::exchange(other.data_, EmptyData());
+    }
+    return *this;
+}
 
 QName::QName(bool add, std::string_view ns, std::string_view local)
     : QName(add ? Add(ns, local) : AllocateOrFind(ns, local)) {}
@@ -107,10 +128,10 @@ QName QName::Add(std::string_view ns, std::string_view local) {
 }
 
 QName QName::AllocateOrFind(std::string_view ns, std::string_view local) {
-    if (auto found = Table().Find(ns, local)) {
-        return QName(std::move(found));
+    if (const Data* found = Table().Find(ns, local)) {
+        return QName(found);
     }
-    return QName(std::make_shared<const Data>(ns, local));
+    return QName(new Data(ns, local, false));
 }
 
 std::int32_t QName::QName_Hash(std::string_view ns, std::string_view local) {
