@@ -255,14 +255,16 @@ int main(int argc, char** argv) {
                     gAdapterSeconds / gExpatSeconds);
     }
     if (gAlternatingRatio > 0) {
-        std::printf("parser adapter into trees / expat alone: %.2fx (median of alternating "
-                    "blocks, no name interned; target: at most 1.5x)\n",
-                    gAlternatingRatio);
+        std::printf(
+            "parser adapter into trees / expat alone: %.2fx (median of alternating "
+            "blocks, no name interned; target: at most 1.5x)\n",
+            gAlternatingRatio);
     }
     if (gWithConstantsRatio > 0) {
-        std::printf("parser adapter into trees / expat alone: %.2fx (median of alternating "
-                    "blocks, names interned as in the client; target: at most 1.5x)\n",
-                    gWithConstantsRatio);
+        std::printf(
+            "parser adapter into trees / expat alone: %.2fx (median of alternating "
+            "blocks, names interned as in the client; target: at most 1.5x)\n",
+            gWithConstantsRatio);
     }
     benchmark::Shutdown();
     return 0;

@@ -99,7 +99,10 @@ struct Expat::Callbacks {
         for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
             self.atts_.emplace_back(a[0], a[1]);
         }
-        self.DeliverStart(name, self.atts_);
+        const std::string_view tag(name);
+        // The end tag repeats the name: it is measured once, here.
+        self.nameLengths_.push_back(tag.size());
+        self.DeliverStart(tag, self.atts_);
     }
 
     static void End(void* user, const XML_Char* name) {
@@ -111,7 +114,14 @@ struct Expat::Callbacks {
         if (self.stopped_) {
             return;
         }
-        self.DeliverEnd(name);
+        std::string_view tag;
+        if (self.nameLengths_.empty()) {
+            tag = name;
+        } else {
+            tag = std::string_view(name, self.nameLengths_.back());
+            self.nameLengths_.pop_back();
+        }
+        self.DeliverEnd(tag);
         if (self.depth_ > 0) {
             --self.depth_;
         }
@@ -178,6 +188,7 @@ void Expat::CreateReader() {
     error_ = XML_Error::XML_ERROR_NONE;
     stopped_ = false;
     depth_ = 0;
+    nameLengths_.clear();
     fed_ = 0;
     boundary_ = 0;
     pendingText_.clear();

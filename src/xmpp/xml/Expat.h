@@ -108,6 +108,8 @@ private:
     bool listenEnd_ = false;
     bool listenText_ = false;
     std::size_t depth_ = 0;
+    // Name lengths of the open elements, innermost last.
+    std::vector<std::size_t> nameLengths_;
     std::int64_t fed_ = 0;
     std::int64_t boundary_ = 0;
     std::string pendingText_;

@@ -7,10 +7,23 @@ namespace mavrel {
 
 namespace {
 
-std::uint64_t Load(const char* p, std::size_t n) {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, n);
+template <class T>
+T LoadAs(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);  // a fixed size: one load, no call
     return v;
+}
+
+// The n bytes at p (n from 0 to 8) as one word; bytes may be read twice.
+std::uint64_t Tail(const char* p, std::size_t n) {
+    if (n >= 4) {
+        return (std::uint64_t{LoadAs<std::uint32_t>(p)} << 32) | LoadAs<std::uint32_t>(p + n - 4);
+    }
+    if (n == 0) {
+        return 0;
+    }
+    const auto b = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    return b(0) | (b(n / 2) << 8) | (b(n - 1) << 16);
 }
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t w) {
@@ -24,11 +37,33 @@ std::uint64_t HashOf(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
     std::uint64_t h = 0xCBF29CE484222325ull ^ n;
-    for (; n > 8; p += 8, n -= 8) {
-        h = Mix(h, Load(p, 8));
+    if (n > 8) {
+        for (; n > 8; p += 8, n -= 8) {
+            h = Mix(h, LoadAs<std::uint64_t>(p));
+        }
+        h = Mix(h, LoadAs<std::uint64_t>(p + n - 8));  // the last word, overlapping
+    } else {
+        h = Mix(h, Tail(p, n));
     }
-    h = Mix(h, Load(p, n));
     return h ^ (h >> 32);
+}
+
+bool SameBytes(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t n = a.size();
+    if (n <= 8) {
+        return Tail(p, n) == Tail(q, n);  // Tail reads every byte of up to 8
+    }
+    for (; n > 8; p += 8, q += 8, n -= 8) {
+        if (LoadAs<std::uint64_t>(p) != LoadAs<std::uint64_t>(q)) {
+            return false;
+        }
+    }
+    return LoadAs<std::uint64_t>(p + n - 8) == LoadAs<std::uint64_t>(q + n - 8);
 }
 
 }  // namespace
@@ -93,8 +128,7 @@ const QName& XmlNameCache::Lookup(Space* space, std::string_view ns, std::string
     std::size_t i = h & mask;
     for (; space->slots[i].used; i = (i + 1) & mask) {
         const Entry& e = space->slots[i];
-        if (e.hash == h && e.local.size() == local.size() &&
-            std::memcmp(e.local.data(), local.data(), local.size()) == 0) {
+        if (e.hash == h && SameBytes(e.local, local)) {
             return *e.name;
         }
     }

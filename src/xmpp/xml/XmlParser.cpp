@@ -45,6 +45,9 @@ public:
         }
         stack.PushFrame();
         for (const auto& [n, v] : atts) {
+            if (n.size() < 5 || n[0] != 'x') {
+                continue;  // most attributes: no declaration
+            }
             if (n == "xmlns") {
                 stack.AddXmlns("", v);
                 names.ScopesChanged();
