@@ -347,27 +347,19 @@ void Expat::OnMessage(Message& pmsg) {
 }
 
 void Expat::OnStartElement(const StartElementEventArgs& e) {
-    if (StartElement.HandlerCount() > 0) {
-        StartElement.Raise(this, e);
-    }
+    StartElement.Raise(this, e);  // nothing without subscribers
 }
 
 void Expat::OnEndElement(const EndElementEventArgs& e) {
-    if (EndElemnt.HandlerCount() > 0) {
-        EndElemnt.Raise(this, e);
-    }
+    EndElemnt.Raise(this, e);  // nothing without subscribers
 }
 
 void Expat::OnCharacterData(const CharacterDataEventArgs& e) {
-    if (CharacterData.HandlerCount() > 0) {
-        CharacterData.Raise(this, e);
-    }
+    CharacterData.Raise(this, e);  // nothing without subscribers
 }
 
 void Expat::OnXmlDecl(const XmlDeclEventArgs& e) {
-    if (XmlDecl.HandlerCount() > 0) {
-        XmlDecl.Raise(this, e);
-    }
+    XmlDecl.Raise(this, e);  // nothing without subscribers
 }
 
 std::string Expat::ErrorMessage(XML_Error e) const {

@@ -49,15 +49,13 @@ public:
                 continue;  // most attributes: no declaration
             }
             if (n == "xmlns") {
-                stack.AddXmlns("", v);
-                names.ScopesChanged();
+                StartNamespace("", v);
             } else if (n.starts_with("xmlns:")) {
                 if (v.empty()) {
                     Fail(XML_Error::XML_ERROR_SYNTAX);
                     return;
                 }
-                stack.AddXmlns(n.substr(6), v);
-                names.ScopesChanged();
+                StartNamespace(n.substr(6), v);
             }
         }
         owner_->pxph_->StartElement(*this, name, atts);
@@ -77,6 +75,12 @@ public:
         }
         owner_->pxph_->CharacterData(*this, text);
         StopOnError();
+    }
+
+    // The empty prefix declares the default namespace.
+    void StartNamespace(std::string_view prefix, std::string_view ns) {
+        stack.AddXmlns(prefix, ns);
+        names.ScopesChanged();
     }
 
     void Reset() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmpp/xml/QName.h"
+#include "xmpp/xml/XmlConstants.h"
 
 #include <optional>
 #include <span>
@@ -16,6 +17,12 @@ namespace mavrel {
 // (resolving names) and the printer (choosing prefixes).
 class XmlnsStack {
 public:
+    // The (namespace, found) answers of the lookups, as fixed values.
+    inline static const std::pair<std::string, bool> NS_NOT_FOUND{"", false};
+    inline static const std::pair<std::string, bool> EMPTY_NS_FOUND{"", true};
+    inline static const std::pair<std::string, bool> XMLNS_DEFINITION_FOUND{
+        std::string(XmlConstants::NS_XMLNS), true};
+
     void PushFrame();
     void PopFrame();
     void Reset();
