@@ -7,10 +7,13 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,8 +167,82 @@ void BM_ParserAdapterToTrees(benchmark::State& state) {
     }
 }
 
+double Seconds(void (*run)()) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void RunAdapterChecked() {
+    if (RunAdapter() != kStanzas) {
+        std::abort();
+    }
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double gAlternatingRatio = 0;
+double gWithConstantsRatio = 0;
+
+// The two side by side: each iteration is one block of expat runs then one
+// block of adapter runs, so load on the machine falls on both alike; the
+// figure is the median of the blocks' ratios.
+double Alternate(benchmark::State& state) {
+    constexpr int kBlock = 3;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double expat = 0;
+        double adapter = 0;
+        for (int i = 0; i < kBlock; ++i) {
+            expat += Seconds(RunExpat);
+        }
+        for (int i = 0; i < kBlock; ++i) {
+            adapter += Seconds(RunAdapterChecked);
+        }
+        ratios.push_back(adapter / expat);
+    }
+    const double median = Median(ratios);
+    state.counters["x_expat_median"] = median;
+    state.counters["blocks"] = static_cast<double>(ratios.size());
+    return median;
+}
+
+// No name of the stream is a constant: every name is one the parser has not
+// seen interned.
+void BM_AdapterOverExpatAlternating(benchmark::State& state) {
+    gAlternatingRatio = Alternate(state);
+}
+
+// As the client reads it: the stanza names are the stack's constants and the
+// game names its request task's constants, all interned once.
+void BM_AdapterOverExpatAlternatingWithConstants(benchmark::State& state) {
+    static const std::vector<QName> constants = [] {
+        std::vector<QName> names;
+        for (const char* n : {"iq", "message", "presence", "body", "show", "status", "priority"}) {
+            names.push_back(QName::Add("jabber:client", n));
+        }
+        for (const char* n : {"query", "player", "card", "element", "cards", "c", "combination",
+                              "building", "tick", "power", "health"}) {
+            names.push_back(QName::Add("prux:iq:broadcast:spawn:character", n));
+        }
+        for (const char* n : {"type", "id", "from", "to", "xmlns"}) {
+            names.push_back(QName::Add("", n));
+        }
+        return names;
+    }();
+    benchmark::DoNotOptimize(constants.data());
+    gWithConstantsRatio = Alternate(state);
+}
+
 BENCHMARK(BM_ExpatAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParserAdapterToTrees)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdapterOverExpatAlternating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Last: the names it interns stay interned.
+BENCHMARK(BM_AdapterOverExpatAlternatingWithConstants)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
@@ -174,8 +251,20 @@ int main(int argc, char** argv) {
     std::printf("stream: %d stanzas, %zu bytes\n", kStanzas, Stream().size());
     benchmark::RunSpecifiedBenchmarks();
     if (gExpatSeconds > 0 && gAdapterSeconds > 0) {
-        std::printf("parser adapter into trees / expat alone: %.2fx (target: within 3x)\n",
+        std::printf("parser adapter into trees / expat alone: %.2fx (one after the other)\n",
                     gAdapterSeconds / gExpatSeconds);
+    }
+    if (gAlternatingRatio > 0) {
+        std::printf(
+            "parser adapter into trees / expat alone: %.2fx (median of alternating "
+            "blocks, no name interned; target: at most 1.5x)\n",
+            gAlternatingRatio);
+    }
+    if (gWithConstantsRatio > 0) {
+        std::printf(
+            "parser adapter into trees / expat alone: %.2fx (median of alternating "
+            "blocks, names interned as in the client; target: at most 1.5x)\n",
+            gWithConstantsRatio);
     }
     benchmark::Shutdown();
     return 0;

@@ -304,6 +304,50 @@ TEST(XmlParserTest, DepthAndStanzaSizeAreCapped) {
     }
 }
 
+TEST(XmlParserTest, FloodsOfAttributesOrDeclarationsInOneTagAreRefused) {
+    // Each under the stanza size cap, so only the per-tag caps can stop them.
+    std::string declarations = "<m";
+    for (int i = 0; i < 30'000; ++i) {
+        declarations += " xmlns:p" + std::to_string(i) + "='u'";
+    }
+    std::string attributes = "<m";
+    for (int i = 0; i < 90'000; ++i) {
+        attributes += " a" + std::to_string(i) + "=''";
+    }
+    std::string underCaps = "<m xmlns='urn:d'";
+    for (int i = 0; i < 31; ++i) {
+        underCaps += " xmlns:p" + std::to_string(i) + "='u" + std::to_string(i) + "'";
+    }
+    for (int i = 0; i < 96; ++i) {
+        underCaps += " a" + std::to_string(i) + "=''";
+    }
+    struct Case {
+        const char* name;
+        std::string stanza;
+        XML_Error code;
+    };
+    const Case cases[] = {
+        {"declarations", declarations + "/>", XML_Error::XML_ERROR_TOO_MANY_NAMESPACES},
+        {"attributes", attributes + "/>", XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES},
+        {"at both caps", underCaps + "/>", XML_Error::XML_ERROR_NONE},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(c.stanza.size(), XmlParserLimits{}.maxStanzaBytes) << c.name;
+        StanzaCollector sc;
+        XmlParser p(&sc);
+        EXPECT_TRUE(p.Parse("<s xmlns='jabber:client'><m/>", false));
+        const bool refused = c.code != XML_Error::XML_ERROR_NONE;
+        EXPECT_EQ(p.Parse(c.stanza, false), !refused) << c.name;
+        EXPECT_EQ(p.GetError(), c.code) << c.name;
+        ASSERT_EQ(sc.out.size(), 3u) << c.name;
+        EXPECT_EQ(sc.out[1], "<m/>");
+        if (refused) {
+            EXPECT_EQ(sc.out[2], "error " + std::to_string(static_cast<int>(c.code))) << c.name;
+            EXPECT_FALSE(p.Parse("<m/>", false)) << c.name;
+        }
+    }
+}
+
 TEST(XmlParserTest, ParsedNamesShareTheConstantsRecords) {
     struct Grab : XmlParseHandler {
         void StartElement(XmlParseContext& ctx, std::string_view n, XmlAttributes) override {

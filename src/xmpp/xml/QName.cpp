@@ -1,8 +1,10 @@
 #include "xmpp/xml/QName.h"
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace mavrel {
 
@@ -25,22 +27,31 @@ struct Key {
     bool operator==(const Key& o) const { return local == o.local && ns == o.ns; }
 };
 
+// One pass of FNV-1a over both parts; the table's own hash, not the name
+// hash the model defines (QName_Hash, computed only when asked for).
 struct KeyHash {
     std::size_t operator()(const Key& k) const {
-        return static_cast<std::uint32_t>(QName::QName_Hash(k.ns, k.local)) ^
-               (std::hash<std::string_view>{}(k.local) << 1);
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : k.ns) {
+            h = (h ^ c) * 1099511628211ull;
+        }
+        h = (h ^ 0xFFu) * 1099511628211ull;  // no byte of UTF-8 text: parts stay apart
+        for (unsigned char c : k.local) {
+            h = (h ^ c) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(h);
     }
 };
 
 // A growable map behind a lock: any number of names, from any thread.
 class InternTable {
 public:
-    std::shared_ptr<const QName::Data> Find(std::string_view ns, std::string_view local) {
+    const QName::Data* Find(std::string_view ns, std::string_view local) {
         std::shared_lock lock(mutex_);
         auto it = map_.find(Key{ns, local});
         return it == map_.end() ? nullptr : it->second;
     }
-    std::shared_ptr<const QName::Data> Add(std::string_view ns, std::string_view local) {
+    const QName::Data* Add(std::string_view ns, std::string_view local) {
         if (auto found = Find(ns, local)) {
             return found;
         }
@@ -49,18 +60,18 @@ public:
         if (it != map_.end()) {
             return it->second;
         }
-        auto data = std::make_shared<const QName::Data>(ns, local);
+        const auto* data = new QName::Data(ns, local, true);  // lives for the whole run
         map_.emplace(Key{data->namespace_, data->localPart_}, data);
+        size_.store(map_.size(), std::memory_order_release);
         return data;
     }
-    std::size_t Size() {
-        std::shared_lock lock(mutex_);
-        return map_.size();
-    }
+    // Without the lock: parsers read it once per chunk to notice new names.
+    std::size_t Size() const { return size_.load(std::memory_order_acquire); }
 
 private:
     std::shared_mutex mutex_;
-    std::unordered_map<Key, std::shared_ptr<const QName::Data>, KeyHash> map_;
+    std::atomic<std::size_t> size_{0};
+    std::unordered_map<Key, const QName::Data*, KeyHash> map_;
 };
 
 InternTable& Table() {
@@ -69,14 +80,34 @@ InternTable& Table() {
     return *table;
 }
 
-std::shared_ptr<const QName::Data> EmptyData() {
-    static const auto empty = std::make_shared<const QName::Data>("", "");
+// What a moved-from name holds; never counted, never freed.
+const QName::Data* EmptyData() {
+    static const auto* empty = new QName::Data("", "", true);
     return empty;
 }
 
 }  // namespace
 
-QName::QName() : data_(std::make_shared<const Data>("", "")) {}
+QName::QName() : data_(new Data("", "", false)) {}
+
+QName::QName(QName&& other) noexcept : data_(std::exchange(other.data_, EmptyData())) {}
+
+QName& QName::operator=(const QName& other) noexcept {
+    if (data_ != other.data_) {
+        other.Retain();
+        Release();
+        data_ = other.data_;
+    }
+    return *this;
+}
+
+QName& QName::operator=(QName&& other) noexcept {
+    if (this != &other) {
+        Release();
+        data_ = std::exchange(other.data_, EmptyData());
+    }
+    return *this;
+}
 
 QName::QName(bool add, std::string_view ns, std::string_view local)
     : QName(add ? Add(ns, local) : AllocateOrFind(ns, local)) {}
@@ -97,10 +128,10 @@ QName QName::Add(std::string_view ns, std::string_view local) {
 }
 
 QName QName::AllocateOrFind(std::string_view ns, std::string_view local) {
-    if (auto found = Table().Find(ns, local)) {
-        return QName(std::move(found));
+    if (const Data* found = Table().Find(ns, local)) {
+        return QName(found);
     }
-    return QName(std::make_shared<const Data>(ns, local));
+    return QName(new Data(ns, local, false));
 }
 
 std::int32_t QName::QName_Hash(std::string_view ns, std::string_view local) {

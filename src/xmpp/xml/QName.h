@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@ namespace mavrel {
 class QName {
 public:
     struct Data {
-        Data(std::string_view ns, std::string_view local) : namespace_(ns), localPart_(local) {}
+        Data(std::string_view ns, std::string_view local, bool interned)
+            : namespace_(ns), localPart_(local), interned_(interned) {}
         const std::string& NameSpace() const { return namespace_; }
         const std::string& LocalPort() const { return localPart_; }
         bool Equals(const Data& o) const {
@@ -23,6 +25,10 @@ public:
 
         const std::string namespace_;
         const std::string localPart_;
+        // Interned records live for the whole run and are never counted, so
+        // copying a constant name costs no atomic operation.
+        const bool interned_;
+        mutable std::atomic<std::int32_t> refs_{1};
     };
 
     // Empty namespace and local part, in a fresh record.
@@ -33,13 +39,19 @@ public:
     QName(std::string_view ns, std::string_view local);
     // Splits at the last ":" into namespace and local part; looks up only.
     explicit QName(std::string_view mergedOrLocal);
+    QName(const QName& other) noexcept : data_(other.data_) { Retain(); }
+    // The source is left holding the empty name.
+    QName(QName&& other) noexcept;
+    QName& operator=(const QName& other) noexcept;
+    QName& operator=(QName&& other) noexcept;
+    ~QName() { Release(); }
 
     // The interned record for the parts, added when missing.
     static QName Add(std::string_view ns, std::string_view local);
     // The interned record when there is one, else a new record not stored.
     static QName AllocateOrFind(std::string_view ns, std::string_view local);
     static std::int32_t QName_Hash(std::string_view ns, std::string_view local);
-    // Number of interned names.
+    // Number of interned names (names are never removed).
     static std::size_t InternedCount();
 
     const std::string& Namespace() const { return data_->namespace_; }
@@ -52,9 +64,20 @@ public:
     bool SharesRecordWith(const QName& other) const { return data_ == other.data_; }
 
 private:
-    explicit QName(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+    // Takes over one count of the record.
+    explicit QName(const Data* data) noexcept : data_(data) {}
+    void Retain() const noexcept {
+        if (!data_->interned_) {
+            data_->refs_.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+    void Release() noexcept {
+        if (!data_->interned_ && data_->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete data_;
+        }
+    }
 
-    std::shared_ptr<const Data> data_;
+    const Data* data_;
 };
 
 }  // namespace mavrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmpp/xml/QName.h"
+#include "xmpp/xml/XmlNodeArena.h"
 
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ public:
     // Copies name and value, not the link.
     XmlAttr(const XmlAttr& att) : name_(att.name_), value_(att.value_) {}
     XmlAttr& operator=(const XmlAttr&) = delete;
+
+    static void* operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
+    static void operator delete(void* node) noexcept { XmlNodeArena::Free(node); }
 
     const XmlAttr* NextAttr() const { return pNextAttr_.get(); }
     XmlAttr* NextAttr() { return pNextAttr_.get(); }

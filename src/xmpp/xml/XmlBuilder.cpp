@@ -36,6 +36,7 @@ bool HasDuplicate(const XmlElement& e, std::size_t count) {
 
 std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std::string_view name,
                                                      XmlAttributes atts) {
+    const XmlNodeArena::Scope together;
     QName elementName = pctx.ResolveQName(name, false);
     if (elementName == XmlElement::QN_EMPTY) {
         pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
@@ -86,6 +87,7 @@ void XmlBuilder::EndElement(XmlParseContext&, std::string_view) {
 
 void XmlBuilder::CharacterData(XmlParseContext&, std::string_view text) {
     if (pelCurrent_ != nullptr) {
+        const XmlNodeArena::Scope together;
         pelCurrent_->AddText(text);
     }
 }

@@ -27,6 +27,7 @@ public:
     // The last root built (complete once its end tag was read); it stays until
     // the next root starts or it is released.
     const XmlElement* BuiltElement() const { return pelRoot_.get(); }
+    const XmlElement* CreateElement() const { return pelRoot_.get(); }
     std::unique_ptr<XmlElement> ReleaseBuiltElement();
 
 private:

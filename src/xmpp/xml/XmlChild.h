@@ -1,5 +1,8 @@
 #pragma once
 
+#include "xmpp/xml/XmlNodeArena.h"
+
+#include <cstddef>
 #include <memory>
 
 namespace mavrel {
@@ -14,6 +17,9 @@ public:
     virtual ~XmlChild() = default;
     XmlChild(const XmlChild&) = delete;
     XmlChild& operator=(const XmlChild&) = delete;
+
+    static void* operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
+    static void operator delete(void* node) noexcept { XmlNodeArena::Free(node); }
 
     bool IsText() const { return IsTextImpl(); }
     XmlElement* AsElement() { return AsElementImpl(); }

@@ -59,6 +59,17 @@ enum class XML_Error : int {
     XML_ERROR_TOO_DEEP = 101,
     // One stanza (or one tag or text run between stanzas) over the size limit.
     XML_ERROR_TOO_LARGE = 102,
+    // One start tag with more attributes than the limit.
+    XML_ERROR_TOO_MANY_ATTRIBUTES = 103,
+    // One start tag with more namespace declarations than the limit.
+    XML_ERROR_TOO_MANY_NAMESPACES = 104,
+};
+
+// Status of one feed of the streaming reader.
+enum class XML_Status : int {
+    XML_STATUS_ERROR = 0,
+    XML_STATUS_OK = 1,
+    XML_STATUS_SUSPENDED = 2,
 };
 
 // Attributes of a start tag as written (qualified name, value), in document

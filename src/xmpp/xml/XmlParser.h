@@ -1,31 +1,23 @@
 #pragma once
 
+#include "xmpp/xml/Expat.h"
 #include "xmpp/xml/XmlParseHandler.h"
+#include "xmpp/xml/XmlParserLimits.h"
 #include "xmpp/xml/XmlnsStack.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace mavrel {
-
-struct XmlParserLimits {
-    // Elements open at once, the stream root included.
-    std::size_t maxDepth = 64;
-    // Bytes of one child of the root (a stanza), or of one tag or text run
-    // outside a stanza.
-    std::size_t maxStanzaBytes = 1 << 20;
-};
 
 // Reads an XML byte stream pushed in chunks of any size and hands start-tag,
 // end-tag, text and error events to its handler, resolving namespace prefixes
 // for it. Runs on the caller's thread (the network thread), inside Parse.
 // Refuses document type declarations (so no entity can be declared or loaded),
-// expands only the built-in entities and character references, and caps depth
-// and stanza size.
+// expands only the built-in entities and character references, and caps depth,
+// stanza size and the attributes and namespace declarations of one tag.
 class XmlParser {
 public:
     explicit XmlParser(XmlParseHandler* pxph, XmlParserLimits limits = {});
@@ -46,28 +38,19 @@ public:
     XML_Error GetError() const;
     std::string ErrorMessage() const;
 
+    // The reader, whose events others may subscribe to; it stays the same
+    // object across Reset.
+    Expat& Adapter() { return *expat_; }
+
 private:
     class ParseContext;
-    struct Callbacks;
-
-    void CreateReader();
-    void FlushText();
-    bool CheckSize(std::int64_t position);
-    void Fail(XML_Error error);
 
     XmlParseHandler* pxph_;
-    XmlParserLimits limits_;
     std::unique_ptr<ParseContext> context_;
-    void* reader_ = nullptr;
+    std::unique_ptr<Expat> expat_;
     bool sentError_ = false;
     bool inParse_ = false;
     bool resetPending_ = false;
-    std::size_t depth_ = 0;
-    std::int64_t fed_ = 0;
-    std::int64_t boundary_ = 0;
-    std::string pendingText_;
-    bool pendingCdata_ = false;
-    std::vector<std::pair<std::string_view, std::string_view>> atts_;
 };
 
 }  // namespace mavrel

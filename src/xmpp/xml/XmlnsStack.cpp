@@ -5,30 +5,55 @@
 namespace mavrel {
 
 void XmlnsStack::PushFrame() {
-    depthStack_.push_back(pairs_.size());
+    depthStack_.push_back(size_);
 }
 
 void XmlnsStack::PopFrame() {
     if (depthStack_.empty()) {
         return;
     }
-    pairs_.resize(depthStack_.back());
+    const std::size_t top = size_;
+    size_ = depthStack_.back();
     depthStack_.pop_back();
+    // Long hostile names are not kept around for reuse.
+    for (std::size_t i = size_; i < top; ++i) {
+        if (pairs_[i].second.capacity() > kKeptChars) {
+            std::string().swap(pairs_[i].second);
+        }
+        if (pairs_[i].first.capacity() > kKeptChars) {
+            std::string().swap(pairs_[i].first);
+        }
+    }
 }
 
 void XmlnsStack::Reset() {
-    pairs_.clear();
+    size_ = 0;
     depthStack_.clear();
+    if (pairs_.size() > kKeptSlots) {
+        pairs_.resize(kKeptSlots);
+    }
 }
 
 void XmlnsStack::AddXmlns(std::string_view prefix, std::string_view ns) {
-    pairs_.emplace_back(std::string(prefix), std::string(ns));
+    // Slots past the top keep their strings, so a declaration repeated in
+    // every stanza reuses their storage.
+    if (size_ < pairs_.size()) {
+        pairs_[size_].first.assign(prefix);
+        pairs_[size_].second.assign(ns);
+    } else {
+        pairs_.emplace_back(std::string(prefix), std::string(ns));
+    }
+    ++size_;
 }
 
 void XmlnsStack::RemoveXmlns() {
-    if (!pairs_.empty()) {
-        pairs_.pop_back();
+    if (size_ > 0) {
+        --size_;
     }
+}
+
+std::span<const std::pair<std::string, std::string>> XmlnsStack::Pairs() const {
+    return std::span(pairs_).first(size_);
 }
 
 std::optional<std::string_view> XmlnsStack::NsForPrefix(std::string_view prefix) const {
@@ -41,7 +66,8 @@ std::optional<std::string_view> XmlnsStack::NsForPrefix(std::string_view prefix)
         }
         return std::nullopt;
     }
-    for (auto it = pairs_.rbegin(); it != pairs_.rend(); ++it) {
+    const auto pairs = Pairs();
+    for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
         if (it->first == prefix) {
             return std::string_view(it->second);
         }
@@ -67,7 +93,8 @@ std::pair<std::string, bool> XmlnsStack::PrefixForNs(std::string_view ns, bool i
     if (isAttr ? ns.empty() : PrefixMatchesNs("", ns)) {
         return {"", true};
     }
-    for (auto it = pairs_.rbegin(); it != pairs_.rend(); ++it) {
+    const auto pairs = Pairs();
+    for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
         if (it->second != ns) {
             continue;
         }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "xmpp/xml/QName.h"
+#include "xmpp/xml/XmlConstants.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,12 @@ namespace mavrel {
 // (resolving names) and the printer (choosing prefixes).
 class XmlnsStack {
 public:
+    // The (namespace, found) answers of the lookups, as fixed values.
+    inline static const std::pair<std::string, bool> NS_NOT_FOUND{"", false};
+    inline static const std::pair<std::string, bool> EMPTY_NS_FOUND{"", true};
+    inline static const std::pair<std::string, bool> XMLNS_DEFINITION_FOUND{
+        std::string(XmlConstants::NS_XMLNS), true};
+
     void PushFrame();
     void PopFrame();
     void Reset();
@@ -35,7 +43,16 @@ public:
     static bool IsAsciiLetter(char ch);
 
 private:
+    // Slots kept past a Reset.
+    static constexpr std::size_t kKeptSlots = 16;
+    // Longest text a free slot keeps its storage for.
+    static constexpr std::size_t kKeptChars = 256;
+
+    std::span<const std::pair<std::string, std::string>> Pairs() const;
+
+    // The pairs in scope are the first size_.
     std::vector<std::pair<std::string, std::string>> pairs_;
+    std::size_t size_ = 0;
     std::vector<std::size_t> depthStack_;
 };
 

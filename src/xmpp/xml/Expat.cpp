@@ -1,0 +1,399 @@
+#include "xmpp/xml/Expat.h"
+
+#include "device/Log.h"
+#include "xmpp/threads/Message.h"
+
+#include <expat.h>
+
+#include <spdlog/fmt/fmt.h>
+
+#include <new>
+
+namespace mavrel {
+
+namespace {
+
+XML_Parser P(void* reader) {
+    return static_cast<XML_Parser>(reader);
+}
+
+// "xmlns" or "xmlns:" and a prefix; other names starting with "xmlns" are
+// ordinary attributes.
+bool IsDeclaration(const char* n) {
+    return n[0] == 'x' && n[1] == 'm' && n[2] == 'l' && n[3] == 'n' && n[4] == 's' &&
+           (n[5] == '\0' || n[5] == ':');
+}
+
+bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool AllSpace(std::string_view text) {
+    for (char c : text) {
+        if (!IsXmlSpace(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> CopyAtts(XmlAttributes atts) {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(atts.size());
+    for (const auto& [n, v] : atts) {
+        out.emplace_back(n, v);
+    }
+    return out;
+}
+
+}  // namespace
+
+struct Expat::Callbacks {
+    static Expat& Self(void* user) { return *static_cast<Expat*>(user); }
+
+    static void Start(void* user, const XML_Char* name, const XML_Char** atts) {
+        Expat& self = Self(user);
+        if (self.stopped_) {
+            return;
+        }
+        self.FlushText();
+        if (self.stopped_) {
+            return;
+        }
+        XML_Parser p = P(self.reader_);
+        const std::int64_t at = XML_GetCurrentByteIndex(p);
+        const std::int64_t end = at + XML_GetCurrentByteCount(p);
+        ++self.depth_;
+        if (self.depth_ > self.limits_.maxDepth) {
+            self.Fail(XML_Error::XML_ERROR_TOO_DEEP);
+            return;
+        }
+        if (self.depth_ == 2) {
+            self.boundary_ = at;  // a stanza begins
+        }
+        if (!self.CheckSize(end)) {
+            return;
+        }
+        if (self.depth_ < 2) {
+            self.boundary_ = end;
+        }
+        // Counted before anything is resolved: a flood of attributes or
+        // declarations costs no more than the reader's own pass over it.
+        std::size_t count = 0;
+        std::size_t declarations = 0;
+        for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
+            ++count;
+            if (IsDeclaration(a[0])) {
+                ++declarations;
+            }
+        }
+        if (declarations > self.limits_.maxNamespaceDeclarations) {
+            self.Fail(XML_Error::XML_ERROR_TOO_MANY_NAMESPACES);
+            return;
+        }
+        if (count > self.limits_.maxAttributes) {
+            self.Fail(XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES);
+            return;
+        }
+        self.atts_.clear();
+        for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
+            self.atts_.emplace_back(a[0], a[1]);
+        }
+        const std::string_view tag(name);
+        // The end tag repeats the name: it is measured once, here.
+        self.nameLengths_.push_back(tag.size());
+        self.DeliverStart(tag, self.atts_);
+    }
+
+    static void End(void* user, const XML_Char* name) {
+        Expat& self = Self(user);
+        if (self.stopped_) {
+            return;
+        }
+        self.FlushText();
+        if (self.stopped_) {
+            return;
+        }
+        std::string_view tag;
+        if (self.nameLengths_.empty()) {
+            tag = name;
+        } else {
+            tag = std::string_view(name, self.nameLengths_.back());
+            self.nameLengths_.pop_back();
+        }
+        self.DeliverEnd(tag);
+        if (self.depth_ > 0) {
+            --self.depth_;
+        }
+        if (self.depth_ < 2) {
+            XML_Parser p = P(self.reader_);
+            self.boundary_ = XML_GetCurrentByteIndex(p) + XML_GetCurrentByteCount(p);
+        }
+    }
+
+    static void Text(void* user, const XML_Char* s, int len) {
+        Expat& self = Self(user);
+        if (self.stopped_) {
+            return;
+        }
+        const std::string_view text(s, static_cast<std::size_t>(len));
+        // Most runs arrive whole: hand them on from the reader's buffer.
+        if (self.pendingText_.empty() && self.RunEndsAfterCurrentToken()) {
+            self.DeliverText(text, self.pendingCdata_);
+            self.pendingCdata_ = false;
+            return;
+        }
+        self.pendingText_.append(text);
+        if (self.pendingText_.size() > self.limits_.maxStanzaBytes) {
+            self.Fail(XML_Error::XML_ERROR_TOO_LARGE);
+        }
+    }
+
+    static void StartCdata(void* user) { Self(user).pendingCdata_ = true; }
+
+    static void Doctype(void* user, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        Self(user).Fail(XML_Error::XML_ERROR_DTD_REFUSED);
+    }
+
+    static void EntityDecl(void* user, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                           const XML_Char*, const XML_Char*, const XML_Char*) {
+        Self(user).Fail(XML_Error::XML_ERROR_DTD_REFUSED);
+    }
+};
+
+Expat::Expat(Sink* parser, XmlParserLimits limits) : sink_(parser), limits_(limits) {
+    CreateReader();
+}
+
+Expat::~Expat() {
+    Dispose();
+}
+
+void Expat::CreateReader() {
+    Dispose();
+    // No namespace processing here: the parser resolves prefixes with its own
+    // scopes, so names reach it as written.
+    XML_Parser p = XML_ParserCreate("UTF-8");
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    reader_ = p;
+    XML_SetUserData(p, this);
+    XML_SetElementHandler(p, &Callbacks::Start, &Callbacks::End);
+    XML_SetCharacterDataHandler(p, &Callbacks::Text);
+    XML_SetStartCdataSectionHandler(p, &Callbacks::StartCdata);
+    XML_SetStartDoctypeDeclHandler(p, &Callbacks::Doctype);
+    XML_SetEntityDeclHandler(p, &Callbacks::EntityDecl);
+    XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
+    error_ = XML_Error::XML_ERROR_NONE;
+    stopped_ = false;
+    depth_ = 0;
+    nameLengths_.clear();
+    fed_ = 0;
+    boundary_ = 0;
+    pendingText_.clear();
+    pendingCdata_ = false;
+}
+
+void Expat::Reset() {
+    CreateReader();
+}
+
+void Expat::Dispose() {
+    if (reader_ != nullptr) {
+        XML_ParserFree(P(reader_));
+        reader_ = nullptr;
+    }
+}
+
+void Expat::Stop(XML_Error error) {
+    if (error != XML_Error::XML_ERROR_NONE && error_ == XML_Error::XML_ERROR_NONE) {
+        error_ = error;
+    }
+    stopped_ = true;
+    if (reader_ != nullptr) {
+        XML_StopParser(P(reader_), XML_FALSE);
+    }
+}
+
+void Expat::Fail(XML_Error error) {
+    Stop(error);
+}
+
+bool Expat::CheckSize(std::int64_t position) {
+    if (position - boundary_ > static_cast<std::int64_t>(limits_.maxStanzaBytes)) {
+        Fail(XML_Error::XML_ERROR_TOO_LARGE);
+        return false;
+    }
+    return true;
+}
+
+bool Expat::RunEndsAfterCurrentToken() const {
+    int offset = 0;
+    int size = 0;
+    const char* input = XML_GetInputContext(P(reader_), &offset, &size);
+    if (input == nullptr) {
+        return false;
+    }
+    const std::int64_t next =
+        static_cast<std::int64_t>(offset) + XML_GetCurrentByteCount(P(reader_));
+    if (next + 1 >= size || input[next] != '<') {
+        return false;  // more text, a reference or the end of the chunk
+    }
+    // A comment, CDATA section or processing instruction continues the run.
+    return input[next + 1] != '!' && input[next + 1] != '?';
+}
+
+void Expat::DeliverText(std::string_view text, bool keepSpace) {
+    if (text.empty() || (!keepSpace && AllSpace(text))) {
+        return;
+    }
+    sink_->ReadText(text);
+    if (listenText_) {
+        OnCharacterData(CharacterDataEventArgs(std::string(text), 0));
+    }
+}
+
+void Expat::FlushText() {
+    if (!pendingText_.empty()) {
+        DeliverText(pendingText_, pendingCdata_);
+        pendingText_.clear();
+    }
+    pendingCdata_ = false;
+}
+
+void Expat::DeliverStart(std::string_view name, XmlAttributes atts) {
+    sink_->ReadStart(name, atts);
+    if (listenStart_) {
+        OnStartElement(StartElementEventArgs(std::string(name), CopyAtts(atts)));
+    }
+}
+
+void Expat::DeliverEnd(std::string_view name) {
+    sink_->ReadEnd(name);
+    if (listenEnd_) {
+        OnEndElement(EndElementEventArgs(std::string(name)));
+    }
+}
+
+bool Expat::Parse(const char* bytes, std::size_t len, bool isFinal) {
+    if (reader_ == nullptr || stopped_) {
+        return false;
+    }
+    listenStart_ = StartElement.HandlerCount() > 0;
+    listenEnd_ = EndElemnt.HandlerCount() > 0;
+    listenText_ = CharacterData.HandlerCount() > 0;
+    bool ok = true;
+    // Expat takes an int length; feed very large blocks in pieces.
+    constexpr std::size_t kMaxPiece = 1 << 30;
+    do {
+        const std::size_t piece = std::min(len, kMaxPiece);
+        const bool last = isFinal && piece == len;
+        fed_ += static_cast<std::int64_t>(piece);
+        if (XML_Parse(P(reader_), bytes, static_cast<int>(piece), last ? XML_TRUE : XML_FALSE) !=
+            XML_STATUS_OK) {
+            ok = false;
+            break;
+        }
+        bytes += piece;
+        len -= piece;
+    } while (len > 0);
+    if (ok && !stopped_) {
+        CheckSize(fed_);
+    }
+    if (!ok && !stopped_) {
+        const int code = static_cast<int>(XML_GetErrorCode(P(reader_)));
+        error_ =
+            code > 0 && code <= 40 ? static_cast<XML_Error>(code) : XML_Error::XML_ERROR_SYNTAX;
+        stopped_ = true;
+    }
+    if (error_ != XML_Error::XML_ERROR_NONE) {
+        Log::Error("error occured: " + ErrorMessage(error_));
+    }
+    return !stopped_;
+}
+
+void Expat::OnMessage(Message& pmsg) {
+    switch (pmsg.messageID) {
+        case MSG_STARTELEMENT:
+            if (auto* d = pmsg.DataAs<TypedMessageData<StartElementEventArgs>>()) {
+                const StartElementEventArgs& e = d->data();
+                std::vector<std::pair<std::string_view, std::string_view>> views(e.atts.begin(),
+                                                                                 e.atts.end());
+                sink_->ReadStart(e.name, views);
+                OnStartElement(e);
+            }
+            break;
+        case MSG_ENDELEMENT:
+            if (auto* d = pmsg.DataAs<TypedMessageData<EndElementEventArgs>>()) {
+                sink_->ReadEnd(d->data().name);
+                OnEndElement(d->data());
+            }
+            break;
+        case MSG_CHARDATA:
+            if (auto* d = pmsg.DataAs<TypedMessageData<CharacterDataEventArgs>>()) {
+                sink_->ReadText(d->data().text);
+                OnCharacterData(d->data());
+            }
+            break;
+        case MSG_XMLDECL:
+            if (auto* d = pmsg.DataAs<TypedMessageData<XmlDeclEventArgs>>()) {
+                OnXmlDecl(d->data());
+            }
+            break;
+        default:
+            break;  // MSG_INIT included: reading runs inside Parse
+    }
+}
+
+void Expat::OnStartElement(const StartElementEventArgs& e) {
+    StartElement.Raise(this, e);  // nothing without subscribers
+}
+
+void Expat::OnEndElement(const EndElementEventArgs& e) {
+    EndElemnt.Raise(this, e);  // nothing without subscribers
+}
+
+void Expat::OnCharacterData(const CharacterDataEventArgs& e) {
+    CharacterData.Raise(this, e);  // nothing without subscribers
+}
+
+void Expat::OnXmlDecl(const XmlDeclEventArgs& e) {
+    XmlDecl.Raise(this, e);  // nothing without subscribers
+}
+
+std::string Expat::ErrorMessage(XML_Error e) const {
+    const auto line = reader_ != nullptr ? XML_GetCurrentLineNumber(P(reader_)) : 0;
+    const auto column = reader_ != nullptr ? XML_GetCurrentColumnNumber(P(reader_)) : 0;
+    std::string what;
+    switch (e) {
+        case XML_Error::XML_ERROR_NONE:
+            return {};
+        case XML_Error::XML_ERROR_DTD_REFUSED:
+            what = "document type declarations are not allowed";
+            break;
+        case XML_Error::XML_ERROR_TOO_DEEP:
+            what = fmt::format("elements nested deeper than {}", limits_.maxDepth);
+            break;
+        case XML_Error::XML_ERROR_TOO_LARGE:
+            what = fmt::format("stanza larger than {} bytes", limits_.maxStanzaBytes);
+            break;
+        case XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES:
+            what = fmt::format("more than {} attributes in one tag", limits_.maxAttributes);
+            break;
+        case XML_Error::XML_ERROR_TOO_MANY_NAMESPACES:
+            what = fmt::format("more than {} namespace declarations in one tag",
+                               limits_.maxNamespaceDeclarations);
+            break;
+        default:
+            if (const XML_LChar* s = XML_ErrorString(static_cast<::XML_Error>(e))) {
+                what = s;
+            } else {
+                what = "syntax error";
+            }
+            break;
+    }
+    return fmt::format("{} at line {}, column {}", what, line, column);
+}
+
+}  // namespace mavrel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "xmpp/xml/QName.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mavrel {
+
+// The names one parser has resolved, so a name read again costs a short
+// string lookup instead of a trip through the process-wide intern table and,
+// for names that are not interned, a new record. Bounded: past its limits it
+// starts afresh, so a stream of ever new names costs no memory. A name that
+// is interned after it was cached is looked up again (Refresh), so parsed
+// names keep sharing the constants' records.
+class XmlNameCache {
+public:
+    const QName& Resolve(std::string_view ns, std::string_view local);
+    // As Resolve, for a namespace text that the caller keeps at one address
+    // with one content until it calls ScopesChanged: such texts are matched
+    // by address.
+    const QName& ResolveKept(std::string_view ns, std::string_view local);
+    void ScopesChanged();
+    // Drops everything when names were interned since the last call.
+    void Refresh();
+    void Clear();
+
+    static constexpr std::size_t kMaxNames = 4096;
+    static constexpr std::size_t kMaxNamespaces = 32;
+
+private:
+    struct Entry {
+        std::uint64_t hash = 0;
+        std::string local;
+        std::optional<QName> name;
+        bool used = false;
+    };
+    // The names of one namespace: open addressing, a power of two in size,
+    // at most half full.
+    struct Space {
+        explicit Space(std::string_view n) : ns(n), slots(16) {}
+        std::string ns;
+        std::vector<Entry> slots;
+        std::size_t count = 0;
+    };
+
+    struct Recent {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        Space* space = nullptr;
+    };
+
+    Space& SpaceFor(std::string_view ns);
+    const QName& Lookup(Space* space, std::string_view ns, std::string_view local);
+    static void Grow(Space& space);
+
+    // Most recently used first: a stream uses few namespaces, mostly one.
+    std::vector<std::unique_ptr<Space>> spaces_;
+    std::array<Recent, 4> recent_{};
+    std::size_t nextRecent_ = 0;
+    std::size_t names_ = 0;
+    std::size_t interned_ = 0;
+};
+
+}  // namespace mavrel
