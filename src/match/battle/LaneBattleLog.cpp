@@ -163,6 +163,9 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
     out.emplace_back("state", std::to_string(static_cast<int>(gameState_)));
     out.emplace_back("lastSimulationDT", std::to_string(lastSimulationDT_));
     for (const auto& unit : playerList_) {
+        if (unit->parked) {
+            continue;  // out of the battle, as if never released
+        }
         const std::string name = "unit " + unit->character_id + " ";
         out.emplace_back(name + "z", std::to_string(unit->z_));
         out.emplace_back(name + "health", std::to_string(unit->health));
@@ -170,7 +173,6 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
         out.emplace_back(name + "damage", std::to_string(unit->damagePerSecond));
         out.emplace_back(name + "frozen", unit->shouldSimulate ? "0" : "1");
         out.emplace_back(name + "shown", unit->isObjectActivated ? "1" : "0");
-        out.emplace_back(name + "parked", unit->parked ? "1" : "0");
         out.emplace_back(name + "deathTime", std::to_string(unit->deathTime));
         auto debug = playerListToDebug_.find(unit->numericId);
         out.emplace_back(name + "logged",
