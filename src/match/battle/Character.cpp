@@ -7,17 +7,6 @@
 
 namespace mavrel {
 
-namespace {
-
-void AppendNumber(std::string& out, std::int64_t v) {
-    char buf[24];
-    auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    out.append(buf, ptr);
-}
-
-}  // namespace
-
 void Character::Initialize(bool isMe, std::int64_t x, std::int64_t z, int directionZ,
                            std::int32_t building, const playerInfo& info,
                            std::int64_t startReadyTime, const std::string& id,
@@ -97,52 +86,58 @@ void Character::checkHealthForDeath(std::int64_t tick, UnitEvents& events) {
     events.OnUnitDied(*this);
 }
 
-void Character::saveData(std::int64_t tick) {
-    const SavedData state{z_, health};
-    if (saved_.empty() || tick < savedBase_ || tick > savedBase_ + std::int64_t(saved_.size())) {
-        saved_.clear();
-        savedBase_ = tick;
-    } else {
-        saved_.resize(static_cast<std::size_t>(tick - savedBase_));
+void Character::saveData(std::int64_t tick, std::int64_t kept) {
+    if (std::int64_t(saved_.size()) < kept) {
+        std::vector<Slot> grown(static_cast<std::size_t>(kept));
+        for (const Slot& slot : saved_) {
+            if (slot.tick >= 0) {
+                grown[static_cast<std::size_t>(slot.tick % kept)] = slot;
+            }
+        }
+        saved_.swap(grown);
     }
-    saved_.push_back(state);
+    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] = Slot{tick, {z_, health}};
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
-    if (tick < savedBase_ || tick >= savedBase_ + std::int64_t(saved_.size())) {
+    if (saved_.empty() || tick < 0) {
         return std::nullopt;
     }
-    return saved_[static_cast<std::size_t>(tick - savedBase_)];
+    const Slot& slot = saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))];
+    if (slot.tick != tick) {
+        return std::nullopt;
+    }
+    return slot.data;
 }
 
 void Character::dropSavedAfter(std::int64_t tick) {
-    if (tick < savedBase_) {
-        saved_.clear();
-    } else if (tick - savedBase_ + 1 < std::int64_t(saved_.size())) {
-        saved_.resize(static_cast<std::size_t>(tick - savedBase_ + 1));
-    }
-}
-
-void Character::dropSavedBefore(std::int64_t oldest) {
-    while (!saved_.empty() && savedBase_ < oldest) {
-        saved_.pop_front();
-        ++savedBase_;
+    for (Slot& slot : saved_) {
+        if (slot.tick > tick) {
+            slot.tick = -1;
+        }
     }
 }
 
 void Character::writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
                                          std::string& out) const {
-    AppendNumber(out, tick);
-    out += ',';
-    out += character_id;
-    out += ",l";
-    AppendNumber(out, lane);
-    out += ',';
-    AppendNumber(out, getDistanceCovered());
-    out += ',';
-    AppendNumber(out, health);
-    out += ',';
-    AppendNumber(out, ownerScore);
+    // Written in place: the log takes a line for every unit at every tick.
+    const std::size_t old = out.size();
+    out.resize(old + character_id.size() + 5 * 20 + 8);
+    char* p = out.data() + old;
+    char* const end = out.data() + out.size();
+    p = std::to_chars(p, end, tick).ptr;
+    *p++ = ',';
+    p = std::copy(character_id.begin(), character_id.end(), p);
+    *p++ = ',';
+    *p++ = 'l';
+    p = std::to_chars(p, end, lane).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, getDistanceCovered()).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, health).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, ownerScore).ptr;
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace mavrel

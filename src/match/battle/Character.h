@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/battle/playerInfo.h"
 
@@ -56,13 +56,12 @@ public:
     // Whether the unit takes part at `tick`: its start tick lies before it.
     bool checkIfPlayerReadyToSpawn(std::int64_t tick) const { return StartReadyStateTime < tick; }
 
-    // Saves the state of `tick`, replacing a later one kept from before a roll-back.
-    void saveData(std::int64_t tick);
+    // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
+    // roll-back reaches further back.
+    void saveData(std::int64_t tick, std::int64_t kept);
     std::optional<SavedData> savedAt(std::int64_t tick) const;
-    // Forgets saved ticks after `tick` (they are re-simulated) and those older
-    // than `oldest` (no roll-back reaches them).
+    // Forgets saved ticks after `tick`: they are about to be re-simulated.
     void dropSavedAfter(std::int64_t tick);
-    void dropSavedBefore(std::int64_t oldest);
 
     // Appends the state-log line "tick,card,l<lane>,distance,health,score".
     void writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
@@ -110,8 +109,11 @@ public:
 private:
     void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
 
-    std::deque<SavedData> saved_;
-    std::int64_t savedBase_ = 0;  // tick of saved_.front()
+    struct Slot {
+        std::int64_t tick = -1;
+        SavedData data;
+    };
+    std::vector<Slot> saved_;  // a ring indexed by tick
 };
 
 }  // namespace mavrel

@@ -374,15 +374,12 @@ Character* LaneBattle::InstantiateSyncCharacter(const PlayerSpawnInfo& record,
 
 void LaneBattle::addToDebugList(Character& unit) {
     if (unit.numericId != 0) {
-        playerListToDebug_[unit.numericId] = &unit;
+        playerListToDebug_.Set(unit.numericId, &unit);
     }
 }
 
 void LaneBattle::removeUnit(Character* unit) {
-    auto debug = playerListToDebug_.find(unit->numericId);
-    if (debug != playerListToDebug_.end() && debug->second == unit) {
-        playerListToDebug_.erase(debug);
-    }
+    playerListToDebug_.Remove(unit->numericId, unit);
     view().OnUnitRemoved(*unit);
     for (auto it = playerList_.begin(); it != playerList_.end(); ++it) {
         if (it->get() == unit) {

@@ -16,6 +16,7 @@
 #include "match/battle/BattleSetup.h"
 #include "match/battle/Character.h"
 #include "match/battle/ImmediateSpell.h"
+#include "match/battle/SortedIdList.h"
 
 namespace mavrel {
 
@@ -201,7 +202,7 @@ private:
     bool spellsUnsorted_ = false;
     // Lanes 1..3 in id order (the order is fixed, whichever lane filled first).
     std::array<Lane, GameConst::lane_count + 1> laneList_{};
-    std::map<std::int64_t, Character*> playerListToDebug_;
+    SortedIdList<Character> playerListToDebug_;
     std::map<std::int64_t, ImmediateSpell*> spellListToDebug_;
     std::deque<ScoreState> scoreHistory_;
     ScoreState baseScores_;

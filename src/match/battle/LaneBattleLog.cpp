@@ -8,6 +8,7 @@ namespace mavrel {
 void LaneBattle::PrintDTStateToFile(std::int64_t t, bool isRejoin) {
     dtLoggerMap_.erase(t);
     std::string text;
+    text.reserve(32 + (playerListToDebug_.size() + spellListToDebug_.size()) * 32);
     if (isRejoin) {
         text += std::to_string(t);
         text += ",rejoin\n";
@@ -18,18 +19,14 @@ void LaneBattle::PrintDTStateToFile(std::int64_t t, bool isRejoin) {
             text += '\n';
         }
     }
-    for (auto it = playerListToDebug_.begin(); it != playerListToDebug_.end();) {
-        Character& unit = *it->second;
-        if (unit.StartReadyStateTime <= t) {
-            unit.writeDataToFileForServer(t, side(unit.IsMe).FinalScore, text);
-            text += '\n';
-            if (unit.isDead()) {
-                it = playerListToDebug_.erase(it);
-                continue;
-            }
+    playerListToDebug_.VisitAndRemoveIf([&](Character& unit) {
+        if (unit.StartReadyStateTime > t) {
+            return false;
         }
-        ++it;
-    }
+        unit.writeDataToFileForServer(t, side(unit.IsMe).FinalScore, text);
+        text += '\n';
+        return unit.isDead();  // logged for the last time at its death
+    });
     if (!text.empty()) {
         dtLoggerMap_[t] = std::move(text);
         debugDtPrinted_ = t;
@@ -88,10 +85,7 @@ void LaneBattle::ResetToDT(std::int64_t tick) {
             // Released by a death the re-simulation has yet to repeat.
             unit->parked = true;
             unit->isObjectActivated = false;
-            auto debug = playerListToDebug_.find(unit->numericId);
-            if (debug != playerListToDebug_.end() && debug->second == unit.get()) {
-                playerListToDebug_.erase(debug);
-            }
+            playerListToDebug_.Remove(unit->numericId, unit.get());
         } else {
             unit->parked = false;
             unit->z_ = saved ? saved->z : unit->initialZ_;
@@ -174,10 +168,8 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
         out.emplace_back(name + "frozen", unit->shouldSimulate ? "0" : "1");
         out.emplace_back(name + "shown", unit->isObjectActivated ? "1" : "0");
         out.emplace_back(name + "deathTime", std::to_string(unit->deathTime));
-        auto debug = playerListToDebug_.find(unit->numericId);
         out.emplace_back(name + "logged",
-                         debug != playerListToDebug_.end() && debug->second == unit.get() ? "1"
-                                                                                          : "0");
+                         playerListToDebug_.Find(unit->numericId) == unit.get() ? "1" : "0");
     }
     for (bool isMe : {true, false}) {
         const BattleSide& s = side(isMe);

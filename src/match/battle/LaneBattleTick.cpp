@@ -182,8 +182,8 @@ void LaneBattle::simulateLanes(std::int64_t t) {
             b->Fight(*a, t, *this);
         }
         for (Character* unit : lane.playersList) {
-            if (!fight || (unit->character_id != a->character_id &&
-                           unit->character_id != b->character_id)) {
+            // Card ids are unique among units, so the fighters are these two objects.
+            if (!fight || (unit != a && unit != b)) {
                 walk(*unit, a, b, t);
             }
             if (unit->isDead() && unit->deathTime == t &&
@@ -197,35 +197,33 @@ void LaneBattle::simulateLanes(std::int64_t t) {
 
 std::pair<Character*, Character*> LaneBattle::findFightingCharacter(const Lane& lane,
                                                                     std::int64_t t) const {
-    std::int64_t bestGap = GameConst::INT_MAX_GAP;
-    std::int64_t bestOpponentId = 0;
+    // The closest pair is the one whose two units have covered the most: the
+    // first of my units (in lane order) that has covered the most, against
+    // the opponent's unit that has covered the most, the smaller card id
+    // among equals. That is the result of comparing every pair, in one pass.
     Character* a = nullptr;
     Character* b = nullptr;
-    for (Character* mine : lane.playersList) {
-        if (!mine->IsMe || !mine->checkIfPlayerReadyToSpawn(t) || mine->isDead()) {
+    std::int64_t mostMine = 0;
+    std::int64_t mostTheirs = 0;
+    for (Character* unit : lane.playersList) {
+        if (!unit->checkIfPlayerReadyToSpawn(t) || unit->isDead()) {
             continue;
         }
-        const std::int64_t covered = mine->getDistanceCovered();
-        for (Character* theirs : lane.playersList) {
-            if (theirs->IsMe || !theirs->checkIfPlayerReadyToSpawn(t) || theirs->isDead()) {
-                continue;
+        const std::int64_t covered = unit->getDistanceCovered();
+        if (unit->IsMe) {
+            if (a == nullptr || covered > mostMine) {
+                a = unit;
+                mostMine = covered;
             }
-            const std::int64_t gap =
-                GameConst::TOTAL_LANE_DIST - (covered + theirs->getDistanceCovered());
-            if (gap > GameConst::FIGHT_DISTANCE) {
-                continue;
-            }
-            if (gap < bestGap) {
-                a = mine;
-                b = theirs;
-                bestGap = gap;
-                bestOpponentId = theirs->numericId;
-            } else if (gap == bestGap && theirs->numericId < bestOpponentId) {
-                a = mine;
-                b = theirs;
-                bestOpponentId = theirs->numericId;
-            }
+        } else if (b == nullptr || covered > mostTheirs ||
+                   (covered == mostTheirs && unit->numericId < b->numericId)) {
+            b = unit;
+            mostTheirs = covered;
         }
+    }
+    if (a == nullptr || b == nullptr ||
+        GameConst::TOTAL_LANE_DIST - (mostMine + mostTheirs) > GameConst::FIGHT_DISTANCE) {
+        return {nullptr, nullptr};
     }
     return {a, b};
 }
@@ -272,12 +270,12 @@ void LaneBattle::addCharacterFromSpecialCharacter(Character& u) {
 }
 
 void LaneBattle::SaveState(std::int64_t t) {
-    const std::int64_t oldest = t - keptTicks();
+    const std::int64_t kept = keptTicks();
+    const std::int64_t oldest = t - kept;
     for (const auto& unit : playerList_) {
         if (!unit->parked) {
-            unit->saveData(t);
+            unit->saveData(t, kept);
         }
-        unit->dropSavedBefore(oldest);
     }
     while (!scoreHistory_.empty() && scoreHistory_.back().tick >= t) {
         scoreHistory_.pop_back();
