@@ -49,9 +49,8 @@ struct PlayerSpawnInfo {
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = head.find(',', start);
-            std::string_view piece = head.substr(start, comma == std::string_view::npos
-                                                            ? std::string_view::npos
-                                                            : comma - start);
+            std::string_view piece = head.substr(
+                start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) {
                 piece.remove_prefix(1);
             }

@@ -27,16 +27,26 @@ enum class SpellType : std::int32_t {
 // number when it has no member.
 inline std::string SpellTypeWireText(SpellType type) {
     switch (type) {
-        case SpellType::none: return "NONE";
-        case SpellType::speed_up: return "SPEED_UP";
-        case SpellType::lane_bomb: return "LANE_BOMB";
-        case SpellType::poison: return "POISON";
-        case SpellType::shield: return "SHIELD";
-        case SpellType::carpet_bomb: return "CARPET_BOMB";
-        case SpellType::health2x: return "HEALTH2X";
-        case SpellType::freeze: return "FREEZE";
-        case SpellType::mirror: return "MIRROR";
-        case SpellType::wind: return "WIND";
+        case SpellType::none:
+            return "NONE";
+        case SpellType::speed_up:
+            return "SPEED_UP";
+        case SpellType::lane_bomb:
+            return "LANE_BOMB";
+        case SpellType::poison:
+            return "POISON";
+        case SpellType::shield:
+            return "SHIELD";
+        case SpellType::carpet_bomb:
+            return "CARPET_BOMB";
+        case SpellType::health2x:
+            return "HEALTH2X";
+        case SpellType::freeze:
+            return "FREEZE";
+        case SpellType::mirror:
+            return "MIRROR";
+        case SpellType::wind:
+            return "WIND";
     }
     return std::to_string(static_cast<std::int32_t>(type));
 }

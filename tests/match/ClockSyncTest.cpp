@@ -63,14 +63,13 @@ TEST_P(EchoTiming, RollsBackFlashesOrRejoins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Echoes, EchoTiming, ::testing::ValuesIn(kEchoCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Echoes, EchoTiming, ::testing::ValuesIn(kEchoCases), [](const auto& info) {
+    std::string name;
+    for (char ch : std::string(info.param.name)) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+});
 
 TEST(ClockSync, DueTicksFollowTheMonotonicClock) {
     Harness h(SyncTable());

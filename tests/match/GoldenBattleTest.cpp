@@ -20,8 +20,9 @@ namespace {
 // - the knight walks on from tick 52 and scores 3 at tick 102: a lead of 2
 //   ends the battle.
 BattleSetup GoldenTable() {
-    BattleSetup s = Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::lane_bomb, "bomb", 5, 3)},
-                          {Unit(1, "orc", 60, 15, 100, 1, 5, 2), Unit(5, "imp", 20, 5, 200, 1)});
+    BattleSetup s =
+        Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::lane_bomb, "bomb", 5, 3)},
+              {Unit(1, "orc", 60, 15, 100, 1, 5, 2), Unit(5, "imp", 20, 5, 200, 1)});
     s.allowedScoreDiffForGameOver = 2;
     s.sync_time_for_delay = 20;
     return s;

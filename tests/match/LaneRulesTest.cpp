@@ -22,7 +22,8 @@ struct LaneCase {
 // Element 1 walks 60 a tick and hits for 5; element 2 (health 1) releases
 // two of element 5 when it dies; element 3 stands still.
 BattleSetup RulesTable() {
-    std::vector<playerInfo> defs{Unit(1, "walker", 100, 5, 60, 1), Unit(2, "parent", 1, 5, 100, 1, 5, 2),
+    std::vector<playerInfo> defs{Unit(1, "walker", 100, 5, 60, 1),
+                                 Unit(2, "parent", 1, 5, 100, 1, 5, 2),
                                  Unit(3, "post", 100, 5, 0, 1), Unit(5, "imp", 20, 5, 200, 1)};
     return Table(defs, defs);
 }
@@ -114,6 +115,8 @@ TEST(LaneRules, MinionsCarryTheirOwnIdsAndRecordNoDeadCard) {
     EXPECT_EQ(minion.buildingId, 4);
     EXPECT_EQ(battle.FindUnit("1501")->buildingId, 5);
     EXPECT_EQ(battle.opponent().DeadCharacterId, std::vector<std::string>{"1001"});
+    // The two minions are not the opponent's cards; the dead parent is.
+    EXPECT_EQ(battle.getTotalOpponentCardPlaced(), 1);
 }
 
 TEST(CardIds, CountersSeatsAndMinions) {
@@ -156,7 +159,12 @@ const EndCase kEndCases[] = {
     {"a lead of 49 does not", 49, 50, 0, {}, true, GameState::RUNNING},
     {"a limit of 0 means 50: 49 goes on", 49, 0, 0, {}, true, GameState::RUNNING},
     {"a limit of 0 means 50: 50 ends", 50, 0, 0, {}, true, GameState::RESULT},
-    {"17 cards used, nothing alive, nothing saved: spent at an equal score", 0, 50, 17, {}, false,
+    {"17 cards used, nothing alive, nothing saved: spent at an equal score",
+     0,
+     50,
+     17,
+     {},
+     false,
      GameState::RESULT},
     {"17 cards used but a saved character held", 0, 50, 17, {3}, false, GameState::RUNNING},
     {"17 cards used but a unit alive", 0, 50, 17, {}, true, GameState::RUNNING},

@@ -164,18 +164,18 @@ TEST_P(SpellCases, ActsOnTheTicksAndUnitsItShould) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spells, SpellCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.name)) {
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Spells, SpellCases, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (char ch : std::string(info.param.name)) {
+        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    }
+    return name;
+});
 
 TEST(SpellLog, SpellLinesOnlyAtActiveTicks) {
-    BattleSetup table = Table({Unit(1, "u", 100, 0, 0, 0), Spell(SpellType::lane_bomb, "bomb", 2, 5)},
-                              {Unit(1, "u", 100, 0, 0, 0)});
+    BattleSetup table =
+        Table({Unit(1, "u", 100, 0, 0, 0), Spell(SpellType::lane_bomb, "bomb", 2, 5)},
+              {Unit(1, "u", 100, 0, 0, 0)});
     LaneBattle battle(LaneBattle::Services{});
     battle.ApplyTable(table);
     battle.StartTimeNow();

@@ -48,7 +48,9 @@ public:
     void setHealth(std::int64_t h, std::int64_t tick, UnitEvents& events);
     void healCharacter(std::int64_t h, std::int64_t tick, UnitEvents& events);
 
-    std::int64_t getDistanceCovered() const { return z_ > initialZ_ ? z_ - initialZ_ : initialZ_ - z_; }
+    std::int64_t getDistanceCovered() const {
+        return z_ > initialZ_ ? z_ - initialZ_ : initialZ_ - z_;
+    }
     std::int64_t getPositionAccToDistanceTravelled(std::int64_t d) const {
         return initialZ_ + d * directionZ_;
     }
@@ -77,7 +79,7 @@ public:
     int lane = 0;
     bool isSpawnFromSpecialCharacter = false;  // a minion by its id
     bool IsAddedFromServer = false;
-    bool isGhost = false;          // a provisional unit waiting for its echo
+    bool isGhost = false;           // a provisional unit waiting for its echo
     bool madeBySimulation = false;  // a minion the battle released
 
     // Simulated state.

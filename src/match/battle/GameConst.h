@@ -68,7 +68,9 @@ struct BattleGeometry {
     static std::int64_t BuildingX(std::int32_t b) {
         return (getLaneIdFromBuidlingId(b) - 2) * std::int64_t{2000};
     }
-    static std::int64_t BuildingZ(std::int32_t b) { return b >= 4 ? GameConst::TOTAL_LANE_DIST : 0; }
+    static std::int64_t BuildingZ(std::int32_t b) {
+        return b >= 4 ? GameConst::TOTAL_LANE_DIST : 0;
+    }
 };
 
 }  // namespace mavrel

@@ -4,9 +4,9 @@
 
 namespace mavrel {
 
-void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop,
-                                std::int32_t laneId, bool mine, const std::string& charid,
-                                std::int64_t deployed, const std::string& displayName) {
+void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, std::int32_t laneId,
+                                bool mine, const std::string& charid, std::int64_t deployed,
+                                const std::string& displayName) {
     debugName = displayName;
     deployedTime = deployed;
     charID = charid;

@@ -75,8 +75,7 @@ void LaneBattle::ApplyTable(const BattleSetup& setup) {
     me_ = setup.me;
     opponent_ = setup.opponent;
     m_direction = setup.cameraAngle != 0 ? DirectionEnum::BACKWARD : DirectionEnum::FORWARD;
-    opponentDirection =
-        setup.cameraAngle != 0 ? DirectionEnum::FORWARD : DirectionEnum::BACKWARD;
+    opponentDirection = setup.cameraAngle != 0 ? DirectionEnum::FORWARD : DirectionEnum::BACKWARD;
     tutorial_ = setup.tutorial;
     deltaTime_ = setup.deltaTime;
     if (deltaTime_ <= 0) {
@@ -94,11 +93,8 @@ void LaneBattle::ApplyTable(const BattleSetup& setup) {
     anchorMs_ = now;
     calculateTotalScore();
     scoreHistory_.clear();
-    baseScores_ = ScoreState{lastSimulationDT_,
-                             me_.ScoreLaneWise,
-                             opponent_.ScoreLaneWise,
-                             me_.DeadCharacterId.size(),
-                             opponent_.DeadCharacterId.size()};
+    baseScores_ = ScoreState{lastSimulationDT_, me_.ScoreLaneWise, opponent_.ScoreLaneWise,
+                             me_.DeadCharacterId.size(), opponent_.DeadCharacterId.size()};
     if (gameState_ == GameState::START) {
         changeState(lastSimulationDT_ != 0 || tutorial_ ? GameState::RUNNING : GameState::READY);
     }

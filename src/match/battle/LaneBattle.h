@@ -102,6 +102,8 @@ public:
     std::int64_t GetCurrentDT() const { return dtCount_; }
     std::int64_t serverSimulatedDT() const { return serverSimulatedDT_; }
     std::int64_t dtMilliLong() const { return dtMilliLong_; }
+    // The battle time in ms at tick granularity, as a local deploy sends it.
+    std::int64_t getTimeAccordingToInterval() const { return dtCount_ * deltaTime_; }
     std::int32_t deltaTimeSimulation() const { return deltaTime_; }
     const std::map<std::int64_t, std::string>& dtLoggerMap() const { return dtLoggerMap_; }
     const BattleSide& me() const { return me_; }
@@ -111,6 +113,8 @@ public:
     const Character* FindUnit(const std::string& cardId) const;
     const ImmediateSpell* FindSpell(const std::string& cardId) const;
     bool isAnyCharacterAlive(bool isMe) const;
+    // The opponent's cards on the field or spent, as the battle screen counts them.
+    std::int64_t getTotalOpponentCardPlaced() const;
     std::int32_t getMyScoreLaneWise(std::int32_t buildingId) const;
     std::int32_t getOpponentScoreLaneWise(std::int32_t buildingId) const;
     std::int32_t syncTimeForDelay() const { return syncTimeForDelay_; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -156,7 +157,13 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
     std::vector<std::pair<std::string, std::string>> out;
     out.emplace_back("state", std::to_string(static_cast<int>(gameState_)));
     out.emplace_back("lastSimulationDT", std::to_string(lastSimulationDT_));
+    std::vector<const Character*> units;
     for (const auto& unit : playerList_) {
+        units.push_back(unit.get());
+    }
+    std::sort(units.begin(), units.end(),
+              [](const Character* a, const Character* b) { return a->numericId < b->numericId; });
+    for (const Character* unit : units) {
         if (unit->parked) {
             continue;  // out of the battle, as if never released
         }
@@ -169,7 +176,7 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
         out.emplace_back(name + "shown", unit->isObjectActivated ? "1" : "0");
         out.emplace_back(name + "deathTime", std::to_string(unit->deathTime));
         out.emplace_back(name + "logged",
-                         playerListToDebug_.Find(unit->numericId) == unit.get() ? "1" : "0");
+                         playerListToDebug_.Find(unit->numericId) == unit ? "1" : "0");
     }
     for (bool isMe : {true, false}) {
         const BattleSide& s = side(isMe);

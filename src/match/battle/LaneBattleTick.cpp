@@ -340,4 +340,15 @@ bool LaneBattle::isAnyCharacterAlive(bool isMe) const {
     return false;
 }
 
+std::int64_t LaneBattle::getTotalOpponentCardPlaced() const {
+    std::int64_t placed = 0;
+    for (const auto& unit : playerList_) {
+        if (!unit->IsMe && !unit->isDead() && !unit->parked && !unit->IsAddedFromServer &&
+            !unit->isSpawnFromSpecialCharacter) {
+            ++placed;
+        }
+    }
+    return placed + std::int64_t(opponent_.DeadCharacterId.size()) + opponent_.deadCharCount;
+}
+
 }  // namespace mavrel
