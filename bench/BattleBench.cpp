@@ -31,6 +31,17 @@ playerInfo Haste() {
     return p;
 }
 
+PlayerSpawnInfo Record(const char* player, std::string cardId, std::int32_t elementId,
+                       std::int32_t building, std::int32_t tick) {
+    PlayerSpawnInfo r;
+    r.playerId = player;
+    r.cardId = std::move(cardId);
+    r.elementId = elementId;
+    r.buildingId = building;
+    r.dtCount = tick;
+    return r;
+}
+
 // A battle of `units` long-lived units, half on each side, spread over the
 // three lanes and already facing each other, so every tick pairs fighters,
 // walks the queues behind them, applies a spell and writes every line.
@@ -49,23 +60,15 @@ std::unique_ptr<LaneBattle> MakeBattle(int units, std::int32_t speed = 1) {
     std::vector<PlayerSpawnInfo> placed;
     for (int i = 0; i < units; ++i) {
         const bool mine = i % 2 == 0;
-        PlayerSpawnInfo r;
-        r.playerId = mine ? "me" : "opp";
-        r.cardId = std::to_string((mine ? 0 : 1000) + 1 + i / 2);
-        r.elementId = 1;
-        r.buildingId = (mine ? 1 : 4) + (i / 2) % 3;
+        PlayerSpawnInfo r =
+            Record(mine ? "me" : "opp", std::to_string((mine ? 0 : 1000) + 1 + i / 2), 1,
+                   (mine ? 1 : 4) + (i / 2) % 3, 0);
         r.distanceCovered = 4000 + (i / 6) * 7;
         r.health = 1'000'000'000;
         placed.push_back(r);
     }
     battle->setPlayerAccordingToTable(placed, {});
-    PlayerSpawnInfo spell;
-    spell.playerId = "me";
-    spell.cardId = "900";
-    spell.elementId = 13;
-    spell.buildingId = 1;
-    spell.dtCount = 1;
-    battle->setCharacterFromServer(spell);
+    battle->setCharacterFromServer(Record("me", "900", 13, 1, 1));
     return battle;
 }
 
@@ -91,12 +94,7 @@ BENCHMARK(BM_OneTick)->Arg(0)->Arg(40)->Arg(120)->Arg(400)->Unit(benchmark::kMic
 void BM_Rollback50(benchmark::State& state) {
     auto battle = MakeBattle(120);
     battle->RunToTick(200);
-    PlayerSpawnInfo echo;
-    echo.playerId = "me";
-    echo.cardId = "500";
-    echo.elementId = 1;
-    echo.buildingId = 2;
-    echo.dtCount = 150;
+    const PlayerSpawnInfo echo = Record("me", "500", 1, 2, 150);
     for (auto _ : state) {
         battle->setCharacterFromServer(echo);
         battle->RunToTick(200);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +116,46 @@ inline BattleSetup Table(std::vector<playerInfo> mine, std::vector<playerInfo> t
     s.opponent.allAvailableCharacterList = std::move(theirs);
     return s;
 }
+
+// A started battle that a test drives with RunToTick.
+inline std::unique_ptr<LaneBattle> StartBattle(const BattleSetup& setup,
+                                               StateLogUploader* uploader = nullptr) {
+    auto battle =
+        std::make_unique<LaneBattle>(LaneBattle::Services{nullptr, nullptr, nullptr, uploader, {}});
+    battle->ApplyTable(setup);
+    battle->StartTimeNow();
+    return battle;
+}
+
+// Where a unit should stand and how healthy it should be.
+struct Expect {
+    const char* cardId;
+    int distance;
+    int health;
+};
+
+// Checks the unit against `e`; the unit, or null when it is missing.
+inline const Character* ExpectUnit(const LaneBattle& battle, const Expect& e) {
+    const Character* unit = battle.FindUnit(e.cardId);
+    EXPECT_NE(unit, nullptr) << e.cardId;
+    if (unit != nullptr) {
+        EXPECT_EQ(unit->getDistanceCovered(), e.distance) << e.cardId;
+        EXPECT_EQ(unit->health, e.health) << e.cardId;
+    }
+    return unit;
+}
+
+// A parameterised case's name from its sentence.
+struct CaseName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& info) const {
+        std::string name;
+        for (char ch : std::string(info.param.name)) {
+            name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        }
+        return name;
+    }
+};
 
 // A battle on a manual clock with recording services.
 struct Harness {

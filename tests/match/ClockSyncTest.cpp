@@ -63,13 +63,7 @@ TEST_P(EchoTiming, RollsBackFlashesOrRejoins) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Echoes, EchoTiming, ::testing::ValuesIn(kEchoCases), [](const auto& info) {
-    std::string name;
-    for (char ch : std::string(info.param.name)) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Echoes, EchoTiming, ::testing::ValuesIn(kEchoCases), CaseName());
 
 TEST(ClockSync, DueTicksFollowTheMonotonicClock) {
     Harness h(SyncTable());
@@ -154,9 +148,8 @@ TEST(ClockSync, CatchUpIsCappedPerFrameWithIdenticalResults) {
     h.battle.Frame();
     EXPECT_EQ(h.battle.lastSimulationDT(), 2000);
 
-    LaneBattle straight(LaneBattle::Services{});
-    straight.ApplyTable(table);
-    straight.StartTimeNow();
+    auto started = StartBattle(table);
+    LaneBattle& straight = *started;
     straight.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
     straight.setCharacterFromServer(Echo("opp", "1001", 1, 4, 3));
     straight.RunToTick(2000);

@@ -149,9 +149,8 @@ TEST(GoldenBattle, LogScoresDeadCardsAndUploads) {
 // to a tick, read the log; its log equals the client's.
 TEST(GoldenBattle, ServerDrivenRunGivesTheClientsLog) {
     RecordingUploader uploader;
-    LaneBattle server(LaneBattle::Services{nullptr, nullptr, nullptr, &uploader, {}});
-    server.ApplyTable(GoldenTable());
-    server.StartTimeNow();
+    auto started = StartBattle(GoldenTable(), &uploader);
+    LaneBattle& server = *started;
     server.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
     server.setCharacterFromServer(Echo("opp", "1001", 1, 4, 1));
     server.RunToTick(40);

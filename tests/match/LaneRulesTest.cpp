@@ -5,12 +5,6 @@
 namespace mavrel::battletest {
 namespace {
 
-struct Expect {
-    const char* cardId;
-    int distance;
-    int health;
-};
-
 struct LaneCase {
     const char* name;
     std::vector<PlayerSpawnInfo> placed;
@@ -78,34 +72,26 @@ class LaneRules : public ::testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneRules, PairsWalksAndReleases) {
     const LaneCase& c = GetParam();
-    LaneBattle battle(LaneBattle::Services{});
-    battle.ApplyTable(RulesTable());
-    battle.StartTimeNow();
+    auto started = StartBattle(RulesTable());
+    LaneBattle& battle = *started;
     battle.setPlayerAccordingToTable(c.placed, {});
     battle.RunToTick(c.runTo);
     for (const Expect& e : c.expect) {
-        const Character* unit = battle.FindUnit(e.cardId);
-        ASSERT_NE(unit, nullptr) << e.cardId;
-        EXPECT_EQ(unit->getDistanceCovered(), e.distance) << e.cardId;
-        EXPECT_EQ(unit->health, e.health) << e.cardId;
+        const Character* unit = ExpectUnit(battle, e);
+        if (unit == nullptr) {
+            continue;
+        }
     }
     for (const char* id : c.absent) {
         EXPECT_EQ(battle.FindUnit(id), nullptr) << id;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lanes, LaneRules, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name;
-    for (char ch : std::string(info.param.name)) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Lanes, LaneRules, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(LaneRules, MinionsCarryTheirOwnIdsAndRecordNoDeadCard) {
-    LaneBattle battle(LaneBattle::Services{});
-    battle.ApplyTable(RulesTable());
-    battle.StartTimeNow();
+    auto started = StartBattle(RulesTable());
+    LaneBattle& battle = *started;
     battle.setPlayerAccordingToTable(
         {Placed("me", "1", 3, 1, 3400, 100), Placed("opp", "1001", 2, 4, 5000, 1)}, {});
     battle.RunToTick(3);
@@ -181,9 +167,8 @@ TEST_P(EndOfBattle, EndsExactlyWhenASideIsSpentOrTheLeadIsReached) {
     table.me.deadCharCount = c.myDeadCount;
     table.me.savedCharacterList = c.mySaved;
     RecordingUploader uploader;
-    LaneBattle battle(LaneBattle::Services{nullptr, nullptr, nullptr, &uploader, {}});
-    battle.ApplyTable(table);
-    battle.StartTimeNow();
+    auto started = StartBattle(table, &uploader);
+    LaneBattle& battle = *started;
     std::vector<PlayerSpawnInfo> placed{Placed("opp", "1001", 3, 4, 0, 100)};
     if (c.unitAlive) {
         placed.push_back(Placed("me", "1", 3, 1, 0, 100));
@@ -195,13 +180,7 @@ TEST_P(EndOfBattle, EndsExactlyWhenASideIsSpentOrTheLeadIsReached) {
               c.after == GameState::RESULT);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, EndOfBattle, ::testing::ValuesIn(kEndCases), [](const auto& info) {
-    std::string name;
-    for (char ch : std::string(info.param.name)) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Ends, EndOfBattle, ::testing::ValuesIn(kEndCases), CaseName());
 
 }  // namespace
 }  // namespace mavrel::battletest

@@ -43,9 +43,8 @@ struct BattleRun {
 // ticks after its tick (a negative lag: ahead of time).
 BattleRun Play(const PlayerSpawnInfo& deploy, int lag) {
     RecordingUploader uploader;
-    LaneBattle battle(LaneBattle::Services{nullptr, nullptr, nullptr, &uploader, {}});
-    battle.ApplyTable(EquivalenceTable());
-    battle.StartTimeNow();
+    auto started = StartBattle(EquivalenceTable(), &uploader);
+    LaneBattle& battle = *started;
     battle.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
     battle.setCharacterFromServer(Echo("opp", "1001", 1, 4, 1));
     battle.RunToTick(deploy.dtCount + lag);
@@ -78,9 +77,8 @@ TEST(RollbackEquivalence, LateEchoEndsLikeAnEchoOnTime) {
 TEST(RollbackEquivalence, SyncTestOverEveryDeploy) {
     for (const LateDeploy& d : kDeploys) {
         SCOPED_TRACE(d.name);
-        LaneBattle battle(LaneBattle::Services{nullptr, nullptr, nullptr, nullptr, {}});
-        battle.ApplyTable(EquivalenceTable());
-        battle.StartTimeNow();
+        auto started = StartBattle(EquivalenceTable());
+        LaneBattle& battle = *started;
         battle.SetSyncTest(BattleTuning::SYNC_TIME_FOR_DELAY);
         battle.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
         battle.setCharacterFromServer(Echo("opp", "1001", 1, 4, 1));

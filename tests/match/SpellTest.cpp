@@ -5,12 +5,6 @@
 namespace mavrel::battletest {
 namespace {
 
-struct Expect {
-    const char* cardId;
-    int distance;
-    int health;
-};
-
 struct SpellCase {
     const char* name;
     playerInfo unit;                      // both sides' element 1
@@ -144,19 +138,18 @@ TEST_P(SpellCases, ActsOnTheTicksAndUnitsItShould) {
     std::vector<playerInfo> mine{c.unit};
     mine.insert(mine.end(), c.spells.begin(), c.spells.end());
     BattleSetup table = Table(mine, {c.unit});
-    LaneBattle battle(LaneBattle::Services{});
-    battle.ApplyTable(table);
-    battle.StartTimeNow();
+    auto started = StartBattle(table);
+    LaneBattle& battle = *started;
     battle.setPlayerAccordingToTable(c.placed, {});
     for (const PlayerSpawnInfo& echo : c.cast) {
         battle.setCharacterFromServer(echo);
     }
     battle.RunToTick(c.runTo);
     for (const Expect& e : c.expect) {
-        const Character* unit = battle.FindUnit(e.cardId);
-        ASSERT_NE(unit, nullptr) << e.cardId;
-        EXPECT_EQ(unit->getDistanceCovered(), e.distance) << e.cardId;
-        EXPECT_EQ(unit->health, e.health) << e.cardId;
+        const Character* unit = ExpectUnit(battle, e);
+        if (unit == nullptr) {
+            continue;
+        }
         // Every effect is taken back at the end of its tick.
         EXPECT_EQ(unit->speedPerFrame, unit->initialSpeedPerFrame) << e.cardId;
         EXPECT_EQ(unit->damagePerSecond, unit->initialDamagePerSecond) << e.cardId;
@@ -164,21 +157,14 @@ TEST_P(SpellCases, ActsOnTheTicksAndUnitsItShould) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spells, SpellCases, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name;
-    for (char ch : std::string(info.param.name)) {
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Spells, SpellCases, ::testing::ValuesIn(kCases), CaseName());
 
 TEST(SpellLog, SpellLinesOnlyAtActiveTicks) {
     BattleSetup table =
         Table({Unit(1, "u", 100, 0, 0, 0), Spell(SpellType::lane_bomb, "bomb", 2, 5)},
               {Unit(1, "u", 100, 0, 0, 0)});
-    LaneBattle battle(LaneBattle::Services{});
-    battle.ApplyTable(table);
-    battle.StartTimeNow();
+    auto started = StartBattle(table);
+    LaneBattle& battle = *started;
     battle.setCharacterFromServer(Echo("me", "2", 14, 2, 40));
     battle.RunToTick(50);
     std::vector<std::int64_t> ticks;

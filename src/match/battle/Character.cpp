@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "match/battle/CardId.h"
 #include "match/battle/GameConst.h"
 
 namespace mavrel {
@@ -16,9 +17,7 @@ void Character::Initialize(bool isMe, std::int64_t x, std::int64_t z, int direct
     elementId = info.elementId;
     isSpawnFromSpecialCharacter = isSpawnFromSpecialChar;
     character_id = id;
-    std::int64_t parsed = 0;
-    auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), parsed);
-    numericId = (ec == std::errc() && ptr == id.data() + id.size()) ? parsed : 0;
+    numericId = ParseCardId(id).value_or(0);
     x_ = x;
     initialZ_ = z;
     z_ = z;

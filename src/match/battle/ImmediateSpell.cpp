@@ -1,6 +1,6 @@
 #include "match/battle/ImmediateSpell.h"
 
-#include <charconv>
+#include "match/battle/CardId.h"
 
 namespace mavrel {
 
@@ -10,9 +10,7 @@ void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, s
     debugName = displayName;
     deployedTime = deployed;
     charID = charid;
-    std::int64_t parsed = 0;
-    auto [ptr, ec] = std::from_chars(charid.data(), charid.data() + charid.size(), parsed);
-    parsedCharId = (ec == std::errc() && ptr == charid.data() + charid.size()) ? parsed : 0;
+    parsedCharId = ParseCardId(charid).value_or(0);
     spellProp = prop;
     startTime = start;
     isMe = mine;

@@ -1,9 +1,9 @@
 #include "match/battle/LaneBattle.h"
 
-#include <charconv>
 #include <climits>
 
 #include "device/Log.h"
+#include "match/battle/CardId.h"
 
 namespace mavrel {
 
@@ -12,15 +12,6 @@ namespace {
 BattleObserver& SilentObserver() {
     static BattleObserver silent;
     return silent;
-}
-
-std::optional<std::int64_t> ParseId(const std::string& id) {
-    std::int64_t v = 0;
-    auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-    if (id.empty() || ec != std::errc() || ptr != id.data() + id.size()) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 }  // namespace
@@ -263,7 +254,7 @@ std::string LaneBattle::setUniqueCardId(std::int32_t counter, std::int32_t seatI
 }
 
 bool LaneBattle::isSpecialCharacter(const std::string& cardId, bool isMe) const {
-    const auto id = ParseId(cardId);
+    const auto id = ParseCardId(cardId);
     return id && *id - std::int64_t{1000} * side(isMe).m_index >= 100;
 }
 
