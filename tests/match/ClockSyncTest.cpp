@@ -134,19 +134,22 @@ TEST(ClockSync, ALagPauseThatLastsCallsTheLobbyCheck) {
     EXPECT_EQ(h.observer.lagTimeouts, 1);
 }
 
-// A long stall runs in frames of at most the cap, and the battle ends as if
-// it had run in one go.
+// A long stall runs in frames of at most the cap, without a lag pause while
+// ticks are still due, and the battle ends as if it had run in one go. The
+// server's push after the stall moves the clock no further than its tick.
 TEST(ClockSync, CatchUpIsCappedPerFrameWithIdenticalResults) {
-    BattleSetup table = SyncTable();
-    table.max_simulation_time_diff = 10000;
+    const BattleSetup table = SyncTable();
     Harness h(table);
     h.battle.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
     h.battle.setCharacterFromServer(Echo("opp", "1001", 1, 4, 3));
     h.clock.Advance(2000 * 200);
+    h.battle.CheckServerSyncTime(2000);
     h.battle.Frame();
     EXPECT_EQ(h.battle.lastSimulationDT(), BattleTuning::MAX_TICKS_PER_FRAME);
+    EXPECT_EQ(h.battle.gameState(), GameState::RUNNING);
     h.battle.Frame();
     EXPECT_EQ(h.battle.lastSimulationDT(), 2000);
+    EXPECT_EQ(h.battle.gameState(), GameState::RUNNING);
 
     auto started = StartBattle(table);
     LaneBattle& straight = *started;

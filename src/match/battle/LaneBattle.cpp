@@ -112,7 +112,11 @@ void LaneBattle::Frame() {
         case GameState::RUNNING:
             recomputeClock();
             simulateTicks(dtCount_, BattleTuning::MAX_TICKS_PER_FRAME);
-            ShowNetworkIconIfLowServerTime();
+            // While capped ticks are still due the battle is behind by its own
+            // doing, not because the server fell silent.
+            if (lastSimulationDT_ >= dtCount_) {
+                ShowNetworkIconIfLowServerTime();
+            }
             break;
         case GameState::PAUSE:
             view().OnNetworkLoading("Delay encounter . Waiting for server ", true);
@@ -195,6 +199,9 @@ void LaneBattle::CheckServerSyncTime(std::int64_t syncDT) {
         }
     }
     serverSimulatedDT_ = syncDT;
+    // The jump is measured from the clock as it is now: after a stall without
+    // frames the last frame's tick count is stale and would double the jump.
+    recomputeClock();
     if (syncDT - lastSimulationDT_ > allowedDtDiff_) {
         startTimeLong_ -= std::int64_t{deltaTime_} * (syncDT - dtCount_);
     }
