@@ -25,7 +25,7 @@ playerInfo Haste() {
     p.elementId = 13;
     p.elementType = ElementType::spell;
     p.characterName = "haste";
-    p.spellType = SpellType::speed_up;
+    p.spellType = SpellType::SPEED_UP;
     p.spellFactor = 20;
     p.duration = 1'000'000;
     return p;

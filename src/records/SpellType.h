@@ -1,72 +1,50 @@
 #pragma once
 
-#include <charconv>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace mavrel {
 
-// Kind of a spell card. The values are the spells' element ids from the
-// server's catalogue, so values without a member occur and must survive.
+// The kind of a spell. The values are the spells' element ids in the server's
+// catalogue, so values without a member occur.
 enum class SpellType : std::int32_t {
-    none = 0,
-    speed_up = 13,
-    lane_bomb = 14,
-    poison = 15,
-    shield = 16,
-    carpet_bomb = 17,
-    health2x = 18,
-    freeze = 19,
-    mirror = 31,
-    wind = 34,
+    NONE = 0,
+    SPEED_UP = 13,
+    LANE_BOMB = 14,
+    POISON = 15,
+    SHIELD = 16,
+    CARPET_BOMB = 17,
+    HEALTH2X = 18,
+    FREEZE = 19,
+    MIRROR = 31,
+    WIND = 34,
 };
 
-// Wire text of a spell type: its member name ("FREEZE"), or its decimal
-// number when it has no member.
-inline std::string SpellTypeWireText(SpellType type) {
+// The wire form: the member name, or the decimal number for other values.
+inline std::string SpellTypeText(SpellType type) {
     switch (type) {
-        case SpellType::none:
+        case SpellType::NONE:
             return "NONE";
-        case SpellType::speed_up:
+        case SpellType::SPEED_UP:
             return "SPEED_UP";
-        case SpellType::lane_bomb:
+        case SpellType::LANE_BOMB:
             return "LANE_BOMB";
-        case SpellType::poison:
+        case SpellType::POISON:
             return "POISON";
-        case SpellType::shield:
+        case SpellType::SHIELD:
             return "SHIELD";
-        case SpellType::carpet_bomb:
+        case SpellType::CARPET_BOMB:
             return "CARPET_BOMB";
-        case SpellType::health2x:
+        case SpellType::HEALTH2X:
             return "HEALTH2X";
-        case SpellType::freeze:
+        case SpellType::FREEZE:
             return "FREEZE";
-        case SpellType::mirror:
+        case SpellType::MIRROR:
             return "MIRROR";
-        case SpellType::wind:
+        case SpellType::WIND:
             return "WIND";
     }
     return std::to_string(static_cast<std::int32_t>(type));
-}
-
-// The reverse of SpellTypeWireText; nothing for a text that is neither a
-// member name nor a whole number.
-
-inline std::optional<SpellType> SpellTypeFromWireText(std::string_view text) {
-    for (std::int32_t v : {0, 13, 14, 15, 16, 17, 18, 19, 31, 34}) {
-        if (text == SpellTypeWireText(static_cast<SpellType>(v))) {
-            return static_cast<SpellType>(v);
-        }
-    }
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        return std::nullopt;
-    }
-    return static_cast<SpellType>(value);
 }
 
 }  // namespace mavrel

@@ -21,7 +21,7 @@ namespace {
 //   ends the battle.
 BattleSetup GoldenTable() {
     BattleSetup s =
-        Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::lane_bomb, "bomb", 5, 3)},
+        Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::LANE_BOMB, "bomb", 5, 3)},
               {Unit(1, "orc", 60, 15, 100, 1, 5, 2), Unit(5, "imp", 20, 5, 200, 1)});
     s.allowedScoreDiffForGameOver = 2;
     s.sync_time_for_delay = 20;

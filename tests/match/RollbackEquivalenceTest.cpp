@@ -7,10 +7,10 @@ namespace {
 
 BattleSetup EquivalenceTable() {
     BattleSetup s =
-        Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::lane_bomb, "bomb", 5, 3),
-               Spell(SpellType::speed_up, "haste", 50, 20)},
+        Table({Unit(1, "knight", 100, 10, 100, 3), Spell(SpellType::LANE_BOMB, "bomb", 5, 3),
+               Spell(SpellType::SPEED_UP, "haste", 50, 20)},
               {Unit(1, "orc", 60, 15, 100, 1, 5, 2), Unit(5, "imp", 20, 5, 200, 1),
-               Spell(SpellType::health2x, "heal", 10, 8)});
+               Spell(SpellType::HEALTH2X, "heal", 10, 8)});
     s.allowedScoreDiffForGameOver = 2;
     return s;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "match/battle/GameConst.h"
-#include "match/battle/playerInfo.h"
+#include "records/playerInfo.h"
 
 namespace mavrel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "match/battle/playerInfo.h"
+#include "records/playerInfo.h"
 
 namespace mavrel {
 

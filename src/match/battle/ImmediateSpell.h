@@ -13,7 +13,7 @@ struct SpellProperty {
     std::int32_t range = 0;     // milli-units
     std::int32_t Factor = 0;
     std::int32_t damage = 0;
-    SpellType spellType = SpellType::none;
+    SpellType spellType = SpellType::NONE;
 };
 
 // A deployed spell. It holds no simulation state of its own: its effect is

@@ -101,37 +101,37 @@ void LaneBattle::applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t) {
         }
     };
     switch (p.spellType) {
-        case SpellType::speed_up:
+        case SpellType::SPEED_UP:
             each(lane, true, [&](Character& u) {
                 u.speedPerFrame = AddPercent(u.speedPerFrame, p.Factor);
                 u.damagePerSecond = AddPercent(u.damagePerSecond, p.damage);
             });
             break;
-        case SpellType::lane_bomb:
+        case SpellType::LANE_BOMB:
             each(lane, false, [&](Character& u) { u.underAttack(p.Factor, t, *this); });
             break;
-        case SpellType::poison:
+        case SpellType::POISON:
             each(lane, false, [&](Character& u) { u.underAttack(p.damage, t, *this); });
             break;
-        case SpellType::shield:
+        case SpellType::SHIELD:
             each(lane, false, [&](Character& u) {
                 if (u.getDistanceCovered() >= GameConst::TOTAL_LANE_DIST - p.range) {
                     u.setHealth(0, t, *this);
                 }
             });
             break;
-        case SpellType::carpet_bomb:
+        case SpellType::CARPET_BOMB:
             for (int id = 0; id <= GameConst::lane_count; ++id) {
                 each(laneOf(id), false, [&](Character& u) { u.underAttack(p.Factor, t, *this); });
             }
             break;
-        case SpellType::health2x:
+        case SpellType::HEALTH2X:
             each(lane, true, [&](Character& u) { u.healCharacter(p.Factor, t, *this); });
             break;
-        case SpellType::freeze:
+        case SpellType::FREEZE:
             each(lane, false, [&](Character& u) { u.shouldSimulate = false; });
             break;
-        case SpellType::wind:
+        case SpellType::WIND:
             each(lane, true,
                  [&](Character& u) { u.speedPerFrame = AddPercent(u.speedPerFrame, -p.Factor); });
             break;
@@ -153,14 +153,14 @@ void LaneBattle::removeDeadSpells(std::int64_t t) {
                 continue;
             }
             switch (spell->getSpellType()) {
-                case SpellType::speed_up:
+                case SpellType::SPEED_UP:
                     unit->speedPerFrame = unit->initialSpeedPerFrame;
                     unit->damagePerSecond = unit->initialDamagePerSecond;
                     break;
-                case SpellType::freeze:
+                case SpellType::FREEZE:
                     unit->shouldSimulate = true;
                     break;
-                case SpellType::wind:
+                case SpellType::WIND:
                     unit->speedPerFrame = unit->initialSpeedPerFrame;
                     break;
                 default:
