@@ -1,0 +1,1 @@
+mavrel_benchmark(bench_battle BattleBench.cpp LIBS mavrel_battle)

@@ -1,0 +1,142 @@
+#include "match/battle/Character.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "match/battle/CardId.h"
+#include "match/battle/GameConst.h"
+
+namespace mavrel {
+
+void Character::Initialize(bool isMe, std::int64_t x, std::int64_t z, int directionZ,
+                           std::int32_t building, const playerInfo& info,
+                           std::int64_t startReadyTime, const std::string& id,
+                           bool isSpawnFromSpecialChar, bool isAddedFromServer) {
+    shouldSimulate = true;
+    IsAddedFromServer = isAddedFromServer;
+    elementId = info.elementId;
+    isSpawnFromSpecialCharacter = isSpawnFromSpecialChar;
+    character_id = id;
+    numericId = ParseCardId(id).value_or(0);
+    x_ = x;
+    initialZ_ = z;
+    z_ = z;
+    endPosDelta = z;
+    placedZ = z;
+    isObjectActivated = true;
+    scoreToAdd = info.scoreAdded;
+    directionZ_ = directionZ;
+    speedPerFrame = initialSpeedPerFrame = info.speed;
+    damagePerSecond = initialDamagePerSecond = info.attackCapacity;
+    health = info.health;
+    placedHealth = info.health;
+    StartReadyStateTime = startReadyTime;
+    buildingId = building;
+    lane = BattleGeometry::getLaneIdFromBuidlingId(building);
+    initialHealth = info.health;
+    charLevel = info.charLevel;
+    IsMe = isMe;
+    parked = false;
+}
+
+void Character::MovePlayer(std::int64_t tick, UnitEvents& events) {
+    endPosDelta = z_;
+    if (shouldSimulate) {
+        z_ += static_cast<std::int64_t>(speedPerFrame) * directionZ_;
+    }
+    if (getDistanceCovered() >= GameConst::TOTAL_LANE_DIST) {
+        events.OnUnitReachedEnd(*this);
+        health = 0;
+        deathTime = tick;
+        isObjectActivated = false;
+        events.OnUnitDied(*this);
+    }
+}
+
+void Character::Fight(const Character& oppo, std::int64_t tick, UnitEvents& events) {
+    if (oppo.shouldSimulate) {
+        underAttack(oppo.damagePerSecond, tick, events);
+    }
+    endPosDelta = z_;
+}
+
+void Character::underAttack(std::int64_t d, std::int64_t tick, UnitEvents& events) {
+    health = static_cast<std::int32_t>(std::max<std::int64_t>(health - d, INT32_MIN));
+    checkHealthForDeath(tick, events);
+}
+
+void Character::setHealth(std::int64_t h, std::int64_t tick, UnitEvents& events) {
+    health = static_cast<std::int32_t>(std::clamp<std::int64_t>(h, INT32_MIN, INT32_MAX));
+    checkHealthForDeath(tick, events);
+}
+
+void Character::healCharacter(std::int64_t h, std::int64_t tick, UnitEvents& events) {
+    health = static_cast<std::int32_t>(std::min<std::int64_t>(initialHealth, health + h));
+    checkHealthForDeath(tick, events);
+}
+
+void Character::checkHealthForDeath(std::int64_t tick, UnitEvents& events) {
+    if (health > 0) {
+        return;
+    }
+    deathTime = tick;
+    isObjectActivated = false;
+    health = 0;
+    events.OnUnitDied(*this);
+}
+
+void Character::saveData(std::int64_t tick, std::int64_t kept) {
+    if (std::int64_t(saved_.size()) < kept) {
+        std::vector<Slot> grown(static_cast<std::size_t>(kept));
+        for (const Slot& slot : saved_) {
+            if (slot.tick >= 0) {
+                grown[static_cast<std::size_t>(slot.tick % kept)] = slot;
+            }
+        }
+        saved_.swap(grown);
+    }
+    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] = Slot{tick, {z_, health}};
+}
+
+std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
+    if (saved_.empty() || tick < 0) {
+        return std::nullopt;
+    }
+    const Slot& slot = saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))];
+    if (slot.tick != tick) {
+        return std::nullopt;
+    }
+    return slot.data;
+}
+
+void Character::dropSavedAfter(std::int64_t tick) {
+    for (Slot& slot : saved_) {
+        if (slot.tick > tick) {
+            slot.tick = -1;
+        }
+    }
+}
+
+void Character::writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
+                                         std::string& out) const {
+    // Written in place: the log takes a line for every unit at every tick.
+    const std::size_t old = out.size();
+    out.resize(old + character_id.size() + 5 * 20 + 8);
+    char* p = out.data() + old;
+    char* const end = out.data() + out.size();
+    p = std::to_chars(p, end, tick).ptr;
+    *p++ = ',';
+    p = std::copy(character_id.begin(), character_id.end(), p);
+    *p++ = ',';
+    *p++ = 'l';
+    p = std::to_chars(p, end, lane).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, getDistanceCovered()).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, health).ptr;
+    *p++ = ',';
+    p = std::to_chars(p, end, ownerScore).ptr;
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+}  // namespace mavrel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/playerInfo.h"
+
+namespace mavrel {
+
+class Character;
+
+// What a unit tells the battle when its health or position ends it.
+class UnitEvents {
+public:
+    virtual ~UnitEvents() = default;
+    // The unit died (health 0) at `tick`; the battle keeps the dead-card record.
+    virtual void OnUnitDied(Character& unit) = 0;
+    // The unit walked off the end of its lane; its side scores.
+    virtual void OnUnitReachedEnd(Character& unit) = 0;
+};
+
+// The state of a unit at the end of one tick, kept for roll-backs.
+struct SavedData {
+    std::int64_t z = 0;
+    std::int32_t health = 0;
+};
+
+// One deployed character or minion walking its lane: the simulated state only
+// (integer milli-unit positions, integer health, speed and damage). Views read
+// it; only the battle writes it.
+class Character {
+public:
+    // Puts the unit on its lane at `position` (x, z in milli-units) with the
+    // definition's values; saved ticks survive, so a re-used unit keeps them.
+    void Initialize(bool isMe, std::int64_t x, std::int64_t z, int directionZ,
+                    std::int32_t buildingId, const playerInfo& info, std::int64_t startReadyTime,
+                    const std::string& id, bool isSpawnFromSpecialChar, bool isAddedFromServer);
+
+    // One walking step: the tick's speed along the direction, then the end of
+    // the lane test.
+    void MovePlayer(std::int64_t tick, UnitEvents& events);
+    // Takes the opponent's damage unless the opponent is frozen.
+    void Fight(const Character& oppo, std::int64_t tick, UnitEvents& events);
+
+    void underAttack(std::int64_t d, std::int64_t tick, UnitEvents& events);
+    void setHealth(std::int64_t h, std::int64_t tick, UnitEvents& events);
+    void healCharacter(std::int64_t h, std::int64_t tick, UnitEvents& events);
+
+    std::int64_t getDistanceCovered() const {
+        return z_ > initialZ_ ? z_ - initialZ_ : initialZ_ - z_;
+    }
+    std::int64_t getPositionAccToDistanceTravelled(std::int64_t d) const {
+        return initialZ_ + d * directionZ_;
+    }
+    bool isDead() const { return health <= 0; }
+    // Whether the unit takes part at `tick`: its start tick lies before it.
+    bool checkIfPlayerReadyToSpawn(std::int64_t tick) const { return StartReadyStateTime < tick; }
+
+    // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
+    // roll-back reaches further back.
+    void saveData(std::int64_t tick, std::int64_t kept);
+    std::optional<SavedData> savedAt(std::int64_t tick) const;
+    // Forgets saved ticks after `tick`: they are about to be re-simulated.
+    void dropSavedAfter(std::int64_t tick);
+
+    // Appends the state-log line "tick,card,l<lane>,distance,health,score".
+    void writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
+                                  std::string& out) const;
+
+    // Identity.
+    std::string character_id;
+    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
+    bool IsMe = false;
+    std::string player_Friend_id;
+    std::int32_t elementId = 0;
+    std::int32_t buildingId = 0;
+    int lane = 0;
+    bool isSpawnFromSpecialCharacter = false;  // a minion by its id
+    bool IsAddedFromServer = false;
+    bool isGhost = false;           // a provisional unit waiting for its echo
+    bool madeBySimulation = false;  // a minion the battle released
+
+    // Simulated state.
+    std::int64_t StartReadyStateTime = 0;
+    std::int64_t deathTime = 0;
+    std::int64_t x_ = 0;
+    std::int64_t initialZ_ = 0;
+    std::int64_t z_ = 0;
+    std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
+    int directionZ_ = 1;
+    std::int32_t health = 0;
+    std::int32_t initialHealth = 0;
+    std::int32_t scoreToAdd = 0;
+    std::int32_t speedPerFrame = 0;
+    std::int32_t initialSpeedPerFrame = 0;
+    std::int32_t damagePerSecond = 0;
+    std::int32_t initialDamagePerSecond = 0;
+    std::int32_t charLevel = 0;
+    bool shouldSimulate = true;  // false while frozen
+    bool isObjectActivated = false;
+    // A minion rolled back to before it was released: out of the lanes until
+    // the re-simulated death releases it again.
+    bool parked = false;
+    // Where the unit was placed (its building, or the table's distance and
+    // health); a roll-back to before any saved tick returns it here.
+    std::int64_t placedZ = 0;
+    std::int32_t placedHealth = 0;
+
+private:
+    void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
+
+    struct Slot {
+        std::int64_t tick = -1;
+        SavedData data;
+    };
+    std::vector<Slot> saved_;  // a ring indexed by tick
+};
+
+}  // namespace mavrel

@@ -1,0 +1,31 @@
+#include "match/battle/ImmediateSpell.h"
+
+#include "match/battle/CardId.h"
+
+namespace mavrel {
+
+void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, std::int32_t laneId,
+                                bool mine, const std::string& charid, std::int64_t deployed,
+                                const std::string& displayName) {
+    debugName = displayName;
+    deployedTime = deployed;
+    charID = charid;
+    parsedCharId = ParseCardId(charid).value_or(0);
+    spellProp = prop;
+    startTime = start;
+    isMe = mine;
+    LaneId = laneId;
+    isSpellUIDestroyed = false;
+}
+
+void ImmediateSpell::writeDataToFileForServer(std::int64_t t, std::string& out) const {
+    out += std::to_string(t);
+    out += ',';
+    out += charID;
+    out += ',';
+    out += debugName;
+    out += ",l";
+    out += std::to_string(LaneId);
+}
+
+}  // namespace mavrel

@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "match/battle/LaneBattle.h"
+
+namespace mavrel {
+
+void LaneBattle::PrintDTStateToFile(std::int64_t t, bool isRejoin) {
+    dtLoggerMap_.erase(t);
+    std::string text;
+    text.reserve(32 + (playerListToDebug_.size() + spellListToDebug_.size()) * 32);
+    if (isRejoin) {
+        text += std::to_string(t);
+        text += ",rejoin\n";
+    }
+    for (const auto& [id, spell] : spellListToDebug_) {
+        if (spell->isActive(t)) {
+            spell->writeDataToFileForServer(t, text);
+            text += '\n';
+        }
+    }
+    playerListToDebug_.VisitAndRemoveIf([&](Character& unit) {
+        if (unit.StartReadyStateTime > t) {
+            return false;
+        }
+        unit.writeDataToFileForServer(t, side(unit.IsMe).FinalScore, text);
+        text += '\n';
+        return unit.isDead();  // logged for the last time at its death
+    });
+    if (!text.empty()) {
+        dtLoggerMap_[t] = std::move(text);
+        debugDtPrinted_ = t;
+    }
+}
+
+void LaneBattle::checkForGameOver() {
+    if (gameState_ != GameState::RUNNING || tutorial_) {
+        return;
+    }
+    auto spent = [this](bool isMe) {
+        const BattleSide& s = side(isMe);
+        return std::int64_t(s.DeadCharacterId.size()) + s.deadCharCount >=
+                   GameConst::TOTAL_CHARACTERS_ALLOWED &&
+               !isAnyCharacterAlive(isMe) && s.savedCharacterList.empty();
+    };
+    const std::int64_t lead = std::llabs(std::int64_t{me_.FinalScore} - opponent_.FinalScore);
+    if (spent(true) || spent(false) || lead >= allowedScoreDiff_) {
+        changeState(GameState::RESULT);
+        // Once per battle: a result re-opened by a late echo sends no second end.
+        if (!finalUploadSent_) {
+            finalUploadSent_ = true;
+            sendChunk(lastSimulationDT_, false);
+            if (services_.uploader != nullptr) {
+                services_.uploader->Upload(CharacterDestroyedInfo{"", true});
+            }
+        }
+        return;
+    }
+    // A chunk leaves only once every tick in it is older than the deepest
+    // roll-back an echo can cause, so no uploaded tick is rewritten later.
+    if (!finalUploadSent_ &&
+        std::int64_t(dtLoggerMap_.size()) > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
+        startLogDT_ + 30 < lastSimulationDT_ - syncTimeForDelay_) {
+        sendChunk(startLogDT_ + 30, false);
+    }
+}
+
+void LaneBattle::sendChunk(std::int64_t endTick, bool end) {
+    endLogDT_ = endTick;
+    std::string text;
+    for (auto it = dtLoggerMap_.upper_bound(startLogDT_);
+         it != dtLoggerMap_.end() && it->first <= endTick; ++it) {
+        text += it->second;
+    }
+    startLogDT_ = endTick;
+    if (services_.uploader != nullptr) {
+        services_.uploader->Upload(CharacterDestroyedInfo{std::move(text), end});
+    }
+}
+
+void LaneBattle::ResetToDT(std::int64_t tick) {
+    for (const auto& unit : playerList_) {
+        const std::optional<SavedData> saved = unit->savedAt(tick);
+        if (!saved && unit->madeBySimulation) {
+            // Released by a death the re-simulation has yet to repeat.
+            unit->parked = true;
+            unit->isObjectActivated = false;
+            playerListToDebug_.Remove(unit->numericId, unit.get());
+        } else {
+            unit->parked = false;
+            unit->z_ = saved ? saved->z : unit->initialZ_;
+            unit->health = saved ? saved->health : unit->initialHealth;
+            unit->isObjectActivated = !unit->isDead();
+            if (!unit->isDead()) {
+                addToDebugList(*unit);
+            }
+        }
+        unit->dropSavedAfter(tick);
+    }
+    const ScoreState* state = &baseScores_;
+    for (const ScoreState& s : scoreHistory_) {
+        if (s.tick <= tick) {
+            state = &s;
+        }
+    }
+    me_.ScoreLaneWise = state->mine;
+    opponent_.ScoreLaneWise = state->theirs;
+    if (me_.DeadCharacterId.size() > state->myDead) {
+        me_.DeadCharacterId.resize(state->myDead);
+    }
+    if (opponent_.DeadCharacterId.size() > state->theirDead) {
+        opponent_.DeadCharacterId.resize(state->theirDead);
+    }
+    while (!scoreHistory_.empty() && scoreHistory_.back().tick > tick) {
+        scoreHistory_.pop_back();
+    }
+    calculateTotalScore();
+}
+
+void LaneBattle::SetSyncTest(int depth) {
+    syncDepth_ = depth > 0 ? depth : 0;
+    syncDifference_.reset();
+}
+
+void LaneBattle::syncCheck(std::int64_t t) {
+    const std::int64_t depth = std::min<std::int64_t>(syncDepth_, t - baseScores_.tick);
+    if (depth <= 0) {
+        return;
+    }
+    const std::int64_t from = t - depth;
+    const auto first = CaptureState(from + 1);
+    resimulating_ = true;
+    ResetToDT(from);
+    lastSimulationDT_ = from;
+    simulateTicks(t, INT_MAX);
+    resimulating_ = false;
+    if (syncDifference_) {
+        return;
+    }
+    const auto again = CaptureState(from + 1);
+    for (std::size_t i = 0; i < std::max(first.size(), again.size()); ++i) {
+        const bool inFirst = i < first.size();
+        const bool inAgain = i < again.size();
+        if (inFirst && inAgain && first[i] == again[i]) {
+            continue;
+        }
+        syncDifference_ = SyncDifference{t, inFirst ? first[i].first : again[i].first,
+                                         inFirst ? first[i].second : "(missing)",
+                                         inAgain ? again[i].second : "(missing)"};
+        break;
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
+    std::int64_t fromTick) const {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("state", std::to_string(static_cast<int>(gameState_)));
+    out.emplace_back("lastSimulationDT", std::to_string(lastSimulationDT_));
+    std::vector<const Character*> units;
+    for (const auto& unit : playerList_) {
+        units.push_back(unit.get());
+    }
+    std::sort(units.begin(), units.end(),
+              [](const Character* a, const Character* b) { return a->numericId < b->numericId; });
+    for (const Character* unit : units) {
+        if (unit->parked) {
+            continue;  // out of the battle, as if never released
+        }
+        const std::string name = "unit " + unit->character_id + " ";
+        out.emplace_back(name + "z", std::to_string(unit->z_));
+        out.emplace_back(name + "health", std::to_string(unit->health));
+        out.emplace_back(name + "speed", std::to_string(unit->speedPerFrame));
+        out.emplace_back(name + "damage", std::to_string(unit->damagePerSecond));
+        out.emplace_back(name + "frozen", unit->shouldSimulate ? "0" : "1");
+        out.emplace_back(name + "shown", unit->isObjectActivated ? "1" : "0");
+        out.emplace_back(name + "deathTime", std::to_string(unit->deathTime));
+        out.emplace_back(name + "logged",
+                         playerListToDebug_.Find(unit->numericId) == unit ? "1" : "0");
+    }
+    for (bool isMe : {true, false}) {
+        const BattleSide& s = side(isMe);
+        const std::string name = isMe ? "my " : "opponent's ";
+        for (int lane = 0; lane < GameConst::lane_count; ++lane) {
+            out.emplace_back(name + "lane score " + std::to_string(lane + 1),
+                             std::to_string(s.ScoreLaneWise[lane]));
+        }
+        out.emplace_back(name + "final score", std::to_string(s.FinalScore));
+        std::string dead;
+        for (const std::string& id : s.DeadCharacterId) {
+            dead += id + ";";
+        }
+        out.emplace_back(name + "dead cards", dead);
+    }
+    for (auto it = dtLoggerMap_.lower_bound(fromTick); it != dtLoggerMap_.end(); ++it) {
+        out.emplace_back("log " + std::to_string(it->first), it->second);
+    }
+    return out;
+}
+
+}  // namespace mavrel
