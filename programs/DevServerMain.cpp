@@ -1,6 +1,7 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
 #include "devserver/DevServer.h"
 #include "devserver/MetaFamily.h"
+#include "devserver/SocialFamily.h"
 
 #include <csignal>
 #include <cstdio>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     mavrel::DevServer server;
     mavrel::MetaFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
+    mavrel::SocialFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));
         std::fprintf(stderr, "mavrel-devserver: listening on 127.0.0.1:%u\n", bound);
