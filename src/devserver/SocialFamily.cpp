@@ -1,11 +1,9 @@
 #include "devserver/SocialFamily.h"
 
+#include "devserver/FixtureText.h"
 #include "devserver/fixtures/social/SocialFixtures.h"
 #include "xmpp/XmppConstants.h"
-#include "xmpp/xml/XmlBuilder.h"
-#include "xmpp/xml/XmlParser.h"
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -16,27 +14,6 @@ constexpr std::string_view kFacebook = "game:iq:fbassociation";
 constexpr std::string_view kGiftBuy = "game:iq:giftbuy";
 constexpr std::string_view kGiftBought = "game:iq:buygiftRes";
 constexpr std::string_view kInvitation = "prux:iq:invitation";
-
-std::string From(const MetaFixture& f, const std::string& domain) {
-    return f.fromNode.empty() ? domain : std::string(f.fromNode) + "@" + domain;
-}
-
-std::string QueryText(std::string_view ns, std::string_view inner) {
-    return "<query xmlns=\"" + std::string(ns) + "\">" + std::string(inner) + "</query>";
-}
-
-std::unique_ptr<XmlElement> Parsed(const std::string& text) {
-    XmlBuilder builder;
-    XmlParser parser(&builder);
-    if (!parser.Parse(text, true))
-        return nullptr;
-    return builder.ReleaseBuiltElement();
-}
-
-const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) {
-    auto it = std::find_if(list.begin(), list.end(), [ns](const auto& f) { return f.ns == ns; });
-    return it != list.end() ? &*it : nullptr;
-}
 
 // What the reply's query holds: the sample, or for an unlink the echo of
 // its logout element, by which the client tells the two answers apart.
@@ -58,7 +35,7 @@ void SocialFamily::Install(DevServer& server, const std::string& gameDomain) {
             reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
             const std::string& to = iq.Attr(XmppConstants::QN_TO);
             reply->AddAttr(XmppConstants::QN_FROM, to.empty() ? gameDomain : to);
-            if (auto query = Parsed(QueryText(f.ns, Inner(f, iq))))
+            if (auto query = FixtureText::Parse(FixtureText::Query(f.ns, Inner(f, iq))))
                 reply->AddElement(std::move(query));
             if (f.ns == kGiftBuy) {
                 // Goes out through the server's queue, after the reply.
@@ -72,11 +49,8 @@ void SocialFamily::Install(DevServer& server, const std::string& gameDomain) {
 
 std::string SocialFamily::PushText(std::string_view ns, const std::string& gameDomain,
                                    const std::string& id, std::string_view type) {
-    const MetaFixture* f = Find(SocialPushFixtures(), ns);
-    if (f == nullptr)
-        return "";
-    return "<iq type=\"" + std::string(type) + "\" id=\"" + id + "\" from=\"" +
-           From(*f, gameDomain) + "\">" + QueryText(f->ns, f->query) + "</iq>";
+    const MetaFixture* f = FixtureText::Find(SocialPushFixtures(), ns);
+    return f != nullptr ? FixtureText::Push(*f, gameDomain, id, type) : "";
 }
 
 void SocialFamily::Invite(DevServer& server, const std::string& gameDomain, const std::string& id,

@@ -42,11 +42,12 @@ TEST(ServerRequestdataTest, DescriptionsForTheLog) {
                         ServerCallPriority::High, nullptr);
     EXPECT_EQ(&r.SetAvoidBlock(true), &r);
     EXPECT_TRUE(r.avoidBlock);
-    EXPECT_TRUE(std::regex_match(r.timeStamp,
-                                 std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3})")))
+    EXPECT_TRUE(
+        std::regex_match(r.timeStamp, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d:\d{3})")))
         << r.timeStamp;
-    const std::string tail = " id: 0 https://api.test/chat priority:High isSync:False type:Chat "
-                             "showErr:True retries:2147483647";
+    const std::string tail =
+        " id: 0 https://api.test/chat priority:High isSync:False type:Chat "
+        "showErr:True retries:2147483647";
     EXPECT_EQ(r.ToString(), "[ServerRequestData] " + r.timeStamp + tail);
 
     ServerResponseData answer;

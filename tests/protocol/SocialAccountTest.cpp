@@ -50,8 +50,8 @@ TEST_F(AccountTest, GameCenterVerdictIsRaisedWhateverItSays) {
     Recorder<GenericEventArgs1<GameCenterResponseData>> verdicts;
     Send<GameCenterCheckTask>([&](auto& t) {
         verdicts.Attach(t.OnGameCenterSuccess);
-        t.gameCenterCheck(kMetaServer, "https://gc.test/key", "1700000000", "c2ln", "c2FsdA==",
-                          "G:1234", "mavrelios", "1.2.3", "com.test.mavrel");
+        t.gameCenterCheck(kMetaServer, "https://gc.test/key", "1700000000", "c2ln",
+                          "c2FsdA==", "G:1234", "mavrelios", "1.2.3", "com.test.mavrel");
     });
     ASSERT_TRUE(WaitUntil([&] { return verdicts.Count() == 1; }));
     const GameCenterResponseData v = verdicts.At(0).data_;
@@ -131,7 +131,8 @@ TEST_F(ScriptedAccountTest, FacebookEchoIsExactAndGameCenterWithoutTypeIsAnError
         refused.Attach(t.OnGameCenterError);
         t.gameCenterCheck(kMetaServer, "u", "t", "s", "salt", "p", "pl", "v", "b");
     });
-    Push("<iq id=\"" + gc->RequestId() + "\" from=\"game.chat.test\">"
+    Push("<iq id=\"" + gc->RequestId() +
+         "\" from=\"game.chat.test\">"
          "<error_msg xmlns=\"game:iq:gamecenter\">Bad signature</error_msg></iq>");
     gc = Send<GameCenterCheckTask>([&](auto& t) {
         refused.Attach(t.OnGameCenterError);

@@ -46,8 +46,8 @@ TEST_F(ContentTest, SampleSettingsCarryTheButtonTheStartLinkAndTheTutorialSteps)
 
 TEST(TutorialEventTest, ExactNamesAndNumbersNameAStepAndAnythingElseBlocks) {
     const std::pair<const char*, Step> kCases[] = {
-        {"WELCOME", Step::WELCOME}, {"3", Step::WELCOME},     {"END", Step::END},
-        {"20", Step::END},          {"welcome", Step::BLOCK_UI}, {"", Step::BLOCK_UI},
+        {"WELCOME", Step::WELCOME}, {"3", Step::WELCOME},         {"END", Step::END},
+        {"20", Step::END},          {"welcome", Step::BLOCK_UI},  {"", Step::BLOCK_UI},
         {"3a", Step::BLOCK_UI},     {"WELCOME ", Step::BLOCK_UI},
     };
     LogCapture log;
@@ -164,8 +164,9 @@ TEST_F(ContentPushTest, AdminNoticesAreReadOnTheStepAndNeverAnswered) {
         [&](auto& t) { got.Attach(t.IncomingServerNotification); });
     LogCapture log;
     Push(SocialPush("zolvi:game:adminmessage", "ad1"));
-    Push(Iq("set", "ad2", kGameDomain,
-            Query("zolvi:game:adminmessage", "<message>Hi all</message><msgtype>general</msgtype>")));
+    Push(Iq(
+        "set", "ad2", kGameDomain,
+        Query("zolvi:game:adminmessage", "<message>Hi all</message><msgtype>general</msgtype>")));
     Push(SocialPush("zolvi:game:adminmessage", "ad3", "get"));
     ASSERT_TRUE(WaitUntil([&] { return got.Count() == 2; }));
     const AdminMessageStruct first = got.At(0).data_;
@@ -216,10 +217,17 @@ TEST_F(ContentPushTest, ButtonOrderReadsPromotionFieldsOnlyForPromotionsAndPubli
 TEST(ButtonTypeTest, TypesAreReadInAnyLetterCase) {
     using Type = ZolviGameButtonsOrderStruct::ButtonType;
     const std::pair<const char*, Type> kCases[] = {
-        {"special", Type::SPECIAL_TOURNY}, {"GIFTS", Type::GIFTS},      {"Winner", Type::WINNER},
-        {"tournament", Type::TOURNY},      {"public", Type::PUBLIC},    {"private", Type::PRIVATE},
-        {"variety", Type::VARIATION},      {"Promotion", Type::PROMOTION},
-        {"PROMOTION1", Type::PROMOTION},   {"promotion_1", Type::NONE}, {"", Type::NONE},
+        {"special", Type::SPECIAL_TOURNY},
+        {"GIFTS", Type::GIFTS},
+        {"Winner", Type::WINNER},
+        {"tournament", Type::TOURNY},
+        {"public", Type::PUBLIC},
+        {"private", Type::PRIVATE},
+        {"variety", Type::VARIATION},
+        {"Promotion", Type::PROMOTION},
+        {"PROMOTION1", Type::PROMOTION},
+        {"promotion_1", Type::NONE},
+        {"", Type::NONE},
     };
     for (const auto& [text, type] : kCases)
         EXPECT_EQ(ButtonsOrderListenerTask::getButtonType(text), type) << text;

@@ -34,9 +34,8 @@ TEST(GameInvitationDataTest, SortingPutsTheNewestFirstAndSettersAlwaysRaise) {
     std::vector<std::string> changed;
     for (std::int64_t t : {5, 9, 7}) {
         auto inv = std::make_shared<GameInvitationData>(Jid("t@game.chat.test"));
-        inv->PropertyChanged.Add([&](const void*, const std::string& name) {
-            changed.push_back(name);
-        });
+        inv->PropertyChanged.Add(
+            [&](const void*, const std::string& name) { changed.push_back(name); });
         inv->SetTime(t);
         inv->SetTime(t);
         list.push_back(inv);

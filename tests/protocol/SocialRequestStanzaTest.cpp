@@ -1,4 +1,4 @@
-#include "protocol/ProtocolHarness.h"
+#include "protocol/StanzaCaseKit.h"
 #include "protocol/meta/AssociateFacebookNotifierTask.h"
 #include "protocol/meta/BuyGiftItemTask.h"
 #include "protocol/meta/GameCenterCheckTask.h"
@@ -14,39 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <regex>
-
 namespace mavrel {
 namespace {
 
 const Jid kServer(kGameDomain);
-const std::string kPvg = "<pvg>mavrelandroid-1.2.3-zolvi</pvg>";
-
-// One request: how it is built, its iq up to the query ("{id}" is the task's
-// id), its namespace and the children of its query before the pvg.
-struct SocialStanzaCase {
-    const char* name;
-    std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> build;
-    const char* idPrefix;
-    std::string head;
-    std::string ns;
-    std::string children;
-};
-
-template <class T, class Fn>
-std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> Builds(Fn fn) {
-    return [fn](XmppClient* c) {
-        auto task = std::make_shared<T>(c);
-        EXPECT_EQ(fn(*task), XMPP_RETURN_OK);
-        return std::static_pointer_cast<ProtocolRequestTask>(task);
-    };
-}
 
 const std::string kGet = R"(<iq type="get" to="game.chat.test" id="{id}">)";
 const std::string kSet = R"(<iq type="set" to="game.chat.test" id="{id}">)";
 
-const SocialStanzaCase kCases[] = {
+const StanzaCase kCases[] = {
     {"InvitationList",
      Builds<GetInvitationListTask>([](auto& t) { return t.GetInvitationList(kServer); }),
      "GetInvitationListTask", kGet, "prux:iq:invitations", ""},
@@ -69,8 +45,8 @@ const SocialStanzaCase kCases[] = {
      R"(<auth2 xmlns="game:iq:gamecentercheck">g-token</auth2>)"
      R"(<version xmlns="game:iq:gamecentercheck">1.2.3</version><platform>mavrelandroid</platform>)"},
     {"GameCenterLeavesPlatformAndVersionToThePvg", Builds<GameCenterCheckTask>([](auto& t) {
-         return t.gameCenterCheck(kServer, "https://gc.test/key", "1700000000", "c2ln", "c2FsdA==",
-                                  "G:1234", "mavrelios", "9.9", "com.test.mavrel");
+         return t.gameCenterCheck(kServer, "https://gc.test/key", "1700000000", "c2ln",
+                                  "c2FsdA==", "G:1234", "mavrelios", "9.9", "com.test.mavrel");
      }),
      "GameCenterCheckTask", kGet, "game:iq:gamecenter",
      "<publicurl>https://gc.test/key</publicurl><timestamp>1700000000</timestamp>"
@@ -89,15 +65,13 @@ const SocialStanzaCase kCases[] = {
      R"(<logout xmlns="game:iq:fbassociation">deassociate</logout>)"},
     {"GameSettings", Builds<GetGameStuffTask>([](auto& t) { return t.GetGameStuff(kServer); }),
      "GetGameStuffTask", kGet, "prux:iq:gamestuff", ""},
-    {"GameMessages",
-     Builds<GetGameMessageTask>([](auto& t) { return t.GetGameMessage(kServer); }),
+    {"GameMessages", Builds<GetGameMessageTask>([](auto& t) { return t.GetGameMessage(kServer); }),
      "GetGameMessageTask", kGet, "prux:iq:getgm", ""},
     {"GiftsHash",
      Builds<GetGiftsStoreHashTask>([](auto& t) { return t.GetGiftsStoreHash(kServer); }),
      "GetGiftsStoreHashTask", kGet, "game:iq:giftshash", ""},
-    {"GiftItemsKeepTheHash", Builds<GetGiftStoreItemsTask>([](auto& t) {
-         return t.getGiftsStoreItems(kServer, "gh-3");
-     }),
+    {"GiftItemsKeepTheHash",
+     Builds<GetGiftStoreItemsTask>([](auto& t) { return t.getGiftsStoreItems(kServer, "gh-3"); }),
      "GetGiftStoreItemsTask", kGet, "game:iq:giftitems", ""},
     {"GiftForThreePlayers", Builds<BuyGiftItemTask>([](auto& t) {
          SendGiftInfo gift("table7@game.chat.test", "5", "20");
@@ -110,23 +84,10 @@ const SocialStanzaCase kCases[] = {
      "<friend_id>cy</friend_id><index>5</index><cost>20</cost>"},
 };
 
-class SocialRequestStanzaTest : public ProtocolTest,
-                                public ::testing::WithParamInterface<SocialStanzaCase> {};
+class SocialRequestStanzaTest : public StanzaCaseTest {};
 
 TEST_P(SocialRequestStanzaTest, PutsTheExactIqOnTheWire) {
-    const SocialStanzaCase& c = GetParam();
-    std::shared_ptr<ProtocolRequestTask> task;
-    OnNet([&] {
-        task = c.build(client());
-        task->Start();
-    });
-    const std::string id = task->RequestId();
-    ASSERT_TRUE(std::regex_match(id, std::regex(std::string(c.idPrefix) + "[0-9]+"))) << id;
-    std::string expected =
-        c.head + "<query xmlns=\"" + c.ns + "\">" + c.children + kPvg + "</query></iq>";
-    expected.replace(expected.find("{id}"), 4, id);
-    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(id).empty(); }));
-    EXPECT_EQ(WrittenWithId(id), expected);
+    ExpectExactStanza();
 }
 
 INSTANTIATE_TEST_SUITE_P(SocialRequests, SocialRequestStanzaTest, ::testing::ValuesIn(kCases),

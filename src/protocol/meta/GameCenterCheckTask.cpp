@@ -14,9 +14,10 @@ XmppReturnStatus GameCenterCheckTask::gameCenterCheck(
     if (server.IsEmpty())
         return XMPP_RETURN_BADSTATE;
     auto query = NewQuery();
-    for (auto [name, text] : {std::pair{"publicurl", &publicUrl}, std::pair{"timestamp", &timeStamp},
-                              std::pair{"signature", &signature}, std::pair{"salt", &salt},
-                              std::pair{"bundleid", &bundleId}, std::pair{"playerid", &playerId}})
+    for (auto [name, text] :
+         {std::pair{"publicurl", &publicUrl}, std::pair{"timestamp", &timeStamp},
+          std::pair{"signature", &signature}, std::pair{"salt", &salt},
+          std::pair{"bundleid", &bundleId}, std::pair{"playerid", &playerId}})
         ProtocolText::AddTextChild(*query, Name(name), *text);
     return BuildQuery("get", server, "GameCenterCheckTask", std::move(query));
 }

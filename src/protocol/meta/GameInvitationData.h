@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/meta/StoreRecords.h"
+#include "protocol/meta/ObservableRecord.h"
 #include "xmpp/Jid.h"
 
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace mavrel {
 
 // An invitation to a private table. Two invitations are the same when they
 // name the same table (resource ignored); sorting puts the newest first.
-class GameInvitationData {
+class GameInvitationData : public ObservableRecord {
 public:
     explicit GameInvitationData(const Jid& tableId) { SetTableId(tableId); }
 
@@ -34,15 +34,7 @@ public:
     // -1 when this one is newer, 1 when older, 0 for the same time.
     int CompareTo(const GameInvitationData& other) const;
 
-    PropertyChangedEvent PropertyChanged;
-
 private:
-    template <class T>
-    void Store(T& field, T value, const char* name) {
-        field = std::move(value);
-        PropertyChanged.Raise(this, name);
-    }
-
     Jid tableId_;
     Jid sender_;
     std::string senderName_;

@@ -28,9 +28,9 @@ void GetGiftStoreItemsTask::ParseResult(const XmlElement&, const XmlElement& que
             std::int32_t index = -1;
             if (const XmlElement* i = g->FirstNamed(Name("index")))
                 index = ProtocolText::StrictInt32(i->BodyText());
-            category->addVirtualItem(std::make_shared<VirtualGift>(
-                ProtocolText::ChildText(*g, Name("name")),
-                ProtocolText::ChildText(*g, Name("cost")), index));
+            category->addVirtualItem(
+                std::make_shared<VirtualGift>(ProtocolText::ChildText(*g, Name("name")),
+                                              ProtocolText::ChildText(*g, Name("cost")), index));
         }
         store.addVirtualItemCategory(std::move(category));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/meta/StoreRecords.h"
+#include "protocol/meta/ObservableRecord.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace mavrel {
 
 // A gift on sale. Setters raise PropertyChanged with the property's name; the
 // constructor stores without raising.
-class VirtualGift {
+class VirtualGift : public ObservableRecord {
 public:
     VirtualGift(std::string name, std::string cost, std::int32_t imageIndex)
         : name_(std::move(name)), cost_(std::move(cost)), imageIndex_(imageIndex) {}
@@ -24,15 +24,7 @@ public:
     void SetGiftCost(std::string v) { Store(cost_, std::move(v), "GiftCost"); }
     void SetGiftIndex(std::int32_t v) { Store(imageIndex_, v, "GiftIndex"); }
 
-    PropertyChangedEvent PropertyChanged;
-
 private:
-    template <class T>
-    void Store(T& field, T value, const char* name) {
-        field = std::move(value);
-        PropertyChanged.Raise(this, name);
-    }
-
     std::string name_;
     std::string cost_;
     std::int32_t imageIndex_;
@@ -40,7 +32,7 @@ private:
 
 // The gifts of one category. It takes the index of its first gift with an
 // index as its own.
-class VirtualGiftCategory {
+class VirtualGiftCategory : public ObservableRecord {
 public:
     explicit VirtualGiftCategory(std::string name) {
         SetCategoryName(std::move(name));
@@ -56,8 +48,8 @@ public:
 
     // Ignores no gift and a gift already here.
     void addVirtualItem(std::shared_ptr<VirtualGift> gift) {
-        if (!gift || std::find(virtualItems_.begin(), virtualItems_.end(), gift) !=
-                         virtualItems_.end())
+        if (!gift ||
+            std::find(virtualItems_.begin(), virtualItems_.end(), gift) != virtualItems_.end())
             return;
         if (imageIndex_ == -1)
             imageIndex_ = gift->GiftIndex();
@@ -65,15 +57,7 @@ public:
     }
     std::vector<std::shared_ptr<VirtualGift>> getVirtualItems() const { return virtualItems_; }
 
-    PropertyChangedEvent PropertyChanged;
-
 private:
-    template <class T>
-    void Store(T& field, T value, const char* name) {
-        field = std::move(value);
-        PropertyChanged.Raise(this, name);
-    }
-
     std::string categoryName_;
     std::int32_t imageIndex_ = -1;
     std::vector<std::shared_ptr<VirtualGift>> virtualItems_;

@@ -26,9 +26,7 @@ protected:
     void ParseResult(const XmlElement&, const XmlElement&) override {
         FireInviteFriendsToPrivateTableSuccess();
     }
-    void FireError(const std::string& text) override {
-        FireInviteFriendsToPrivateTableError(text);
-    }
+    void FireError(const std::string& text) override { FireInviteFriendsToPrivateTableError(text); }
 
     virtual void FireInviteFriendsToPrivateTableSuccess();
     virtual void FireInviteFriendsToPrivateTableError(const std::string& text);

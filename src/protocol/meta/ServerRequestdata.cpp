@@ -28,9 +28,9 @@ const char* Name(ServerCallPriority p) {
 }
 
 const char* Name(ServerCallType t) {
-    static constexpr const char* kNames[] = {"None", "Fetch",   "FirstLoad", "SaveCall",
-                                             "AttackSaveCall", "LoadCall", "Chat",
-                                             "Control",  "OnlinePing", "Extra"};
+    static constexpr const char* kNames[] = {"None",           "Fetch",    "FirstLoad", "SaveCall",
+                                             "AttackSaveCall", "LoadCall", "Chat",      "Control",
+                                             "OnlinePing",     "Extra"};
     const auto i = static_cast<std::size_t>(t);
     return i < std::size(kNames) ? kNames[i] : "None";
 }
@@ -41,8 +41,8 @@ const char* Name(bool b) {
 
 }  // namespace
 
-ServerRequestdata::ServerRequestdata(ServerCallType callType, std::string url,
-                                     WebForm requestFrom, ServerResponseCallback responseCallBack,
+ServerRequestdata::ServerRequestdata(ServerCallType callType, std::string url, WebForm requestFrom,
+                                     ServerResponseCallback responseCallBack,
                                      bool showConnectionError, ServerCallPriority requestPriority,
                                      ServerResponseCallback errorCallBack)
     : requestUrl(std::move(url)),

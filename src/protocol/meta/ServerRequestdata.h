@@ -40,8 +40,8 @@ struct ServerRequestdata {
     // Per kind, indexed by ServerCallType.
     static constexpr std::array<std::int32_t, 10> RetryCountValues = {
         0, kNoLimit, kNoLimit, 5, 5, kNoLimit, 3, 5, kNoLimit, 5};
-    static constexpr std::array<std::int32_t, 10> NetworkErrorDelays = {
-        -1, 60, 90, 180, 90, 90, kNoLimit, 90, 90, 135};
+    static constexpr std::array<std::int32_t, 10> NetworkErrorDelays = {-1, 60,       90, 180, 90,
+                                                                        90, kNoLimit, 90, 90,  135};
 
     ServerRequestdata(ServerCallType callType, std::string url, WebForm requestFrom,
                       ServerResponseCallback responseCallBack, bool showConnectionError,

@@ -21,7 +21,8 @@ XmppReturnStatus SyncGoogleTask::SyncWithGoogle(const std::string& authVal, cons
 }
 
 void SyncGoogleTask::OnErrorReply(const XmlElement& reply) {
-    const std::string text = ProtocolRequestTask::ErrorText(reply, Name("porterror"), kWire.defaultError);
+    const std::string text =
+        ProtocolRequestTask::ErrorText(reply, Name("porterror"), kWire.defaultError);
     Log::Error("Inside Error case Of Google Sync : Error String>>> " + text);
     FireSyncGoogleAccountError(text);
 }
