@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/Clock.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -22,7 +24,8 @@ struct LeaderboardItemInfo {
 
 // The rows in the order the server sent them.
 struct LeaderboardItemInfoList : std::vector<LeaderboardItemInfo> {
-    std::chrono::system_clock::time_point CreatedAt = std::chrono::system_clock::now();
+    // When the list was made; nothing reads it.
+    Clock::WallTime CreatedAt = Clock::Get().WallNow();
 };
 
 }  // namespace mavrel
