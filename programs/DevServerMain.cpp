@@ -1,6 +1,7 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
 #include "devserver/DevServer.h"
 #include "devserver/MetaFamily.h"
+#include "devserver/SocialFamily.h"
 #include "devserver/TableFamily.h"
 
 #include <csignal>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     mavrel::DevServer server;
     mavrel::MetaFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
+    mavrel::SocialFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::TableFamily tables(server);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));

@@ -111,6 +111,22 @@ TEST_F(TaskTest, UnansweredRequestTimesOutAtThePollAfterItsDeadline) {
     EXPECT_EQ(runner.next_timeout_task(), nullptr);
 }
 
+TEST_F(TaskTest, OnePollTimesOutEveryOverdueRequest) {
+    std::vector<std::shared_ptr<ScriptedTask>> tasks;
+    for (int i = 0; i < 3; ++i) {
+        tasks.push_back(Make());
+        tasks.back()->set_timeout_seconds(30);
+        tasks.back()->Start();
+    }
+    runner.RunTasks();
+    clock.clock.Advance(30'001);
+    runner.PollTasks();
+    runner.RunTasks();
+    for (const auto& t : tasks)
+        EXPECT_EQ(t->timeouts, 1);
+    EXPECT_EQ(runner.TaskCount(), 0u);
+}
+
 TEST_F(TaskTest, DeadlinesPastTheThirtyTwoBitTickStillFall) {
     clock.clock.Advance((std::int64_t{1} << 32) - clock.clock.SteadyMs() - 5'000);
     auto t = Make();

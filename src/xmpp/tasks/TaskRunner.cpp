@@ -92,10 +92,17 @@ bool TaskRunner::CleanUp() {
 }
 
 void TaskRunner::PollTasks() {
-    if (next_timeout_task_ != nullptr && next_timeout_task_->TimedOut()) {
-        next_timeout_task_->Wake();
-        WakeTasks();
+    if (next_timeout_task_ == nullptr || !next_timeout_task_->TimedOut())
+        return;
+    // Every overdue task, not only the earliest: otherwise each further one
+    // waits for another poll, and a caller for its time-out event that long.
+    // A copy, because a wake may run tasks and change the list.
+    const std::vector<std::shared_ptr<Task>> tasks = tasks_;
+    for (const auto& task : tasks) {
+        if (task && !task->IsDone() && task->TimedOut())
+            task->Wake();
     }
+    WakeTasks();
 }
 
 void TaskRunner::UpdateTaskTimeout(Task* task) {

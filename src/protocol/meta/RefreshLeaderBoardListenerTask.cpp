@@ -1,0 +1,16 @@
+#include "protocol/meta/RefreshLeaderBoardListenerTask.h"
+
+namespace mavrel {
+
+namespace {
+const QName QN_QUERY{true, RefreshLeaderBoardListenerTask::kNamespace, "query"};
+}  // namespace
+
+RefreshLeaderBoardListenerTask::RefreshLeaderBoardListenerTask(Task* parent)
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+
+void RefreshLeaderBoardListenerTask::FireUpdateLeaderBoardReceived() {
+    OnUpdateLeaderBoardReceived.Raise(this, GenericEventArgs1<bool>(true));
+}
+
+}  // namespace mavrel
