@@ -125,8 +125,7 @@ private:
         On<Text>(g.OnThemeStoreHashSuccess, "ThemeHash", text);
         On<GenericEventArgs2<S, VirtualThemeStore>>(
             g.OnThemeStoreItemsSuccess, "Themes", [](auto& e) {
-                return e.data1_ + " categories" +
-                       std::to_string(e.data2_.m_themeCategories.size());
+                return e.data1_ + " categories" + std::to_string(e.data2_.m_themeCategories.size());
             });
         On<GenericEventArgs4<std::int32_t, S, S, S>>(g.OnBuyThemeSuccess, "BuyTheme", [](auto& e) {
             return std::to_string(e.data1_) + " " + e.data2_ + " " + e.data3_;

@@ -9,8 +9,8 @@ namespace {
 
 // The ids whose families come later; this list shrinks as they arrive.
 TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {35, 39, 42, 43, 44, 48, 63, 65, 70, 71,
-                                             72, 75, 76, 77, 78, 79, 80, 83, 88, 89,
+    const std::vector<std::int32_t> later = {35, 39, 42, 43, 44, 48, 63, 65,  70,  71,
+                                             72, 75, 76, 77, 78, 79, 80, 83,  88,  89,
                                              90, 91, 94, 95, 96, 98, 99, 100, 105, 108};
     EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
     const std::vector<int> listeners = {1,  2,  3,  4,  5,  6,  12, 13, 14,
@@ -65,8 +65,8 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
     if (!later.empty()) {
-        EXPECT_TRUE(logs.Contains(LogLevel::Error, "request " + std::to_string(later.front()) +
-                                                       " is not handled yet"));
+        EXPECT_TRUE(logs.Contains(
+            LogLevel::Error, "request " + std::to_string(later.front()) + " is not handled yet"));
     }
     EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
     EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
@@ -133,8 +133,8 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
                          "PlayerUpdateMoneyListenerTask", "OfferReceiveListener",
                          "AchievementDoneListenerTask", "TableInformationListenerTask",
                          "TableUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
-                         "TournamentInfoListenerTask", "StartGameListnerTask",
-                         "UpdateCardListener", "ArenaChangedListnerTask"}));
+                         "TournamentInfoListenerTask", "StartGameListnerTask", "UpdateCardListener",
+                         "ArenaChangedListnerTask"}));
 }
 
 }  // namespace
