@@ -19,6 +19,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,12 +76,7 @@ public:
     void JoinTournament(const std::string& level, const std::string& version);
     void getLeaderBoard();
     // No path of the client reaches it; the ad event travels as its id.
-    template <std::same_as<AdEventType> Ad>
-    void SendPacketForVideoComp(const Ad& adEvent, const std::string& platform) {
-        PostGame(MSG_SEND_VIDEO_COMPLETED,
-                 std::make_shared<GenericMessage2<std::string, std::string>>(
-                     std::to_string(adEvent.id), platform));
-    }
+    void SendPacketForVideoComp(const AdEventType& adEvent, const std::string& platform);
     void getAchievementData();
     void getClaimAchievement(const std::string& id, const std::string& platform,
                              const std::string& version);
@@ -137,18 +133,9 @@ public:
     void setBuySpellToServer(const Jid& tableId, std::int32_t diamondSpent);
     void setBuySaveCharSloToServer(const Jid& tableId, std::int32_t diamondSpent);
     void PlayAgain(const Jid& tableId);
-    template <std::same_as<ConsumeCharacterProductStruct> Info>
-    void setPurchaseCharacterToServer(const Info& Info_) {
-        PostGame(MSG_SEND_CHARACTER_PURCHASE, std::make_shared<GenericMessage1<Info>>(Info_));
-    }
-    template <std::same_as<ConsumeChestProductStruct> Info>
-    void setPurchaseChestToServer(const Info& Info_) {
-        PostGame(MSG_SEND_CHEST_PURCHASE, std::make_shared<GenericMessage1<Info>>(Info_));
-    }
-    template <std::same_as<PurchaseCoinFromGemsStruct> Info>
-    void setConvertGemsToCoinsToServer(const Info& Info_) {
-        PostGame(MSG_SEND_CHOIN_PURCHASE, std::make_shared<GenericMessage1<Info>>(Info_));
-    }
+    void setPurchaseCharacterToServer(const ConsumeCharacterProductStruct& Info_);
+    void setPurchaseChestToServer(const ConsumeChestProductStruct& Info_);
+    void setConvertGemsToCoinsToServer(const PurchaseCoinFromGemsStruct& Info_);
     void setWatchVedioToServer(const std::string& plateform, const std::string& version);
     template <std::same_as<SaveCharacterStruct> Save>
     void sendSavedCharacter(const Jid& tableId, const Save& spawnInfo_) {
@@ -231,7 +218,9 @@ public:
     GameEvent<GenericEventArgs1<std::vector<AcheivementDetailInfoStruct>>>
         OnGetAchievementDataSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnGetAchievementDataError;
-    GameEvent<GenericEventArgs2<std::string, std::int64_t>> OnClaimAchievementSuccess;
+    // The gems are none when the reply gave no readable balance: the old one stays.
+    GameEvent<GenericEventArgs2<std::string, std::optional<std::int64_t>>>
+        OnClaimAchievementSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnClaimAchievementError;
     GameEvent<GenericEventArgs1<PlayerLeaveStruct>> OnPlayerLeaveTableSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnPlayerLeaveTableError;
@@ -277,7 +266,8 @@ public:
     GameEvent<GenericEventArgs4<std::int32_t, std::string, std::string, std::string>>
         OnBuyThemeSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnBuyThemeError;
-    GameEvent<GenericEventArgs1<InAppProductStruct>> OnGetInAppProductList;
+    // None when the list could not be had (the request has no error event).
+    GameEvent<GenericEventArgs1<std::optional<InAppProductStruct>>> OnGetInAppProductList;
     GameEvent<GenericEventArgs1<std::string>> OnGetGiftsHashSuccess;
     GameEvent<EventArgs> OnGetGiftsHashError;
     GameEvent<GenericEventArgs2<VirtualGiftsStore, std::string>> OnGetGiftsItemsSuccess;

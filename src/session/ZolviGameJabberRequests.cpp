@@ -66,6 +66,9 @@ void ZolviGameJabber::JoinTournament(const S& level, const S& version) {
 void ZolviGameJabber::getLeaderBoard() {
     PostGame(MSG_GET_LEADER_BOARD);
 }
+void ZolviGameJabber::SendPacketForVideoComp(const AdEventType& adEvent, const S& platform) {
+    PostGame(MSG_SEND_VIDEO_COMPLETED, Pack(VideoAdSeenNotifierTask::ReasonFor(adEvent), platform));
+}
 void ZolviGameJabber::getAchievementData() {
     PostGame(MSG_GET_ACHIEVEMENT_DATA);
 }
@@ -181,6 +184,15 @@ void ZolviGameJabber::setBuySaveCharSloToServer(const Jid& tableId, std::int32_t
 }
 void ZolviGameJabber::PlayAgain(const Jid& tableId) {
     PostGame(MSG_PLAY_AGAIN, Pack(tableId));
+}
+void ZolviGameJabber::setPurchaseCharacterToServer(const ConsumeCharacterProductStruct& Info_) {
+    PostGame(MSG_SEND_CHARACTER_PURCHASE, Pack(Info_));
+}
+void ZolviGameJabber::setPurchaseChestToServer(const ConsumeChestProductStruct& Info_) {
+    PostGame(MSG_SEND_CHEST_PURCHASE, Pack(Info_));
+}
+void ZolviGameJabber::setConvertGemsToCoinsToServer(const PurchaseCoinFromGemsStruct& Info_) {
+    PostGame(MSG_SEND_CHOIN_PURCHASE, Pack(Info_));
 }
 void ZolviGameJabber::setWatchVedioToServer(const S& plateform, const S& version) {
     PostGame(MSG_WATCH_VEDIO, Pack(plateform, version));

@@ -9,13 +9,12 @@ namespace {
 
 // The ids whose families come later; this list shrinks as they arrive.
 TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {
-        35, 36, 37, 38, 39, 42, 43, 44, 47, 48,  49,  50,  51,  63,  65,  70, 71,
-        72, 73, 74, 75, 76, 77, 78, 79, 80, 81,  82,  83,  84,  85,  86,  87, 88,
-        89, 90, 91, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 108};
+    const std::vector<std::int32_t> later = {35, 39, 42, 43, 44, 48, 63, 65,  70,  71,
+                                             72, 75, 76, 77, 78, 79, 80, 83,  88,  89,
+                                             90, 91, 94, 95, 96, 98, 99, 100, 105, 108};
     EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
-    const std::vector<int> listeners = {1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14,
-                                        15, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28};
+    const std::vector<int> listeners = {1,  2,  3,  4,  5,  6,  12, 13, 14,
+                                        15, 18, 19, 20, 21, 22, 24, 26, 28};
     EXPECT_EQ(GameDispatchTable::Instance().ListenersNotYetStarted(), listeners);
 }
 
@@ -48,20 +47,27 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     GameClientHarness h;
     h.Login();
     LogCapture logs;
+    // Any id whose family has not filled its row yet.
+    const std::vector<std::int32_t> later = GameDispatchTable::Instance().NotYetHandled();
     h.OnNet([&] {
         Message wrong(h.game, MSG_JOIN_PUBLIC_TABLE,
                       std::make_shared<GenericMessage1<std::string>>("android"));
         h.game->OnMessage(wrong);
         Message none(h.game, MSG_LEAVE_TABLE, nullptr);
         h.game->OnMessage(none);
-        Message later(h.game, MSG_GET_CHEST_INFO, nullptr);
-        h.game->OnMessage(later);
+        if (!later.empty()) {
+            Message unhandled(h.game, later.front(), nullptr);
+            h.game->OnMessage(unhandled);
+        }
     });
     h.Sync();
     EXPECT_TRUE(
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 36 is not handled yet"));
+    if (!later.empty()) {
+        EXPECT_TRUE(logs.Contains(
+            LogLevel::Error, "request " + std::to_string(later.front()) + " is not handled yet"));
+    }
     EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
     EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
 }
@@ -124,8 +130,11 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{
                          "FriendsInfoTask", "MessagePushTask", "FacebookPostListenerTask",
-                         "TableInformationListenerTask", "TableUpdateListenerTask",
-                         "TablePlayerMoneyUpdateListenerTask", "StartGameListnerTask"}));
+                         "PlayerUpdateMoneyListenerTask", "OfferReceiveListener",
+                         "AchievementDoneListenerTask", "TableInformationListenerTask",
+                         "TableUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
+                         "TournamentInfoListenerTask", "StartGameListnerTask", "UpdateCardListener",
+                         "ArenaChangedListnerTask"}));
 }
 
 }  // namespace

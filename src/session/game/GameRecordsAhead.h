@@ -3,47 +3,42 @@
 // The records of the request families whose tasks arrive family by family.
 // The game client's events and request methods name them already; each
 // family defines its records in its own files and includes them where it
-// fills or reads them.
+// fills or reads them. The meta-game's are here whole.
+#include "protocol/meta/AchievementRecords.h"
+#include "protocol/meta/ArenaRecords.h"
+#include "protocol/meta/ChestInfoTaskData.h"
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/OfferReceiveListener.h"
+#include "protocol/meta/OpenChestTaskData.h"
+#include "protocol/meta/PurchaseRecords.h"
+#include "protocol/meta/StoreRecords.h"
+#include "protocol/meta/TournamentInfoListenerTask.h"
+#include "protocol/meta/VideoAdSeenNotifierTask.h"
+#include "records/PlayerInfoData.h"
+
 namespace mavrel {
 
-struct AcheivementDetailInfoStruct;
-struct AdEventType;
 struct AdminMessageStruct;
-struct ArenaChangedStruct;
 struct CharacterDestroyedInfo;
-struct ChestInfoTaskData;
 struct ChooseVariationStruct;
-struct CompleteAchievementInfoStruct;
-struct ConsumeCharacterProductStruct;
-struct ConsumeChestProductStruct;
 struct GameCenterResponseData;
 struct GameChatActionStruct;
 struct GameDealerInfo;
-struct GameDealerStoreStruct;
 struct GameInvitationData;
 struct GameStuffData;
 struct GameStuffInfo;
-struct GetArenaDetailStruct;
 struct GetGameMessageStruct;
 struct GetPlayerInfoTaskData;
-struct InAppProductStruct;
 struct LeaderboardItemInfo;
 struct MoneyDistributionStruct;
-struct OfferReceivedData;
-struct OpenChestTaskData;
-struct PlayerInfoData;
 struct PlayerSpawnErrorInfo;
-struct PurchaseCharacterErrorStruct;
-struct PurchaseCoinFromGemsStruct;
 struct SaveCharacterStruct;
 struct SelectedVariation;
 struct SendGiftInfo;
 struct ShowReplyData;
 struct SpellReceivedInfoStruct;
-struct TournamentInfoStruct;
 struct Variation;
 struct VirtualGiftsStore;
-struct VirtualThemeStore;
 struct ZolviGameBetInfoStruct;
 struct ZolviGameButtonsOrderStruct;
 struct ZolviGameLevelStruct;
