@@ -2,11 +2,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
 // The result of a card upgrade, as the server reports it.
 struct UpgradeCardInfoStruct {
+    enum class ELockState : std::int32_t {
+        eLockStateNone = 0,
+        eLockStateLocked = 1,
+        eLockStateUnLocked = 2,
+        eLockStateComingSoon = 3,
+    };
+
     std::int32_t m_charID = 0;
     std::int32_t m_level = 0;
     std::int32_t m_currentXP = 0;
@@ -23,6 +31,12 @@ struct UpgradeCardInfoStruct {
     std::int32_t spell_Range = 0;
     std::string m_upgradevalue;
     std::string factorName;
+    std::int64_t m_gems = 0;  // the player's gems after the operation
+    std::string m_name = "default";
+    std::string m_type = "default";
+    std::string m_infoText = "Awesomeness";
+    std::vector<std::int32_t> m_cardIndex;  // not filled by any task
+    ELockState m_lockState = ELockState::eLockStateNone;
 };
 
 }  // namespace mavrel
