@@ -279,13 +279,11 @@ struct BattleFamily::State {
         return reply;
     }
 
-    // The catalogue goes out as the fixture's text.
-    std::unique_ptr<XmlElement> Catalogue(const XmlElement& iq, std::size_t connection) {
-        server->PushTo(connection, "<iq type=\"result\" id=\"" + iq.Attr(XmppConstants::QN_ID) +
-                                       "\" from=\"" + options.gameDomain + "\"><query xmlns=\"" +
-                                       kCatalogueNs + "\">" +
-                                       DevServerFixture("battle/catalogue.xml") + "</query></iq>");
-        return nullptr;
+    std::unique_ptr<XmlElement> Catalogue(const XmlElement& iq, std::size_t) {
+        auto reply = Reply(iq, "result", options.gameDomain, kCatalogueNs, false);
+        reply->AddElement(Parsed("<query xmlns=\"" + kCatalogueNs + "\">" +
+                                 DevServerFixture("battle/catalogue.xml") + "</query>"));
+        return reply;
     }
 
     std::unique_ptr<XmlElement> Deck(const XmlElement& iq, std::size_t) {

@@ -2,6 +2,8 @@
 
 #include "devserver/DevServerFixture.h"
 #include "xmpp/XmppConstants.h"
+#include "xmpp/xml/XmlBuilder.h"
+#include "xmpp/xml/XmlParser.h"
 #include "xmpp/xml/XmlPrinter.h"
 
 #include <sstream>
@@ -71,6 +73,14 @@ void AddText(XmlElement& parent, const std::string& ns, const std::string& name,
     if (!text.empty())
         e->AddText(text);
     parent.AddElement(std::move(e));
+}
+
+std::unique_ptr<XmlElement> Parsed(const std::string& text) {
+    XmlBuilder builder;
+    XmlParser parser(&builder);
+    if (!parser.Parse(text, true))
+        return nullptr;
+    return builder.ReleaseBuiltElement();
 }
 
 std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,

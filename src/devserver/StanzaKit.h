@@ -29,6 +29,8 @@ std::unique_ptr<XmlElement> Reply(const XmlElement& request, const std::string& 
 XmlElement* QueryOf(XmlElement& iq, const std::string& ns);
 void AddText(XmlElement& parent, const std::string& ns, const std::string& name,
              const std::string& text);
+// The element the text holds, or nullptr when it is not well-formed.
+std::unique_ptr<XmlElement> Parsed(const std::string& text);
 // An error answer whose error child (in the namespace) holds the text.
 std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,
                                        const std::string& ns, const std::string& text);
