@@ -1,6 +1,5 @@
 #include "devserver/DevServerFixture.h"
-#include "protocol/ProtocolHarness.h"
-#include "protocol/StanzaText.h"
+#include "protocol/ListenerHarness.h"
 #include "protocol/match/PlayAgainListenerTask.h"
 #include "protocol/match/PlayerSpawnListnerTask.h"
 #include "protocol/match/SpellReceivedListnerTask.h"
@@ -15,35 +14,23 @@ namespace {
 const std::string kTable = "table3@game.chat.test";
 const std::string kFrom = kTable + "/seat";
 
-class BattleListenerTest : public ProtocolTest {
+class BattleListenerTest : public ListenerTest {
 protected:
-    template <class T>
-    std::shared_ptr<T> Listen() {
-        auto task = Make<T>();
-        OnNet([&] { task->Start(); });
-        return task;
-    }
-    // Waits briefly for the client's answer to the push; its type or "".
-    std::string Answer(const std::string& id) {
-        server.WaitUntil([&] { return !AnswerTypeFor(id).empty(); },
-                         std::chrono::milliseconds(300));
-        return AnswerTypeFor(id);
-    }
     std::string Push(const std::string& type, const std::string& ns, const std::string& inner) {
-        const std::string id = "p" + std::to_string(++pushes_);
-        ProtocolTest::Push(Iq(type, id, kFrom, Query(ns, inner)));
-        return id;
+        return PushQuery(type, kFrom, ns, inner);
     }
-    // One of the test server's battle pushes.
-    void PushFixture(const std::string& name, std::map<std::string, std::string> values) {
-        values["id"] = "f" + std::to_string(++pushes_);
+    // Waits briefly: some pushes get no answer at all.
+    std::string Answer(const std::string& id) {
+        return ListenerTest::Answer(id, std::chrono::milliseconds(300));
+    }
+    // One of the test server's battle pushes; its id.
+    std::string PushFixture(const std::string& name, std::map<std::string, std::string> values) {
+        values["id"] = NextPushId();
         values["table"] = kFrom;
         values["to"] = "u1@chat.test/res";
         ProtocolTest::Push(FillFixture(DevServerFixture("battle/" + name), values));
+        return values["id"];
     }
-
-private:
-    int pushes_ = 0;
 };
 
 TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
@@ -73,8 +60,8 @@ TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
     EXPECT_EQ(u.spawnTime, 0);
     EXPECT_FALSE(u.isAddedFromServer);
     EXPECT_EQ(u.elementType, ElementType::character);
-    EXPECT_EQ(Answer("f1"), "result");
-    EXPECT_EQ(AnswerTo("f1"), kFrom);
+    EXPECT_EQ(Answer("p1"), "result");
+    EXPECT_EQ(AnswerTo("p1"), kFrom);
 }
 
 TEST_F(BattleListenerTest, DeployBroadcastCardListsFlagAndAcknowledgement) {
@@ -125,7 +112,7 @@ TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
     EXPECT_FLOAT_EQ(s.power, 2.5f);
     EXPECT_EQ(got.At(1).data_.elementId, 0);
     EXPECT_EQ(got.At(1).data_.spellType, SpellType::NONE);
-    EXPECT_EQ(Answer("f1"), "result");
+    EXPECT_EQ(Answer("p1"), "result");
     EXPECT_EQ(Answer(get), "");
 }
 
@@ -183,7 +170,7 @@ TEST_F(BattleListenerTest, ResultPushBecomesTheResult) {
     EXPECT_EQ(w.m_score, "120");
     EXPECT_EQ(r.m_players[1].m_winAmount, "-50");
     EXPECT_EQ(r.m_players[1].m_playerIndex, 1);
-    EXPECT_EQ(Answer("f1"), "result");
+    EXPECT_EQ(Answer("p1"), "result");
 }
 
 TEST_F(BattleListenerTest, ResultPushChestTournamentAndUnreadableSeat) {

@@ -1,4 +1,5 @@
 #include "protocol/BattleHarness.h"
+#include "protocol/StanzaCase.h"
 #include "protocol/match/BuySaveCharacterSlotTask.h"
 #include "protocol/match/BuySpellNotifierTask.h"
 #include "protocol/match/CharacterDeckSelectTask.h"
@@ -14,9 +15,6 @@
 #include "xmpp/Base64.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <regex>
 
 namespace mavrel {
 namespace {
@@ -47,20 +45,6 @@ PlayerSpawnInfo Saved() {
     return d;
 }
 
-struct BattleStanza {
-    const char* name;
-    std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> build;
-    std::string wire;  // "{id}" for the task's id
-    const char* idPrefix;
-};
-
-template <class T, class Fn>
-std::shared_ptr<ProtocolRequestTask> Built(XmppClient* c, Fn fn) {
-    auto task = std::make_shared<T>(c);
-    EXPECT_EQ(fn(*task), XMPP_RETURN_OK);
-    return task;
-}
-
 std::string Set(const std::string& to, const std::string& ns, const std::string& inner) {
     return "<iq type=\"set\" to=\"" + to + "\" id=\"{id}\"><query xmlns=\"" + ns + "\">" + inner +
            kPvg + "</query></iq>";
@@ -69,7 +53,7 @@ std::string Set(const std::string& to, const std::string& ns, const std::string&
 const std::string kSpawnNs = "prux:iq:spawn:character";
 const std::string kTableTo = "table7@game.chat.test/t";
 
-const BattleStanza kCases[] = {
+const StanzaCase kCases[] = {
     {"DeployFromTheHand",
      [](XmppClient* c) {
          return Built<playerSpawnTask>(c, [](auto& t) {
@@ -216,21 +200,10 @@ const BattleStanza kCases[] = {
      "characterToDefault"},
 };
 
-class BattleStanzaTest : public BattleTest, public ::testing::WithParamInterface<BattleStanza> {};
+class BattleStanzaTest : public StanzaCaseTest<BattleTest> {};
 
 TEST_P(BattleStanzaTest, PutsTheExactIqOnTheWire) {
-    const BattleStanza& c = GetParam();
-    std::shared_ptr<ProtocolRequestTask> task;
-    OnNet([&] {
-        task = c.build(client());
-        task->Start();
-    });
-    const std::string id = task->RequestId();
-    ASSERT_TRUE(std::regex_match(id, std::regex(std::string(c.idPrefix) + "[0-9]+"))) << id;
-    std::string expected = c.wire;
-    expected.replace(expected.find("{id}"), 4, id);
-    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(id).empty(); }));
-    EXPECT_EQ(WrittenWithId(id), expected);
+    ExpectTheExactIq();
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleRequests, BattleStanzaTest, ::testing::ValuesIn(kCases),

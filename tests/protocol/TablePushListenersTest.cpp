@@ -1,5 +1,4 @@
-#include "protocol/ProtocolHarness.h"
-#include "protocol/StanzaText.h"
+#include "protocol/ListenerHarness.h"
 #include "protocol/match/TablePushListeners.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +8,11 @@ namespace {
 
 const std::string kTable = "table3@game.chat.test";
 
-class TablePushTest : public ProtocolTest {
+class TablePushTest : public ListenerTest {
 protected:
-    template <class T>
-    std::shared_ptr<T> Listen() {
-        auto task = Make<T>();
-        OnNet([&] { task->Start(); });
-        return task;
-    }
     std::string Push(const std::string& type, const std::string& ns, const std::string& inner) {
-        const std::string id = "p" + std::to_string(++pushes_);
-        ProtocolTest::Push(Iq(type, id, kTable + "/dealer", Query(ns, inner)));
-        return id;
+        return PushQuery(type, kTable + "/dealer", ns, inner);
     }
-    std::string Answer(const std::string& id) {
-        server.WaitUntil([&] { return !AnswerTypeFor(id).empty(); }, std::chrono::seconds(2));
-        return AnswerTypeFor(id);
-    }
-
-private:
-    int pushes_ = 0;
 };
 
 TEST_F(TablePushTest, TurnButtonsChipsAndFooter) {

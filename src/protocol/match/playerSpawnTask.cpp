@@ -2,6 +2,7 @@
 
 #include "device/Log.h"
 #include "protocol/ProtocolText.h"
+#include "protocol/match/SpawnStanza.h"
 
 namespace mavrel {
 
@@ -9,14 +10,10 @@ namespace {
 constexpr std::string_view kNs = playerSpawnTask::kNamespace;
 const QName QN_QUERY{true, kNs, "query"};
 const QName QN_CARDID{true, kNs, "cardid"};
-const QName QN_SPELL{true, kNs, "spell"};
-const QName QN_TYPE{true, kNs, "type"};
 const QName QN_ELEMENTID{true, kNs, "elementid"};
 const QName QN_SAVED{true, kNs, "saved_character"};
-const QName QN_CARD_SELECTED{true, kNs, "card_selected"};
 const QName QN_BUILDING{true, kNs, "building"};
 const QName QN_TIME{true, kNs, "time"};
-const QName QN_ERROR{true, kNs, "error"};
 }  // namespace
 
 XmppReturnStatus playerSpawnTask::sendPlayerSpawn(const Jid& server,
@@ -31,17 +28,13 @@ XmppReturnStatus playerSpawnTask::sendPlayerSpawn(const Jid& server,
     auto query = ProtocolText::MakeQuery(QN_QUERY);
     ProtocolText::AddTextChild(*query, QN_CARDID, playerInfo_.cardId);
     const std::string elementId = std::to_string(playerInfo_.elementId);
-    if (playerInfo_.elementType == ElementType::spell) {
-        XmlElement* spell = ProtocolText::AddTextChild(*query, QN_SPELL, "");
-        ProtocolText::AddTextChild(*spell, QN_TYPE, SpellTypeText(playerInfo_.spellType));
-        ProtocolText::AddTextChild(*spell, QN_ELEMENTID, elementId);
-    }
+    if (playerInfo_.elementType == ElementType::spell)
+        spawn_stanza::AddSpell(*query, kNs, playerInfo_.spellType, playerInfo_.elementId);
     if (playerInfo_.isSavedCharacterSpawned) {
         ProtocolText::AddTextChild(*query, QN_SAVED, "");
         ProtocolText::AddTextChild(*query, QN_ELEMENTID, elementId);
     }
-    for (std::int32_t card : *playerInfo_.cardSelected)
-        ProtocolText::AddTextChild(*query, QN_CARD_SELECTED, std::to_string(card));
+    spawn_stanza::AddCards(*query, kNs, *playerInfo_.cardSelected);
     ProtocolText::AddTextChild(*query, QN_BUILDING, std::to_string(playerInfo_.buildingId));
     ProtocolText::AddTextChild(*query, QN_TIME, std::to_string(playerInfo_.spawnTime));
     cardId_ = playerInfo_.cardId;
@@ -50,12 +43,13 @@ XmppReturnStatus playerSpawnTask::sendPlayerSpawn(const Jid& server,
 }
 
 void playerSpawnTask::ParseReply(const XmlElement& reply) {
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
     if (!ProtocolText::IsResult(reply)) {
-        FirePlayerSpawnError(ErrorText(reply, QN_ERROR, kDefaultError),
-                             query != nullptr ? ProtocolText::ChildText(*query, QN_CARDID) : "");
+        const PlayerSpawnErrorInfo refused =
+            spawn_stanza::Refusal(reply, kNamespace, kDefaultError);
+        FirePlayerSpawnError(refused.errorStr, refused.characterId_);
         return;
     }
+    const XmlElement* query = reply.FirstNamed(QN_QUERY);
     if (query == nullptr)
         return;
     PlayerSpawnInfo spawned;
