@@ -1,9 +1,9 @@
 #pragma once
 
 #include "records/ElementType.h"
+#include "records/IndexList.h"
 #include "records/SpellType.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,31 +43,6 @@ struct PlayerSpawnInfo {
     // that is not a whole number keeps the old list and gives false.
     bool SetCardIndexList(std::string_view text);
 };
-
-// One list of whole numbers "a,b,c"; false when a piece is not one.
-inline bool ParseIndexList(std::string_view text, std::vector<std::int32_t>& out) {
-    text = text.substr(0, text.find(';'));
-    std::vector<std::int32_t> list;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        std::string_view piece = text.substr(0, comma);
-        while (!piece.empty() && piece.front() == ' ')
-            piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ')
-            piece.remove_suffix(1);
-        std::int32_t value = 0;
-        const char* end = piece.data() + piece.size();
-        auto [ptr, ec] = std::from_chars(piece.data(), end, value);
-        if (piece.empty() || ec != std::errc() || ptr != end)
-            return false;
-        list.push_back(value);
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
-    }
-    out = std::move(list);
-    return true;
-}
 
 inline bool PlayerSpawnInfo::SetCardIndexList(std::string_view text) {
     return ParseIndexList(text, cardIndex);

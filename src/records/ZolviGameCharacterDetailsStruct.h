@@ -4,7 +4,7 @@
 #include "records/CharacterLockState.h"
 #include "records/CharacterModel.h"
 #include "records/ElementType.h"
-#include "records/PlayerSpawnInfo.h"
+#include "records/IndexList.h"
 
 #include <cctype>
 #include <memory>
