@@ -1,4 +1,5 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
+#include "devserver/BattleFamily.h"
 #include "devserver/DevServer.h"
 #include "devserver/MetaFamily.h"
 #include "devserver/SocialFamily.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     mavrel::MetaFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::SocialFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::TableFamily tables(server);
+    mavrel::BattleFamily battles(server, tables);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));
         std::fprintf(stderr, "mavrel-devserver: listening on 127.0.0.1:%u\n", bound);

@@ -1,13 +1,12 @@
 #include "devserver/TableFamily.h"
 
 #include "devserver/DevServerFixture.h"
+#include "devserver/StanzaKit.h"
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
-#include "xmpp/xml/XmlPrinter.h"
 
 #include <map>
 #include <mutex>
-#include <sstream>
 
 namespace mavrel {
 
@@ -21,78 +20,10 @@ const std::string kLeaveNs = "prux:iq:leavetable";
 const std::string kActiveNs = "game:iq:activetable";
 const std::string kRejoinNs = "game:iq:joinactivetable";
 
-using Values = std::map<std::string, std::string>;
+using namespace stanza_kit;
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    XmlPrinter::PrintBodyText(out, text);
-    return out;
-}
-
-// key=value lines.
-Values Properties(const std::string& text) {
-    Values values;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return values;
-}
-
-std::string Fixture(const std::string& name, const Values& values) {
-    Values escaped;
-    for (const auto& [k, v] : values)
-        escaped[k] = Escaped(v);
-    std::string text = FillFixture(DevServerFixture("table/" + name), escaped);
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
-        text.pop_back();
-    return text;
-}
-
-const std::string& ChildText(const XmlElement* parent, const std::string& ns,
-                             const std::string& name) {
-    static const std::string kEmpty;
-    if (parent == nullptr)
-        return kEmpty;
-    const XmlElement* e = parent->FirstNamed(QName(ns, name));
-    return e != nullptr ? e->BodyText() : kEmpty;
-}
-
-bool HasChild(const XmlElement* parent, const std::string& ns, const std::string& name) {
-    return parent != nullptr && parent->FirstNamed(QName(ns, name)) != nullptr;
-}
-
-// <iq type id from to> with an optional query of the namespace.
-std::unique_ptr<XmlElement> Reply(const XmlElement& request, const std::string& type,
-                                  const std::string& from, const std::string& ns, bool query) {
-    auto iq = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
-    iq->AddAttr(XmppConstants::QN_TYPE, type);
-    iq->AddAttr(XmppConstants::QN_ID, request.Attr(XmppConstants::QN_ID));
-    iq->AddAttr(XmppConstants::QN_FROM, from);
-    if (query)
-        iq->AddElement(std::make_unique<XmlElement>(QName(true, ns, "query"), true));
-    return iq;
-}
-
-XmlElement* QueryOf(XmlElement& iq, const std::string& ns) {
-    return iq.FirstNamed(QName(ns, "query"));
-}
-
-void AddText(XmlElement& parent, const std::string& ns, const std::string& name,
-             const std::string& text) {
-    auto e = std::make_unique<XmlElement>(QName(true, ns, name));
-    if (!text.empty())
-        e->AddText(text);
-    parent.AddElement(std::move(e));
-}
-
-std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,
-                                       const std::string& ns, const std::string& text) {
-    auto iq = Reply(request, "error", from, ns, false);
-    AddText(*iq, ns, "error", text);
-    return iq;
+std::string TableFixture(const std::string& name, const Values& values) {
+    return Fixture("table/" + name, values);
 }
 
 }  // namespace
@@ -139,7 +70,7 @@ struct TableFamily::State {
         values["id"] = "tbl" + std::to_string(nextPush++);
         values["table"] = t.id;
         values["to"] = server->BoundJidOf(t.connection);
-        server->PushTo(t.connection, Fixture(fixture, values));
+        server->PushTo(t.connection, TableFixture(fixture, values));
     }
     void PushSnapshot(const Table& t, const std::string& currentDt, const std::string& state) {
         Push(t, "snapshot.xml",
@@ -337,11 +268,17 @@ void TableFamily::OpponentArrives(const std::string& tableId) {
 }
 
 std::vector<TableFamily::Table> TableFamily::Tables() const {
-    std::lock_guard guard(state_->lock);
-    std::vector<Table> out;
-    for (const auto& [id, t] : state_->tables)
-        out.push_back(t);
-    return out;
+    return Lister()();
+}
+
+std::function<std::vector<TableFamily::Table>()> TableFamily::Lister() const {
+    return [state = state_] {
+        std::lock_guard guard(state->lock);
+        std::vector<Table> out;
+        for (const auto& [id, t] : state->tables)
+            out.push_back(t);
+        return out;
+    };
 }
 
 }  // namespace mavrel

@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     void OpponentArrives(const std::string& tableId);
 
     std::vector<Table> Tables() const;
+    // The same list, for a peer family: it stays usable after this object
+    // has gone (it then lists the tables as they were left).
+    std::function<std::vector<Table>()> Lister() const;
 
 private:
     struct State;

@@ -4,11 +4,16 @@
 
 namespace mavrel {
 
-// One chunk of the battle's state log on its way to the server. The match
-// model turns `fileText` into Base64 of its UTF-8 bytes before queuing it.
+// One upload of the client's battle log, and the server's answer to it.
 struct CharacterDestroyedInfo {
+    std::string playerId;  // not sent
+    std::string tableId;
+    // Base64 of the log lines' UTF-8 bytes by the time the upload is posted;
+    // empty in the last upload.
     std::string fileText;
-    bool bToProcess = false;  // true marks the end of the battle's log
+    // Request: the last upload, the server is to judge the game from the
+    // log. Answer: the server did.
+    bool bToProcess = false;
 };
 
 }  // namespace mavrel

@@ -3,11 +3,21 @@
 #include "records/TournamentLevel.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace mavrel {
+
+// One level of public tables.
+struct PublicLevel {
+    std::int32_t mSmallBlind = 0;
+    std::int32_t mBigBlind = 0;
+    std::int64_t mMinBuyIn = 0;
+    std::int64_t mMaxBuyIn = 0;
+    bool enable = false;
+};
 
 // The player's wallet and profile as one push of the server gave them. A
 // text the push did not carry is none, so whoever applies the record writes
@@ -47,6 +57,11 @@ struct PlayerInfoData {
     std::int64_t currentLevelMoney = 0;
     std::int64_t nextLevelMoney = 0;
     std::vector<TournamentLevel> tournamentLevels;
+    std::int32_t defaultLevelFromServer = 0;
+    bool ShowMaxBuyInCheck = false;
+    bool ShowLevelVariationSelect = false;
+    // Absent until a level list is known; nothing fills it yet.
+    std::optional<std::map<std::int32_t, PublicLevel>> publicLevels;
 };
 
 }  // namespace mavrel

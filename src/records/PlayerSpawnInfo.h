@@ -1,11 +1,13 @@
 #pragma once
 
 #include "records/ElementType.h"
+#include "records/IndexList.h"
 #include "records/SpellType.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavrel {
@@ -36,6 +38,14 @@ struct PlayerSpawnInfo {
     std::int32_t spellFactor = 0;
     std::int32_t serverSimulatedDTCount = 0;
     std::string combinaitonName;
+
+    // Fills cardIndex from "4,7,9" (text after a ";" is ignored). A piece
+    // that is not a whole number keeps the old list and gives false.
+    bool SetCardIndexList(std::string_view text);
 };
+
+inline bool PlayerSpawnInfo::SetCardIndexList(std::string_view text) {
+    return ParseIndexList(text, cardIndex);
+}
 
 }  // namespace mavrel

@@ -3,11 +3,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
 // The result of a card upgrade, as the server reports it.
 struct UpgradeCardInfoStruct {
+    enum class ELockState : std::int32_t {
+        eLockStateNone = 0,
+        eLockStateLocked = 1,
+        eLockStateUnLocked = 2,
+        eLockStateComingSoon = 3,
+    };
+
     std::int32_t m_charID = 0;
     // The player's gems after paying; none when the reply gave none.
     std::optional<std::int64_t> m_gems;
@@ -29,6 +37,8 @@ struct UpgradeCardInfoStruct {
     std::string m_upgradevalue;
     std::string factorName;
     std::string m_infoText = "Awesomeness";
+    std::vector<std::int32_t> m_cardIndex;  // not filled by any task
+    ELockState m_lockState = ELockState::eLockStateNone;
 };
 
 }  // namespace mavrel

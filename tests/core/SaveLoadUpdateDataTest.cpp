@@ -50,14 +50,29 @@ public:
     std::vector<std::string> texts;
 };
 
+ZolviGamePlayerStruct Player(std::string id, std::string score,
+                             const std::vector<std::pair<std::string, int>>& hands) {
+    ZolviGamePlayerStruct p;
+    p.m_playerId = std::move(id);
+    p.m_score = std::move(score);
+    for (const auto& [name, count] : hands) {
+        cardInfoStruct hand;
+        hand.hand_Name = name;
+        hand.usedCount = count;
+        p.cardUsedInfo.push_back(hand);
+    }
+    return p;
+}
+
 ZolviGameResultStruct Result(std::string id, std::string winAmount = "25") {
     ZolviGameResultStruct r;
     r.unique_ID = std::move(id);
     r.m_winAmount = std::move(winAmount);
     r.m_winnerPlayerId = "me@chat.example";
     r.m_players = {
-        {"me@chat.example", "3", {{"Pure Sequence", 1}, {"pure sequence", 4}, {"High Card", 2}}},
-        {"rival@chat.example", "1", {{"Pair", 5}}},
+        Player("me@chat.example", "3",
+               {{"Pure Sequence", 1}, {"pure sequence", 4}, {"High Card", 2}}),
+        Player("rival@chat.example", "1", {{"Pair", 5}}),
     };
     return r;
 }

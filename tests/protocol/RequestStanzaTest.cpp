@@ -1,4 +1,5 @@
 #include "protocol/ProtocolHarness.h"
+#include "protocol/StanzaCase.h"
 #include "protocol/match/ActiveTableGetTask.h"
 #include "protocol/match/CancelJoinPublicTableTask.h"
 #include "protocol/match/CreatePrivateZolviGameTableTask.h"
@@ -14,30 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <regex>
-
 namespace mavrel {
 namespace {
 
 const Jid kServer(kGameDomain);
 const Jid kTable("table7@game.chat.test/t");
-
-// How one request is built, and the stanza it must put on the wire ("{id}"
-// stands for the task's id).
-struct StanzaCase {
-    const char* name;
-    std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> build;
-    std::string wire;
-    const char* idPrefix;
-};
-
-template <class T, class Fn>
-std::shared_ptr<ProtocolRequestTask> Built(XmppClient* c, Fn fn) {
-    auto task = std::make_shared<T>(c);
-    EXPECT_EQ(fn(*task), XMPP_RETURN_OK);
-    return task;
-}
 
 TableData Join(std::string table, bool tournament, std::string deck) {
     TableData d;
@@ -220,21 +202,10 @@ const StanzaCase kCases[] = {
      "GetTournamentTask"},
 };
 
-class RequestStanzaTest : public ProtocolTest, public ::testing::WithParamInterface<StanzaCase> {};
+class RequestStanzaTest : public StanzaCaseTest<ProtocolTest> {};
 
 TEST_P(RequestStanzaTest, PutsTheExactIqOnTheWire) {
-    const StanzaCase& c = GetParam();
-    std::shared_ptr<ProtocolRequestTask> task;
-    OnNet([&] {
-        task = c.build(client());
-        task->Start();
-    });
-    const std::string id = task->RequestId();
-    ASSERT_TRUE(std::regex_match(id, std::regex(std::string(c.idPrefix) + "[0-9]+"))) << id;
-    std::string expected = c.wire;
-    expected.replace(expected.find("{id}"), 4, id);
-    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(id).empty(); }));
-    EXPECT_EQ(WrittenWithId(id), expected);
+    ExpectTheExactIq();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRequests, RequestStanzaTest, ::testing::ValuesIn(kCases),

@@ -22,7 +22,7 @@ const Jid kServer(kGameDomain);
 const std::string kGet = R"(<iq type="get" to="game.chat.test" id="{id}">)";
 const std::string kSet = R"(<iq type="set" to="game.chat.test" id="{id}">)";
 
-const StanzaCase kCases[] = {
+const QueryStanzaCase kCases[] = {
     {"InvitationList",
      Builds<GetInvitationListTask>([](auto& t) { return t.GetInvitationList(kServer); }),
      "GetInvitationListTask", kGet, "prux:iq:invitations", ""},
@@ -84,7 +84,7 @@ const StanzaCase kCases[] = {
      "<friend_id>cy</friend_id><index>5</index><cost>20</cost>"},
 };
 
-class SocialRequestStanzaTest : public StanzaCaseTest {};
+class SocialRequestStanzaTest : public QueryStanzaCaseTest {};
 
 TEST_P(SocialRequestStanzaTest, PutsTheExactIqOnTheWire) {
     ExpectExactStanza();

@@ -13,7 +13,7 @@ namespace mavrel {
 
 // One request: how it is built, its iq up to the query ("{id}" is the task's
 // id), its namespace and the children of its query before the pvg.
-struct StanzaCase {
+struct QueryStanzaCase {
     const char* name;
     std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> build;
     const char* idPrefix;
@@ -33,12 +33,12 @@ std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> Builds(Fn fn) {
 }
 
 // Starts the case's request and compares what the client wrote, byte for byte.
-class StanzaCaseTest : public ProtocolTest, public ::testing::WithParamInterface<StanzaCase> {
+class QueryStanzaCaseTest : public ProtocolTest, public ::testing::WithParamInterface<QueryStanzaCase> {
 protected:
     static inline const std::string kPvg = "<pvg>mavrelandroid-1.2.3-zolvi</pvg>";
 
     void ExpectExactStanza() {
-        const StanzaCase& c = GetParam();
+        const QueryStanzaCase& c = GetParam();
         std::shared_ptr<ProtocolRequestTask> task;
         OnNet([&] {
             task = c.build(client());

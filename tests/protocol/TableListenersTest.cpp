@@ -1,5 +1,5 @@
 #include "devserver/DevServerFixture.h"
-#include "protocol/ProtocolHarness.h"
+#include "protocol/ListenerHarness.h"
 #include "protocol/StanzaText.h"
 #include "protocol/match/ReplyOfInvitationListenerTask.h"
 #include "protocol/match/StartGameListnerTask.h"
@@ -14,20 +14,7 @@ namespace {
 
 const std::string kTable = "table3@game.chat.test";
 
-class TableListenerTest : public ProtocolTest {
-protected:
-    template <class T>
-    std::shared_ptr<T> Listen() {
-        auto task = Make<T>();
-        OnNet([&] { task->Start(); });
-        return task;
-    }
-    // Waits until the client answered the push; its answer's type.
-    std::string Answer(const std::string& id) {
-        server.WaitUntil([&] { return !AnswerTypeFor(id).empty(); }, std::chrono::seconds(2));
-        return AnswerTypeFor(id);
-    }
-};
+using TableListenerTest = ListenerTest;
 
 // The snapshot as the test server sends it after a join.
 std::string SamplePush(const std::string& type, const std::string& id) {

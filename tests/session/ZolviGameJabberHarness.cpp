@@ -2,6 +2,11 @@
 
 #include "xmpp/threads/FunctionHandler.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
 namespace mavrel {
 
 namespace {
@@ -102,7 +107,9 @@ TableFamilyOptions GameClientHarness::Tables() {
 }
 
 GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions)
-    : EngineHarness(ServerOptions()), tables(server, std::move(tableOptions)) {
+    : EngineHarness(ServerOptions()),
+      tables(server, std::move(tableOptions)),
+      battles(server, tables, BattleFamilyOptions{"game.chat.test"}) {
     auto client = std::make_unique<ZolviGameJabber>(Settings(server.Port()));
     game = client.get();
     engine = std::move(client);
@@ -137,6 +144,19 @@ std::string GameClientHarness::Written(const std::string& idPrefix, std::size_t 
     if (start == std::string::npos || end == std::string::npos)
         return "";
     return bytes.substr(start, end + 5 - start);
+}
+
+std::string Shape(std::string stanza, const std::string& prefix) {
+    const std::regex id("id=\"" + prefix + "[0-9]+\"");
+    EXPECT_TRUE(std::regex_search(stanza, id)) << stanza;
+    return std::regex_replace(stanza, id, "id=\"{id}\"");
+}
+
+std::vector<std::string> From(const EventLog& log, const std::string& prefix) {
+    auto all = log.Entries();
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    return {it, all.end()};
 }
 
 }  // namespace mavrel

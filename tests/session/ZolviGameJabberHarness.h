@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/BattleFamily.h"
 #include "devserver/TableFamily.h"
 #include "session/EngineHarness.h"
 #include "session/ZolviGameJabber.h"
@@ -7,10 +8,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
-// One game client against the test server with its tables, on loopback and
+// One game client against the test server with its tables and battles, on loopback and
 // an injected clock: the engine harness with the game client as its engine.
 // What the client's events report goes to `log`.
 class GameClientHarness : public EngineHarness {
@@ -31,7 +33,15 @@ public:
     }
 
     TableFamily tables;
+    BattleFamily battles;
     ZolviGameJabber* game;
 };
+
+// The stanza with its id replaced by "{id}", after checking the id is the
+// class's prefix and a counter.
+std::string Shape(std::string stanza, const std::string& prefix);
+
+// Entries of the log from the first with the prefix on.
+std::vector<std::string> From(const EventLog& log, const std::string& prefix);
 
 }  // namespace mavrel

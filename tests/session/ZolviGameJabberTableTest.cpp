@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace mavrel {
 namespace {
 
@@ -15,22 +13,6 @@ TableData Deck(bool tournament = false) {
     d.defaultCharStr = "101,106";
     d.isTournament = tournament;
     return d;
-}
-
-// The stanza with its id replaced by "{id}", after checking the id is the
-// class's prefix and a counter.
-std::string Shape(std::string stanza, const std::string& prefix) {
-    const std::regex id("id=\"" + prefix + "[0-9]+\"");
-    EXPECT_TRUE(std::regex_search(stanza, id)) << stanza;
-    return std::regex_replace(stanza, id, "id=\"{id}\"");
-}
-
-// Entries of the log from the first with the prefix on.
-std::vector<std::string> From(const EventLog& log, const std::string& prefix) {
-    auto all = log.Entries();
-    auto it = std::find_if(all.begin(), all.end(),
-                           [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
-    return {it, all.end()};
 }
 
 TEST(GameClientTableTest, JoinLeadsToSeatsSnapshotMoneyAndStart) {
@@ -76,6 +58,7 @@ TEST(GameClientTableTest, TournamentJoinActiveTableRejoinAndLeave) {
     EXPECT_NE(h.Written("ActiveTableGetTask").find("to=\"" + ZolviGameJabber::GAME_SERVER().Str()),
               std::string::npos);
     h.game->RejoinActiveTable(Jid(table), true, "android");
+    // The tuning entry is the snapshot handler's last.
     ASSERT_TRUE(h.WaitFor("Tuning", 2));
     EXPECT_EQ(From(h.log, "Rejoin"),
               (std::vector<std::string>{

@@ -9,12 +9,10 @@ namespace {
 
 // The ids whose families come later; this list shrinks as they arrive.
 TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {35, 39, 42, 43, 44, 48, 63, 65,  70,  71,
-                                             72, 75, 76, 77, 78, 79, 80, 83,  88,  89,
-                                             90, 91, 94, 95, 96, 98, 99, 100, 105, 108};
+    const std::vector<std::int32_t> later = {39, 42, 43, 44, 48, 63, 65, 70, 71,
+                                             75, 76, 78, 79, 83, 88, 89, 90, 91};
     EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
-    const std::vector<int> listeners = {1,  2,  3,  4,  5,  6,  12, 13, 14,
-                                        15, 18, 19, 20, 21, 22, 24, 26, 28};
+    const std::vector<int> listeners = {1, 2, 6, 13, 18, 19, 24};
     EXPECT_EQ(GameDispatchTable::Instance().ListenersNotYetStarted(), listeners);
 }
 
@@ -130,11 +128,16 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{
                          "FriendsInfoTask", "MessagePushTask", "FacebookPostListenerTask",
-                         "PlayerUpdateMoneyListenerTask", "OfferReceiveListener",
-                         "AchievementDoneListenerTask", "TableInformationListenerTask",
-                         "TableUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
-                         "TournamentInfoListenerTask", "StartGameListnerTask", "UpdateCardListener",
-                         "ArenaChangedListnerTask"}));
+                         "LeaderPlayerListenerTask", "MoneyDistributionListenerTask",
+                         "PlayerTurnListenerTask", "PlayerUpdateMoneyListenerTask",
+                         "OfferReceiveListener", "AchievementDoneListenerTask",
+                         "TableInformationListenerTask", "TableUpdateListenerTask",
+                         "ZolviGameWinnerListenerTask", "ReceiveGiftItemListenerTask",
+                         "PlayerTurnUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
+                         "TournamentInfoListenerTask", "RematchInviteCancellReceivedListentask",
+                         "PlayerSpawnListnerTask", "TimeSyncListenerTask", "StartGameListnerTask",
+                         "UpdateCardListener", "SpellReceivedListnerTask", "ArenaChangedListnerTask",
+                         "PlayAgainListenerTask"}));
 }
 
 }  // namespace

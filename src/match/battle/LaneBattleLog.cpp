@@ -52,7 +52,9 @@ void LaneBattle::checkForGameOver() {
             finalUploadSent_ = true;
             sendChunk(lastSimulationDT_, false);
             if (services_.uploader != nullptr) {
-                services_.uploader->Upload(CharacterDestroyedInfo{"", true});
+                CharacterDestroyedInfo last;
+                last.bToProcess = true;
+                services_.uploader->Upload(last);
             }
         }
         return;
@@ -75,7 +77,10 @@ void LaneBattle::sendChunk(std::int64_t endTick, bool end) {
     }
     startLogDT_ = endTick;
     if (services_.uploader != nullptr) {
-        services_.uploader->Upload(CharacterDestroyedInfo{std::move(text), end});
+        CharacterDestroyedInfo chunk;
+        chunk.fileText = std::move(text);
+        chunk.bToProcess = end;
+        services_.uploader->Upload(chunk);
     }
 }
 

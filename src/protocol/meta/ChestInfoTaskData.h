@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/meta/ChestSlot.h"
+#include "records/ChestSlot.h"
 #include "protocol/meta/OpenChestTaskData.h"
 #include "xmpp/Jid.h"
 

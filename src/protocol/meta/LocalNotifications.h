@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/meta/ChestEnums.h"
+#include "records/ChestEnums.h"
 
 #include <cstdint>
 #include <string>

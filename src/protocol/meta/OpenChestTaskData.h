@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/meta/ChestEnums.h"
-#include "protocol/meta/EChestType.h"
+#include "records/ChestEnums.h"
+#include "records/EChestType.h"
 #include "records/CardCharacter.h"
 #include "xmpp/Jid.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/meta/EChestType.h"
+#include "records/EChestType.h"
 
 #include <cstdint>
 #include <string>

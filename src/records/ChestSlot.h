@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/format/TimeParser.h"
-#include "protocol/meta/ChestEnums.h"
-#include "protocol/meta/EChestType.h"
+#include "core/utils/Util.h"
+#include "records/ChestEnums.h"
+#include "records/EChestType.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace mavrel {
@@ -24,6 +26,7 @@ public:
     }
     // The stored seconds, at least 1: a text that is not a number counts as
     // a chest that is ready.
+    // Defined with the chest tasks, which read numbers one way.
     std::int64_t NotificationDelay() const;
 
     std::string _timeRemaining = "0";
@@ -32,11 +35,27 @@ public:
 
 // One winner slot, and the chest won in a battle result.
 struct ChestSlot : RemainingTime {
-    EChestState GetChestState() const;
-    void SetChestState(EChestState state);
+    EChestState GetChestState() const {
+        if (lockstate == "locked")
+            return EChestState::eChestStateLocked;
+        if (lockstate == "unlocking")
+            return EChestState::eChestStateUnlocking;
+        if (lockstate == "opened")
+            return EChestState::eChestStateOpen;
+        return EChestState::eChestStateEmpty;
+    }
+    void SetChestState(EChestState state) {
+        static constexpr const char* kStateTexts[] = {"none", "unlocking", "opened", "locked"};
+        const auto i = static_cast<std::size_t>(state);
+        if (i < std::size(kStateTexts))
+            lockstate = kStateTexts[i];
+    }
     // Unlocking, with the timer restarted from its full duration now.
-    void UnlockChest();
-    EChestType GetChestType() const;
+    void UnlockChest() {
+        SetChestState(EChestState::eChestStateUnlocking);
+        setTimeRemaining(unlockduration);
+    }
+    EChestType GetChestType() const { return static_cast<EChestType>(Util::GetChestType(chestID)); }
 
     std::string slot;
     std::string chestID;

@@ -1,0 +1,328 @@
+#include "devserver/BattleFamily.h"
+
+#include "devserver/DevServerFixture.h"
+#include "devserver/StanzaKit.h"
+#include "xmpp/Base64.h"
+#include "xmpp/Jid.h"
+#include "xmpp/XmppConstants.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+
+namespace mavrel {
+
+namespace {
+
+using namespace stanza_kit;
+
+const std::string kSpawnNs = "prux:iq:spawn:character";
+const std::string kSaveNs = "prux:iq:save:character";
+const std::string kBuySpellNs = "prux:iq:buyspell";
+const std::string kBuySlotNs = "prux:iq:buysavecharslot";
+const std::string kClockEchoNs = "prux:iq:time:sync2";
+const std::string kLogNs = "prux:iq:clientsync";
+const std::string kPlayAgainNs = "prux:iq:playagain";
+const std::string kCancelRematchNs = "prux:iq:cancelrematch";
+const std::string kChatNs = "game:iq:chatactions";
+const std::string kPlayerInfoNs = "prux:iq:playerinfo";
+const std::string kCatalogueNs = "prux:iq:characterDetails";
+const std::string kDeckNs = "prux:iq:default:character";
+
+int Number(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// "N action" lines; # starts a comment.
+std::multimap<int, std::string> Schedule(const std::string& text) {
+    std::multimap<int, std::string> schedule;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        int after = 0;
+        std::string action;
+        if (line.empty() || line[0] == '#' || !(words >> after >> action))
+            continue;
+        schedule.emplace(after, action);
+    }
+    return schedule;
+}
+
+std::string Joined(const XmlElement* query, const std::string& ns, const std::string& name) {
+    std::string out;
+    if (query == nullptr)
+        return out;
+    const QName qn(ns, name);
+    for (const XmlElement* e = query->FirstNamed(qn); e; e = e->NextNamed(qn))
+        out += (out.empty() ? "" : ",") + e->BodyText();
+    return out;
+}
+
+}  // namespace
+
+struct BattleFamily::State {
+    DevServer* server = nullptr;
+    std::function<std::vector<TableFamily::Table>()> tables;
+    BattleFamilyOptions options;
+    Values battle;
+    Values opponent;
+    std::multimap<int, std::string> schedule;
+    mutable std::mutex lock;
+    struct Battle {
+        int deploys = 0;
+        int tick = 0;
+        bool over = false;
+    };
+    std::map<std::string, Battle> battles;  // by table address
+    std::vector<Upload> uploads;
+    int nextPush = 1;
+
+    int Value(const std::string& key) const { return Number(battle.at(key)); }
+
+    // The running table the request is about, seating this connection.
+    std::optional<TableFamily::Table> RunningTable(const std::string& address,
+                                                   std::size_t connection) const {
+        const std::string bare = Jid(address).BareJid().Str();
+        for (const auto& t : tables()) {
+            if (t.id == bare && t.connection == connection &&
+                t.state == TableFamily::TableState::Running)
+                return t;
+        }
+        return std::nullopt;
+    }
+    std::string PlayerId(const TableFamily::Table& t) const { return Jid(t.player).Node(); }
+
+    void Push(const TableFamily::Table& t, const std::string& fixture, Values values) {
+        values["id"] = "btl" + std::to_string(nextPush++);
+        values["table"] = t.id;
+        values["to"] = server->BoundJidOf(t.connection);
+        server->PushTo(t.connection, Fixture("battle/" + fixture, values));
+    }
+
+    void Scheduled(const TableFamily::Table& t, Battle& b, const std::string& action) {
+        if (action == "spell") {
+            Push(t, "spell.xml",
+                 {{"card", battle.at("spell_card")},
+                  {"player", PlayerId(t)},
+                  {"element", battle.at("spell_element")},
+                  {"dt", std::to_string(b.tick * Value("tick"))},
+                  {"power", battle.at("spell_power")}});
+        } else if (action == "opponent") {
+            Push(t, "spawn.xml",
+                 {{"card", battle.at("opponent_card")},
+                  {"player", opponent.at("node")},
+                  {"element", battle.at("opponent_element")},
+                  {"cards", battle.at("opponent_cards")},
+                  {"comb", battle.at("opponent_comb")},
+                  {"building", battle.at("opponent_building")},
+                  {"dt", std::to_string(b.tick + Value("delay"))},
+                  {"serverdt", std::to_string(b.tick)},
+                  {"health", battle.at("opponent_health")}});
+        } else if (action == "clock") {
+            Push(t, "clock.xml", {{"serverdt", std::to_string(b.tick + Value("clock_lead"))}});
+        }
+    }
+
+    std::unique_ptr<XmlElement> Deploy(const XmlElement& iq, std::size_t connection) {
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const XmlElement* q = iq.FirstNamed(QName(kSpawnNs, "query"));
+        std::lock_guard guard(lock);
+        const auto table = RunningTable(to, connection);
+        Battle* b = table ? &battles[table->id] : nullptr;
+        const std::string& card = ChildText(q, kSpawnNs, "cardid");
+        if (b == nullptr || b->over || card.empty()) {
+            // The refusal gives the deploy back so that the client finds it.
+            auto refused = ErrorReply(iq, to, kSpawnNs,
+                                      b == nullptr ? "Table is not running"
+                                      : b->over    ? "Battle is over"
+                                                   : "No card");
+            refused->AddElement(std::make_unique<XmlElement>(QName(true, kSpawnNs, "query"), true));
+            AddText(*QueryOf(*refused, kSpawnNs), kSpawnNs, "cardid", card);
+            return refused;
+        }
+        const std::string& time = ChildText(q, kSpawnNs, "time");
+        const std::string& building = ChildText(q, kSpawnNs, "building");
+        b->tick = std::max(b->tick, Number(time) / Value("tick"));
+        ++b->deploys;
+        auto reply = Reply(iq, "result", table->id, kSpawnNs, true);
+        XmlElement& r = *QueryOf(*reply, kSpawnNs);
+        AddText(r, kSpawnNs, "cardid", card);
+        AddText(r, kSpawnNs, "building", building);
+        AddText(r, kSpawnNs, "time", time);
+        const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
+        Push(*table, "spawn.xml",
+             {{"card", card},
+              {"player", PlayerId(*table)},
+              {"element", ChildText(spell != nullptr ? spell : q, kSpawnNs, "elementid")},
+              {"cards", Joined(q, kSpawnNs, "card_selected")},
+              {"comb", ""},
+              {"building", building},
+              {"dt", std::to_string(b->tick + Value("delay"))},
+              {"serverdt", std::to_string(b->tick)},
+              {"health", battle.at("opponent_health")}});
+        const auto [first, last] = schedule.equal_range(b->deploys);
+        for (auto it = first; it != last; ++it)
+            Scheduled(*table, *b, it->second);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Log(const XmlElement& iq, std::size_t connection) {
+        const XmlElement* q = iq.FirstNamed(QName(kLogNs, "query"));
+        const std::string domain = options.gameDomain;
+        std::lock_guard guard(lock);
+        const auto table = RunningTable(ChildText(q, kLogNs, "table"), connection);
+        if (!table || battles[table->id].over)
+            return ErrorReply(iq, domain, kLogNs, "No battle at that table");
+        const auto bytes = Base64::decodeStrict(ChildText(q, kLogNs, "data"));
+        if (!bytes)
+            return ErrorReply(iq, domain, kLogNs, "The log is not Base64");
+        const bool last = HasChild(q, kLogNs, "process");
+        uploads.push_back(Upload{table->id, std::string(bytes->begin(), bytes->end()), last});
+        auto reply = Reply(iq, "result", domain, kLogNs, true);
+        if (!last)
+            return reply;
+        AddText(*QueryOf(*reply, kLogNs), kLogNs, "process", "");
+        battles[table->id].over = true;
+        Push(*table, "result.xml",
+             {{"winner", PlayerId(*table)},
+              {"loser", opponent.at("node")},
+              {"battle", battle.at("battle_id")},
+              {"slot", battle.at("chest_slot")},
+              {"chest", battle.at("chest_id")},
+              {"winnerScore", battle.at("winner_score")},
+              {"loserScore", battle.at("loser_score")}});
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Save(const XmlElement& iq, std::size_t connection) {
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const XmlElement* q = iq.FirstNamed(QName(kSaveNs, "query"));
+        std::lock_guard guard(lock);
+        if (!RunningTable(to, connection))
+            return ErrorReply(iq, to, kSaveNs, "Table is not running");
+        auto reply = Reply(iq, "result", Jid(to).BareJid().Str(), kSaveNs, true);
+        AddText(*QueryOf(*reply, kSaveNs), kSaveNs, "cardid", ChildText(q, kSaveNs, "cardid"));
+        return reply;
+    }
+
+    // The gems the purchase costs: what the screen showed.
+    std::unique_ptr<XmlElement> Purchase(const XmlElement& iq, std::size_t connection,
+                                         const std::string& ns) {
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string& gems = ChildText(iq.FirstNamed(QName(ns, "query")), ns, "diamond");
+        std::lock_guard guard(lock);
+        if (!RunningTable(to, connection) || Number(gems) <= 0)
+            return ErrorReply(iq, to, ns, "Not enough gems");
+        auto reply = Reply(iq, "result", Jid(to).BareJid().Str(), ns, true);
+        AddText(*QueryOf(*reply, ns), ns, "diamond", gems);
+        return reply;
+    }
+    std::unique_ptr<XmlElement> BuySpell(const XmlElement& iq, std::size_t connection) {
+        return Purchase(iq, connection, kBuySpellNs);
+    }
+    std::unique_ptr<XmlElement> BuySlot(const XmlElement& iq, std::size_t connection) {
+        return Purchase(iq, connection, kBuySlotNs);
+    }
+
+    std::unique_ptr<XmlElement> ClockEcho(const XmlElement& iq, std::size_t) {
+        auto reply = Reply(iq, "result", iq.Attr(XmppConstants::QN_TO), kClockEchoNs, true);
+        AddText(*QueryOf(*reply, kClockEchoNs), kClockEchoNs, "timesync",
+                ChildText(iq.FirstNamed(QName(kClockEchoNs, "query")), kClockEchoNs, "timesync"));
+        return reply;
+    }
+
+    // The opponent wants a rematch too.
+    std::unique_ptr<XmlElement> PlayAgain(const XmlElement& iq, std::size_t connection) {
+        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        std::lock_guard guard(lock);
+        const auto table = RunningTable(to, connection);
+        if (!table || !battles[table->id].over)
+            return ErrorReply(iq, to, kPlayAgainNs, "No finished battle");
+        Push(*table, "playagain.xml", {{"player", opponent.at("node")}});
+        return Reply(iq, "result", table->id, kPlayAgainNs, false);
+    }
+
+    std::unique_ptr<XmlElement> CancelRematch(const XmlElement& iq, std::size_t) {
+        const std::string bare = Jid(iq.Attr(XmppConstants::QN_TO)).BareJid().Str();
+        auto reply = Reply(iq, "result", bare, kCancelRematchNs, true);
+        AddText(*QueryOf(*reply, kCancelRematchNs), kCancelRematchNs, "id", bare);
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Chat(const XmlElement& iq, std::size_t) {
+        const XmlElement* q = iq.FirstNamed(QName(kChatNs, "query"));
+        auto reply =
+            Reply(iq, "result", Jid(iq.Attr(XmppConstants::QN_TO)).BareJid().Str(), kChatNs, true);
+        XmlElement& r = *QueryOf(*reply, kChatNs);
+        AddText(r, kChatNs, "playerid", ChildText(q, kChatNs, "playerid"));
+        for (const char* action : {"block", "unblock"}) {
+            if (HasChild(q, kChatNs, action))
+                AddText(r, kChatNs, action, "");
+        }
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> PlayerInfo(const XmlElement& iq, std::size_t) {
+        auto reply = Reply(iq, "result", Jid(iq.Attr(XmppConstants::QN_TO)).BareJid().Str(),
+                           kPlayerInfoNs, true);
+        XmlElement& r = *QueryOf(*reply, kPlayerInfoNs);
+        AddText(r, kPlayerInfoNs, "money", opponent.at("money"));
+        AddText(r, kPlayerInfoNs, "wins", "12");
+        AddText(r, kPlayerInfoNs, "totalgames", "30");
+        AddText(r, kPlayerInfoNs, "unblocked", "");
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Catalogue(const XmlElement& iq, std::size_t) {
+        auto reply = Reply(iq, "result", options.gameDomain, kCatalogueNs, false);
+        reply->AddElement(Parsed("<query xmlns=\"" + kCatalogueNs + "\">" +
+                                 DevServerFixture("battle/catalogue.xml") + "</query>"));
+        return reply;
+    }
+
+    std::unique_ptr<XmlElement> Deck(const XmlElement& iq, std::size_t) {
+        auto reply = Reply(iq, "result", iq.Attr(XmppConstants::QN_TO), kDeckNs, true);
+        AddText(*QueryOf(*reply, kDeckNs), kDeckNs, "default_ele",
+                ChildText(iq.FirstNamed(QName(kDeckNs, "query")), kDeckNs, "default_ele"));
+        return reply;
+    }
+};
+
+BattleFamily::BattleFamily(DevServer& server, const TableFamily& tables,
+                           BattleFamilyOptions options)
+    : state_(std::make_shared<State>()) {
+    state_->server = &server;
+    state_->tables = tables.Lister();
+    state_->options = std::move(options);
+    state_->battle = Properties(DevServerFixture("battle/battle.properties"));
+    state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
+    state_->schedule = Schedule(DevServerFixture("battle/schedule.txt"));
+    using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
+    const std::pair<const std::string*, Handler> handlers[] = {
+        {&kSpawnNs, &State::Deploy},        {&kLogNs, &State::Log},
+        {&kSaveNs, &State::Save},           {&kBuySpellNs, &State::BuySpell},
+        {&kBuySlotNs, &State::BuySlot},     {&kClockEchoNs, &State::ClockEcho},
+        {&kPlayAgainNs, &State::PlayAgain}, {&kCancelRematchNs, &State::CancelRematch},
+        {&kChatNs, &State::Chat},           {&kPlayerInfoNs, &State::PlayerInfo},
+        {&kCatalogueNs, &State::Catalogue}, {&kDeckNs, &State::Deck},
+    };
+    for (const auto& [ns, handler] : handlers) {
+        server.SetConnectionResponder(
+            *ns, [state = state_, handler = handler](const XmlElement& iq, std::size_t connection) {
+                return ((*state).*handler)(iq, connection);
+            });
+    }
+}
+
+std::vector<BattleFamily::Upload> BattleFamily::Uploads() const {
+    std::lock_guard guard(state_->lock);
+    return state_->uploads;
+}
+
+}  // namespace mavrel

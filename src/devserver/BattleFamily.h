@@ -1,0 +1,46 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+#include "devserver/TableFamily.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+struct BattleFamilyOptions {
+    // The domain of the game component; the result and uploads name it.
+    std::string gameDomain = "game.127.0.0.1";
+};
+
+// The server's side of a battle at a running table of the table family: it
+// answers each deploy and echoes it as the broadcast with the server's tick,
+// and after the player's deploys follows the schedule in
+// fixtures/battle/schedule.txt (a granted spell, the scripted opponent's
+// deploy, a clock push). It keeps the chunks of the client's battle log; the
+// last upload, the one asking the server to judge the game, ends the battle
+// with the result push. It also answers saves, purchases, the clock echo,
+// the rematch requests, chat actions, player information, the character
+// catalogue and the default deck. A test peer: the schedule and every value
+// come from the fixtures, not from a battle of its own.
+class BattleFamily {
+public:
+    struct Upload {
+        std::string table;
+        std::string text;  // decoded from Base64
+        bool last = false;
+    };
+
+    // Installs the family's responders; the family may go before the server.
+    BattleFamily(DevServer& server, const TableFamily& tables, BattleFamilyOptions options = {});
+
+    // Every log upload taken, in arrival order.
+    std::vector<Upload> Uploads() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace mavrel

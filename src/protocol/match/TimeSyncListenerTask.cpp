@@ -1,0 +1,27 @@
+#include "protocol/match/TimeSyncListenerTask.h"
+
+#include "protocol/ProtocolText.h"
+
+namespace mavrel {
+
+namespace {
+const QName QN_QUERY{true, TimeSyncListenerTask::kNamespace, "query"};
+const QName QN_SERVERDT{true, TimeSyncListenerTask::kNamespace, "serverdt"};
+}  // namespace
+
+TimeSyncListenerTask::TimeSyncListenerTask(Task* parent)
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+
+void TimeSyncListenerTask::ParsePush(const XmlElement& push) {
+    // An empty, unreadable or zero tick tells nothing.
+    const std::int32_t tick =
+        ProtocolText::LenientInt32(getValueFromPacket(QN_SERVERDT, *push.FirstNamed(QN_QUERY)));
+    if (tick != 0)
+        FireTimeSyncReceived(tick);
+}
+
+void TimeSyncListenerTask::FireTimeSyncReceived(std::int32_t tick) {
+    FireTaskEvent(this, OnTimeSyncReceived, GenericEventArgs1<std::int32_t>(tick));
+}
+
+}  // namespace mavrel

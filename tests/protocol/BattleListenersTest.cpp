@@ -1,0 +1,228 @@
+#include "devserver/DevServerFixture.h"
+#include "protocol/ListenerHarness.h"
+#include "protocol/match/PlayAgainListenerTask.h"
+#include "protocol/match/PlayerSpawnListnerTask.h"
+#include "protocol/match/SpellReceivedListnerTask.h"
+#include "protocol/match/TimeSyncListenerTask.h"
+#include "protocol/match/ZolviGameWinnerListenerTask.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+const std::string kTable = "table3@game.chat.test";
+const std::string kFrom = kTable + "/seat";
+
+class BattleListenerTest : public ListenerTest {
+protected:
+    std::string Push(const std::string& type, const std::string& ns, const std::string& inner) {
+        return PushQuery(type, kFrom, ns, inner);
+    }
+    // Waits briefly: some pushes get no answer at all.
+    std::string Answer(const std::string& id) {
+        return ListenerTest::Answer(id, std::chrono::milliseconds(300));
+    }
+    // One of the test server's battle pushes; its id.
+    std::string PushFixture(const std::string& name, std::map<std::string, std::string> values) {
+        values["id"] = NextPushId();
+        values["table"] = kFrom;
+        values["to"] = "u1@chat.test/res";
+        ProtocolTest::Push(FillFixture(DevServerFixture("battle/" + name), values));
+        return values["id"];
+    }
+};
+
+TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
+    auto task = Listen<PlayerSpawnListnerTask>();
+    Recorder<GenericEventArgs1<PlayerSpawnInfo>> got;
+    got.Attach(task->OnPlayerSpawnReceived);
+    PushFixture("spawn.xml", {{"card", "1001"},
+                              {"player", "bot7"},
+                              {"element", "105"},
+                              {"cards", "4,17,30"},
+                              {"comb", "Pair"},
+                              {"building", "4"},
+                              {"dt", "17"},
+                              {"serverdt", "15"},
+                              {"health", "300"}});
+    ASSERT_EQ(got.Count(), 1u);
+    const PlayerSpawnInfo u = got.At(0).data_;
+    EXPECT_EQ(u.cardId, "1001");
+    EXPECT_EQ(u.playerId, "bot7");
+    EXPECT_EQ(u.elementId, 105);
+    EXPECT_EQ(u.cardIndex, (std::vector<std::int32_t>{4, 17, 30}));
+    EXPECT_EQ(u.combinaitonName, "Pair");
+    EXPECT_EQ(u.buildingId, 4);
+    EXPECT_EQ(u.dtCount, 17);
+    EXPECT_EQ(u.serverSimulatedDTCount, 15);
+    EXPECT_EQ(u.health, 300);
+    EXPECT_EQ(u.spawnTime, 0);
+    EXPECT_FALSE(u.isAddedFromServer);
+    EXPECT_EQ(u.elementType, ElementType::character);
+    EXPECT_EQ(Answer("p1"), "result");
+    EXPECT_EQ(AnswerTo("p1"), kFrom);
+}
+
+TEST_F(BattleListenerTest, DeployBroadcastCardListsFlagAndAcknowledgement) {
+    auto task = Listen<PlayerSpawnListnerTask>();
+    Recorder<GenericEventArgs1<PlayerSpawnInfo>> got;
+    got.Attach(task->OnPlayerSpawnReceived);
+    const std::string ns = "prux:iq:broadcast:spawn:character";
+    const std::pair<std::string, std::vector<std::int32_t>> cases[] = {
+        {"<cardindex>4,7,9;1,2,3</cardindex>", {4, 7, 9}},
+        {"<cardindex>4,7,9</cardindex>", {4, 7, 9}},
+        {"<cardindex>4,,9</cardindex>", {}},
+        {"<cardindex>4,x,9</cardindex>", {}},
+        {"<cardindex/>", {}},
+        {"<added_char/><dt>x</dt>", {}},
+    };
+    for (const auto& [inner, cards] : cases)
+        Push("set", ns, inner);
+    ASSERT_EQ(got.Count(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(got.At(i).data_.cardIndex, cases[i].second) << cases[i].first;
+    EXPECT_TRUE(got.At(5).data_.isAddedFromServer);
+    EXPECT_EQ(got.At(5).data_.dtCount, 0);
+    // A get is raised but not answered; another namespace is not taken.
+    const std::string get = Push("get", ns, "<cardid>5</cardid>");
+    Push("set", "prux:iq:spawn:character", "<cardid>6</cardid>");
+    ASSERT_EQ(got.Count(), std::size(cases) + 1);
+    EXPECT_EQ(got.At(6).data_.cardId, "5");
+    EXPECT_EQ(Answer("p1"), "result");
+    EXPECT_EQ(Answer(get), "");
+}
+
+TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
+    auto task = Listen<SpellReceivedListnerTask>();
+    Recorder<GenericEventArgs1<SpellReceivedInfoStruct>> got;
+    got.Attach(task->OnPlayerSpellReceived);
+    PushFixture(
+        "spell.xml",
+        {{"card", "9001"}, {"player", "u1"}, {"element", "19"}, {"dt", "1500"}, {"power", "2.5"}});
+    const std::string get =
+        Push("get", "prux:iq:spell:available", "<elementid>x</elementid><dt>y</dt>");
+    ASSERT_EQ(got.Count(), 2u);
+    const SpellReceivedInfoStruct s = got.At(0).data_;
+    EXPECT_EQ(s.spell_Id, "9001");
+    EXPECT_EQ(s.playerId, "u1");
+    EXPECT_EQ(s.elementId, 19);
+    EXPECT_EQ(s.spellType, SpellType::FREEZE);
+    EXPECT_FLOAT_EQ(s.receivedTime, 1.5f);
+    EXPECT_FLOAT_EQ(s.power, 2.5f);
+    EXPECT_EQ(got.At(1).data_.elementId, 0);
+    EXPECT_EQ(got.At(1).data_.spellType, SpellType::NONE);
+    EXPECT_EQ(Answer("p1"), "result");
+    EXPECT_EQ(Answer(get), "");
+}
+
+TEST_F(BattleListenerTest, ClockPushRaisesOnlyAReadableTick) {
+    auto task = Listen<TimeSyncListenerTask>();
+    Recorder<GenericEventArgs1<std::int32_t>> got;
+    got.Attach(task->OnTimeSyncReceived);
+    const std::string ns = "prux:iq:time:sync";
+    std::vector<std::string> ids;
+    for (const char* inner : {"<serverdt>120</serverdt>", "<serverdt>0</serverdt>", "<serverdt/>",
+                              "", "<serverdt>12a</serverdt>"})
+        ids.push_back(Push("set", ns, inner));
+    ASSERT_EQ(got.Count(), 1u);
+    EXPECT_EQ(got.At(0).data_, 120);
+    for (const std::string& id : ids)
+        EXPECT_EQ(Answer(id), "result") << id;
+}
+
+TEST_F(BattleListenerTest, ResultPushBecomesTheResult) {
+    auto task = Listen<ZolviGameWinnerListenerTask>();
+    Recorder<GenericEventArgs1<ZolviGameResultStruct>> got;
+    got.Attach(task->OnWinnerReceived);
+    PushFixture("result.xml", {{"winner", "u1"},
+                               {"loser", "bot7"},
+                               {"battle", "b-5150"},
+                               {"slot", "2"},
+                               {"chest", "7"},
+                               {"winnerScore", "120"},
+                               {"loserScore", "40"}});
+    ASSERT_EQ(got.Count(), 1u);
+    const ZolviGameResultStruct r = got.At(0).data_;
+    EXPECT_EQ(r.m_tableId, kTable);
+    EXPECT_EQ(r.m_winnerPlayerId, "u1");
+    EXPECT_EQ(r.unique_ID, "b-5150");
+    EXPECT_EQ(r.chestCount, 1);
+    ASSERT_TRUE(r.m_winChestDetails.has_value());
+    EXPECT_EQ(r.m_winChestDetails->slot, "2");
+    EXPECT_EQ(r.m_winChestDetails->chestID, "7");
+    EXPECT_EQ(r.m_winChestDetails->timeRemaining(), "3600");
+    EXPECT_EQ(r.m_winChestDetails->lockstate, "locked");
+    EXPECT_EQ(r.m_winAmount, "50");
+    EXPECT_EQ(r.draw, "");
+    EXPECT_FALSE(r.isTournament);
+    EXPECT_EQ(r.tournamentWinCount, -1);
+    ASSERT_EQ(r.m_players.size(), 2u);
+    const ZolviGamePlayerStruct& w = r.m_players[0];
+    EXPECT_EQ(w.m_playerId, "u1");
+    EXPECT_EQ(w.winCount, 3);
+    EXPECT_EQ(w.m_playerIndex, 0);
+    ASSERT_EQ(w.cardUsedInfo.size(), 1u);
+    EXPECT_EQ(w.cardUsedInfo[0].hand_Name, "Pair");
+    EXPECT_EQ(w.cardUsedInfo[0].usedCount, 2);
+    EXPECT_EQ(w.cardUsedInfo[0].cardIndex, (std::vector<std::int32_t>{4, 17, 30}));
+    EXPECT_EQ(w.m_winReason, "score");
+    EXPECT_EQ(w.m_score, "120");
+    EXPECT_EQ(r.m_players[1].m_winAmount, "-50");
+    EXPECT_EQ(r.m_players[1].m_playerIndex, 1);
+    EXPECT_EQ(Answer("p1"), "result");
+}
+
+TEST_F(BattleListenerTest, ResultPushChestTournamentAndUnreadableSeat) {
+    auto task = Listen<ZolviGameWinnerListenerTask>();
+    Recorder<GenericEventArgs1<ZolviGameResultStruct>> got;
+    got.Attach(task->OnWinnerReceived);
+    const std::string ns = "prux:iq:broadcast:winner";
+    Push("set", ns, "<winnerid>a</winnerid><winnerid>b</winnerid><draw>yes</draw>");
+    Push("set", ns, "<winnerchest/><tournament><loss>x</loss></tournament>");
+    const std::string bad = Push("set", ns, "<player><index/></player>");
+    const std::string get = Push("get", ns, "");
+    ASSERT_EQ(got.Count(), 2u);
+    EXPECT_EQ(got.At(0).data_.m_winnerPlayerId, "b");
+    EXPECT_EQ(got.At(0).data_.draw, "yes");
+    EXPECT_FALSE(got.At(0).data_.m_winChestDetails.has_value());
+    EXPECT_EQ(got.At(0).data_.chestCount, 0);
+    const ZolviGameResultStruct t = got.At(1).data_;
+    ASSERT_TRUE(t.m_winChestDetails.has_value());
+    EXPECT_EQ(t.m_winChestDetails->timeRemaining(), "0");
+    EXPECT_EQ(t.m_winChestDetails->unlockduration, "0");
+    EXPECT_EQ(t.chestCount, 1);
+    EXPECT_TRUE(t.isTournament);
+    EXPECT_EQ(t.tournamentWinCount, -1);
+    EXPECT_EQ(t.tournamentLoseCount, 0);
+    // The unreadable push is dropped and still answered; a get is not taken.
+    EXPECT_EQ(Answer(bad), "result");
+    EXPECT_EQ(Answer(get), "error");
+}
+
+TEST_F(BattleListenerTest, RematchPushes) {
+    auto again = Listen<PlayAgainListenerTask>();
+    auto withdrawn = Listen<RematchInviteCancellReceivedListentask>();
+    Recorder<GenericEventArgs2<Jid, std::string>> asked;
+    Recorder<GenericEventArgs1<std::string>> cancelled;
+    asked.Attach(again->OnPlayAgain);
+    cancelled.Attach(withdrawn->onRematchCancellReceived);
+    const std::string a = Push("set", "prux:iq:broadcast:playagain", "<playerid>bot7</playerid>");
+    Push("get", "prux:iq:broadcast:playagain", "");
+    const std::string c = Push("set", "prux:iq:cancelrematch", "<msg>Rival left</msg>");
+    Push("set", "prux:iq:cancelrematch", "");
+    const std::string get = Push("get", "prux:iq:cancelrematch", "<msg>x</msg>");
+    ASSERT_TRUE(WaitUntil([&] { return cancelled.Count() == 2; }));
+    ASSERT_EQ(asked.Count(), 2u);
+    EXPECT_EQ(asked.At(0).data1_, Jid(kTable));
+    EXPECT_EQ(asked.At(0).data2_, "bot7");
+    EXPECT_EQ(asked.At(1).data2_, "");
+    EXPECT_EQ(cancelled.At(0).data_, "Rival left");
+    EXPECT_EQ(cancelled.At(1).data_, "");
+    EXPECT_EQ(Answer(a), "result");
+    EXPECT_EQ(Answer(c), "result");
+    EXPECT_EQ(Answer(get), "error");  // not taken: the stack refuses it
+}
+
+}  // namespace
+}  // namespace mavrel
