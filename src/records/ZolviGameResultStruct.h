@@ -20,6 +20,8 @@ struct ZolviGamePlayerStruct {
     std::vector<cardInfoStruct> cardUsedInfo;
     std::int32_t m_playerIndex = 0;  // seat index
     std::string m_winAmount{};
+    std::vector<std::string> m_cards{};   // three-card results only
+    std::vector<std::string> oldCards{};  // three-card results only
 };
 
 // The battle result the server pushes at the end of a battle.
@@ -29,6 +31,8 @@ struct ZolviGameResultStruct {
     std::string draw;         // non-empty when the battle ended in a draw
     std::string m_winnerPlayerId;
     std::vector<ZolviGamePlayerStruct> m_players;  // one per seat
+    std::string m_tableId{};                       // bare address of the table
+    std::string m_winReason{};                     // three-card results only
 };
 
 }  // namespace mavrel

@@ -9,10 +9,10 @@ namespace {
 
 // The ids whose families come later; this list shrinks as they arrive.
 TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {
-        35, 36, 37, 38, 39, 42, 43, 44, 47, 48,  49,  50,  51,  63,  65,  70, 71,
-        72, 73, 74, 75, 76, 77, 78, 79, 80, 81,  82,  83,  84,  85,  86,  87, 88,
-        89, 90, 91, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 108};
+    const std::vector<std::int32_t> later = {35, 36, 37, 38, 39,  42,  43,  44,  47,  48,  49,
+                                             50, 51, 71, 72, 73,  74,  75,  76,  77,  80,  81,
+                                             82, 83, 84, 85, 86,  87,  88,  89,  90,  94,  95,
+                                             96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 108};
     EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
     const std::vector<int> listeners = {1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14,
                                         15, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 28};
