@@ -7,6 +7,13 @@
 
 namespace mavrel {
 
+// Variation names compare without regard to case.
+inline std::string VariationKey(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
 // One entry of the game variation list.
 struct Variation {
     std::string m_variationDescription;
@@ -23,12 +30,7 @@ struct SelectedVariation {
 
     // A name the server sends before anything is chosen is "undefined".
     bool isVariationSelected() const {
-        if (m_variationName.empty())
-            return false;
-        std::string lower = m_variationName;
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return lower != "undefined";
+        return !m_variationName.empty() && VariationKey(m_variationName) != "undefined";
     }
 };
 

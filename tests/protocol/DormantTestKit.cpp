@@ -51,7 +51,8 @@ void DormantTest::CheckReply(const DormantReplyCase& c) {
 }
 
 // The sample push as a set and as a get is taken and answered once each; as
-// a result it is an answer, neither taken nor answered.
+// a result it is an answer, neither taken nor answered; from a stranger it
+// is not taken, and the stack refuses it.
 void DormantTest::CheckPush(const DormantPushCase& c) {
     EventLines lines;
     std::shared_ptr<ProtocolListenerTask> task;
@@ -63,6 +64,7 @@ void DormantTest::CheckPush(const DormantPushCase& c) {
     Push(Iq("set", "p1", from, c.query));
     Push(Iq("get", "p2", from, c.query));
     Push(Iq("result", "p3", from, c.query));
+    Push(Iq("set", "p4", "mallory@elsewhere.example/x", c.query));
     Settle();
     EXPECT_EQ(lines.All(), (std::vector<std::string>{c.line, c.line}));
     ASSERT_TRUE(
@@ -76,6 +78,9 @@ void DormantTest::CheckPush(const DormantPushCase& c) {
         EXPECT_EQ(AnswerTo(id), from) << id;
     }
     EXPECT_EQ(AnswerTypeFor("p3"), "");
+    ASSERT_TRUE(
+        server.WaitUntil([&] { return !AnswerTypeFor("p4").empty(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(AnswerTypeFor("p4"), "error");
 }
 
 }  // namespace mavrel

@@ -2,9 +2,6 @@
 
 #include "protocol/ProtocolText.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace mavrel {
 
 namespace {
@@ -40,12 +37,6 @@ const QName QN_PUSH_NAME{true, VariationModeSelectionListenerTask::kNamespace, "
 const QName QN_PUSH_JOKER{true, VariationModeSelectionListenerTask::kNamespace, "joker"};
 
 using Text = GenericEventArgs1<std::string>;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 }  // namespace
 
 XmppReturnStatus SwitchTableTask::switchTable(const Jid& tableId) {
@@ -194,7 +185,7 @@ void VariationModeSelectionListenerTask::ParsePush(const XmlElement& push) {
     SelectedVariation chosen;
     chosen.m_tableId = T::SenderBare(push);
     chosen.m_variationName = T::ChildText(query, QN_PUSH_NAME);
-    if (Lower(chosen.m_variationName) == "joker")
+    if (VariationKey(chosen.m_variationName) == "joker")
         chosen.m_wildCard = T::ChildText(query, QN_PUSH_JOKER);
     FireTaskEvent(this, OnVariationModeSelectionReceived,
                   GenericEventArgs1<SelectedVariation>(std::move(chosen)));
