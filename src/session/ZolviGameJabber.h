@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/GameDealerInfo.h"
 #include "records/GameStartStruct.h"
 #include "records/InviteReply.h"
 #include "records/PlayerLeaveStruct.h"
@@ -8,7 +9,9 @@
 #include "records/PlayerTurn.h"
 #include "records/SeatInfoStruct.h"
 #include "records/TableData.h"
+#include "records/TrinkamRecords.h"
 #include "records/UpgradeCardInfoStruct.h"
+#include "records/VariationRecords.h"
 #include "records/ZolviGameCharacterDetailsStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"

@@ -9,8 +9,7 @@ namespace {
 
 // The ids whose families come later; this list shrinks as they arrive.
 TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {39, 42, 43, 44, 48, 63, 65, 70, 71,
-                                             75, 76, 78, 79, 83, 88, 89, 90, 91};
+    const std::vector<std::int32_t> later = {39, 42, 43, 44, 48, 71, 75, 76, 83, 88, 89, 90};
     EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
     const std::vector<int> listeners = {1, 2, 6, 13, 18, 19, 24};
     EXPECT_EQ(GameDispatchTable::Instance().ListenersNotYetStarted(), listeners);

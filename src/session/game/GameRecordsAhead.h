@@ -20,10 +20,8 @@ namespace mavrel {
 
 struct AdminMessageStruct;
 struct CharacterDestroyedInfo;
-struct ChooseVariationStruct;
 struct GameCenterResponseData;
 struct GameChatActionStruct;
-struct GameDealerInfo;
 struct GameInvitationData;
 struct GameStuffData;
 struct GameStuffInfo;
@@ -33,13 +31,9 @@ struct LeaderboardItemInfo;
 struct MoneyDistributionStruct;
 struct PlayerSpawnErrorInfo;
 struct SaveCharacterStruct;
-struct SelectedVariation;
 struct SendGiftInfo;
-struct ShowReplyData;
 struct SpellReceivedInfoStruct;
-struct Variation;
 struct VirtualGiftsStore;
-struct ZolviGameBetInfoStruct;
 struct ZolviGameButtonsOrderStruct;
 struct ZolviGameLevelStruct;
 struct ZolviGamePlayerTurnStruct;
