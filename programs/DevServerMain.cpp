@@ -1,5 +1,6 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
 #include "devserver/DevServer.h"
+#include "devserver/LoginFamily.h"
 #include "devserver/TableFamily.h"
 
 #include <csignal>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     mavrel::DevServer server;
+    mavrel::LoginFamily login(server);
     mavrel::TableFamily tables(server);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));
