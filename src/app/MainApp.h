@@ -31,6 +31,7 @@
 namespace mavrel {
 
 class KeyValueStore;
+class TutorialFeed;
 struct CallbackRow;
 
 enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };
@@ -80,6 +81,11 @@ public:
     void HandleExceptionOnThread(const std::exception_ptr& e);
     void VcardFromTable(const std::string& FBId, const std::string& Url);
     std::size_t QueuedCount() const { return m_jabberMessagesQueue.Size(); }
+
+    // The tutorial hooks: the tutorial subscribes the controller when it
+    // starts and unsubscribes it when it is destroyed.
+    void InitTutorialJabberEvent(TutorialFeed& tutorial);
+    void UnSubscribeTutorialJabberEvent();
 
     // Login.
     void doLoginAsGuest(const std::string& name_, const std::string& image);
@@ -338,6 +344,8 @@ private:
     std::shared_ptr<TournamentStruct> tournamentInfo_;
     LoadingProgress loading_;
     std::uint64_t vcardToken_ = 0;
+    TutorialFeed* m_tutorialManager = nullptr;
+    std::vector<std::uint64_t> tutorialTokens_;
     // The engine had closed for a failed ping or time-out at the last close.
     bool pingFailedAtClose_ = false;
 };

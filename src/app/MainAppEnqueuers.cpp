@@ -3,6 +3,7 @@
 // network thread and only append.
 #include "app/CallbackTable.h"
 #include "app/MainApp.h"
+#include "app/MatchHub.h"
 #include "protocol/meta/FriendVCardEventArgs.h"
 
 #include <bitset>
@@ -40,6 +41,17 @@ Values Of(const FriendVCardEventArgs& e) {
     return {e.FBId, e.Hash, e.FileName, e.image, e.Url};
 }
 
+// The enqueuer of one code on one event.
+template <class Sender, class Record>
+std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code) {
+    MainApp* target = &app;
+    return event.Add([target, code](Sender*, const Record& e) {
+        Values values = Of(e);
+        values.insert(values.begin(), std::any(code));
+        target->BeginInvoke(std::move(values));
+    });
+}
+
 // Subscribes the enqueuer of one code and notes that the code is fed.
 class Feeder {
 public:
@@ -48,12 +60,7 @@ public:
     template <class Sender, class Record>
     void operator()(Event<Sender*, const Record&>& event, CallbackMessages code) {
         Mark(code);
-        MainApp* app = &app_;
-        event.Add([app, code](Sender*, const Record& e) {
-            Values values = Of(e);
-            values.insert(values.begin(), std::any(code));
-            app->BeginInvoke(std::move(values));
-        });
+        Connect(app_, event, code);
     }
     void Mark(CallbackMessages code) {
         if (fed_.test(static_cast<std::size_t>(code)))
@@ -183,6 +190,25 @@ void MainApp::SubscribeEnqueuers() {
             throw std::logic_error("enqueuer of " + std::string(CallbackName(row.code)) +
                                    (fed ? " fed but not in the table" : " missing"));
     }
+}
+
+void MainApp::InitTutorialJabberEvent(TutorialFeed& tutorial) {
+    UnSubscribeTutorialJabberEvent();
+    m_tutorialManager = &tutorial;
+    tutorialTokens_ = {
+        Connect(*this, tutorial.OnTableInformationReceivedTutorial,
+                C::MSG_TABLE_INFORMATION_RECEIVED),
+        Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED),
+    };
+}
+
+void MainApp::UnSubscribeTutorialJabberEvent() {
+    if (m_tutorialManager == nullptr)
+        return;
+    m_tutorialManager->OnTableInformationReceivedTutorial.Remove(tutorialTokens_.at(0));
+    m_tutorialManager->OnCharacterSpawnedTutorial.Remove(tutorialTokens_.at(1));
+    tutorialTokens_.clear();
+    m_tutorialManager = nullptr;
 }
 
 }  // namespace mavrel

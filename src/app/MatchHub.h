@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/Event.h"
 #include "records/GameStartStruct.h"
 #include "records/PlayerLeaveStruct.h"
 #include "records/PlayerSpawnInfo.h"
@@ -7,6 +8,7 @@
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"
 #include "xmpp/Jid.h"
+#include "xmpp/events/GenericEventArgs.h"
 #include "xmpp/events/MessageEventArgs.h"
 
 #include <cstdint>
@@ -55,6 +57,18 @@ public:
     virtual void HandleLoggedOut(bool retry) = 0;
     // The running match is the scripted first battle.
     virtual bool InTutorial() = 0;
+};
+
+// The scripted first battle, as far as the controller listens to it: its
+// fabricated table and deployments travel the callback queue like the
+// server's pushes.
+class TutorialFeed {
+public:
+    virtual ~TutorialFeed() = default;
+
+    Event<TutorialFeed*, const GenericEventArgs1<ZolviGameTableInfoStruct>&>
+        OnTableInformationReceivedTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<PlayerSpawnInfo>&> OnCharacterSpawnedTutorial;
 };
 
 }  // namespace mavrel
