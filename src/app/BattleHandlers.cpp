@@ -6,14 +6,6 @@
 
 namespace mavrel {
 
-namespace {
-
-MatchHub* Hub() {
-    return Seam<MatchHub>::Instance();
-}
-
-}  // namespace
-
 void MainApp::HandlePlayerSpawnError(const CallbackValues&) {}
 
 void MainApp::HandlePlayerSpawnSuccess(const CallbackValues& v) {

@@ -22,11 +22,6 @@ namespace {
 
 const std::string kPlatform(AppData::PLATFORM);
 
-void HideWaiting() {
-    if (auto* shell = Seam<Shell>::Instance())
-        shell->hideWaitingForServerUI();
-}
-
 void LoadingText(const std::string& text) {
     if (auto* shell = Seam<Shell>::Instance())
         shell->changeLoadingText(text);
@@ -66,10 +61,7 @@ void MainApp::doLoginAsGuest() {
     const std::string guestId = AppSettings::Instance().GuestId();
     if (guestId.empty())
         return;
-    m_config.set_User(DeviceHelper::CalculateMD5Hash(guestId));
-    m_config.set_Pass(guestId);
-    m_config.set_Host(mavrel::Config::Current().chatHost);
-    m_config.set_AuthType("guest");
+    SetAccount(DeviceHelper::CalculateMD5Hash(guestId), guestId, "guest");
     if (auto* analytics = Seam<Analytics>::Instance())
         analytics->LogGuestLoginEvent();
     LoadingText("Logging as guest");
@@ -79,14 +71,19 @@ void MainApp::doLoginAsGuest() {
 void MainApp::DoLoginAsGoogle() {
     auto& settings = AppSettings::Instance();
     settings.SetGuestId("");
-    m_config.set_User(settings.GoogleAccountId());
-    m_config.set_Pass(settings.GoogleAccessToken());
-    m_config.set_Host(mavrel::Config::Current().chatHost);
-    m_config.set_AuthType("google");
+    SetAccount(settings.GoogleAccountId(), settings.GoogleAccessToken(), "google");
     if (auto* analytics = Seam<Analytics>::Instance())
         analytics->LogGoogleLoginEvent();
     LoadingText("Sign in with google");
     DoLogin();
+}
+
+void MainApp::SetAccount(const std::string& user, const std::string& pass,
+                         const std::string& authType) {
+    m_config.set_User(user);
+    m_config.set_Pass(pass);
+    m_config.set_Host(mavrel::Config::Current().chatHost);
+    m_config.set_AuthType(authType);
 }
 
 void MainApp::DoLogin() {
@@ -120,7 +117,7 @@ void MainApp::HandleLoggedIn(const CallbackValues& v) {
     try {
         SetCurrentUser(
             std::make_shared<CurrentUser>(Gender::Unknown, UserName(userId), userId, jid.Str()));
-        HideWaiting();
+        HideWaitingOverlay();
         getFeedFromServer();
         NumberFormatter::SetLocale();
     } catch (const std::exception& e) {
@@ -214,7 +211,7 @@ void MainApp::handleGoogleLogout(bool isLogOut) {
 
 void MainApp::HandleGoogleAccountSyncSuccess(const CallbackValues&) {
     AppSettings::Instance().SetGuestId("");
-    HideWaiting();
+    HideWaitingOverlay();
     if (m_currentUser && m_currentUser->FriendJid())
         m_currentUser->SetFriendName(UserName(m_currentUser->FriendJid()->BareJid().Str()));
     handleSwitchAccountCase(true);
@@ -222,7 +219,7 @@ void MainApp::HandleGoogleAccountSyncSuccess(const CallbackValues&) {
 
 void MainApp::HandleGoogleAccountSyncError(const CallbackValues& v) {
     const std::string& text = v.At<std::string>(1);
-    HideWaiting();
+    HideWaitingOverlay();
     if (Trim(text) != "switch account")
         return;
     if (auto* shell = Seam<Shell>::Instance())
@@ -234,7 +231,7 @@ void MainApp::HandleGoogleAccountSyncError(const CallbackValues& v) {
 
 void MainApp::HandleAssoFBSuccess(const CallbackValues& v) {
     const std::string& text = v.At<std::string>(1);
-    HideWaiting();
+    HideWaitingOverlay();
     if (text != "Deassociate Successful") {
         FbLogin = FB_LOGGED_IN;
         // The leaderboard and invitation requests belong to the friends and
@@ -248,7 +245,7 @@ void MainApp::HandleAssoFBSuccess(const CallbackValues& v) {
 
 void MainApp::HandleAssoFBError(const CallbackValues& v) {
     std::string text = v.At<std::string>(1);
-    HideWaiting();
+    HideWaitingOverlay();
     if (text != "Deassociate Unsuccessful") {
         auto& settings = AppSettings::Instance();
         settings.SetFacebookAccessToken("");

@@ -181,6 +181,8 @@ private:
     using Handler = void (MainApp::*)(const CallbackValues&);
 
     void SubscribeEnqueuers();
+    // The account fields of the connection settings, on the chat host.
+    void SetAccount(const std::string& user, const std::string& pass, const std::string& authType);
     void Dispatch(const QueuedCallback& item);
     void ClearAfterLogout();
     void ShowRetryLoginPage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Seam.h"
 #include "device/Event.h"
 #include "records/GameStartStruct.h"
 #include "records/PlayerLeaveStruct.h"
@@ -47,6 +48,11 @@ public:
     virtual void OnCancelRematchSuccess() = 0;
     virtual void OnCancelRematchError() = 0;
 };
+
+// The registered match hub, or nullptr.
+inline MatchHub* Hub() {
+    return Seam<MatchHub>::Instance();
+}
 
 // The battle's view controller, while a battle scene runs.
 class BattleView {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Seam.h"
+
 #include <string>
 #include <vector>
 
@@ -54,5 +56,11 @@ public:
     // The data-loading panel's fill, 1.0 when full.
     virtual float DataLoadingFill() = 0;
 };
+
+// Hides the waiting overlay when a shell is registered.
+inline void HideWaitingOverlay() {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->hideWaitingForServerUI();
+}
 
 }  // namespace mavrel

@@ -9,15 +9,6 @@
 
 namespace mavrel {
 
-namespace {
-
-void HideWaiting() {
-    if (auto* shell = Seam<Shell>::Instance())
-        shell->hideWaitingForServerUI();
-}
-
-}  // namespace
-
 void MainApp::HandleChestInfoSuccess(const CallbackValues&) {
     AdvanceLoading(LoadingStep::ChestInfo);
 }
@@ -27,7 +18,7 @@ void MainApp::ProcessOpenCharResult(const CallbackValues&) {}
 void MainApp::HandleOpenChestError(const CallbackValues& v) {
     (void)v.At<std::string>(1);
     (void)v.At<bool>(2);
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleStartUnlockSuccess(const CallbackValues& v) {
@@ -39,30 +30,30 @@ void MainApp::HandleInAppProducts(const CallbackValues&) {
 }
 
 void MainApp::HandleCharacterPurchaseSuccess(const CallbackValues&) {
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleCharacterPurchaseError(const CallbackValues&) {
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleChestPurchaseSuccess(const CallbackValues&) {
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleChestPurchaseError(const CallbackValues& v) {
     const auto& text = v.At<std::string>(1);
     const bool buyGems = v.At<bool>(2);
-    HideWaiting();
+    HideWaitingOverlay();
     OnHandlePurchaseChestError.Raise(text, buyGems);
 }
 
 void MainApp::HandleCoinPurchaseSuccess(const CallbackValues&) {
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleCoinPurchaseError(const CallbackValues&) {
-    HideWaiting();
+    HideWaitingOverlay();
 }
 
 void MainApp::HandleWatchVedioError(const CallbackValues& v) {

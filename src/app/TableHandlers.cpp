@@ -7,14 +7,6 @@
 
 namespace mavrel {
 
-namespace {
-
-MatchHub* Hub() {
-    return Seam<MatchHub>::Instance();
-}
-
-}  // namespace
-
 void MainApp::RejoinTable(const Jid& table, bool join) {
     if (m_jabber)
         m_jabber->RejoinActiveTable(table, join, std::string(AppData::PLATFORM));
