@@ -13,6 +13,8 @@
 #include "device/Config.h"
 #include "device/Log.h"
 #include "session/VCardManager.h"
+#include "xmpp/engine/GameCenterAuth.h"
+#include "xmpp/net/TalkSocketAddress.h"
 
 #include <fmt/chrono.h>
 
@@ -100,6 +102,76 @@ void MainApp::DoLogin() {
     loading_.Reset();
     m_jabber->SetSettings(m_config);
     m_jabber->DoLogin();
+}
+
+void MainApp::DoLoginAsGameCenter() {
+    auto& settings = AppSettings::Instance();
+    m_config.set_Pass("");
+    m_config.set_User("");
+    m_config.set_gcAuthDetail(gameCenterAuth(
+        settings.PublicUrl(), settings.TimeStamp(), settings.Signature(), settings.Salt(),
+        settings.GameCenterPlayerID(), mavrel::Config::Current().packageName));
+    m_config.set_AuthType("ios");
+    LoadingText("Logging with game center");
+    DoLogin();
+}
+
+void MainApp::DoLoginAsFacebook() {
+    auto& settings = AppSettings::Instance();
+    const std::string id = settings.FacebookAccountId();
+    m_config.set_User("fb_" + id);
+    m_config.set_Pass(settings.FacebookAccessToken());
+    SetCurrentUser(std::make_shared<CurrentUser>(Gender::Unknown, "", id, ""));
+    DoLogin();
+}
+
+void MainApp::GameCenterSyncWithServer() {
+    if (!m_jabber)
+        return;
+    auto& settings = AppSettings::Instance();
+    m_jabber->SyncWithGameCenter(settings.PublicUrl(), settings.TimeStamp(), settings.Signature(),
+                                 settings.Salt(), settings.GameCenterPlayerID(), kPlatform,
+                                 AppData::VERSION(), mavrel::Config::Current().packageName);
+}
+
+void MainApp::SetServer(const std::string& server, std::uint16_t port) {
+    auto address = TalkSocketAddress::CreateTalkSocketAddress(server, port);
+    m_config.set_Server(address);
+    if (m_jabber) {
+        m_jabber->SetServer(address);
+        m_jabber->SetSettings(m_config);
+    }
+    auto& settings = AppSettings::Instance();
+    settings.SetPreviousServer(server);
+    settings.SetPreviousPort(port);
+}
+
+void MainApp::SetLoggingInAsFacebook() {
+    m_config.set_Host(mavrel::Config::Current().chatHost);
+}
+
+void MainApp::OnGetPermissionResult(const std::string& permissionResult) {
+    const auto colon = permissionResult.find(':');
+    if (colon == std::string::npos)
+        return;
+    const bool granted = permissionResult.substr(colon + 1) == "true";
+    if (permissionResult.substr(0, colon) == "android.permission.WRITE_EXTERNAL_STORAGE")
+        Log::Debugf("storage permission {}", granted ? "granted" : "refused");
+}
+
+void MainApp::setVcardForIos(const std::string& name) {
+    if (!m_currentUser || !m_jabber)
+        return;
+    std::string nick = name;
+    if (nick.empty())
+        nick = "GUEST_" + (m_currentUser->FriendJid() ? m_currentUser->FriendJid()->Node()
+                                                      : m_currentUser->FriendId());
+    m_currentUser->SetFriendName(nick);
+    VCardInfoStrt card;
+    card.m_nick = nick;
+    card.m_id = m_currentUser->FriendId() + "@" + m_config.Host();
+    card.m_mine = true;
+    m_jabber->SetVCard(card);
 }
 
 void MainApp::updateUserAvtar(const std::string& name, const std::string& image) {

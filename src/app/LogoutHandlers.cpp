@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"
+#include "core/characters/CharacterUIManager.h"
 #include "core/platform/DeviceNetworkInformation.h"
 #include "device/Log.h"
 #include "session/VCardManager.h"
@@ -40,6 +41,21 @@ void MainApp::DoLogout(bool logout) {
         m_jabber->DoLogout(logout, false);
 }
 
+void MainApp::StartSinglePing() {
+    if (m_jabber)
+        m_jabber->StartSinglePing();
+}
+
+void MainApp::OnMaintainanceModeChecked(const std::optional<std::string>& text) {
+    const bool maintenance = text && *text == "true";
+    if (maintenance && m_jabber)
+        m_jabber->SetDoLogout(true);
+    Enqueue(CallbackMessages::MSG_LOGGEDOUT, ERROR_NONE, -1, false,
+            m_jabber ? m_jabber->GetDoLogout() : maintenance, false);
+    if (maintenance)
+        OnInMaintainanceMode.Raise();
+}
+
 void MainApp::OnNetworkChange(const std::string& isNetworkAvail) {
     const auto available = ParseBool(isNetworkAvail);
     if (!available) {
@@ -70,6 +86,7 @@ void MainApp::ClearAfterLogout() {
     VCardManager::Clear();
     gotinvitationList_ = false;
     m_friendStore.ClearStore();
+    CharacterUIManager::Instance().clearAll();
     if (auto* shell = Seam<Shell>::Instance())
         shell->hideWaitingForServerUI();
 }

@@ -103,9 +103,23 @@ public:
     bool isFbLoggedIn() const { return FbLogin == FB_LOGGED_IN; }
     bool IsRetryingLogin() const { return m_loginRetryTimer.IsStarted(); }
     void GetInAppProductList();
+    // Sign-in paths and settings the client itself has no caller of.
+    void DoLoginAsGameCenter();
+    void DoLoginAsFacebook();
+    void GameCenterSyncWithServer();
+    void SetServer(const std::string& server, std::uint16_t port);
+    void SetLoggingInAsFacebook();
+    void OnGetPermissionResult(const std::string& permissionResult);
+    // Publishes the player's own profile for the Game Center sign-in.
+    void setVcardForIos(const std::string& name);
 
     // Logout and network.
     void DoLogout(bool logout);
+    void doDisconnect() { DoLogout(false); }
+    void StartSinglePing();
+    // The maintenance probe's answer: the text it downloaded, or none when
+    // the download failed. Nothing starts the probe.
+    void OnMaintainanceModeChecked(const std::optional<std::string>& text);
     void OnNetworkChange(const std::string& isNetworkAvail);
     bool ShowNetworkInCaseOfTaskTimeout();
     bool shouldSwtichToMainScene();

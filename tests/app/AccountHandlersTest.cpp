@@ -139,5 +139,34 @@ TEST_F(AccountHandlersTest, ARepeatedStartStepMakesOneClientWithOneSubscriptionE
     EXPECT_FALSE(app.GetConfig().UseTLS());
 }
 
+TEST_F(AccountHandlersTest, TheMaintenanceAnswerClosesAndOnlyTrueMeansMaintenance) {
+    for (const std::optional<std::string>& text :
+         {std::optional<std::string>("true"), std::optional<std::string>("false"),
+          std::optional<std::string>()}) {
+        SCOPED_TRACE(text.value_or("(failed)"));
+        h.shell.calls.clear();
+        int maintenance = 0;
+        const auto token = app.OnInMaintainanceMode.Add([&] { ++maintenance; });
+        app.OnMaintainanceModeChecked(text);
+        EXPECT_EQ(app.GetJabber()->GetDoLogout(), text == "true");
+        app.Step();
+        app.OnInMaintainanceMode.Remove(token);
+        EXPECT_EQ(maintenance, text == "true" ? 1 : 0);
+        // Handled as a close: the final flag is spent, the shell decides.
+        EXPECT_FALSE(app.GetJabber()->GetDoLogout());
+        EXPECT_EQ(h.shell.Calls("switch:"), (std::vector<std::string>{"switch:01"}));
+    }
+}
+
+TEST_F(AccountHandlersTest, TheGameCenterProfileIsNamedAfterThePlayer) {
+    app.setVcardForIos("");
+    EXPECT_EQ(app.GetCurrentUser()->FriendName(), "GUEST_p1");
+    app.setVcardForIos("Ann");
+    EXPECT_EQ(app.GetCurrentUser()->FriendName(), "Ann");
+    // Platform texts that are not "name:flag" change nothing.
+    for (const char* text : {"", "nocolon", "android.permission.WRITE_EXTERNAL_STORAGE:true"})
+        app.OnGetPermissionResult(text);
+}
+
 }  // namespace
 }  // namespace mavrel
