@@ -139,6 +139,33 @@ TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     EXPECT_EQ(h.Handled("MSG_LOGGEDOUT"), 1u);
 }
 
+class PressedKeys : public DebugKeys {
+public:
+    bool KeyDown(char key) override { return keys.find(key) != std::string::npos; }
+    std::string keys;
+};
+
+TEST_F(LoginTest, TheDebugKeysExistOnlyInDebugBuilds) {
+    AppSettings::Instance().SetGuestId(kGuestId);
+    PressedKeys pressed;
+    ScopedSeam<DebugKeys> seam(pressed);
+    pressed.keys = "W";
+    h.engine->Step(1.0 / 30);
+    pressed.keys.clear();
+#ifdef NDEBUG
+    for (int i = 0; i < 10; ++i)
+        h.engine->Step(1.0 / 30);
+    EXPECT_EQ(app.GetJabberState(), STATE_NONE);
+    EXPECT_EQ(peer.server.Connections(), 0u);
+#else
+    ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
+    pressed.keys = "Q";
+    ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDOUT"));
+    // Q is the player's own, final logout.
+    EXPECT_EQ(h.shell.Calls("switch:"), (std::vector<std::string>{"switch:01"}));
+#endif
+}
+
 // How a close ends, by its kind, where the player is.
 struct CloseCase {
     const char* name;
