@@ -38,6 +38,16 @@ TEST_F(CallbackQueueTest, EachStepTakesOneItemInArrivalOrder) {
     EXPECT_EQ(app.QueuedCount(), 0u);
 }
 
+TEST_F(CallbackQueueTest, EachStateChangeReportsTheStateOfItsOwnMoment) {
+    std::vector<XmppState> states;
+    app.OnJabberStateChange.Add([&](XmppState s) { states.push_back(s); });
+    for (XmppState s : {STATE_START, STATE_OPENING, STATE_OPEN})
+        app.Enqueue(C::MSG_STATE_CHANGE, s);
+    for (int i = 0; i < 3; ++i)
+        app.Step();
+    EXPECT_EQ(states, (std::vector<XmppState>{STATE_START, STATE_OPENING, STATE_OPEN}));
+}
+
 TEST_F(CallbackQueueTest, ABadItemIsLoggedAndConsumedAndTheNextOneRuns) {
     struct Case {
         const char* name;

@@ -73,6 +73,11 @@ TEST_F(LoginTest, AGuestLogsInWithTheIdOfTheDeviceAndAsksTheServerInOrder) {
     EXPECT_EQ(h.notifier.users, (std::vector<std::string>{user}));
     EXPECT_FALSE(h.log.ContainsAnywhere(kGuestId));
 
+    // The first login's time is kept, as local "yyyyMMddTHH:mm:ss".
+    const std::string first = AppSettings::Instance().FirstLoggedInTime();
+    EXPECT_EQ(first.size(), 17u);
+    EXPECT_EQ(first[8], 'T');
+
     // Every reply of the requests the client sends comes back to its handler
     // here, on this thread, through the frames.
     ASSERT_TRUE(h.StepUntilHandled("MSG_GET_TOURNAMENT_SUCCESS"));
@@ -132,9 +137,11 @@ TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     ASSERT_TRUE(h.StepUntil([&] { return app.isLoggedOut(); }));
     app.Enqueue(C::MSG_ACTIVE_TABLES_ERROR, std::string("stale"));
 
+    AppSettings::Instance().SetFirstLoggedInTime("20240101T10:00:00");
     app.doLoginAsGuest();
     ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN", 2));
     EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(AppSettings::Instance().FirstLoggedInTime(), "20240101T10:00:00");
     EXPECT_TRUE(h.log.ContainsAnywhere("callback MSG_ACTIVE_TABLES_ERROR of an earlier login"));
     EXPECT_EQ(h.Handled("MSG_LOGGEDOUT"), 1u);
 }
