@@ -11,6 +11,7 @@
 #include "xmpp/net/TalkSocketAddress.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace mavrel {
@@ -41,6 +42,8 @@ MainApp::~MainApp() {
     // The protocol client's network thread calls the enqueuers, which use
     // this object: it stops before anything else goes.
     m_jabber.reset();
+    if (m_mainApp == this)
+        ThreadExceptionHandler::Register(nullptr);
     VCardManager::OnGetVCard.Remove(vcardToken_);
     if (m_mainApp == this)
         m_mainApp = nullptr;
@@ -52,6 +55,7 @@ void MainApp::Initialize() {
     m_mainApp = this;
     MainThread::Set();
     CurrentSession::Register(this);
+    ThreadExceptionHandler::Register(this);
     isApplicationRunningInBackground_ = false;
     m_isLoggingIn = false;
     firstlaunchDone = false;
@@ -131,6 +135,12 @@ void MainApp::BeginInvoke(std::vector<std::any> data) {
 
 void MainApp::HandleExceptionOnThread(const std::exception_ptr& e) {
     Enqueue(C::MSG_EXCEPTION, e);
+}
+
+void MainApp::HandleExceptionOnThread(const std::string& threadName, const std::string& type,
+                                      const std::string& message) {
+    HandleExceptionOnThread(
+        std::make_exception_ptr(std::runtime_error(threadName + ": " + type + ": " + message)));
 }
 
 void MainApp::Step() {

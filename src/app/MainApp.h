@@ -19,6 +19,7 @@
 #include "session/ZolviGameJabber.h"
 #include "xmpp/XmppError.h"
 #include "xmpp/client/XmppClientSettings.h"
+#include "xmpp/threads/ThreadExceptionHandler.h"
 
 #include <any>
 #include <atomic>
@@ -45,7 +46,7 @@ enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };
 //
 // Main thread only, except the enqueuers, which run on the thread that
 // raises their event and only append to the queue.
-class MainApp : public engine::Component, public CurrentSession {
+class MainApp : public engine::Component, public CurrentSession, public ThreadExceptionHandler {
 public:
     // `chatIds` keeps the chat store's id counter; it must outlive this.
     explicit MainApp(KeyValueStore& chatIds);
@@ -79,6 +80,9 @@ public:
         BeginInvoke({std::any(code), std::any(std::move(values))...});
     }
     void HandleExceptionOnThread(const std::exception_ptr& e);
+    // The network thread's caught exceptions, queued as MSG_EXCEPTION.
+    void HandleExceptionOnThread(const std::string& threadName, const std::string& type,
+                                 const std::string& message) override;
     void VcardFromTable(const std::string& FBId, const std::string& Url);
     std::size_t QueuedCount() const { return m_jabberMessagesQueue.Size(); }
 

@@ -1,5 +1,6 @@
 #include "app/ControllerHarness.h"
 #include "app/LoadingProgress.h"
+#include "xmpp/threads/ThreadExceptionHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,17 @@ TEST_F(CallbackQueueTest, ABadItemIsLoggedAndConsumedAndTheNextOneRuns) {
         app.Step();
         EXPECT_EQ(seen, (std::vector<std::string>{"next"}));
     }
+}
+
+TEST_F(CallbackQueueTest, TheNetworkThreadsExceptionsAreQueuedAndDropped) {
+    LogCapture log;
+    std::thread network(
+        [] { ThreadExceptionHandler::Notify("Jabber", "std::runtime_error", "x"); });
+    network.join();
+    EXPECT_EQ(app.QueuedCount(), 1u);
+    app.Step();
+    EXPECT_EQ(app.QueuedCount(), 0u);
+    EXPECT_FALSE(log.ContainsAnywhere("failed"));
 }
 
 TEST_F(CallbackQueueTest, AThrowingSubscriberIsLoggedAndTheQueueGoesOn) {
