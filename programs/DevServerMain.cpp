@@ -1,6 +1,7 @@
 // The scripted game server on loopback: a peer for the client on a fresh machine.
 #include "devserver/BattleFamily.h"
 #include "devserver/DevServer.h"
+#include "devserver/LoginFamily.h"
 #include "devserver/MetaFamily.h"
 #include "devserver/SocialFamily.h"
 #include "devserver/TableFamily.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     mavrel::DevServer server;
+    // The least answers first: the families installed after it replace them.
+    mavrel::LoginFamily login(server);
     mavrel::MetaFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::SocialFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::TableFamily tables(server);

@@ -1,5 +1,9 @@
-// The Mavrel client program. For now it reads its configuration, prepares its
-// data folder and settings store and reports where it would connect.
+// The Mavrel client program: reads its configuration, prepares its data
+// folder and settings store, creates the controller with its protocol client
+// on the engine's long-lived object, logs in as a guest and runs the frame
+// loop at 30 frames a second until SIGINT or SIGTERM, then logs out, joins
+// its threads and saves its settings.
+#include "app/MainApp.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "device/Config.h"
@@ -8,12 +12,42 @@
 #include "device/Log.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
+#include "engine/Engine.h"
 #include "xmpp/net/ChatServerLookup.h"
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <exception>
+#include <thread>
+
+namespace {
+
+// How long the logout at the end may take before the program goes anyway.
+constexpr double kLogoutLimitSeconds = 3.0;
+constexpr double kFrameSeconds = 1.0 / 30;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace mavrel;
+    // The stop signals are taken by one waiting thread, never by a handler:
+    // every thread started from here on inherits the blocked set.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+    std::atomic<bool> stopRequested{false};
+    std::thread waiter([&] {
+        int sig = 0;
+        sigwait(&stop, &sig);
+        stopRequested = true;
+    });
+
+    int status = 0;
     try {
         Config config = Config::FromCommandLine(argc, argv);
         if (!config.dataFolder.empty())
@@ -31,16 +65,47 @@ int main(int argc, char** argv) {
         keys.Key();
         SqliteKeyValueStore store(dataFolder / "settings.db");
         AppSettings::Install(store, keys);
-
         Log::Infof("Mavrel {} ({}), data folder {}", AppData::VERSION(), AppData::PLATFORM,
                    dataFolder.string());
-        Log::Infof("would connect to {}:{} (game component {})", config.chatHost, config.chatPort,
+        Log::Infof("connecting to {}:{} (game component {})", config.chatHost, config.chatPort,
                    config.gameDomain);
-        Log::Info("the connection and the screens are not part of this build yet");
+        {
+            engine::Engine engine;
+            engine.SetTargetFrameRate(30);
+            auto& shellObject = engine.CreateObject("MainApplication");
+            engine.KeepAlive(shellObject);
+            auto& app = shellObject.AddComponent<MainApp>(store);
+            engine.AddFrameHook([&] {
+                if (stopRequested && !engine.QuitRequested())
+                    engine.Quit();
+            });
+            // The first frame creates and starts the controller.
+            engine.Step(0);
+            app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
+            engine.Run();
+
+            Log::Info("stopping: logging out");
+            app.DoLogout(true);
+            for (double waited = 0;
+                 (!app.isLoggedOut() || app.QueuedCount() > 0) && waited < kLogoutLimitSeconds;
+                 waited += kFrameSeconds) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+                engine.Step(kFrameSeconds);
+            }
+            // Destroying the controller stops and joins the network thread.
+            engine.DestroyNow(shellObject);
+        }
+        AppSettings::Instance().Save();
         AppSettings::Reset();
-        return 0;
+        Log::Info("stopped");
     } catch (const std::exception& e) {
         Log::Errorf("mavrel: {}", e.what());
-        return 1;
+        status = 1;
     }
+    if (!stopRequested) {
+        // Wake the waiter so it can be joined.
+        pthread_kill(waiter.native_handle(), SIGTERM);
+    }
+    waiter.join();
+    return status;
 }

@@ -139,6 +139,11 @@ void Jabber::SetServer(std::shared_ptr<TalkSocketAddress> server) {
     address_ = std::move(server);
 }
 
+void Jabber::SetSettings(XmppClientSettings settings) {
+    std::lock_guard guard(lock_);
+    iSettings_ = std::move(settings);
+}
+
 Jid Jabber::getGameServer() {
     std::lock_guard guard(lock_);
     return Jid(iSettings_.Host());

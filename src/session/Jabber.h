@@ -59,6 +59,9 @@ public:
     void SetDoLogout(bool logout) { dologout_ = logout; }
     void ClearJabber(bool reconnect);
     void SetServer(std::shared_ptr<TalkSocketAddress> server);
+    // The settings the next login uses (the account fields change per login
+    // type); a login under way keeps the ones it started with.
+    void SetSettings(XmppClientSettings settings);
 
     virtual Jid getGameServer();
 

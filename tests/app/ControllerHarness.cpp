@@ -1,0 +1,73 @@
+#include "app/ControllerHarness.h"
+
+#include "core/AppData.h"
+#include "core/AppSettings.h"
+#include "core/platform/DeviceNetworkInformation.h"
+#include "device/Config.h"
+#include "device/LogCapture.h"
+
+#include <thread>
+
+namespace mavrel {
+
+std::vector<std::string> FakeShell::Calls(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+        if (c.starts_with(prefix))
+            out.push_back(c);
+    }
+    return out;
+}
+
+ControllerHarness::ControllerHarness(std::uint16_t port) {
+    Config config;
+    config.chatHost = "127.0.0.1";
+    config.chatPort = port;
+    Config::SetCurrent(config);
+    AppData::SetFolders(folder.path());
+    keys = std::make_unique<ProtectedKeyStore>(folder.path());
+    AppSettings::Install(store, *keys);
+    DeviceNetworkInformation::IsNetworkAvailable = true;
+    engine = std::make_unique<engine::Engine>();
+    auto& object = engine->CreateObject("MainApplication");
+    engine->KeepAlive(object);
+    app = &object.AddComponent<MainApp>(store);
+    engine->Step(0);
+}
+
+ControllerHarness::~ControllerHarness() {
+    engine.reset();
+    AppSettings::Reset();
+    Config::SetCurrent(Config());
+}
+
+bool ControllerHarness::StepUntil(const std::function<bool()>& condition,
+                                  std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        engine->Step(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::size_t ControllerHarness::Handled(const std::string& callbackName) const {
+    std::size_t n = 0;
+    for (const auto& line : log.Lines()) {
+        if (line.text == "handled " + callbackName)
+            ++n;
+    }
+    return n;
+}
+
+bool ControllerHarness::StepUntilHandled(const std::string& callbackName, std::size_t times) {
+    return StepUntil([&] { return Handled(callbackName) >= times; });
+}
+
+LoginServer::LoginServer(DevServerOptions options) : server(std::move(options)) {
+    port = server.Start();
+}
+
+}  // namespace mavrel

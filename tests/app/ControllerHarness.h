@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/MainApp.h"
+#include "app/MatchHub.h"
+#include "app/PlatformServices.h"
+#include "app/Seam.h"
+#include "app/Shell.h"
+#include "device/FakeDeviceIdentity.h"
+#include "device/LogCapture.h"
+#include "device/MemoryKeyValueStore.h"
+#include "device/ProtectedKeyStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/LoginFamily.h"
+#include "devserver/TableFamily.h"
+#include "engine/Engine.h"
+#include "testkit/TempDir.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+// Records what the controller asked of the shell, as "call:args" lines.
+class FakeShell : public Shell {
+public:
+    void showWaitingForServerUI(const std::string& text) override { Add("wait:" + text); }
+    void hideWaitingForServerUI() override { Add("hideWait"); }
+    void showDialog(const std::string& heading, const std::string& text, DialogType type) override {
+        Add("dialog:" + heading + "|" + text + "|" + std::to_string(static_cast<int>(type)));
+    }
+    void showNotification(const std::string& text, bool, NotificationType) override {
+        Add("notify:" + text);
+    }
+    void queueAdminMessage(const std::string& header, const std::string& message,
+                           const std::string& type) override {
+        Add("admin:" + header + "|" + message + "|" + type);
+    }
+    void changeLoadingText(const std::string& text) override { Add("loading:" + text); }
+    void updateDataLoading(float percent) override { loaded += percent; }
+    void checkIfSwitchToMainScene(bool force, bool showNoConnection) override {
+        Add(std::string("switch:") + (force ? "1" : "0") + (showNoConnection ? "1" : "0"));
+    }
+    int ActiveSceneIndex() override { return scene; }
+    float DataLoadingFill() override { return fill; }
+
+    std::vector<std::string> Calls(const std::string& prefix) const;
+
+    std::vector<std::string> calls;
+    float loaded = 0;
+    int scene = 0;
+    float fill = 0;
+
+private:
+    void Add(std::string line) { calls.push_back(std::move(line)); }
+};
+
+class FakeBattleView : public BattleView {
+public:
+    void HandleLoggedOut(bool retry) override { loggedOut.push_back(retry); }
+    bool InTutorial() override { return tutorial; }
+
+    std::vector<bool> loggedOut;
+    bool tutorial = false;
+};
+
+class FakeAnalytics : public Analytics {
+public:
+    void LogGuestLoginEvent() override { events.push_back("guest_login"); }
+    void LogGoogleLoginEvent() override { events.push_back("google_login"); }
+    void ReportError(const std::string& id, const std::string& message) override {
+        events.push_back("error:" + id + "|" + message);
+    }
+    void StartSession(const std::string&, const std::string&) override {
+        events.push_back("session");
+    }
+    std::vector<std::string> events;
+};
+
+class FakeInstallNotifier : public InstallNotifier {
+public:
+    void TrackInstall() override {}
+    void TrackLogInInfo(const std::string& userId) override { users.push_back(userId); }
+    std::vector<std::string> users;
+};
+
+// The controller on the engine's long-lived object, with the settings, the
+// device id and the shell's services faked. With a server it points the
+// connection settings at it.
+class ControllerHarness {
+public:
+    explicit ControllerHarness(std::uint16_t port = 1);
+    ~ControllerHarness();
+
+    // Runs frames until the condition holds (real time, a few seconds at
+    // most); false when it never did.
+    bool StepUntil(const std::function<bool()>& condition,
+                   std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Runs frames until the controller has handled a callback of that name.
+    bool StepUntilHandled(const std::string& callbackName, std::size_t times = 1);
+    // How often the controller handled a callback of that name.
+    std::size_t Handled(const std::string& callbackName) const;
+
+    LogCapture log;
+    testkit::ScopedDataFolder folder;
+    MemoryKeyValueStore store;
+    std::unique_ptr<ProtectedKeyStore> keys;
+    FakeDeviceIdentity device;
+    FakeShell shell;
+    FakeAnalytics analytics;
+    FakeInstallNotifier notifier;
+    std::unique_ptr<engine::Engine> engine;
+    MainApp* app = nullptr;
+
+private:
+    ScopedSeam<Shell> shellSeam_{shell};
+    ScopedSeam<Analytics> analyticsSeam_{analytics};
+    ScopedSeam<InstallNotifier> notifierSeam_{notifier};
+};
+
+// The test server with the families a login needs.
+struct LoginServer {
+    explicit LoginServer(DevServerOptions options = {});
+
+    DevServer server;
+    TableFamily tables{server};
+    LoginFamily login{server};
+    std::uint16_t port = 0;
+};
+
+}  // namespace mavrel
