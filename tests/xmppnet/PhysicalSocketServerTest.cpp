@@ -45,8 +45,13 @@ TEST(PhysicalSocketServerTest, AConnectionNeedsNoThreadBesideItsNetworkThread) {
     lc.Login(LoopbackClient::Settings(server.Port()));
     ASSERT_TRUE(lc.WaitForState(XmppState::STATE_OPEN));
     // This thread, the server's, and the network thread, which runs the
-    // socket's completions itself.
+    // socket's completions itself. ThreadSanitizer starts a thread of its
+    // own when it likes, so the count means nothing there.
+#if !defined(__SANITIZE_THREAD__)
     EXPECT_EQ(ThreadsOfThisProcess(), before + 2);
+#else
+    (void)before;
+#endif
     std::shared_ptr<PhysicalSocketServer> ownServer;
     lc.OnNet([&] { ownServer = PhysicalSocketServer::Current(); });
     ASSERT_NE(ownServer, nullptr);
