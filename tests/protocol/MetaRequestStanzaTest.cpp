@@ -1,4 +1,4 @@
-#include "protocol/ProtocolHarness.h"
+#include "protocol/StanzaCaseKit.h"
 #include "protocol/meta/ClaimAchievementNotifierTask.h"
 #include "protocol/meta/ConvertGemsToCoinsNotifierTask.h"
 #include "protocol/meta/GetAchievementNotifierTask.h"
@@ -23,34 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 
 namespace mavrel {
 namespace {
 
 const Jid kServer(kGameDomain);
-const std::string kPvg = "<pvg>mavrelandroid-1.2.3-zolvi</pvg>";
-
-// One request: how it is built, its IQ type and addressee, its namespace and
-// the children of its query before the pvg ("{id}" is the task's id).
-struct MetaStanzaCase {
-    const char* name;
-    std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> build;
-    const char* idPrefix;
-    std::string head;  // <iq ...> up to the query
-    std::string ns;
-    std::string children;
-};
-
-template <class T, class Fn>
-std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> Builds(Fn fn) {
-    return [fn](XmppClient* c) {
-        auto task = std::make_shared<T>(c);
-        EXPECT_EQ(fn(*task), XMPP_RETURN_OK);
-        return std::static_pointer_cast<ProtocolRequestTask>(task);
-    };
-}
-
 const std::string kGet = R"(<iq type="get" to="game.chat.test" id="{id}">)";
 const std::string kSet = R"(<iq type="set" to="game.chat.test" id="{id}">)";
 
@@ -61,7 +38,7 @@ ConsumeCharacterProductStruct Cards(bool all) {
     return c;
 }
 
-const MetaStanzaCase kCases[] = {
+const QueryStanzaCase kCases[] = {
     {"ChestInfo", Builds<GetChestInfoTask>([](auto& t) { return t.GetChestInfo(kServer); }),
      "GetChestInfoTask", kGet, "prux:iq:chest:info", ""},
     {"OpenChest", Builds<OpenChestTask>([](auto& t) { return t.GetOpenChest(kServer, "2", "2"); }),
@@ -145,23 +122,10 @@ const MetaStanzaCase kCases[] = {
      "GetDealerStoreItemsTask", kGet, "game:iq:dealersitems", ""},
 };
 
-class MetaRequestStanzaTest : public ProtocolTest,
-                              public ::testing::WithParamInterface<MetaStanzaCase> {};
+class MetaRequestStanzaTest : public QueryStanzaCaseTest {};
 
 TEST_P(MetaRequestStanzaTest, PutsTheExactIqOnTheWire) {
-    const MetaStanzaCase& c = GetParam();
-    std::shared_ptr<ProtocolRequestTask> task;
-    OnNet([&] {
-        task = c.build(client());
-        task->Start();
-    });
-    const std::string id = task->RequestId();
-    ASSERT_TRUE(std::regex_match(id, std::regex(std::string(c.idPrefix) + "[0-9]+"))) << id;
-    std::string expected =
-        c.head + "<query xmlns=\"" + c.ns + "\">" + c.children + kPvg + "</query></iq>";
-    expected.replace(expected.find("{id}"), 4, id);
-    ASSERT_TRUE(WaitUntil([&] { return !WrittenWithId(id).empty(); }));
-    EXPECT_EQ(WrittenWithId(id), expected);
+    ExpectExactStanza();
 }
 
 INSTANTIATE_TEST_SUITE_P(MetaRequests, MetaRequestStanzaTest, ::testing::ValuesIn(kCases),

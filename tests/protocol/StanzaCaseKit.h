@@ -33,7 +33,8 @@ std::function<std::shared_ptr<ProtocolRequestTask>(XmppClient*)> Builds(Fn fn) {
 }
 
 // Starts the case's request and compares what the client wrote, byte for byte.
-class QueryStanzaCaseTest : public ProtocolTest, public ::testing::WithParamInterface<QueryStanzaCase> {
+class QueryStanzaCaseTest : public ProtocolTest,
+                            public ::testing::WithParamInterface<QueryStanzaCase> {
 protected:
     static inline const std::string kPvg = "<pvg>mavrelandroid-1.2.3-zolvi</pvg>";
 
