@@ -99,10 +99,10 @@ TEST_F(LoginTest, AGuestLogsInWithTheIdOfTheDeviceAndAsksTheServerInOrder) {
             ns == "game:iq:activetable")
             asked.push_back(ns);
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{
-                         "prux:iq:arena", "prux:iq:characterDetails", "game:iq:pdm",
-                         "game:iq:activetable", "prux:iq:achievementdetail", "prux:iq:chest:info",
-                         "prux:iq:productlist", "prux:iq:tournamentinfo"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"prux:iq:arena", "prux:iq:characterDetails",
+                                               "game:iq:pdm", "game:iq:activetable",
+                                               "prux:iq:achievementdetail", "prux:iq:chest:info",
+                                               "prux:iq:productlist", "prux:iq:tournamentinfo"}));
     std::vector<std::string> order;
     for (const auto& line : h.log.Lines()) {
         for (const char* id : {"75", "76", "73", "72", "50", "36", "87"}) {

@@ -125,18 +125,30 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
             n.find("Presence") == std::string::npos)
             names.push_back(n.substr(n.rfind(':') + 1));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "FriendsInfoTask", "MessagePushTask", "FacebookPostListenerTask",
-                         "LeaderPlayerListenerTask", "MoneyDistributionListenerTask",
-                         "PlayerTurnListenerTask", "PlayerUpdateMoneyListenerTask",
-                         "OfferReceiveListener", "AchievementDoneListenerTask",
-                         "TableInformationListenerTask", "TableUpdateListenerTask",
-                         "ZolviGameWinnerListenerTask", "ReceiveGiftItemListenerTask",
-                         "PlayerTurnUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
-                         "TournamentInfoListenerTask", "RematchInviteCancellReceivedListentask",
-                         "PlayerSpawnListnerTask", "TimeSyncListenerTask", "StartGameListnerTask",
-                         "UpdateCardListener", "SpellReceivedListnerTask", "ArenaChangedListnerTask",
-                         "PlayAgainListenerTask"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"FriendsInfoTask",
+                                               "MessagePushTask",
+                                               "FacebookPostListenerTask",
+                                               "LeaderPlayerListenerTask",
+                                               "MoneyDistributionListenerTask",
+                                               "PlayerTurnListenerTask",
+                                               "PlayerUpdateMoneyListenerTask",
+                                               "OfferReceiveListener",
+                                               "AchievementDoneListenerTask",
+                                               "TableInformationListenerTask",
+                                               "TableUpdateListenerTask",
+                                               "ZolviGameWinnerListenerTask",
+                                               "ReceiveGiftItemListenerTask",
+                                               "PlayerTurnUpdateListenerTask",
+                                               "TablePlayerMoneyUpdateListenerTask",
+                                               "TournamentInfoListenerTask",
+                                               "RematchInviteCancellReceivedListentask",
+                                               "PlayerSpawnListnerTask",
+                                               "TimeSyncListenerTask",
+                                               "StartGameListnerTask",
+                                               "UpdateCardListener",
+                                               "SpellReceivedListnerTask",
+                                               "ArenaChangedListnerTask",
+                                               "PlayAgainListenerTask"}));
 }
 
 }  // namespace

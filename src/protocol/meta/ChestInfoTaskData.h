@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/ChestSlot.h"
 #include "protocol/meta/OpenChestTaskData.h"
+#include "records/ChestSlot.h"
 #include "xmpp/Jid.h"
 
 #include <cstdint>

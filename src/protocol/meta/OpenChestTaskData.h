@@ -1,8 +1,8 @@
 #pragma once
 
+#include "records/CardCharacter.h"
 #include "records/ChestEnums.h"
 #include "records/EChestType.h"
-#include "records/CardCharacter.h"
 #include "xmpp/Jid.h"
 
 #include <cstdint>
