@@ -242,13 +242,16 @@ private:
     std::vector<std::shared_ptr<ProtocolRequestTask>> requests_;
 };
 
-// The iq stanzas of a piece of stream, each as its type and id.
-std::vector<std::pair<std::string, std::string>> Iqs(const std::string& stream) {
+// A piece of stream as the stanzas it holds, or nullptr when it is not a
+// well-formed run of elements.
+std::unique_ptr<XmlElement> Stanzas(const std::string& stream) {
+    return fuzz::ParseOne("<r xmlns=\"jabber:client\">" + stream + "</r>");
+}
+
+// The iq stanzas of a run, each as its type and id.
+std::vector<std::pair<std::string, std::string>> Iqs(const XmlElement& run) {
     std::vector<std::pair<std::string, std::string>> iqs;
-    auto root = fuzz::ParseOne("<r xmlns=\"jabber:client\">" + stream + "</r>");
-    if (!root)
-        return iqs;
-    for (const XmlElement* e = root->FirstElement(); e != nullptr; e = e->NextElement()) {
+    for (const XmlElement* e = run.FirstElement(); e != nullptr; e = e->NextElement()) {
         if (e->Name() == XmppConstants::QN_IQ)
             iqs.emplace_back(e->Attr(XmppConstants::QN_TYPE), e->Attr(XmppConstants::QN_ID));
     }
@@ -265,12 +268,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string input(reinterpret_cast<const char*>(data), size);
+    // Input that is not a run of whole stanzas would only end the stream,
+    // which the stream target covers; here it would cost a new login.
+    if (!Stanzas(input))
+        return 0;
+
     static std::unique_ptr<Session> session;
     if (!session || !session->Open())
         session = std::make_unique<Session>();
     const std::vector<std::string> ids = session->StartRequests();
-
-    std::string input(reinterpret_cast<const char*>(data), size);
     for (std::size_t at = input.find('$'); at != std::string::npos; at = input.find('$', at)) {
         const std::size_t n = at + 1 < input.size() ? std::size_t(input[at + 1] - '0') : 99;
         if (n < ids.size()) {
@@ -283,16 +290,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string answers = session->Serve(input);
 
     // What the input asked (any iq but an answer) and what the client
-    // answered, by id. Only input that parses as stanzas can be judged.
-    const auto asked = Iqs(input);
-    if (asked.empty())
+    // answered, by id.
+    const auto asked = Stanzas(input);
+    const auto answered = Stanzas(answers);
+    if (!asked)
+        std::abort();  // the ids made the input malformed
+    if (!answered) {
+        // A stanza past the stream's caps ends the stream, whose close
+        // stands alone; on an open stream the client writes whole stanzas.
+        if (session->Open())
+            std::abort();
         return 0;
+    }
     std::map<std::string, int> open;
-    for (const auto& [type, id] : asked) {
+    for (const auto& [type, id] : Iqs(*asked)) {
         if (type != "result" && type != "error")
             ++open[id];
     }
-    for (const auto& [type, id] : Iqs(answers)) {
+    for (const auto& [type, id] : Iqs(*answered)) {
         if (type != "result" && type != "error")
             continue;
         if (--open[id] < 0)
