@@ -7,12 +7,10 @@
 namespace mavrel {
 namespace {
 
-// The ids whose families come later; this list shrinks as they arrive.
-TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {39, 42, 43, 44, 48, 71, 75, 76, 83, 88, 89, 90};
-    EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
-    const std::vector<int> listeners = {1, 2, 6, 13, 18, 19, 24};
-    EXPECT_EQ(GameDispatchTable::Instance().ListenersNotYetStarted(), listeners);
+// Every game id has its row and every listener slot its listener.
+TEST(GameDispatchTest, EveryGameIdAndListenerSlotIsFilled) {
+    EXPECT_TRUE(GameDispatchTable::Instance().NotYetHandled().empty());
+    EXPECT_TRUE(GameDispatchTable::Instance().ListenersNotYetStarted().empty());
 }
 
 TEST(GameDispatchTest, EngineRowsAndIdsOutsideTheRangeGoToTheEngine) {
@@ -44,27 +42,17 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     GameClientHarness h;
     h.Login();
     LogCapture logs;
-    // Any id whose family has not filled its row yet.
-    const std::vector<std::int32_t> later = GameDispatchTable::Instance().NotYetHandled();
     h.OnNet([&] {
         Message wrong(h.game, MSG_JOIN_PUBLIC_TABLE,
                       std::make_shared<GenericMessage1<std::string>>("android"));
         h.game->OnMessage(wrong);
         Message none(h.game, MSG_LEAVE_TABLE, nullptr);
         h.game->OnMessage(none);
-        if (!later.empty()) {
-            Message unhandled(h.game, later.front(), nullptr);
-            h.game->OnMessage(unhandled);
-        }
     });
     h.Sync();
     EXPECT_TRUE(
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
-    if (!later.empty()) {
-        EXPECT_TRUE(logs.Contains(
-            LogLevel::Error, "request " + std::to_string(later.front()) + " is not handled yet"));
-    }
     EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
     EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
 }
@@ -125,18 +113,37 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
             n.find("Presence") == std::string::npos)
             names.push_back(n.substr(n.rfind(':') + 1));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "FriendsInfoTask", "MessagePushTask", "FacebookPostListenerTask",
-                         "LeaderPlayerListenerTask", "MoneyDistributionListenerTask",
-                         "PlayerTurnListenerTask", "PlayerUpdateMoneyListenerTask",
-                         "OfferReceiveListener", "AchievementDoneListenerTask",
-                         "TableInformationListenerTask", "TableUpdateListenerTask",
-                         "ZolviGameWinnerListenerTask", "ReceiveGiftItemListenerTask",
-                         "PlayerTurnUpdateListenerTask", "TablePlayerMoneyUpdateListenerTask",
-                         "TournamentInfoListenerTask", "RematchInviteCancellReceivedListentask",
-                         "PlayerSpawnListnerTask", "TimeSyncListenerTask", "StartGameListnerTask",
-                         "UpdateCardListener", "SpellReceivedListnerTask", "ArenaChangedListnerTask",
-                         "PlayAgainListenerTask"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"FriendsInfoTask",
+                                               "MessagePushTask",
+                                               "FacebookPostListenerTask",
+                                               "FriendInvitationListenerTask",
+                                               "InviteCancellReceivedListentask",
+                                               "LeaderPlayerListenerTask",
+                                               "MoneyDistributionListenerTask",
+                                               "PlayerTurnListenerTask",
+                                               "RefreshLeaderBoardListenerTask",
+                                               "PlayerUpdateMoneyListenerTask",
+                                               "OfferReceiveListener",
+                                               "AchievementDoneListenerTask",
+                                               "TableInformationListenerTask",
+                                               "TableUpdateListenerTask",
+                                               "ZolviGameWinnerListenerTask",
+                                               "BuyGiftItemResponseListenerTask",
+                                               "ReceiveGiftItemListenerTask",
+                                               "PlayerTurnUpdateListenerTask",
+                                               "TablePlayerMoneyUpdateListenerTask",
+                                               "TournamentInfoListenerTask",
+                                               "ButtonsOrderListenerTask",
+                                               "ServerNotificationListenerTask",
+                                               "RematchInviteCancellReceivedListentask",
+                                               "PlayerSpawnListnerTask",
+                                               "TimeSyncListenerTask",
+                                               "StartGameListnerTask",
+                                               "GameStuffTask",
+                                               "UpdateCardListener",
+                                               "SpellReceivedListnerTask",
+                                               "ArenaChangedListnerTask",
+                                               "PlayAgainListenerTask"}));
 }
 
 }  // namespace
