@@ -1,6 +1,5 @@
 #include "devserver/SocialFamily.h"
-#include "session/EngineHarness.h"
-#include "session/ZolviGameJabber.h"
+#include "session/FamilyClient.h"
 
 #include <gtest/gtest.h>
 
@@ -12,71 +11,23 @@
 namespace mavrel {
 namespace {
 
-// The game component's domain as the client makes it from the configuration;
-// the server answers and pushes from it.
 std::string GameDomain() {
-    return ZolviGameJabber::GAME_SERVER().Domain();
-}
-
-DevServerOptions ServerOptions() {
-    DevServerOptions o;
-    o.gameDomain = GameDomain();
-    return o;
+    return FamilyClient::GameDomain();
 }
 
 // One game client against the test server's social family; what the client's
 // social events report goes to `log`, one line each.
-class SocialClient : public EngineHarness {
+class SocialClient : public FamilyClient {
 public:
-    SocialClient() : EngineHarness(ServerOptions()) {
-        SocialFamily::Install(server, GameDomain());
-        XmppClientSettings settings = Settings(server.Port());
-        settings.set_GameDomain(GameDomain());
-        auto client = std::make_unique<ZolviGameJabber>(settings);
-        game = client.get();
-        engine = std::move(client);
-        Record();
-    }
-
-    void Login() {
-        game->DoLogin();
-        ASSERT_TRUE(log.WaitFor("StateChange " + std::to_string(STATE_OPEN)));
-        Sync();
-    }
-
-    std::string Last(const std::string& prefix) const {
-        std::string found;
-        for (const std::string& e : log.Entries()) {
-            if (e.rfind(prefix, 0) == 0)
-                found = e;
-        }
-        return found;
-    }
-
-    ZolviGameJabber* game;
+    SocialClient() : FamilyClient(SocialFamily::Install) { Record(); }
 
 private:
-    template <class Args>
-    void On(GameEvent<Args>& event, std::string name,
-            std::function<std::string(const Args&)> show) {
-        event.Add([this, name = std::move(name), show = std::move(show)](ZolviGameJabber* sender,
-                                                                         const Args& e) {
-            log.Add(name + (sender == game ? " " : " (other sender) ") + show(e));
-        });
-    }
-
     void Record() {
         using S = std::string;
         using Text = GenericEventArgs1<S>;
         auto text = [](const Text& e) { return e.data_; };
         auto plain = [](const EventArgs&) { return S("-"); };
         ZolviGameJabber& g = *game;
-        g.StateChange.Add([this](Jabber* j, const EventArgs&) {
-            log.Add("StateChange " + std::to_string(j->GetJabberState()));
-        });
-        g.LoggedOut.Add([this](Jabber*, const LoggedOutEventArgs& e) {
-            log.Add("LoggedOut " + std::to_string(e.error));
-        });
         On<GenericEventArgs2<S, S>>(g.OnInviteFriendsToPrivateTableSuccess, "Invited",
                                     [](auto& e) { return e.data1_ + " " + e.data2_; });
         On<Text>(g.OnSyncGoogleAccountSuccess, "Google", text);
