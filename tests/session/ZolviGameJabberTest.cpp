@@ -13,6 +13,30 @@ TEST(GameDispatchTest, EveryGameIdAndListenerSlotIsFilled) {
     EXPECT_TRUE(GameDispatchTable::Instance().ListenersNotYetStarted().empty());
 }
 
+// A walk over the whole game range: each id posted without a payload either
+// makes its task, whose stanza reaches the server, or is refused by its own
+// row for want of the payload it needs; none is left unhandled.
+TEST(GameDispatchTest, EveryGameIdReachesItsRow) {
+    GameClientHarness h;
+    h.Login();
+    LogCapture logs;
+    for (std::int32_t id = GameDispatchTable::kFirstId; id <= GameDispatchTable::kLastId; ++id) {
+        if (GameDispatchTable::ForEngine(id))
+            continue;
+        SCOPED_TRACE(id);
+        const std::size_t before = h.server.Stanzas().size();
+        h.OnNet([&] {
+            Message bare(h.game, id, nullptr);
+            h.game->OnMessage(bare);
+        });
+        const std::string request = "request " + std::to_string(id) + " ";
+        if (!logs.Contains(LogLevel::Error, request + "not dispatched: no payload")) {
+            EXPECT_TRUE(h.server.WaitUntil([&] { return h.server.Stanzas().size() > before; }));
+        }
+        EXPECT_FALSE(logs.ContainsAnywhere(request + "is not handled yet"));
+    }
+}
+
 TEST(GameDispatchTest, EngineRowsAndIdsOutsideTheRangeGoToTheEngine) {
     std::vector<std::int32_t> engine;
     for (std::int32_t id = 30; id <= 112; ++id) {
