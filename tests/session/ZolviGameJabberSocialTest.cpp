@@ -1,3 +1,4 @@
+#include "device/LogCapture.h"
 #include "devserver/SocialFamily.h"
 #include "session/FamilyClient.h"
 
@@ -110,8 +111,8 @@ std::vector<SocialRow> Requests(const std::string& host) {
          "Google Auth Success"},
         {"game:iq:gamecenter",
          [](auto& g) {
-             g.SyncWithGameCenter("https://gc.test/key", "1700000000", "sig", "salt", "G:1234",
-                                  "ios", "1.2.3", "com.mavrel.game");
+             g.SyncWithGameCenter("https://gc.test/key", "1700000000", "gc-signature", "gc-salt",
+                                  "G:1234", "ios", "1.2.3", "com.mavrel.game");
          },
          "", "GameCenter G:1234 Ann GC"},
         {"game:iq:fbassociation", [](auto& g) { g.AssociateFB(false, "fb-token", "android", "1"); },
@@ -138,6 +139,7 @@ std::vector<SocialRow> Requests(const std::string& host) {
 TEST(GameClientSocialTest, EachRequestReachesTheServerAndItsSuccessComesBack) {
     SocialClient h;
     h.Login();
+    LogCapture logs;
     const std::string host = h.game->Jabber::getGameServer().Str();
     for (const SocialRow& row : Requests(host)) {
         SCOPED_TRACE(row.ns);
@@ -152,6 +154,13 @@ TEST(GameClientSocialTest, EachRequestReachesTheServerAndItsSuccessComesBack) {
                   row.to.empty() ? ZolviGameJabber::GAME_SERVER().Str() : row.to);
     }
     EXPECT_EQ(h.log.Count("LoggedOut"), 0u);
+    // The account-linking tokens travel, but no log line shows them.
+    EXPECT_NE(h.Received("game:iq:fbassociation").back()->Str().find("fb-token"),
+              std::string::npos);
+    for (const char* secret : {"google-token", "fb-token", "gc-signature", "gc-salt"}) {
+        SCOPED_TRACE(secret);
+        EXPECT_FALSE(logs.ContainsAnywhere(secret));
+    }
 }
 
 // A gift purchase raises nothing of its own: the server's push confirms it
