@@ -130,12 +130,13 @@ TEST_F(LoginTest, WithoutNetworkNoLoginStarts) {
 
 TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     LogIn();
-    std::vector<std::string> errors;
-    app.OnActiveTableRetrieveError.Add([&](const std::string& t) { errors.push_back(t); });
     // A close the controller has not dispatched yet, and a reply of the same
-    // login still queued.
+    // login still queued. The first login's own requests may still fail as
+    // its connection closes; only what comes after counts here.
     app.DoLogout(false);
     ASSERT_TRUE(h.StepUntil([&] { return app.isLoggedOut(); }));
+    std::vector<std::string> errors;
+    app.OnActiveTableRetrieveError.Add([&](const std::string& t) { errors.push_back(t); });
     app.Enqueue(C::MSG_ACTIVE_TABLES_ERROR, std::string("stale"));
 
     AppSettings::Instance().SetFirstLoggedInTime("20240101T10:00:00");
