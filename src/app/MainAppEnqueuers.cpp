@@ -182,6 +182,42 @@ void MainApp::SubscribeEnqueuers() {
     feed(j.OnGetTournamentError, C::MSG_GET_TOURNAMENT_ERROR);
     feed(j.OnDefaultCharacterSuccess, C::MSG_SET_CHARACTER_DEFAULT_SUCCESS);
     feed(j.OnDefaultCharacterError, C::MSG_SET_CHARACTER_DEFAULT_ERROR);
+    feed(j.IncomingServerNotification, C::MSG_ADMIN_MESSAGE);
+    feed(j.OnTournamentInfoReceived, C::MSG_TOURNAMENT_INFO);
+    feed(j.OnGetButtonsIndexReceived, C::MSG_BUTTON_ORDER_RECEIVED);
+    feed(j.OnPlayerBetReceived, C::MSG_PLAYER_BET_RECEIVED);
+    feed(j.OnPlayerTurnReceived, C::MSG_PLAYER_TURN_RECEIVED);
+    feed(j.OnMoneyDistributionReceived, C::MSG_MONEY_DISTRIBUTION_RECEIVED);
+    feed(j.OnPlayerUpdateMoneyReceived, C::MSG_PLAYER_MONEY_UPDATE_RECEIVED);
+    feed(j.OnOfferReceived, C::MSG_OFFER_RECEIVED);
+    feed(j.OnPlayerAchievementCompleteReceived, C::MSG_ACHIEVEMENT_COMPLETE_RECEIVED);
+    feed(j.OnPlayerTurnUpdateReceived, C::MSG_PLAYER_TURN_UPDATE_RECEIVED);
+    feed(j.OnChatActionError, C::MSG_CHAT_ACTION_ERROR);
+    feed(j.OnChatActionSuccess, C::MSG_CHAT_ACTION_SUCCESS);
+    feed(j.OnGetInvitationListSuccess, C::MSG_INVITATION_LIST_SUCCESS);
+    feed(j.OnPlayerInfoSuccess, C::MSG_PLAYER_INFO_SUCCESS);
+    feed(j.OnPlayerInfoError, C::MSG_PLAYER_INFO_ERROR);
+    feed(j.OnChestInfoSuccess, C::MSG_CHEST_INFO_SUCCESS);
+    feed(j.OnOpenChestSuccess, C::MSG_OPEN_CHEST_SUCCESS);
+    feed(j.OnGetLeaderBoardSuccess, C::MSG_LEADER_BOARD_SUCCESS);
+    feed(j.OnGetAchievementDataSuccess, C::MSG_ACHIEVEMENT_DATA_SUCCESS);
+    feed(j.OnGetInAppProductList, C::MSG_INAPP_PRODUCT_LIST);
+    feed(j.OnSyncGameCenterAccountSuccess, C::MSG_GAMECENTER_ACCOUNT_SYNC_SUCCESS);
+    feed(j.OnPlayerSpawnError, C::MSG_GET_PLAYER_SPAWN_ERROR);
+    feed(j.OnPlayerSaveError, C::MSG_GET_PLAYER_SAVE_ERROR);
+    feed(j.OnPlayerSaveSuccess, C::MSG_GET_PLAYER_SAVE_SUCCESS);
+    feed(j.OnCharacterDestroySuccess, C::MSG_GET_CHARACTER_DESTROYED_SUCCESS);
+    feed(j.OnPlayerSpellReceived, C::MSG_PLAYER_SPELL_RECEIVED);
+    feed(j.OnPlayerArenaChangedReceived, C::MSG_PLAYER_ARENA_CHANGED_RECEIVED);
+    feed(j.OnGameStuffReceived, C::MSG_GAME_STUFF_RECEIVED);
+    feed(j.OnGetArenaDetailSuccess, C::MSG_GET_ARENA_SUCCESS);
+    feed(j.OnGetGameStuffSuccess, C::MSG_GET_GAME_STUFF_SUCCESS);
+    feed(j.OnGetGameMessageSuccess, C::MSG_GET_GAME_MESSAGE_SUCCESS);
+    feed(j.OnPurchaseCharacterSuccess, C::MSG_PURCHASE_CHARACTER_SUCCESS);
+    feed(j.OnPurchaseCharacterError, C::MSG_PURCHASE_CHARACTER_ERROR);
+    feed(j.OnPurchaseChestSuccess, C::MSG_PURCHASE_CHEST_SUCCESS);
+    feed(j.OnPurchaseCoinSuccess, C::MSG_PURCHASE_COIN_SUCCESS);
+    feed(j.OnPurchaseCoinError, C::MSG_PURCHASE_COIN_ERROR);
 
     // Every row the table calls subscribed is fed exactly once here.
     for (const CallbackRow& row : CallbackTable::Rows()) {

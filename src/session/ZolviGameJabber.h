@@ -20,7 +20,6 @@
 #include "session/JabberMessageType.h"
 #include "session/game/GameRecordsAhead.h"
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,11 +87,7 @@ public:
     void PlayerStandupFromTable(const std::string& tableId, bool now, std::int32_t set);
     void replyInviteToPrivateTable(const InviteReply& inviteReply);
     void SelectMySeat(const std::string& tableId, const std::string& index);
-    template <std::same_as<ShowReplyData> Reply>
-    void gameSideShowReply(const Reply& data) {
-        PostGame(MSG_SIDESHOW_REPLY_ZolviGame_CARDS,
-                 std::make_shared<GenericMessage1<Reply>>(data));
-    }
+    void gameSideShowReply(const ShowReplyData& data);
     void gameSideShow(const std::string& tableId, const std::string& bet);
     void gameShow(const std::string& tableId, const std::string& bet);
     void SeeMyZolviGameCards(const std::string& tableId);
@@ -117,21 +112,14 @@ public:
     void getInAppProductList(const std::string& platform);
     void getGiftsStoreHash();
     void getGiftsStoreItems(const std::string& giftsHash);
-    template <std::same_as<SendGiftInfo> Gift>
-    void buyGiftItem(const Gift& sendGiftInfo) {
-        PostGame(MSG_BUY_GIFT, std::make_shared<GenericMessage1<Gift>>(sendGiftInfo));
-    }
+    void buyGiftItem(const SendGiftInfo& sendGiftInfo);
     void getVariationModes(const std::string& version);
     void joinVariationTable(const std::string& platform, const std::string& version);
     void selectVariation(const std::string& tableId, const std::string& variation,
                          const std::string& platform, const std::string& version);
     void sendSpawnPlayer(const Jid& tableId, const PlayerSpawnInfo& spawnInfo_);
     void setTimeSyncToServer(const Jid& tableId, const std::string& time_);
-    template <std::same_as<CharacterDestroyedInfo> Destroyed>
-    void sendCharacterDestroyed(const Jid& tableId, const Destroyed& spawnInfo_) {
-        PostGame(MSG_SEND_CHARACTER_DESTROYED,
-                 std::make_shared<GenericMessage2<Jid, Destroyed>>(tableId, spawnInfo_));
-    }
+    void sendCharacterDestroyed(const Jid& tableId, const CharacterDestroyedInfo& spawnInfo_);
     void setUpgradeCharacterToServer(const std::string& characterId);
     void setBuySpellToServer(const Jid& tableId, std::int32_t diamondSpent);
     void setBuySaveCharSloToServer(const Jid& tableId, std::int32_t diamondSpent);
@@ -140,17 +128,9 @@ public:
     void setPurchaseChestToServer(const ConsumeChestProductStruct& Info_);
     void setConvertGemsToCoinsToServer(const PurchaseCoinFromGemsStruct& Info_);
     void setWatchVedioToServer(const std::string& plateform, const std::string& version);
-    template <std::same_as<SaveCharacterStruct> Save>
-    void sendSavedCharacter(const Jid& tableId, const Save& spawnInfo_) {
-        LogSpellShot(SpellTypeText(spawnInfo_.spellType));
-        PostGame(MSG_SAVE_CHARACTER,
-                 std::make_shared<GenericMessage2<Jid, Save>>(tableId, spawnInfo_));
-    }
+    void sendSavedCharacter(const Jid& tableId, const SaveCharacterStruct& spawnInfo_);
     // The same as sendSavedCharacter; nothing in the client calls it.
-    template <std::same_as<SaveCharacterStruct> Save>
-    void sendSaveCharacter(const Jid& tableId, const Save& spawnInfo_) {
-        sendSavedCharacter(tableId, spawnInfo_);
-    }
+    void sendSaveCharacter(const Jid& tableId, const SaveCharacterStruct& spawnInfo_);
     void sendCharacterSetToDefault(const std::string& defaultCardsStr);
 
     // Push events of the listeners started at each login.
@@ -214,7 +194,7 @@ public:
     GameEvent<GenericEventArgs1<std::string>> OnCancelJoinError;
     GameEvent<GenericEventArgs2<std::string, std::string>> OnJoinTournamentSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnJoinTournamentError;
-    GameEvent<GenericEventArgs1<std::vector<LeaderboardItemInfo>>> OnGetLeaderBoardSuccess;
+    GameEvent<GenericEventArgs1<LeaderboardItemInfoList>> OnGetLeaderBoardSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnGetLeaderBoardError;
     GameEvent<GenericEventArgs1<std::string>> OnClaimVideoAdSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnClaimVideoAdError;
@@ -235,7 +215,7 @@ public:
     GameEvent<GenericEventArgs3<std::string, std::string, std::string>> OnSelectDesiredSeatError;
     GameEvent<GenericEventArgs1<std::string>> OnSeeMyCardsSuccess;
     GameEvent<GenericEventArgs2<std::string, std::string>> OnSeeMyCardsError;
-    GameEvent<GenericEventArgs1<std::vector<GameInvitationData>>> OnGetInvitationListSuccess;
+    GameEvent<GenericEventArgs1<InvitationList>> OnGetInvitationListSuccess;
     GameEvent<GenericEventArgs1<std::string>> OnGetInvitationListError;
     GameEvent<GenericEventArgs2<std::vector<ZolviGameCharacterDetailsStruct>, std::string>>
         OnGetCharacterSuccess;

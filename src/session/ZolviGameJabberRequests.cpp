@@ -170,6 +170,24 @@ void ZolviGameJabber::sendSpawnPlayer(const Jid& tableId, const PlayerSpawnInfo&
     LogSpellShot(SpellTypeText(spawnInfo_.spellType));
     PostGame(MSG_SEND_PLAYER_SPAWN, Pack(tableId, spawnInfo_));
 }
+void ZolviGameJabber::sendCharacterDestroyed(const Jid& tableId,
+                                             const CharacterDestroyedInfo& spawnInfo_) {
+    PostGame(MSG_SEND_CHARACTER_DESTROYED, Pack(tableId, spawnInfo_));
+}
+void ZolviGameJabber::sendSavedCharacter(const Jid& tableId,
+                                         const SaveCharacterStruct& spawnInfo_) {
+    LogSpellShot(SpellTypeText(spawnInfo_.spellType));
+    PostGame(MSG_SAVE_CHARACTER, Pack(tableId, spawnInfo_));
+}
+void ZolviGameJabber::sendSaveCharacter(const Jid& tableId, const SaveCharacterStruct& spawnInfo_) {
+    sendSavedCharacter(tableId, spawnInfo_);
+}
+void ZolviGameJabber::gameSideShowReply(const ShowReplyData& data) {
+    PostGame(MSG_SIDESHOW_REPLY_ZolviGame_CARDS, Pack(data));
+}
+void ZolviGameJabber::buyGiftItem(const SendGiftInfo& sendGiftInfo) {
+    PostGame(MSG_BUY_GIFT, Pack(sendGiftInfo));
+}
 void ZolviGameJabber::setTimeSyncToServer(const Jid& tableId, const S& time_) {
     PostGame(MSG_SEND_TIME_SYNC_SERVER, Pack(tableId, time_));
 }

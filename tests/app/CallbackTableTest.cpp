@@ -236,11 +236,8 @@ TEST(CallbackTableTest, OneHundredTwentySevenCodesAreFedByTheProtocolClient) {
             awaited.insert(std::string(row.awaits));
     }
     EXPECT_EQ(fed, 127);
-    // The records the protocol families have not defined yet; their rows are
-    // subscribed once the families land.
-    EXPECT_TRUE(awaited.contains("ChestInfoTaskData"));
-    EXPECT_TRUE(awaited.contains("GameStuffData"));
-    EXPECT_FALSE(awaited.contains("ZolviGameTableInfoStruct"));
+    // Every record the protocol client's events carry exists: no row waits.
+    EXPECT_TRUE(awaited.empty());
 }
 
 }  // namespace

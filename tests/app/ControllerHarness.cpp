@@ -67,6 +67,9 @@ bool ControllerHarness::StepUntilHandled(const std::string& callbackName, std::s
 }
 
 LoginServer::LoginServer(DevServerOptions options) : server(std::move(options)) {
+    const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
+    MetaFamily::Install(server, game);
+    SocialFamily::Install(server, game);
     port = server.Start();
 }
 

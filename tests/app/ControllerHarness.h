@@ -9,8 +9,11 @@
 #include "device/LogCapture.h"
 #include "device/MemoryKeyValueStore.h"
 #include "device/ProtectedKeyStore.h"
+#include "devserver/BattleFamily.h"
 #include "devserver/DevServer.h"
 #include "devserver/LoginFamily.h"
+#include "devserver/MetaFamily.h"
+#include "devserver/SocialFamily.h"
 #include "devserver/TableFamily.h"
 #include "engine/Engine.h"
 #include "testkit/TempDir.h"
@@ -121,13 +124,16 @@ private:
     ScopedSeam<InstallNotifier> notifierSeam_{notifier};
 };
 
-// The test server with the families a login needs.
+// The test server with the families a login needs; the families with
+// real answers to the post-login requests replace the least ones.
 struct LoginServer {
     explicit LoginServer(DevServerOptions options = {});
 
     DevServer server;
     TableFamily tables{server};
     LoginFamily login{server};
+    // After the least answers, so that its own replace them.
+    BattleFamily battle{server, tables};
     std::uint16_t port = 0;
 };
 

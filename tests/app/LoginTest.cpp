@@ -78,20 +78,10 @@ TEST_F(LoginTest, AGuestLogsInWithTheIdOfTheDeviceAndAsksTheServerInOrder) {
     EXPECT_EQ(first.size(), 17u);
     EXPECT_EQ(first[8], 'T');
 
-    // Every reply of the requests the client sends comes back to its handler
-    // here, on this thread, through the frames.
+    // The ten requests leave in the order of the post-login fetch, and the
+    // success reply of each comes back to its handler here, on this thread,
+    // through the frames.
     ASSERT_TRUE(h.StepUntilHandled("MSG_GET_TOURNAMENT_SUCCESS"));
-    EXPECT_EQ(h.Handled("MSG_GET_PDMS_LIST_SUCCESS"), 1u);
-    EXPECT_EQ(h.Handled("MSG_ACTIVE_TABLES"), 1u);
-    EXPECT_EQ(handledOn, (std::vector<std::thread::id>{std::this_thread::get_id()}));
-    EXPECT_NE(app.tournamentInfo(), nullptr);
-    // The active table and the tournaments count once each on the loading
-    // bar; the others' least answers from this server are refusals.
-    EXPECT_EQ(h.shell.loaded, 20.0f);
-
-    // The requests leave in the order of the post-login fetch. Those whose
-    // protocol family has not landed yet are logged as not handled, at their
-    // place in that order.
     std::vector<std::string> asked;
     for (const std::string& ns : Namespaces(peer.server)) {
         if (std::find(LoginFamily::Namespaces().begin(), LoginFamily::Namespaces().end(), ns) !=
@@ -99,18 +89,26 @@ TEST_F(LoginTest, AGuestLogsInWithTheIdOfTheDeviceAndAsksTheServerInOrder) {
             ns == "game:iq:activetable")
             asked.push_back(ns);
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"prux:iq:arena", "prux:iq:characterDetails",
-                                               "game:iq:pdm", "game:iq:activetable",
-                                               "prux:iq:achievementdetail", "prux:iq:chest:info",
-                                               "prux:iq:productlist", "prux:iq:tournamentinfo"}));
-    std::vector<std::string> order;
-    for (const auto& line : h.log.Lines()) {
-        for (const char* id : {"75", "76", "73", "72", "50", "36", "87"}) {
-            if (line.text == std::string("gameJabber: request ") + id + " is not handled yet")
-                order.push_back(id);
-        }
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{
+                  "prux:iq:gamestuff", "prux:iq:getgm", "prux:iq:arena", "prux:iq:characterDetails",
+                  "game:iq:pdm", "game:iq:activetable", "prux:iq:achievementdetail",
+                  "prux:iq:chest:info", "prux:iq:productlist", "prux:iq:tournamentinfo"}));
+    for (const char* reply :
+         {"MSG_GET_GAME_STUFF_SUCCESS", "MSG_GET_GAME_MESSAGE_SUCCESS", "MSG_GET_ARENA_SUCCESS",
+          "MSG_GET_CHAR_SUCCESS", "MSG_GET_PDMS_LIST_SUCCESS", "MSG_ACTIVE_TABLES",
+          "MSG_ACHIEVEMENT_DATA_SUCCESS", "MSG_CHEST_INFO_SUCCESS", "MSG_INAPP_PRODUCT_LIST",
+          "MSG_GET_TOURNAMENT_SUCCESS"}) {
+        SCOPED_TRACE(reply);
+        EXPECT_EQ(h.Handled(reply), 1u);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"75", "76"}));
+    EXPECT_EQ(handledOn, (std::vector<std::thread::id>{std::this_thread::get_id()}));
+    EXPECT_NE(app.tournamentInfo(), nullptr);
+    EXPECT_FALSE(h.log.ContainsAnywhere("is not handled yet"));
+    // Game settings, character details, tournaments and chests add 10 each
+    // and the store products 20; the empty active table's 10 is the shell's
+    // own, on the success event, and the fake shell does not add it.
+    EXPECT_EQ(h.shell.loaded, 60.0f);
 }
 
 TEST_F(LoginTest, ASecondLoginWhileTheFirstIsUnderWayDoesNothing) {
@@ -132,12 +130,13 @@ TEST_F(LoginTest, WithoutNetworkNoLoginStarts) {
 
 TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     LogIn();
-    std::vector<std::string> errors;
-    app.OnActiveTableRetrieveError.Add([&](const std::string& t) { errors.push_back(t); });
     // A close the controller has not dispatched yet, and a reply of the same
-    // login still queued.
+    // login still queued. The first login's own requests may still fail as
+    // its connection closes; only what comes after counts here.
     app.DoLogout(false);
     ASSERT_TRUE(h.StepUntil([&] { return app.isLoggedOut(); }));
+    std::vector<std::string> errors;
+    app.OnActiveTableRetrieveError.Add([&](const std::string& t) { errors.push_back(t); });
     app.Enqueue(C::MSG_ACTIVE_TABLES_ERROR, std::string("stale"));
 
     AppSettings::Instance().SetFirstLoggedInTime("20240101T10:00:00");

@@ -1,6 +1,5 @@
 #include "devserver/MetaFamily.h"
-#include "session/EngineHarness.h"
-#include "session/ZolviGameJabber.h"
+#include "session/FamilyClient.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +11,8 @@
 namespace mavrel {
 namespace {
 
-// The game component's domain as the client makes it from the configuration.
-// The server answers and pushes from it, and the client trusts it as its game
-// domain: address, sender and trust line up as on a live connection.
 std::string GameDomain() {
-    return ZolviGameJabber::GAME_SERVER().Domain();
-}
-
-DevServerOptions ServerOptions() {
-    DevServerOptions o;
-    o.gameDomain = GameDomain();
-    return o;
+    return FamilyClient::GameDomain();
 }
 
 std::string Opt(const std::optional<std::int64_t>& v) {
@@ -34,57 +24,16 @@ std::string Opt(const std::optional<std::string>& v) {
 
 // One game client against the test server's meta family; what the client's
 // meta events report goes to `log`, one line each.
-class MetaClient : public EngineHarness {
+class MetaClient : public FamilyClient {
 public:
-    MetaClient() : EngineHarness(ServerOptions()) {
-        MetaFamily::Install(server, GameDomain());
-        XmppClientSettings settings = Settings(server.Port());
-        settings.set_GameDomain(GameDomain());
-        auto client = std::make_unique<ZolviGameJabber>(settings);
-        game = client.get();
-        engine = std::move(client);
-        Record();
-    }
-
-    void Login() {
-        game->DoLogin();
-        ASSERT_TRUE(log.WaitFor("StateChange " + std::to_string(STATE_OPEN)));
-        Sync();
-    }
-
-    // The last line of the log that starts with the prefix.
-    std::string Last(const std::string& prefix) const {
-        std::string found;
-        for (const std::string& e : log.Entries()) {
-            if (e.rfind(prefix, 0) == 0)
-                found = e;
-        }
-        return found;
-    }
-
-    ZolviGameJabber* game;
+    MetaClient() : FamilyClient(MetaFamily::Install) { Record(); }
 
 private:
-    template <class Args>
-    void On(GameEvent<Args>& event, std::string name,
-            std::function<std::string(const Args&)> show) {
-        event.Add([this, name = std::move(name), show = std::move(show)](ZolviGameJabber* sender,
-                                                                         const Args& e) {
-            log.Add(name + (sender == game ? " " : " (other sender) ") + show(e));
-        });
-    }
-
     void Record() {
         using S = std::string;
         using Text = GenericEventArgs1<S>;
         auto text = [](const Text& e) { return e.data_; };
         ZolviGameJabber& g = *game;
-        g.StateChange.Add([this](Jabber* j, const EventArgs&) {
-            log.Add("StateChange " + std::to_string(j->GetJabberState()));
-        });
-        g.LoggedOut.Add([this](Jabber*, const LoggedOutEventArgs& e) {
-            log.Add("LoggedOut " + std::to_string(e.error));
-        });
         On<GenericEventArgs1<ChestInfoTaskData>>(g.OnChestInfoSuccess, "ChestInfo", [](auto& e) {
             const auto& c = e.data_;
             return "free" + c.m_freeChestData.slot + " crown" + c.m_crownChestData.slot +

@@ -7,12 +7,34 @@
 namespace mavrel {
 namespace {
 
-// The ids whose families come later; this list shrinks as they arrive.
-TEST(GameDispatchTest, IdsNotYetHandledAreTheLaterFamilies) {
-    const std::vector<std::int32_t> later = {39, 42, 43, 44, 48, 71, 75, 76, 83, 88, 89, 90};
-    EXPECT_EQ(GameDispatchTable::Instance().NotYetHandled(), later);
-    const std::vector<int> listeners = {1, 2, 6, 13, 18, 19, 24};
-    EXPECT_EQ(GameDispatchTable::Instance().ListenersNotYetStarted(), listeners);
+// Every game id has its row and every listener slot its listener.
+TEST(GameDispatchTest, EveryGameIdAndListenerSlotIsFilled) {
+    EXPECT_TRUE(GameDispatchTable::Instance().NotYetHandled().empty());
+    EXPECT_TRUE(GameDispatchTable::Instance().ListenersNotYetStarted().empty());
+}
+
+// A walk over the whole game range: each id posted without a payload either
+// makes its task, whose stanza reaches the server, or is refused by its own
+// row for want of the payload it needs; none is left unhandled.
+TEST(GameDispatchTest, EveryGameIdReachesItsRow) {
+    GameClientHarness h;
+    h.Login();
+    LogCapture logs;
+    for (std::int32_t id = GameDispatchTable::kFirstId; id <= GameDispatchTable::kLastId; ++id) {
+        if (GameDispatchTable::ForEngine(id))
+            continue;
+        SCOPED_TRACE(id);
+        const std::size_t before = h.server.Stanzas().size();
+        h.OnNet([&] {
+            Message bare(h.game, id, nullptr);
+            h.game->OnMessage(bare);
+        });
+        const std::string request = "request " + std::to_string(id) + " ";
+        if (!logs.Contains(LogLevel::Error, request + "not dispatched: no payload")) {
+            EXPECT_TRUE(h.server.WaitUntil([&] { return h.server.Stanzas().size() > before; }));
+        }
+        EXPECT_FALSE(logs.ContainsAnywhere(request + "is not handled yet"));
+    }
 }
 
 TEST(GameDispatchTest, EngineRowsAndIdsOutsideTheRangeGoToTheEngine) {
@@ -44,27 +66,17 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     GameClientHarness h;
     h.Login();
     LogCapture logs;
-    // Any id whose family has not filled its row yet.
-    const std::vector<std::int32_t> later = GameDispatchTable::Instance().NotYetHandled();
     h.OnNet([&] {
         Message wrong(h.game, MSG_JOIN_PUBLIC_TABLE,
                       std::make_shared<GenericMessage1<std::string>>("android"));
         h.game->OnMessage(wrong);
         Message none(h.game, MSG_LEAVE_TABLE, nullptr);
         h.game->OnMessage(none);
-        if (!later.empty()) {
-            Message unhandled(h.game, later.front(), nullptr);
-            h.game->OnMessage(unhandled);
-        }
     });
     h.Sync();
     EXPECT_TRUE(
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
-    if (!later.empty()) {
-        EXPECT_TRUE(logs.Contains(
-            LogLevel::Error, "request " + std::to_string(later.front()) + " is not handled yet"));
-    }
     EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
     EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
 }
@@ -128,23 +140,30 @@ TEST(GameDispatchTest, ListenersStartAfterTheEnginesInTheirOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"FriendsInfoTask",
                                                "MessagePushTask",
                                                "FacebookPostListenerTask",
+                                               "FriendInvitationListenerTask",
+                                               "InviteCancellReceivedListentask",
                                                "LeaderPlayerListenerTask",
                                                "MoneyDistributionListenerTask",
                                                "PlayerTurnListenerTask",
+                                               "RefreshLeaderBoardListenerTask",
                                                "PlayerUpdateMoneyListenerTask",
                                                "OfferReceiveListener",
                                                "AchievementDoneListenerTask",
                                                "TableInformationListenerTask",
                                                "TableUpdateListenerTask",
                                                "ZolviGameWinnerListenerTask",
+                                               "BuyGiftItemResponseListenerTask",
                                                "ReceiveGiftItemListenerTask",
                                                "PlayerTurnUpdateListenerTask",
                                                "TablePlayerMoneyUpdateListenerTask",
                                                "TournamentInfoListenerTask",
+                                               "ButtonsOrderListenerTask",
+                                               "ServerNotificationListenerTask",
                                                "RematchInviteCancellReceivedListentask",
                                                "PlayerSpawnListnerTask",
                                                "TimeSyncListenerTask",
                                                "StartGameListnerTask",
+                                               "GameStuffTask",
                                                "UpdateCardListener",
                                                "SpellReceivedListnerTask",
                                                "ArenaChangedListnerTask",
