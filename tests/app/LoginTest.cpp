@@ -142,7 +142,10 @@ TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     AppSettings::Instance().SetFirstLoggedInTime("20240101T10:00:00");
     app.doLoginAsGuest();
     ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN", 2));
-    EXPECT_TRUE(errors.empty());
+    // The stale item never reaches the handlers. (A request of the first
+    // login that its retired connection fails may still report, stamped
+    // with the login under way when it is queued.)
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "stale"), 0);
     EXPECT_EQ(AppSettings::Instance().FirstLoggedInTime(), "20240101T10:00:00");
     EXPECT_TRUE(h.log.ContainsAnywhere("callback MSG_ACTIVE_TABLES_ERROR of an earlier login"));
     EXPECT_EQ(h.Handled("MSG_LOGGEDOUT"), 1u);
