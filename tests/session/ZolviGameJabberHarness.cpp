@@ -106,10 +106,17 @@ TableFamilyOptions GameClientHarness::Tables() {
     return o;
 }
 
-GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions)
+BattleFamilyOptions GameClientHarness::Battles() {
+    BattleFamilyOptions o;
+    o.gameDomain = "game.chat.test";
+    return o;
+}
+
+GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions,
+                                     BattleFamilyOptions battleOptions)
     : EngineHarness(ServerOptions()),
       tables(server, std::move(tableOptions)),
-      battles(server, tables, BattleFamilyOptions{"game.chat.test"}) {
+      battles(server, tables, std::move(battleOptions)) {
     auto client = std::make_unique<ZolviGameJabber>(Settings(server.Port()));
     game = client.get();
     engine = std::move(client);

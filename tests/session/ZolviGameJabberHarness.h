@@ -17,9 +17,11 @@ namespace mavrel {
 // What the client's events report goes to `log`.
 class GameClientHarness : public EngineHarness {
 public:
-    explicit GameClientHarness(TableFamilyOptions tables = Tables());
+    explicit GameClientHarness(TableFamilyOptions tables = Tables(),
+                               BattleFamilyOptions battleOptions = Battles());
 
     static TableFamilyOptions Tables();
+    static BattleFamilyOptions Battles();
 
     // Logs in and waits until the stream is open and the listeners run.
     void Login();
