@@ -87,16 +87,6 @@ private:
     std::int64_t startMs_ = 0;
 };
 
-PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time) {
-    PlayerSpawnInfo d;
-    d.playerId = "u1";
-    d.cardId = card;
-    d.buildingId = building;
-    d.spawnTime = time;
-    d.cardSelected = std::vector<std::int32_t>{};
-    return d;
-}
-
 // A scripted battle through the real client stack: the server decides the
 // echo ticks with a battle of its own, the client's battle rolls back to
 // them, and the server finds the uploaded log equal to its own.

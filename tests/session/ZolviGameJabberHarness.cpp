@@ -166,4 +166,14 @@ std::vector<std::string> From(const EventLog& log, const std::string& prefix) {
     return {it, all.end()};
 }
 
+PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time) {
+    PlayerSpawnInfo d;
+    d.playerId = "u1";
+    d.cardId = card;
+    d.buildingId = building;
+    d.spawnTime = time;
+    d.cardSelected = std::vector<std::int32_t>{};
+    return d;
+}
+
 }  // namespace mavrel

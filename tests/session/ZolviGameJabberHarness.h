@@ -43,6 +43,9 @@ public:
 // class's prefix and a counter.
 std::string Shape(std::string stanza, const std::string& prefix);
 
+// A deploy of the harness's player "u1": a card at a building and a time.
+PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time);
+
 // Entries of the log from the first with the prefix on.
 std::vector<std::string> From(const EventLog& log, const std::string& prefix);
 
