@@ -318,16 +318,23 @@ struct BattleFamily::State {
         b.over = true;
         std::string winner = PlayerId(*table);
         std::string loser = opponent.at("node");
-        if (b.core)
+        std::string winnerScore = battle.at("winner_score");
+        std::string loserScore = battle.at("loser_score");
+        if (b.core) {
             winner = Judge(table->id, b, winner, loser);
+            const std::int32_t mine = b.core->me().FinalScore;
+            const std::int32_t theirs = b.core->opponent().FinalScore;
+            winnerScore = std::to_string(std::max(mine, theirs));
+            loserScore = std::to_string(std::min(mine, theirs));
+        }
         Push(*table, "result.xml",
              {{"winner", winner},
               {"loser", loser},
               {"battle", battle.at("battle_id")},
               {"slot", battle.at("chest_slot")},
               {"chest", battle.at("chest_id")},
-              {"winnerScore", battle.at("winner_score")},
-              {"loserScore", battle.at("loser_score")}});
+              {"winnerScore", winnerScore},
+              {"loserScore", loserScore}});
         return reply;
     }
 

@@ -37,7 +37,10 @@ public:
             echoes_.push_back(e.data_);
         });
         h.game->OnWinnerReceived.Add([&h](G*, const GenericEventArgs1<ZolviGameResultStruct>& e) {
-            h.log.Add("Result winner " + e.data_.m_winnerPlayerId);
+            std::string scores;
+            for (const auto& p : e.data_.m_players)
+                scores += " " + p.m_score;
+            h.log.Add("Result winner " + e.data_.m_winnerPlayerId + scores);
         });
     }
 
@@ -137,9 +140,13 @@ TEST(GameClientBattleCoreTest, ServerBattleAgreesWithTheClientsUploadedLog) {
     const int before = client.uploads;
     client.Upload(end);
     ASSERT_TRUE(h.WaitFor("Result"));
-    const bool iWon = client.battle().me().FinalScore >= client.battle().opponent().FinalScore;
-    EXPECT_EQ(From(h.log, "Result").front(),
-              std::string("Result winner ") + (iWon ? "u1" : "bot7"));
+    // The winner and scores are the server's battle's, equal to the client's.
+    const std::int32_t mine = client.battle().me().FinalScore;
+    const std::int32_t theirs = client.battle().opponent().FinalScore;
+    EXPECT_EQ(From(h.log, "Result").front(), std::string("Result winner ") +
+                                                 (mine >= theirs ? "u1" : "bot7") + " " +
+                                                 std::to_string(std::max(mine, theirs)) + " " +
+                                                 std::to_string(std::min(mine, theirs)));
     ASSERT_EQ(h.battles.Uploads().size(), static_cast<std::size_t>(before + 1));
     const auto comparison = h.battles.Comparison(kTable);
     ASSERT_TRUE(comparison.has_value());
