@@ -35,7 +35,8 @@ struct LogComparison {
 // with the result push. It also answers saves, purchases, the clock echo,
 // the rematch requests, chat actions, player information, the character
 // catalogue and the default deck. A test peer: the schedule and every value
-// come from the fixtures, not from a battle of its own.
+// come from the fixtures, unless runBattle gives each table a battle of its
+// own (see BattleFamilyOptions).
 class BattleFamily {
 public:
     struct Upload {
