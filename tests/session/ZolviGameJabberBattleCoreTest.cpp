@@ -71,13 +71,17 @@ public:
     void Upload(const CharacterDestroyedInfo& chunk) override {
         CharacterDestroyedInfo wire = chunk;
         wire.tableId = kTable;
-        wire.fileText = Base64::encodeToString(std::string_view(chunk.fileText), false);
+        std::string text = chunk.fileText;
+        if (tamper && uploads == 0 && !text.empty())
+            text.insert(text.find('\n'), "9");  // a figure off in the first line
+        wire.fileText = Base64::encodeToString(std::string_view(text), false);
         h_.game->sendCharacterDestroyed(Jid(kTable), wire);
         ++uploads;
         uploadedText += chunk.fileText;
     }
 
     LaneBattle& battle() { return *battle_; }
+    bool tamper = false;
     int uploads = 0;
     std::string uploadedText;
 
@@ -90,14 +94,25 @@ private:
     std::int64_t startMs_ = 0;
 };
 
+void ScriptedBattle(bool tamper);
+
 // A scripted battle through the real client stack: the server decides the
 // echo ticks with a battle of its own, the client's battle rolls back to
-// them, and the server finds the uploaded log equal to its own.
-TEST(GameClientBattleCoreTest, ServerBattleAgreesWithTheClientsUploadedLog) {
+// them, and the server finds the uploaded log equal to its own; a log that
+// was changed on the way is found out at its first differing line.
+TEST(GameClientBattleCoreTest, ServerBattleChecksTheClientsUploadedLog) {
+    for (const bool tamper : {false, true}) {
+        SCOPED_TRACE(tamper ? "changed log" : "true log");
+        ScriptedBattle(tamper);
+    }
+}
+
+void ScriptedBattle(bool tamper) {
     BattleFamilyOptions options = GameClientHarness::Battles();
     options.runBattle = true;
     GameClientHarness h(GameClientHarness::Tables(), options);
     ClientBattle client(h);
+    client.tamper = tamper;
     h.Login();
     h.game->JoinPublicTable("android", TableData{});
     ASSERT_TRUE(h.WaitFor("Start"));
@@ -150,7 +165,8 @@ TEST(GameClientBattleCoreTest, ServerBattleAgreesWithTheClientsUploadedLog) {
     ASSERT_EQ(h.battles.Uploads().size(), static_cast<std::size_t>(before + 1));
     const auto comparison = h.battles.Comparison(kTable);
     ASSERT_TRUE(comparison.has_value());
-    EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    EXPECT_EQ(comparison->agreed, !tamper) << comparison->firstDifference;
+    EXPECT_EQ(comparison->firstDifference.rfind("line 1: client", 0) == 0, tamper);
 }
 
 }  // namespace
