@@ -1,11 +1,17 @@
 #include "devserver/BattleFamily.h"
 
+#include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/StanzaKit.h"
+#include "match/battle/BattleSetupFromTable.h"
+#include "match/battle/LaneBattle.h"
+#include "protocol/ProtocolText.h"
+#include "protocol/match/TableSnapshotReader.h"
 #include "xmpp/Base64.h"
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -64,6 +70,52 @@ std::string Joined(const XmlElement* query, const std::string& ns, const std::st
     return out;
 }
 
+// The first line of the client's log that differs from the server's.
+LogComparison Compare(const std::string& client, const std::string& server) {
+    std::istringstream a(client), b(server);
+    std::string x, y;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return LogComparison{true, ""};
+        if (!moreA || !moreB || x != y)
+            return LogComparison{false, "line " + std::to_string(line) + ": client \"" +
+                                            (moreA ? x : "(end)") + "\", server \"" +
+                                            (moreB ? y : "(end)") + "\""};
+    }
+}
+
+// The tick a log line is about: the number before its first comma.
+std::int64_t LastTick(const std::string& text) {
+    std::int64_t tick = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            tick = std::max<std::int64_t>(tick, std::stoll(line.substr(0, line.find(','))));
+        } catch (const std::exception&) {
+        }
+    }
+    return tick;
+}
+
+// The character a deploy places: the element it names (a spell, a saved
+// character), else the player's character dealt for exactly these cards.
+std::int32_t DeployedElement(const BattleSide& side, const std::string& named,
+                             std::vector<std::int32_t> cards) {
+    if (Number(named) != 0)
+        return Number(named);
+    std::sort(cards.begin(), cards.end());
+    for (const playerInfo& info : side.allAvailableCharacterList) {
+        for (std::vector<std::int32_t> triple : info.combination) {
+            std::sort(triple.begin(), triple.end());
+            if (!cards.empty() && triple == cards)
+                return info.elementId;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 struct BattleFamily::State {
@@ -78,6 +130,9 @@ struct BattleFamily::State {
         int deploys = 0;
         int tick = 0;
         bool over = false;
+        std::shared_ptr<LaneBattle> core;  // runBattle only
+        std::int64_t startMs = 0;          // the core's tick 0 on the server's clock
+        std::optional<LogComparison> comparison;
     };
     std::map<std::string, Battle> battles;  // by table address
     std::vector<Upload> uploads;
@@ -98,6 +153,55 @@ struct BattleFamily::State {
     }
     std::string PlayerId(const TableFamily::Table& t) const { return Jid(t.player).Node(); }
 
+    // The battle the client builds from the table's snapshot, seen from the
+    // client's seat; spawn records name players by their node.
+    std::shared_ptr<LaneBattle> Core(const TableFamily::Table& t) {
+        const std::string player = server->BoundJidOf(t.connection);
+        const std::string domain = Jid(t.id).Domain();
+        const auto push =
+            Parsed(Fixture("table/snapshot.xml", {{"id", "snapshot"},
+                                                  {"table", t.id},
+                                                  {"to", player},
+                                                  {"type", "public"},
+                                                  {"level", "1"},
+                                                  {"current_dt", "0"},
+                                                  {"cards_used", "0"},
+                                                  {"spawncount", "0"},
+                                                  {"state", "running"},
+                                                  {"player", player},
+                                                  {"playerName", PlayerId(t)},
+                                                  {"opponent", opponent.at("node") + "@" + domain},
+                                                  {"opponentName", opponent.at("name")},
+                                                  {"opponentLevel", opponent.at("level")},
+                                                  {"opponentMoney", opponent.at("money")},
+                                                  {"opponentGems", opponent.at("gems")}}));
+        const std::string node = PlayerId(t);
+        auto isMine = [node](const std::string& id) {
+            return Jid(id).Node() == node || id == node;
+        };
+        LaneBattle::Services services;
+        services.isCurrentUser = isMine;
+        auto core = std::make_shared<LaneBattle>(services);
+        core->ApplyTable(BattleSetupFromTable(TableSnapshotReader::Read(*push), isMine));
+        core->StartTimeNow();
+        return core;
+    }
+
+    // Feeds an echo to the table's own battle, at the battle's own tick.
+    void Echo(Battle& b, const std::string& player, const std::string& card,
+              const std::string& element, const std::string& building, std::int64_t echoTick,
+              bool spell) {
+        PlayerSpawnInfo record;
+        record.playerId = player;
+        record.cardId = card;
+        record.elementId = Number(element);
+        record.elementType = spell ? ElementType::spell : ElementType::character;
+        record.buildingId = Number(building);
+        record.dtCount = static_cast<std::int32_t>(echoTick);
+        record.serverSimulatedDTCount = b.tick;
+        b.core->setCharacterFromServer(record);
+    }
+
     void Push(const TableFamily::Table& t, const std::string& fixture, Values values) {
         values["id"] = "btl" + std::to_string(nextPush++);
         values["table"] = t.id;
@@ -114,6 +218,10 @@ struct BattleFamily::State {
                   {"dt", std::to_string(b.tick * Value("tick"))},
                   {"power", battle.at("spell_power")}});
         } else if (action == "opponent") {
+            if (b.core)
+                Echo(b, opponent.at("node"), battle.at("opponent_card"),
+                     battle.at("opponent_element"), battle.at("opponent_building"),
+                     b.tick + Value("delay"), false);
             Push(t, "spawn.xml",
                  {{"card", battle.at("opponent_card")},
                   {"player", opponent.at("node")},
@@ -148,18 +256,36 @@ struct BattleFamily::State {
         }
         const std::string& time = ChildText(q, kSpawnNs, "time");
         const std::string& building = ChildText(q, kSpawnNs, "building");
-        b->tick = std::max(b->tick, Number(time) / Value("tick"));
+        const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
+        std::string element = ChildText(spell != nullptr ? spell : q, kSpawnNs, "elementid");
+        if (options.runBattle && !b->core) {
+            // The battle's clock starts with the table's first deploy.
+            b->core = Core(*table);
+            b->startMs = Clock::NowMs();
+        }
+        if (b->core) {
+            // The server's clock decides the tick, not the time the client claims.
+            const std::int64_t length = std::max(1, b->core->deltaTimeSimulation());
+            b->core->RunToTick((Clock::NowMs() - b->startMs) / length);
+            b->tick = static_cast<int>(b->core->lastSimulationDT());
+            std::vector<std::int32_t> cards;
+            ParseIndexList(Joined(q, kSpawnNs, "card_selected"), cards);
+            element = std::to_string(DeployedElement(b->core->me(), element, cards));
+            Echo(*b, PlayerId(*table), card, element, building, b->tick + Value("delay"),
+                 spell != nullptr);
+        } else {
+            b->tick = std::max(b->tick, Number(time) / Value("tick"));
+        }
         ++b->deploys;
         auto reply = Reply(iq, "result", table->id, kSpawnNs, true);
         XmlElement& r = *QueryOf(*reply, kSpawnNs);
         AddText(r, kSpawnNs, "cardid", card);
         AddText(r, kSpawnNs, "building", building);
         AddText(r, kSpawnNs, "time", time);
-        const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
         Push(*table, "spawn.xml",
              {{"card", card},
               {"player", PlayerId(*table)},
-              {"element", ChildText(spell != nullptr ? spell : q, kSpawnNs, "elementid")},
+              {"element", element},
               {"cards", Joined(q, kSpawnNs, "card_selected")},
               {"comb", ""},
               {"building", building},
@@ -188,16 +314,51 @@ struct BattleFamily::State {
         if (!last)
             return reply;
         AddText(*QueryOf(*reply, kLogNs), kLogNs, "process", "");
-        battles[table->id].over = true;
+        Battle& b = battles[table->id];
+        b.over = true;
+        std::string winner = PlayerId(*table);
+        std::string loser = opponent.at("node");
+        std::string winnerScore = battle.at("winner_score");
+        std::string loserScore = battle.at("loser_score");
+        if (b.core) {
+            winner = Judge(table->id, b, winner, loser);
+            const std::int32_t mine = b.core->me().FinalScore;
+            const std::int32_t theirs = b.core->opponent().FinalScore;
+            winnerScore = std::to_string(std::max(mine, theirs));
+            loserScore = std::to_string(std::min(mine, theirs));
+        }
         Push(*table, "result.xml",
-             {{"winner", PlayerId(*table)},
-              {"loser", opponent.at("node")},
+             {{"winner", winner},
+              {"loser", loser},
               {"battle", battle.at("battle_id")},
               {"slot", battle.at("chest_slot")},
               {"chest", battle.at("chest_id")},
-              {"winnerScore", battle.at("winner_score")},
-              {"loserScore", battle.at("loser_score")}});
+              {"winnerScore", winnerScore},
+              {"loserScore", loserScore}});
         return reply;
+    }
+
+    // Checks the table's uploaded log against the server's own over the same
+    // ticks; gives the winner by the server's battle (the other name goes to
+    // `loser`).
+    std::string Judge(const std::string& tableId, Battle& b, const std::string& player,
+                      std::string& loser) {
+        std::string client;
+        for (const Upload& u : uploads) {
+            if (u.table == tableId)
+                client += u.text;
+        }
+        const std::int64_t last = LastTick(client);
+        b.core->RunToTick(last);
+        std::string own;
+        for (const auto& [tick, lines] : b.core->dtLoggerMap()) {
+            if (tick <= last)
+                own += lines;
+        }
+        b.comparison = Compare(client, own);
+        const bool iWin = b.core->me().FinalScore >= b.core->opponent().FinalScore;
+        loser = iWin ? opponent.at("node") : player;
+        return iWin ? player : opponent.at("node");
     }
 
     std::unique_ptr<XmlElement> Save(const XmlElement& iq, std::size_t connection) {
@@ -318,6 +479,12 @@ BattleFamily::BattleFamily(DevServer& server, const TableFamily& tables,
                 return ((*state).*handler)(iq, connection);
             });
     }
+}
+
+std::optional<LogComparison> BattleFamily::Comparison(const std::string& table) const {
+    std::lock_guard guard(state_->lock);
+    const auto it = state_->battles.find(table);
+    return it == state_->battles.end() ? std::nullopt : it->second.comparison;
 }
 
 std::vector<BattleFamily::Upload> BattleFamily::Uploads() const {

@@ -4,6 +4,7 @@
 #include "devserver/TableFamily.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace mavrel {
 struct BattleFamilyOptions {
     // The domain of the game component; the result and uploads name it.
     std::string gameDomain = "game.127.0.0.1";
+    // Runs the battle core for each table, built from the snapshot the
+    // table pushed: echo ticks come from the server's own battle, the
+    // uploaded log is checked against its log and the winner is its
+    // battle's. Off, the fixture schedule and values decide.
+    bool runBattle = false;
+};
+
+// What the server's battle made of a client's uploaded log.
+struct LogComparison {
+    bool agreed = false;
+    std::string firstDifference;  // the first line that differs, both ways
 };
 
 // The server's side of a battle at a running table of the table family: it
@@ -23,7 +35,8 @@ struct BattleFamilyOptions {
 // with the result push. It also answers saves, purchases, the clock echo,
 // the rematch requests, chat actions, player information, the character
 // catalogue and the default deck. A test peer: the schedule and every value
-// come from the fixtures, not from a battle of its own.
+// come from the fixtures, unless runBattle gives each table a battle of its
+// own (see BattleFamilyOptions).
 class BattleFamily {
 public:
     struct Upload {
@@ -37,6 +50,8 @@ public:
 
     // Every log upload taken, in arrival order.
     std::vector<Upload> Uploads() const;
+    // The check of a table's log, once its last upload came (runBattle).
+    std::optional<LogComparison> Comparison(const std::string& table) const;
 
 private:
     struct State;

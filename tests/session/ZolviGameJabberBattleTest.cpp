@@ -63,16 +63,6 @@ std::string DeployId(int n) {
     return "PlayerSpawnTask" + std::to_string(n);
 }
 
-PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time) {
-    PlayerSpawnInfo d;
-    d.playerId = "u1";
-    d.cardId = card;
-    d.buildingId = building;
-    d.spawnTime = time;
-    d.cardSelected = std::vector<std::int32_t>{};
-    return d;
-}
-
 CharacterDestroyedInfo Upload(const std::string& lines, bool last) {
     CharacterDestroyedInfo d;
     d.tableId = kTable;

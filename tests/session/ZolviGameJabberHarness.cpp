@@ -106,10 +106,17 @@ TableFamilyOptions GameClientHarness::Tables() {
     return o;
 }
 
-GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions)
+BattleFamilyOptions GameClientHarness::Battles() {
+    BattleFamilyOptions o;
+    o.gameDomain = "game.chat.test";
+    return o;
+}
+
+GameClientHarness::GameClientHarness(TableFamilyOptions tableOptions,
+                                     BattleFamilyOptions battleOptions)
     : EngineHarness(ServerOptions()),
       tables(server, std::move(tableOptions)),
-      battles(server, tables, BattleFamilyOptions{"game.chat.test"}) {
+      battles(server, tables, std::move(battleOptions)) {
     auto client = std::make_unique<ZolviGameJabber>(Settings(server.Port()));
     game = client.get();
     engine = std::move(client);
@@ -157,6 +164,16 @@ std::vector<std::string> From(const EventLog& log, const std::string& prefix) {
     auto it = std::find_if(all.begin(), all.end(),
                            [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
     return {it, all.end()};
+}
+
+PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time) {
+    PlayerSpawnInfo d;
+    d.playerId = "u1";
+    d.cardId = card;
+    d.buildingId = building;
+    d.spawnTime = time;
+    d.cardSelected = std::vector<std::int32_t>{};
+    return d;
 }
 
 }  // namespace mavrel

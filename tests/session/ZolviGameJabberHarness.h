@@ -17,9 +17,11 @@ namespace mavrel {
 // What the client's events report goes to `log`.
 class GameClientHarness : public EngineHarness {
 public:
-    explicit GameClientHarness(TableFamilyOptions tables = Tables());
+    explicit GameClientHarness(TableFamilyOptions tables = Tables(),
+                               BattleFamilyOptions battleOptions = Battles());
 
     static TableFamilyOptions Tables();
+    static BattleFamilyOptions Battles();
 
     // Logs in and waits until the stream is open and the listeners run.
     void Login();
@@ -40,6 +42,9 @@ public:
 // The stanza with its id replaced by "{id}", after checking the id is the
 // class's prefix and a counter.
 std::string Shape(std::string stanza, const std::string& prefix);
+
+// A deploy of the harness's player "u1": a card at a building and a time.
+PlayerSpawnInfo Deploy(const std::string& card, std::int32_t building, std::int32_t time);
 
 // Entries of the log from the first with the prefix on.
 std::vector<std::string> From(const EventLog& log, const std::string& prefix);
