@@ -11,7 +11,6 @@ namespace mavrel {
 // Where a code's items come from.
 enum class Feed {
     Subscribed,    // an enqueuer on an event of the protocol client
-    AwaitsRecord,  // the same, once its record type exists (see `awaits`)
     Unsubscribed,  // an enqueuer that no event feeds
     Tutorial,      // only the scripted first battle's events
     Timer,         // only the login retry timer, which never runs
@@ -32,8 +31,6 @@ struct CallbackRow {
     Handling handling;
     MainApp::Handler handler;
     std::string_view handlerName;
-    // The record an AwaitsRecord row's event carries.
-    std::string_view awaits;
 };
 
 // The road of every code: where its items come from and the handler the

@@ -217,9 +217,8 @@ TEST(CallbackTableTest, EveryCodeHasItsSourceAndItsHandler) {
         } else if (code >= 185 && code <= 190) {
             EXPECT_EQ(row.feed, Feed::Tutorial);
         } else if (code != 0) {
-            EXPECT_TRUE(row.feed == Feed::Subscribed || row.feed == Feed::AwaitsRecord);
+            EXPECT_EQ(row.feed, Feed::Subscribed);
         }
-        EXPECT_EQ(row.feed == Feed::AwaitsRecord, !row.awaits.empty());
     }
     EXPECT_EQ(handlers, 162);
     EXPECT_TRUE(CallbackName(197).empty());
@@ -228,16 +227,11 @@ TEST(CallbackTableTest, EveryCodeHasItsSourceAndItsHandler) {
 
 TEST(CallbackTableTest, OneHundredTwentySevenCodesAreFedByTheProtocolClient) {
     int fed = 0;
-    std::set<std::string> awaited;
     for (const auto& row : CallbackTable::Rows()) {
-        if (row.feed == Feed::Subscribed || row.feed == Feed::AwaitsRecord)
+        if (row.feed == Feed::Subscribed)
             ++fed;
-        if (row.feed == Feed::AwaitsRecord)
-            awaited.insert(std::string(row.awaits));
     }
     EXPECT_EQ(fed, 127);
-    // Every record the protocol client's events carry exists: no row waits.
-    EXPECT_TRUE(awaited.empty());
 }
 
 }  // namespace
