@@ -34,8 +34,9 @@ std::string_view LocalName(std::string_view tag) {
 
 // Elements whose text is a credential or token.
 bool IsSecretElement(std::string_view name) {
-    static constexpr std::array<std::string_view, 4> kNames = {"auth", "auth2", "token",
-                                                               "signature"};
+    // "salt" is part of the Game Center identity proof an account link sends.
+    static constexpr std::array<std::string_view, 5> kNames = {"auth", "auth2", "token",
+                                                               "signature", "salt"};
     return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 

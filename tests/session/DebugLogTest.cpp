@@ -46,19 +46,21 @@ TEST_F(DebugLogTest, EverySecretTextIsRemoved) {
         "<iq type=\"set\"><query xmlns=\"jabber:iq:devicetoken\"><token>push-tok</token>"
         "<platform>android_gcm</platform></query></iq>"
         "<iq type=\"set\"><query xmlns=\"zolvi:iq:payment\"><token>purchase</token>"
-        "<signature>sig</signature></query></iq>");
+        "<signature>sig</signature></query></iq>"
+        "<iq type=\"set\"><query xmlns=\"game:iq:gamecenter\"><salt>gc-salt</salt>"
+        "<playerid>p1</playerid></query></iq>");
     std::string all;
     for (const auto& l : lines)
         all += l + "\n";
-    for (const char* secret :
-         {"c2VjcmV0", "AHUxAHBhc3M=", "c2FsdA==", "push-tok", "purchase", ">sig", "res\n"}) {
+    for (const char* secret : {"c2VjcmV0", "AHUxAHBhc3M=", "c2FsdA==", "push-tok", "purchase",
+                               ">sig", "res\n", "gc-salt"}) {
         EXPECT_EQ(all.find(secret), std::string::npos) << secret << "\n" << all;
     }
     EXPECT_NE(all.find("android_gcm"), std::string::npos);
     std::size_t removed = 0;
     for (const auto& l : lines)
         removed += l.find("## TEXT REMOVED ##") != std::string::npos;
-    EXPECT_EQ(removed, 7u);
+    EXPECT_EQ(removed, 8u);
 }
 
 TEST_F(DebugLogTest, AuthTagTest) {
