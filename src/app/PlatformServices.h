@@ -25,15 +25,26 @@ public:
     virtual void TrackLogInInfo(const std::string& userId) = 0;
 };
 
-// The analytics service.
+// The analytics service. Every event is a no-op by default: a caller never
+// depends on an event being recorded, and a fake overrides only the events
+// its test looks at.
 class Analytics {
 public:
     virtual ~Analytics() = default;
 
-    virtual void LogGuestLoginEvent() = 0;
-    virtual void LogGoogleLoginEvent() = 0;
-    virtual void ReportError(const std::string& errorId, const std::string& message) = 0;
-    virtual void StartSession(const std::string& iosKey, const std::string& androidKey) = 0;
+    virtual void LogGuestLoginEvent() {}
+    virtual void LogGoogleLoginEvent() {}
+    virtual void ReportError(const std::string& /*errorId*/, const std::string& /*message*/) {}
+    virtual void StartSession(const std::string& /*iosKey*/, const std::string& /*androidKey*/) {}
+};
+
+// The platform's purchase controller, as far as the controller calls it.
+class Purchases {
+public:
+    virtual ~Purchases() = default;
+
+    // Asks the store's billing to consume the owned product.
+    virtual void consumeProduct(const std::string& productId) = 0;
 };
 
 // Keys pressed in this frame, read by the debug keys of a debug build.
