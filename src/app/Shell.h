@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Seam.h"
+#include "device/Event.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,26 @@ enum class DialogType {
     EARLY_ACCESS = 14,
 };
 
+// A button a dialog shows, in list order.
+enum class DialogButtonType {
+    OK = 0,
+    CANCEL = 1,
+    ACCEPT = 2,
+    REJECT = 3,
+    BUY_COINS = 4,
+    BUY_GEMS = 5,
+    WATCH_VIDEO = 6,
+    EXIT = 7,
+    RETRY = 8,
+    LOGIN = 9,
+    CANCEL_GREEN = 10,
+    LOGIN_AS_GUEST = 11,
+    RETRY_GOOGLELOGIN = 12,
+};
+
 enum class NotificationType { GENERAL = 0, REMATCH = 1 };
+
+class WebViewManager;
 
 // What the controller asks of the application shell: overlays, dialogs,
 // loading texts and the data-loading bar, and the scene decisions after a
@@ -55,6 +75,43 @@ public:
     virtual int ActiveSceneIndex() = 0;
     // The data-loading panel's fill, 1.0 when full.
     virtual float DataLoadingFill() = 0;
+
+    // What the platform services ask of the shell. Each has a harmless
+    // default so that a fake overrides only what its test looks at.
+
+    // The one entry for every modal dialog, with its address, player,
+    // product and buttons.
+    virtual void showDialog(const std::string& heading, const std::string& text, DialogType type,
+                            const std::string& /*url*/, const std::string& /*playerId*/,
+                            const std::string& /*inappId*/,
+                            const std::vector<DialogButtonType>& /*buttons*/) {
+        showDialog(heading, text, type);
+    }
+    // The web view of the notification canvas, or nullptr.
+    virtual WebViewManager* getWebView() { return nullptr; }
+    // An exception caught elsewhere, as text.
+    virtual void HandleException(const std::string& /*text*/) {}
+    // Raises the shell's inventory-received event.
+    virtual void FireInventoryReceived() {}
+    // Starts the login when the controller is logged out.
+    virtual void startLogin() {}
+
+    // The deep-link targets, each a plain forward to a lobby screen.
+    virtual void openMenu() {}
+    virtual void openCharDeatil(int /*id*/) {}
+    virtual void playGame() {}
+    virtual void chalangeFriend() {}
+    virtual void openLeaderBoard() {}
+    virtual void openAchivement() {}
+    virtual void openGameMessage() {}
+    virtual void openBattleReport() {}
+    virtual void joinTournamnet() {}
+    virtual void openOffer() {}
+    virtual void FBLoginDeepLink() {}
+
+    // Raised 2 s after the lobby's main panel is shown; the deep-link reader
+    // performs the stored link then.
+    Event<Shell*> ProcessDeepLinkAction;
 };
 
 // Hides the waiting overlay when a shell is registered.
