@@ -24,6 +24,14 @@ struct Config {
     std::string storePublicKey;
     std::string packageName = "com.mavrel.client";
     std::string downloadBaseUrl = "http://127.0.0.1:8080/";
+    // The game server's web client id at Google, for the sign-in's server
+    // auth code.
+    std::string googleWebClientId;
+    // The install-tracking server's notice address, and the fixed text put
+    // before and after the user id in its guest token.
+    std::string installTrackingUrl = "https://127.0.0.1/it.php";
+    std::string installGuestTokenPrefix;
+    std::string installGuestTokenSuffix;
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
 

@@ -1,0 +1,114 @@
+#include "device/LocalNotifier.h"
+
+#include "device/Clock.h"
+#include "device/DataFolder.h"
+#include "device/Files.h"
+#include "device/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <system_error>
+
+namespace mavrel {
+namespace {
+
+std::atomic<LocalNotifier*> installed{nullptr};
+
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::int64_t WallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               Clock::Get().WallNow().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+LocalNotifier& LocalNotifier::getInstance() {
+    if (LocalNotifier* n = installed.load())
+        return *n;
+    static DesktopLocalNotifier desktop;
+    return desktop;
+}
+
+void LocalNotifier::Install(LocalNotifier* notifier) {
+    installed.store(notifier);
+}
+
+std::filesystem::path DesktopLocalNotifier::File() {
+    return DataFolder::Path() / "notifications.json";
+}
+
+void DesktopLocalNotifier::setLocalNotification(int id, std::int64_t delaySeconds,
+                                                const std::string& title,
+                                                const std::string& message) {
+    std::lock_guard lock(mutex_);
+    LoadOnce();
+    pending_[id] = Pending{title, message, WallSeconds() + delaySeconds};
+    Save();
+}
+
+void DesktopLocalNotifier::cancelNotification(int id) {
+    std::lock_guard lock(mutex_);
+    LoadOnce();
+    if (pending_.erase(id) > 0)
+        Save();
+}
+
+void DesktopLocalNotifier::CancelAll() {
+    std::lock_guard lock(mutex_);
+    LoadOnce();
+    pending_.clear();
+    Save();
+}
+
+void DesktopLocalNotifier::setBackgroundMode(bool background) {
+    std::lock_guard lock(mutex_);
+    LoadOnce();
+    background_ = background;
+    Save();
+}
+
+void DesktopLocalNotifier::LoadOnce() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    const auto path = File();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return;
+    try {
+        const auto doc = nlohmann::json::parse(files::ReadAll(path, kMaxFileBytes));
+        background_ = doc.at("background").get<bool>();
+        for (const auto& entry : doc.at("pending")) {
+            pending_[entry.at("id").get<int>()] = Pending{entry.at("title").get<std::string>(),
+                                                          entry.at("message").get<std::string>(),
+                                                          entry.at("due").get<std::int64_t>()};
+        }
+    } catch (const std::exception& e) {
+        Log::Errorf("notifications: the stored list is unreadable ({}); starting afresh", e.what());
+        pending_.clear();
+        background_ = false;
+        try {
+            files::MoveAside(path);
+        } catch (const std::system_error&) {
+        }
+    }
+}
+
+void DesktopLocalNotifier::Save() {
+    nlohmann::json pending = nlohmann::json::array();
+    for (const auto& [id, p] : pending_)
+        pending.push_back(
+            {{"id", id}, {"title", p.title}, {"message", p.message}, {"due", p.dueSeconds}});
+    const nlohmann::json doc = {{"background", background_}, {"pending", std::move(pending)}};
+    try {
+        files::WriteAllAtomic(File(), doc.dump(1));
+    } catch (const std::system_error& e) {
+        Log::Errorf("notifications: cannot store the list: {}", e.what());
+    }
+}
+
+}  // namespace mavrel
