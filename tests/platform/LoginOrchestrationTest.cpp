@@ -3,11 +3,13 @@
 #include "core/platform/DeviceHelper.h"
 #include "core/platform/DeviceNetworkInformation.h"
 #include "device/Files.h"
+#include "devserver/FixtureText.h"
 #include "engine/Texture.h"
 #include "platform/GuestAvatars.h"
 #include "platform/LoginhandleManager.h"
 #include "platform/PlatformHarness.h"
 #include "xmpp/Base64.h"
+#include "xmpp/XmppConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +77,9 @@ TEST_F(LoginOrchestrationTest, AFirstLaunchLogsInAsAGuestWithADefaultAvatar) {
     const std::string user = DeviceHelper::CalculateMD5Hash(kGuestId);
     EXPECT_NE(Received().find(Credential(user, kGuestId)), std::string::npos);
     EXPECT_NE(Received().find(">guest<"), std::string::npos);
-    EXPECT_EQ(h.referrer.calls,
-              (std::vector<std::string>{"install:PlayStore", "user:PlayStore|" + user + "|Guest"}));
+    // (The install notice goes out once per process, with the first
+    // controller of the run.)
+    EXPECT_EQ(h.referrer.calls.back(), "user:PlayStore|" + user + "|Guest");
     EXPECT_FALSE(h.log.ContainsAnywhere(kGuestId));
     EXPECT_TRUE(h.playGames.calls.empty());
 }
@@ -246,6 +249,83 @@ INSTANTIATE_TEST_SUITE_P(
             {"authenticate", "signOut"},
             Events({"google_auth_trigger", "google_auth_cancel", "guest_login", "guest_login"})}),
     [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
+
+// A guest links Google from the menu: the code is stored and the link is
+// asked for; the guest id goes only when the server has accepted the link.
+TEST_F(LoginOrchestrationTest, AGuestKeepsTheGuestIdUntilTheServerAcceptsTheLink) {
+    struct Case {
+        const char* name;
+        bool accepted;
+        const char* handled;
+        const char* guestIdAfter;
+    };
+    for (const Case& c : {Case{"accepted", true, "MSG_GOOGLE_ACCOUNT_SYNC_SUCCESS", ""},
+                          Case{"refused", false, "MSG_GOOGLE_ACCOUNT_SYNC_ERROR", kGuestId}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.accepted) {
+            peer.server.SetResponder("game:iq:gamecentercheck", [](const XmlElement& iq) {
+                auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
+                reply->AddAttr(XmppConstants::QN_TYPE, "error");
+                reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
+                reply->AddAttr(XmppConstants::QN_FROM, iq.Attr(XmppConstants::QN_TO));
+                reply->AddElement(FixtureText::Parse(
+                    "<porterror xmlns='game:iq:gamecentercheck'>denied</porterror>"));
+                return reply;
+            });
+        }
+        login.loginWithPlatformSupport(false);
+        ASSERT_TRUE(h.StepUntil([&] { return h.app->isGuestLoggedIn(); }));
+        h.playGames.serverAuthCode = "link-code";
+        h.controller.calls.clear();
+        login.loginWithPlatformSupport(true);
+        h.Frames(1);
+        EXPECT_EQ(h.controller.calls, (std::vector<std::string>{"sync"}));
+        EXPECT_EQ(settings.GoogleAccessToken(), "link-code");
+        EXPECT_EQ(settings.GuestId(), kGuestId);
+        ASSERT_TRUE(h.StepUntilHandled(c.handled));
+        EXPECT_EQ(settings.GuestId(), c.guestIdAfter);
+        h.app->DoLogout(false);
+        ASSERT_TRUE(h.StepUntil([&] { return h.app->isLoggedOut(); }));
+        h.playGames.SignOut();
+        settings.SetGuestId("");
+        settings.ClearGoogleLoginCredentials();
+    }
+}
+
+TEST_F(LoginOrchestrationTest, ACancelledSignInKeepsAnOpenConnection) {
+    settings.SetGuestId(kGuestId);
+    settings.SetGoogleAccountId("g-stored");
+    h.controller.loggedOut = false;
+    h.Frames(1);
+    login.OnPlayerAuthentiacteFail("usercancelled");
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"hideWait"}));
+    EXPECT_EQ(settings.GoogleAccountId(), "");
+    EXPECT_EQ(settings.GuestId(), kGuestId);
+    EXPECT_TRUE(h.controller.calls.empty());
+    EXPECT_EQ(h.playGames.calls, (std::vector<std::string>{"signOut"}));
+
+    // Any other reason offers the guest login or another try.
+    login.OnPlayerAuthentiacteFail("network");
+    EXPECT_EQ(h.shell.calls.back(),
+              "dialog:Login as Guest| Unable to comunicate with google server ! Do you want to "
+              "retry ?|0|11|8");
+}
+
+TEST_F(LoginOrchestrationTest, AchievementsAreReportedUnlessAGuestIsLoggedIn) {
+    struct Case {
+        const char* name;
+        bool guest;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{"guest", true, {}},
+                          Case{"not a guest", false, {"authenticate", "report:ach-7:100"}}}) {
+        SCOPED_TRACE(c.name);
+        h.controller.guestLoggedIn = c.guest;
+        h.playGames.calls.clear();
+        Seam<LoginOrchestration>::Instance()->FireGoogleAchievement("ach-7", true);
+        EXPECT_EQ(h.playGames.calls, c.calls);
+    }
+}
 
 TEST_F(LoginOrchestrationTest, TheClientIsSetUpOnceWithTheConfiguredWebClientId) {
     h.playGames.signInSucceeds = false;

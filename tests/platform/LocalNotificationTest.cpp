@@ -1,0 +1,114 @@
+#include "core/format/TimeParser.h"
+#include "device/Clock.h"
+#include "device/Files.h"
+#include "device/LocalNotifier.h"
+#include "platform/LocalNotificationManager.h"
+#include "platform/PlatformHarness.h"
+#include "protocol/meta/LocalNotifications.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+namespace {
+
+using namespace std::chrono;
+
+TEST(DailyRewardDelayTest, ReachesHalfPastOneLessASecondOfTheNextDay) {
+    struct Case {
+        const char* name;
+        milliseconds sinceMidnight;
+        std::int64_t delay;
+    };
+    const Case cases[] = {
+        {"midnight", 0ms, 37 * 3600 + 29 * 60 + 59},
+        {"half past one", 13h + 30min, 23 * 3600 + 59 * 60 + 59},
+        {"a second to midnight", 23h + 59min + 59s, 13 * 3600 + 30 * 60},
+        {"the reminder's own time", 13h + 29min + 59s, 24 * 3600},
+        {"a part second is cut off", 500ms, 37 * 3600 + 29 * 60 + 58},
+    };
+    const auto day = local_days(year(2026) / December / 27);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LocalNotificationManager::DailyRewardDelay(day + c.sinceMidnight), c.delay);
+    }
+}
+
+class LocalNotificationTest : public ::testing::Test {
+protected:
+    PlatformHarness h;
+    LocalNotificationManager& manager = LocalNotificationManager::Instance();
+};
+
+TEST_F(LocalNotificationTest, TheCleanUpComesBeforeTheRemindersOfTheFirstFrame) {
+    // Start-up made the manager; a chest scheduled in the same frame is
+    // still pending after the manager's first frames.
+    LocalNotifications::Schedule(40, "Chest is unlocked!", "Win Chest",
+                                 ENotificationID::eNotifIDWinChestAvailable);
+    h.Frames(2);
+    const std::string daily =
+        "set:111:" +
+        std::to_string(LocalNotificationManager::DailyRewardDelay(TimeParser::LocalNow()));
+    ASSERT_EQ(h.notifier.calls.size(), 6u);
+    EXPECT_EQ(h.notifier.calls[0], "cancelAll");
+    EXPECT_EQ(
+        std::vector<std::string>(h.notifier.calls.begin() + 1, h.notifier.calls.end()),
+        (std::vector<std::string>{"cancel:111", "cancel:111",
+                                  daily + ":Mavrel|Play Mavrel! and get rewarded Coins & Gems!",
+                                  "cancel:102", "set:102:40:Win Chest|Chest is unlocked!"}));
+}
+
+TEST_F(LocalNotificationTest, PauseAndResumeReachTheNotifierAndItsFailureIsDropped) {
+    h.notifier.calls.clear();
+    h.engine->SetPaused(true);
+    h.notifier.throwOnBackground = true;
+    h.engine->SetPaused(false);
+    EXPECT_EQ(h.notifier.calls, (std::vector<std::string>{"background:1", "background:0"}));
+    EXPECT_TRUE(h.log.ContainsAnywhere("the background change failed"));
+}
+
+nlohmann::json Stored() {
+    return nlohmann::json::parse(files::ReadAll(DesktopLocalNotifier::File()));
+}
+
+TEST(DesktopLocalNotifierTest, KeepsOnePendingNotificationPerIdInItsFile) {
+    testkit::ScopedDataFolder folder;
+    ScopedManualClock manual;
+    const auto now = duration_cast<seconds>(manual.clock.WallNow().time_since_epoch()).count();
+    DesktopLocalNotifier notifier;
+    notifier.setLocalNotification(102, 30, "Win Chest", "first");
+    notifier.setLocalNotification(102, 60, "Win Chest", "second");
+    notifier.setLocalNotification(100, 1, "Free Chest", "free");
+    notifier.setBackgroundMode(true);
+    auto doc = Stored();
+    EXPECT_TRUE(doc["background"].get<bool>());
+    ASSERT_EQ(doc["pending"].size(), 2u);
+    EXPECT_EQ(doc["pending"][0]["id"], 100);
+    EXPECT_EQ(doc["pending"][1]["message"], "second");
+    EXPECT_EQ(doc["pending"][1]["due"], now + 60);
+
+    // A later run reads what is pending; a cancel leaves the others.
+    DesktopLocalNotifier later;
+    later.cancelNotification(102);
+    doc = Stored();
+    ASSERT_EQ(doc["pending"].size(), 1u);
+    EXPECT_EQ(doc["pending"][0]["title"], "Free Chest");
+    later.CancelAll();
+    EXPECT_TRUE(Stored()["pending"].empty());
+}
+
+TEST(DesktopLocalNotifierTest, ADamagedFileIsMovedAsideAndTheListStartsAfresh) {
+    testkit::ScopedDataFolder folder;
+    files::WriteAllAtomic(DesktopLocalNotifier::File(), "{\"pending\": 7");
+    DesktopLocalNotifier notifier;
+    notifier.setLocalNotification(101, 5, "Crown Chest", "crown");
+    EXPECT_EQ(Stored()["pending"].size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.bad-1"));
+}
+
+}  // namespace
+}  // namespace mavrel
