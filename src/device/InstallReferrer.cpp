@@ -3,18 +3,16 @@
 #include "device/Clock.h"
 #include "device/DataFolder.h"
 #include "device/Files.h"
+#include "device/Installed.h"
 #include "device/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <system_error>
 
 namespace mavrel {
 namespace {
-
-std::atomic<InstallReferrer*> installed{nullptr};
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
@@ -59,14 +57,11 @@ std::int64_t WallSeconds() {
 }  // namespace
 
 InstallReferrer& InstallReferrer::getInstance() {
-    if (InstallReferrer* r = installed.load())
-        return *r;
-    static DesktopInstallReferrer desktop;
-    return desktop;
+    return Installed<InstallReferrer, DesktopInstallReferrer>::Get();
 }
 
 void InstallReferrer::Install(InstallReferrer* referrer) {
-    installed.store(referrer);
+    Installed<InstallReferrer, DesktopInstallReferrer>::Install(referrer);
 }
 
 std::filesystem::path DesktopInstallReferrer::File() {

@@ -3,18 +3,16 @@
 #include "device/Clock.h"
 #include "device/DataFolder.h"
 #include "device/Files.h"
+#include "device/Installed.h"
 #include "device/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <chrono>
 #include <system_error>
 
 namespace mavrel {
 namespace {
-
-std::atomic<LocalNotifier*> installed{nullptr};
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 
@@ -27,14 +25,11 @@ std::int64_t WallSeconds() {
 }  // namespace
 
 LocalNotifier& LocalNotifier::getInstance() {
-    if (LocalNotifier* n = installed.load())
-        return *n;
-    static DesktopLocalNotifier desktop;
-    return desktop;
+    return Installed<LocalNotifier, DesktopLocalNotifier>::Get();
 }
 
 void LocalNotifier::Install(LocalNotifier* notifier) {
-    installed.store(notifier);
+    Installed<LocalNotifier, DesktopLocalNotifier>::Install(notifier);
 }
 
 std::filesystem::path DesktopLocalNotifier::File() {

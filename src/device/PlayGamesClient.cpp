@@ -1,23 +1,16 @@
 #include "device/PlayGamesClient.h"
 
+#include "device/Installed.h"
 #include "device/Log.h"
 
-#include <atomic>
-
 namespace mavrel {
-namespace {
-std::atomic<PlayGamesClient*> installed{nullptr};
-}  // namespace
 
 PlayGamesClient& PlayGamesClient::getInstance() {
-    if (PlayGamesClient* c = installed.load())
-        return *c;
-    static DesktopPlayGamesClient desktop;
-    return desktop;
+    return Installed<PlayGamesClient, DesktopPlayGamesClient>::Get();
 }
 
 void PlayGamesClient::Install(PlayGamesClient* client) {
-    installed.store(client);
+    Installed<PlayGamesClient, DesktopPlayGamesClient>::Install(client);
 }
 
 void DesktopPlayGamesClient::Authenticate(std::function<void(bool)> done) {

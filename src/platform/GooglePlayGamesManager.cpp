@@ -10,18 +10,13 @@
 #include "device/PlayGamesClient.h"
 #include "platform/LoginController.h"
 #include "platform/LoginhandleManager.h"
+#include "platform/Track.h"
 
 namespace mavrel {
 namespace {
 
 PlayGamesClient& Client() {
     return PlayGamesClient::getInstance();
-}
-
-template <class F>
-void Track(F&& event) {
-    if (auto* analytics = Seam<Analytics>::Instance())
-        event(*analytics);
 }
 
 }  // namespace

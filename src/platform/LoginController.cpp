@@ -1,13 +1,10 @@
 #include "platform/LoginController.h"
 
 #include "app/MainApp.h"
-
-#include <atomic>
+#include "device/Installed.h"
 
 namespace mavrel {
 namespace {
-
-std::atomic<LoginController*> installed{nullptr};
 
 MainApp* App() {
     return MainApp::m_mainApp;
@@ -16,14 +13,11 @@ MainApp* App() {
 }  // namespace
 
 LoginController& LoginController::Current() {
-    if (LoginController* c = installed.load())
-        return *c;
-    static MainAppLoginController forwarding;
-    return forwarding;
+    return Installed<LoginController, MainAppLoginController>::Get();
 }
 
 void LoginController::Install(LoginController* controller) {
-    installed.store(controller);
+    Installed<LoginController, MainAppLoginController>::Install(controller);
 }
 
 bool MainAppLoginController::isLoggedOut() {

@@ -13,6 +13,7 @@
 #include "platform/GooglePlayGamesManager.h"
 #include "platform/GuestAvatars.h"
 #include "platform/LoginController.h"
+#include "platform/Track.h"
 
 #include <filesystem>
 #include <system_error>
@@ -22,12 +23,6 @@ namespace {
 
 LoginController& Controller() {
     return LoginController::Current();
-}
-
-template <class F>
-void Track(F&& event) {
-    if (auto* analytics = Seam<Analytics>::Instance())
-        event(*analytics);
 }
 
 }  // namespace
