@@ -78,6 +78,19 @@ TEST(InstallTrackerQueryTest, AUserNoticeCarriesItsTokenOrAGuestToken) {
     Config::SetCurrent(Config());
 }
 
+TEST(InstallTrackerConfigTest, TheServerAndTheGuestTokenTextsAreSettings) {
+    const Config c = Config::Parse(R"({"install_tracking_url": "https://track.example/it.php",
+                                       "install_guest_token_prefix": "p",
+                                       "install_guest_token_suffix": "s",
+                                       "google_web_client_id": "w.apps"})",
+                                   "c.json");
+    EXPECT_EQ(c.installTrackingUrl, "https://track.example/it.php");
+    EXPECT_EQ(c.installGuestTokenPrefix, "p");
+    EXPECT_EQ(c.installGuestTokenSuffix, "s");
+    EXPECT_EQ(c.googleWebClientId, "w.apps");
+    EXPECT_EQ(Config().installTrackingUrl, "https://127.0.0.1/it.php");
+}
+
 class InstallTrackerTest : public ::testing::Test {
 protected:
     InstallTrackerTest() {

@@ -161,6 +161,8 @@ TEST_P(SignInTest, TheScriptedCodesLeadToTheirLogin) {
         EXPECT_EQ(settings.GoogleAccountId(), "g-account-1");
         EXPECT_EQ(settings.GoogleAccessToken(), c.googleCode);
         EXPECT_EQ(h.referrer.calls.back(), "user:PlayStore|g-account-1|Google");
+        // A Google player is named after the sign-in's display name.
+        EXPECT_EQ(h.app->GetCurrentUser()->FriendName(), "Player One");
         EXPECT_FALSE(h.log.ContainsAnywhere(c.googleCode));
     } else {
         // The guest login is under the device id, whatever was stored.
