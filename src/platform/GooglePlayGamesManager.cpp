@@ -121,6 +121,10 @@ void GooglePlayGamesManager::LoginAsGuest() {
     LoginhandleManager::Instance().LoginAsGuest();
 }
 
+engine::Routine GooglePlayGamesManager::checkingAgain() {
+    co_await engine::WaitSeconds(3);
+}
+
 void GooglePlayGamesManager::Update() {
     if (authDone) {
         auto& settings = AppSettings::Instance();

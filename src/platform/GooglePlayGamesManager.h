@@ -2,6 +2,7 @@
 
 #include "device/Event.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     void SelectAuthOrSyncingbasedOnCurrentLogin();
     void ReportGoogleAchievement(const std::string& achievementId);
     void LoginAsGuest();
+    // Waits 3 s; nothing starts it.
+    engine::Routine checkingAgain();
     // The per-frame step.
     void Update();
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -147,6 +149,34 @@ TEST_F(InstallTrackerTest, QueuedWritesReachTheStoreOnePerFrame) {
     EXPECT_FALSE(storage.IsUserNotifiedOnServer());
     storage.Update();
     EXPECT_TRUE(storage.IsUserNotifiedOnServer());
+}
+
+TEST_F(InstallTrackerTest, WritesQueuedFromOtherThreadsAreAllStoredOnTheMainThread) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int n = 0; n < kEach; ++n)
+                storage.RunOnMainThread(LocalStorage::Event_Type::STORE_REFERRER,
+                                        "t" + std::to_string(t) + "-" + std::to_string(n));
+        });
+    }
+    int written = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (storage.QueuedCount() > 0) {
+            storage.Update();
+            ++written;
+        }
+    }
+    for (auto& thread : threads)
+        thread.join();
+    while (storage.QueuedCount() > 0) {
+        storage.Update();
+        ++written;
+    }
+    EXPECT_EQ(written, kThreads * kEach);
+    EXPECT_EQ(storage.StoredReferrer().substr(storage.StoredReferrer().find('-')), "-49");
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ void LocalStorage::RunOnMainThread(Event_Type type, Value value) {
     eventQueue_.emplace_back(type, std::move(value));
 }
 
+std::size_t LocalStorage::QueuedCount() {
+    std::lock_guard lock(queueMutex_);
+    return eventQueue_.size();
+}
+
 void LocalStorage::Update() {
     std::optional<ProcessEvent> next;
     {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -52,6 +53,7 @@ public:
 
     // Safe from any thread.
     void RunOnMainThread(Event_Type type, Value value);
+    std::size_t QueuedCount();
     // Stores the value by its kind (a bool as 1 or 0); does not flush.
     bool AddOrUpdateValue(std::string_view key, const Value& value);
     int GetValueOrDefault(std::string_view key, int defaultValue);
