@@ -313,6 +313,21 @@ TEST_F(LoginOrchestrationTest, ACancelledSignInKeepsAnOpenConnection) {
               "retry ?|0|11|8");
 }
 
+TEST_F(LoginOrchestrationTest, TwoEmptyCodesLeaveALoggedInGuestAsItWas) {
+    settings.SetGuestId(kGuestId);
+    h.controller.loggedOut = false;
+    h.controller.guestLoggedIn = true;
+    h.playGames.signedIn = true;
+    h.playGames.anotherCodes = {"", ""};
+    login.loginWithPlatformSupport(true);
+    h.Frames(3);
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"hideWait"}));
+    EXPECT_EQ(h.controller.calls, (std::vector<std::string>{"avatar:Guest_123345|" +
+                                                            ImageHelper::AvatarFile().string()}));
+    EXPECT_EQ(settings.GuestId(), kGuestId);
+    EXPECT_EQ(settings.GoogleAccountId(), "");
+}
+
 TEST_F(LoginOrchestrationTest, AchievementsAreReportedUnlessAGuestIsLoggedIn) {
     struct Case {
         const char* name;
