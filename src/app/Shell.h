@@ -29,6 +29,26 @@ enum class DialogType {
 
 enum class NotificationType { GENERAL = 0, REMATCH = 1 };
 
+// The buttons a dialog can be given, shown in list order.
+enum class DialogButtonType {
+    OK = 0,
+    CANCEL = 1,
+    ACCEPT = 2,
+    REJECT = 3,
+    BUY_COINS = 4,
+    BUY_GEMS = 5,
+    WATCH_VIDEO = 6,
+    EXIT = 7,
+    RETRY = 8,
+    LOGIN = 9,
+    CANCEL_GREEN = 10,
+    LOGIN_AS_GUEST = 11,
+    RETRY_GOOGLELOGIN = 12,
+};
+
+// The screen the main menu opens on.
+enum class ScreenEnum { MAIN_MENU = 0, SHOP = 1, TOURNAMENT = 2, INAPP = 3 };
+
 // What the controller asks of the application shell: overlays, dialogs,
 // loading texts and the data-loading bar, and the scene decisions after a
 // close. The shell registers itself (Seam<Shell>); tests register a fake.
@@ -55,7 +75,29 @@ public:
     virtual int ActiveSceneIndex() = 0;
     // The data-loading panel's fill, 1.0 when full.
     virtual float DataLoadingFill() = 0;
+
+    // Table and match requests. Each does nothing unless the shell overrides
+    // it, so a shell built before them still links.
+    // A dialog with these buttons in this order instead of its type's own.
+    virtual void showDialogWithButtons(const std::string& /*heading*/, const std::string& /*text*/,
+                                       DialogType /*type*/,
+                                       const std::vector<DialogButtonType>& /*buttons*/) {}
+    virtual void hideNotification(NotificationType /*type*/) {}
+    // Starts loading the battle scene in the background, held before
+    // activation until the match hub shows the table.
+    virtual void switchToMavrelScene() {}
+    virtual void switchCurrentScreenOnMainMenu(ScreenEnum /*screen*/) {}
+    // Loads the scene of that build index now (0 is the lobby).
+    virtual void loadScene(int /*index*/) {}
+    // A plain alert with one text.
+    virtual void showAlertDialog(const std::string& /*text*/) {}
 };
+
+// Shows an auto-hiding general notification when a shell is registered.
+inline void NotifyGeneral(const std::string& text) {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showNotification(text, true, NotificationType::GENERAL);
+}
 
 // Hides the waiting overlay when a shell is registered.
 inline void HideWaitingOverlay() {
