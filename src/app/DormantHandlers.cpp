@@ -2,6 +2,7 @@
 // dealer stores. The client carries them but never starts them: no screen
 // calls these requests and most of their replies are fed by nothing; each is
 // still built the way the live relays are, so a screen could bind one.
+#include "app/HubForward.h"
 #include "app/MainApp.h"
 #include "app/MatchHub.h"
 #include "app/Seam.h"
@@ -13,6 +14,7 @@
 namespace mavrel {
 
 using C = CallbackMessages;
+using S = std::string;
 
 namespace {
 
@@ -179,35 +181,27 @@ void MainApp::HandleBootReceived(const CallbackValues& v) {
 }
 
 void MainApp::HandleSideShowReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowReceived(v.At<std::string>(1), v.At<std::string>(2), v.At<std::string>(3),
-                                v.At<std::string>(4), v.At<std::int64_t>(5));
+    ForwardToHub<S, S, S, S, std::int64_t>(v, &MatchHub::OnSideShowReceived);
 }
 
 void MainApp::HandleSideShowReplyReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowReplyReceived(v.At<std::string>(1), v.At<std::string>(2),
-                                     v.At<std::string>(3), v.At<bool>(4));
+    ForwardToHub<S, S, S, bool>(v, &MatchHub::OnSideShowReplyReceived);
 }
 
 void MainApp::HandleSideShowResultReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowResultReceived(v.At<ZolviGameResultStruct>(1));
+    ForwardToHub<ZolviGameResultStruct>(v, &MatchHub::OnSideShowResultReceived);
 }
 
 void MainApp::HandleDealerMessage(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnDealerMessageReceived(v.At<GameDealerInfo>(1));
+    ForwardToHub<GameDealerInfo>(v, &MatchHub::OnDealerMessageReceived);
 }
 
 void MainApp::HandleChangeDealerReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnChangeDealerReceived(v.At<GameDealerInfo>(1));
+    ForwardToHub<GameDealerInfo>(v, &MatchHub::OnChangeDealerReceived);
 }
 
 void MainApp::HandleTipDealerReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnTipDealerReceived(v.At<GameDealerInfo>(1));
+    ForwardToHub<GameDealerInfo>(v, &MatchHub::OnTipDealerReceived);
 }
 
 void MainApp::HandleBuyGiftSuccess(const CallbackValues& v) {
@@ -276,76 +270,59 @@ void MainApp::HandleDealerStoreHash(const CallbackValues& v) {
 }
 
 void MainApp::HandleGameChatActionSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->onGameChatActionSetSuccess(v.At<GameChatActionStruct>(1));
+    ForwardToHub<GameChatActionStruct>(v, &MatchHub::onGameChatActionSetSuccess);
 }
 
 void MainApp::HandleGameChatActionError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->onGameChatActionSetError(v.At<GameChatActionStruct>(1));
+    ForwardToHub<GameChatActionStruct>(v, &MatchHub::onGameChatActionSetError);
 }
 
 void MainApp::HandleStandUpSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayerStandUpFromTableSuccess(v.At<std::string>(1), v.At<bool>(2));
+    ForwardToHub<S, bool>(v, &MatchHub::OnPlayerStandUpFromTableSuccess);
 }
 
 void MainApp::HandleStandUpError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayerStandUpFromTableError(v.At<std::string>(1));
+    ForwardToHub<S>(v, &MatchHub::OnPlayerStandUpFromTableError);
 }
 
 void MainApp::HandleCardsSeenSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSeeMyCardsSuccess(v.At<std::string>(1));
+    ForwardToHub<S>(v, &MatchHub::OnSeeMyCardsSuccess);
 }
 
 void MainApp::HandleCardsSeenError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSeeMyCardsError(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<S, S>(v, &MatchHub::OnSeeMyCardsError);
 }
 
 void MainApp::HandleChooseIndexSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSelectDesiredSeatSuccess(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<S, S>(v, &MatchHub::OnSelectDesiredSeatSuccess);
 }
 
 void MainApp::HandleSelectDesiredSeatError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSelectDesiredSeatError(v.At<std::string>(1), v.At<std::string>(2),
-                                      v.At<std::string>(3));
+    ForwardToHub<S, S, S>(v, &MatchHub::OnSelectDesiredSeatError);
 }
 
 void MainApp::HandleShowSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnShowSuccess(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<S, S>(v, &MatchHub::OnShowSuccess);
 }
 
 void MainApp::HandleShowError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnShowError(v.At<std::string>(1), v.At<std::string>(2), v.At<std::string>(3));
+    ForwardToHub<S, S, S>(v, &MatchHub::OnShowError);
 }
 
 void MainApp::HandleSideShowSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowSuccess(v.At<std::string>(1), v.At<std::string>(2), v.At<std::string>(3),
-                               v.At<std::string>(4));
+    ForwardToHub<S, S, S, S>(v, &MatchHub::OnSideShowSuccess);
 }
 
 void MainApp::HandleSideShowError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowError(v.At<std::string>(1), v.At<std::string>(2), v.At<std::string>(3));
+    ForwardToHub<S, S, S>(v, &MatchHub::OnSideShowError);
 }
 
 void MainApp::HandleSideShowReplySuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowReplySuccess(v.At<std::string>(1), v.At<std::string>(2),
-                                    v.At<std::string>(3), v.At<bool>(4));
+    ForwardToHub<S, S, S, bool>(v, &MatchHub::OnSideShowReplySuccess);
 }
 
 void MainApp::HandleSideShowReplyError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnSideShowReplyError(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<S, S>(v, &MatchHub::OnSideShowReplyError);
 }
 
 }  // namespace mavrel

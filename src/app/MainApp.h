@@ -502,15 +502,22 @@ private:
     std::string joinedTournamentId_;
     // Battle results already applied, by battle id.
     std::vector<std::string> resultBattleIds_;
-    // The table each battle request of one kind was sent for, oldest first,
-    // with its login: a reply is applied only while that table's match runs.
+    // The table each request of one kind was sent for, oldest first, with
+    // its login, for the replies that do not name their table: such a reply
+    // is applied only while that table's match runs.
     struct SentFor {
         std::uint64_t login = 0;
         std::string table;
     };
-    std::map<CallbackMessages, std::deque<SentFor>> battleTables_;
-    void NoteBattleTable(CallbackMessages replyCode, const Jid& table);
-    bool BattleReplyForRunningMatch(CallbackMessages replyCode);
+    std::map<CallbackMessages, std::deque<SentFor>> requestTables_;
+    // What a logout forgets of tables, battles and the dormant stores.
+    void ClearTableState();
+    void NoteRequestTable(CallbackMessages replyCode, const Jid& table);
+    bool ReplyForRunningMatch(CallbackMessages replyCode);
+    // Hands a reply's value to the hub while the match of the table its
+    // request was sent for runs (BattleHandlers.cpp).
+    template <class T, class Op>
+    void ReplyToHub(const CallbackValues& v, CallbackMessages kind, Op op);
     // The three-card game and stores (DormantHandlers.cpp).
     // Cached replies the table handlers read: the game settings (only
     // whether they came) and the chest state a result updates.

@@ -2,6 +2,7 @@
 // which compares them with the running match; a battle result and a seat
 // update are checked here as well, before anything of the controller's own
 // changes for them.
+#include "app/HubForward.h"
 #include "app/MainApp.h"
 #include "app/MatchHub.h"
 #include "app/Screens.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 namespace mavrel {
+
+using C = CallbackMessages;
 
 namespace {
 
@@ -124,13 +127,11 @@ void MainApp::HandleJoinTournamentError(const CallbackValues& v) {
 }
 
 void MainApp::HandleLeaderPlayerReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnLeaderPlayerReceived(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<std::string, std::string>(v, &MatchHub::OnLeaderPlayerReceived);
 }
 
 void MainApp::HandlePlayerTurnReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayerTurnReceived(v.At<ZolviGamePlayerTurnStruct>(1));
+    ForwardToHub<ZolviGamePlayerTurnStruct>(v, &MatchHub::OnPlayerTurnReceived);
 }
 
 void MainApp::HandleTableInformationReceived(const CallbackValues& v) {
@@ -146,8 +147,7 @@ void MainApp::HandleTableInformationReceived(const CallbackValues& v) {
 }
 
 void MainApp::HandleTableLeaveReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnTableLeaveReceived(v.At<std::string>(1), v.At<std::string>(2));
+    ForwardToHub<std::string, std::string>(v, &MatchHub::OnTableLeaveReceived);
 }
 
 void MainApp::HandleTableSeatUpdate(const CallbackValues& v) {
@@ -200,19 +200,16 @@ void MainApp::HandleWinnerReceived(const CallbackValues& v) {
 }
 
 void MainApp::HandlePlayerTurnUpdateReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayerTurnUpdateReceived(v.At<ZolviGamePlayerTurnStruct>(1));
+    ForwardToHub<ZolviGamePlayerTurnStruct>(v, &MatchHub::OnPlayerTurnUpdateReceived);
 }
 
 void MainApp::HandleTablePlayerMoneyUpdate(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->handleTablePlayerMoneyUpdateReceived(v.At<std::string>(1), v.At<std::string>(2),
-                                                  v.At<std::string>(3));
+    ForwardToHub<std::string, std::string, std::string>(
+        v, &MatchHub::handleTablePlayerMoneyUpdateReceived);
 }
 
 void MainApp::HandlePlayerInfoSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnGetPlayerInfoSuccess(v.At<GetPlayerInfoTaskData>(1));
+    ForwardToHub<GetPlayerInfoTaskData>(v, &MatchHub::OnGetPlayerInfoSuccess);
 }
 
 void MainApp::HandlePlayerInfoError(const CallbackValues& v) {
@@ -223,6 +220,8 @@ void MainApp::HandlePlayerInfoError(const CallbackValues& v) {
 
 void MainApp::HandleLeaveTableSuccess(const CallbackValues& v) {
     const auto& leave = v.At<PlayerLeaveStruct>(1);
+    // The reply names its table; the hub matches it.
+    (void)ReplyForRunningMatch(C::MSG_LEAVE_SUCCESS);
     if (leave.isTournament)
         UpdateTournamentInfoAfterGame(leave.tournamentWinCount, leave.tournamentLoseCount);
     if (Jid(leave.tableId).BareJid().Str() == waitingTableId_)
@@ -233,8 +232,10 @@ void MainApp::HandleLeaveTableSuccess(const CallbackValues& v) {
 }
 
 void MainApp::HandleLeaveTableError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayerLeaveTableError(v.At<std::string>(1));
+    const auto& text = v.At<std::string>(1);
+    auto* hub = Hub();
+    if (hub != nullptr && ReplyForRunningMatch(C::MSG_LEAVE_SUCCESS))
+        hub->OnPlayerLeaveTableError(text);
 }
 
 void MainApp::HandleReplyInviteSuccess(const CallbackValues& v) {
@@ -255,29 +256,37 @@ void MainApp::HandleReplyInviteError(const CallbackValues& v) {
 }
 
 void MainApp::HandlePlayAgainReceived(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayAgainReceived(v.At<Jid>(1), v.At<std::string>(2));
+    ForwardToHub<Jid, std::string>(v, &MatchHub::OnPlayAgainReceived);
 }
 
 void MainApp::HandlePlayAgainSuccess(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayAgainSuccess(v.At<Jid>(1));
+    ForwardToHub<Jid>(v, &MatchHub::OnPlayAgainSuccess);
 }
 
 void MainApp::HandlePlayAgainError(const CallbackValues& v) {
-    if (auto* hub = Hub())
-        hub->OnPlayAgainError(v.At<Jid>(1), v.At<std::string>(2));
+    const auto& table = v.At<Jid>(1);
+    const auto& text = v.At<std::string>(2);
+    auto* hub = Hub();
+    if (hub == nullptr)
+        return;
+    if (!hub->matchTableId(table.Str())) {
+        Log::Infof("play-again error of table {} dropped: not the running match", table.Str());
+        return;
+    }
+    hub->OnPlayAgainError(table, text);
 }
 
 void MainApp::HandleCancelRematchSuccess(const CallbackValues& v) {
     (void)v.At<std::string>(1);
-    if (auto* hub = Hub())
+    auto* hub = Hub();
+    if (hub != nullptr && ReplyForRunningMatch(C::MSG_GET_CANCEL_REMATCH_SUCCESS))
         hub->OnCancelRematchSuccess();
 }
 
 void MainApp::HandleCancelRematchError(const CallbackValues& v) {
     (void)v.At<std::string>(1);
-    if (auto* hub = Hub())
+    auto* hub = Hub();
+    if (hub != nullptr && ReplyForRunningMatch(C::MSG_GET_CANCEL_REMATCH_SUCCESS))
         hub->OnCancelRematchError();
 }
 

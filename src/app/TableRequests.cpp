@@ -8,6 +8,7 @@
 #include "app/Shell.h"
 #include "core/AppData.h"
 #include "core/characters/CharacterUIManager.h"
+#include "device/Log.h"
 #include "engine/Engine.h"
 
 namespace mavrel {
@@ -59,6 +60,7 @@ void MainApp::CancelJoinTable() {
 }
 
 void MainApp::leaveTable(const std::string& tableId) {
+    NoteRequestTable(C::MSG_LEAVE_SUCCESS, Jid(tableId));
     if (CanPost(C::MSG_LEAVE_ERROR, kNoConnectionText))
         m_jabber->LeaveZolviGameTable(tableId);
 }
@@ -102,6 +104,7 @@ void MainApp::PlayAgain(const Jid& tableId) {
 }
 
 void MainApp::cancelRematch(const std::string& tableId) {
+    NoteRequestTable(C::MSG_GET_CANCEL_REMATCH_SUCCESS, Jid(tableId));
     if (CanPost(C::MSG_GET_CANCEL_REMATCH_ERROR, kNoConnectionText))
         m_jabber->cancelRematch(Jid(tableId));
 }
@@ -112,6 +115,26 @@ void MainApp::PlayerInfo(const Jid& tableId, const std::string& player) {
     failed.player = player;
     if (CanPost(C::MSG_PLAYER_INFO_ERROR, failed))
         m_jabber->PlayerInfo(tableId, player);
+}
+
+void MainApp::NoteRequestTable(CallbackMessages replyCode, const Jid& table) {
+    requestTables_[replyCode].push_back(SentFor{login_.load(), table.Str()});
+}
+
+bool MainApp::ReplyForRunningMatch(CallbackMessages replyCode) {
+    auto& sent = requestTables_[replyCode];
+    // Requests of an earlier login get no reply in this one.
+    while (!sent.empty() && sent.front().login != login_.load())
+        sent.pop_front();
+    if (sent.empty())
+        return true;  // nothing noted: the hub decides alone
+    const std::string table = std::move(sent.front().table);
+    sent.pop_front();
+    auto* hub = Hub();
+    if (hub != nullptr && hub->matchTableId(table))
+        return true;
+    Log::Infof("{} of table {} dropped: not the running match", CallbackName(replyCode), table);
+    return false;
 }
 
 MatchHub* MainApp::getAppDelegate() const {
@@ -129,24 +152,37 @@ void MainApp::fireOnGetCancelRematchError(const std::string& text) {
 void MainApp::UpdateTournamentInfoAfterGame(std::int32_t winCount, std::int32_t loseCount) {
     if (!tournamentInfo_)
         return;
-    std::shared_ptr<TournamentStruct> played;
+    // The one the player joined; when this run saw no join, or the list no
+    // longer holds it, the first one under way, as the server lists them.
+    // Either way only a tournament under way takes the counts.
+    const auto underWay = [](const TournamentStruct& t) {
+        return t.tournamentState == TournamentStateEnum::IN_PROGRESS ||
+               t.tournamentState == TournamentStateEnum::TO_BE_CLAIM;
+    };
+    std::shared_ptr<TournamentStruct> joined;
+    std::shared_ptr<TournamentStruct> firstUnderWay;
     for (const auto& t : *tournamentInfo_) {
-        // The one the player joined; without a join in this run, the first
-        // one under way, as the server's list gives them.
-        const bool underWay = t->tournamentState == TournamentStateEnum::IN_PROGRESS ||
-                              t->tournamentState == TournamentStateEnum::TO_BE_CLAIM;
-        if (joinedTournamentId_.empty() ? underWay : t->tournamentId == joinedTournamentId_) {
-            played = t;
-            break;
-        }
+        if (!joined && !joinedTournamentId_.empty() && t->tournamentId == joinedTournamentId_)
+            joined = t;
+        if (!firstUnderWay && underWay(*t))
+            firstUnderWay = t;
     }
-    if (!played)
+    const auto played = joined ? joined : firstUnderWay;
+    if (!played || !underWay(*played))
         return;
     played->setWinCount(winCount);
     played->setLoseCount(loseCount);
     played->setState();
     if (auto* shell = Seam<Shell>::Instance())
         shell->switchCurrentScreenOnMainMenu(ScreenEnum::TOURNAMENT);
+}
+
+void MainApp::ClearTableState() {
+    waitingTableId_.clear();
+    requestTables_.clear();
+    ThemeStore.reset();
+    GiftStore.reset();
+    DestroyDealers();
 }
 
 }  // namespace mavrel

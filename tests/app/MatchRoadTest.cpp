@@ -112,6 +112,12 @@ TEST_F(MatchRoadTest, ADeployReachesTheTableAndItsReplyAndBroadcastTheHub) {
     EXPECT_EQ(sent[0]->Attr(XmppConstants::QN_TYPE), "set");
     EXPECT_EQ(Child(*sent[0], "prux:iq:spawn:character", "cardid"), "1001");
     EXPECT_EQ(Child(*sent[0], "prux:iq:spawn:character", "building"), "2");
+    std::string cards;
+    const QName card("prux:iq:spawn:character", "card_selected");
+    const XmlElement* q = sent[0]->FirstElement();
+    for (const XmlElement* c = q->FirstNamed(card); c != nullptr; c = c->NextNamed(card))
+        cards += c->BodyText() + ";";
+    EXPECT_EQ(cards, "1;14;27;");
 }
 
 TEST_F(MatchRoadTest, AResultCountsOnceAndOnlyForTheRunningTable) {

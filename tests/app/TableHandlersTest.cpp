@@ -160,11 +160,18 @@ TEST_F(TableHandlersTest, AnOfflineJoinStillOpensTheSearchButReportsItsError) {
     EXPECT_EQ(matchMaking.calls, (std::vector<std::string>{"keep", "public"}));
 }
 
-TEST_F(TableHandlersTest, ABattleReplyForATableNoLongerPlayedIsDropped) {
+TEST_F(TableHandlersTest, AReplyForATableNoLongerPlayedIsDropped) {
+    // Each request goes out for kTable; the match that runs by the time its
+    // error comes is another table's.
     hub.running = "table2@game.127.0.0.1";
     PlayerSpawnInfo d;
     d.cardId = "1001";
     app.sendPlayerSpawnData(kTableJid, d);
+    app.sendCharacterDestroyedData(kTableJid, {});
+    app.cancelRematch(kTable);
+    app.leaveTable(kTable);
+    app.PlayAgain(kTableJid);
+    // The running table's own request is answered.
     app.sendBuySpell(Jid(hub.running), 3);
     Drain();
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"buySpellError:" + kNo}));
@@ -337,6 +344,22 @@ TEST_F(TableHandlersTest, AGiftIsChargedOnlyForAWholeCostNotBelowZero) {
         app.Enqueue(C::MSG_BUY_GIFT_SUCCESS, std::string(cost));
     Drain();
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"giftBought:30"}));
+}
+
+TEST_F(TableHandlersTest, TheTutorialsGrantedSpellTakesTheServersRoad) {
+    TutorialFeed tutorial;
+    app.InitTutorialJabberEvent(tutorial);
+    SpellReceivedInfoStruct spell;
+    spell.elementId = 19;
+    tutorial.OnCharacterSpellReceivedTutorial.Raise(
+        &tutorial, GenericEventArgs1<SpellReceivedInfoStruct>(spell));
+    EXPECT_TRUE(hub.calls.empty());
+    Drain();
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"spellPush:19"}));
+    app.UnSubscribeTutorialJabberEvent();
+    tutorial.OnCharacterSpellReceivedTutorial.Raise(
+        &tutorial, GenericEventArgs1<SpellReceivedInfoStruct>(spell));
+    EXPECT_EQ(app.QueuedCount(), 0u);
 }
 
 }  // namespace
