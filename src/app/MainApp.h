@@ -259,10 +259,11 @@ public:
         OnHandleTableSeatUpdateReceived;
     ControllerEvent<> OnHandleLeaveTableSuccess;
     ControllerEvent<> OnCancelRematchSuccess;
-    ControllerEvent<const ChestInfoTaskData&> OnChestInfoSuccess;
     ControllerEvent<const std::string&> OnCancelRematchError;
     ControllerEvent<> OnJoinVariationTableInfoSuccess;
     ControllerEvent<const std::string&> OnJoinVariationTableInfoError;
+    // The chest state, raised also when a result brings a chest.
+    ControllerEvent<const ChestInfoTaskData&> OnChestInfoSuccess;
     ControllerEvent<> OnFbLoginResult;
     ControllerEvent<> getPrivateInviteSuccess;
     ControllerEvent<> OnInvitationListRetrieveError;
