@@ -87,6 +87,7 @@ void MainApp::ClearAfterLogout() {
     gotinvitationList_ = false;
     m_friendStore.ClearStore();
     CharacterUIManager::Instance().clearAll();
+    ClearTableState();
     if (auto* shell = Seam<Shell>::Instance())
         shell->hideWaitingForServerUI();
 }

@@ -12,10 +12,20 @@
 #include "core/GuestAvatarData.h"
 #include "core/timers/TimerEx.h"
 #include "engine/Component.h"
+#include "engine/Texture.h"
+#include "protocol/meta/ChestInfoTaskData.h"
 #include "protocol/meta/GetPdmDataStruct.h"
+#include "protocol/meta/GiftStoreRecords.h"
+#include "protocol/meta/StoreRecords.h"
 #include "protocol/meta/TournamentStruct.h"
+#include "records/CharacterDestroyedInfo.h"
+#include "records/GameStuffData.h"
+#include "records/InviteReply.h"
+#include "records/SaveCharacterStruct.h"
 #include "records/SeatInfoStruct.h"
 #include "records/TableData.h"
+#include "records/TrinkamRecords.h"
+#include "records/VariationRecords.h"
 #include "session/ZolviGameJabber.h"
 #include "xmpp/XmppError.h"
 #include "xmpp/client/XmppClientSettings.h"
@@ -24,6 +34,8 @@
 #include <any>
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +44,7 @@
 namespace mavrel {
 
 class KeyValueStore;
+class MatchHub;
 class TutorialFeed;
 struct CallbackRow;
 
@@ -128,8 +141,77 @@ public:
     bool ShowNetworkInCaseOfTaskTimeout();
     bool shouldSwtichToMainScene();
 
-    // Table requests the shell makes at login.
+    // Table and match requests. Each posts one request; one made while
+    // logged out gets its error at once, through the queue, so no screen or
+    // match model waits for a reply that cannot come.
+    static constexpr std::string_view kNoConnection = "No Network Connection";
+    // An empty table id asks for any table.
+    void joinTable(const std::string& tableId, bool IsTournament_);
+    void CreateZolviGamePrivateTable(TableData data);
+    void CancelJoinTable();
+    void leaveTable(const std::string& tableId);
     void RejoinTable(const Jid& table, bool join);
+    void GetActiveTables();
+    void JoinTournamentTable(const std::string& tournamentId_);
+    void replyInviteToPrivateTable(InviteReply inviteReply);
+    void InviteFriendToPrivateTable(const std::string& tableId, const std::string& frndList);
+    void PlayAgain(const Jid& tableId);
+    void cancelRematch(const std::string& tableId);
+    void PlayerInfo(const Jid& tableId, const std::string& player);
+    MatchHub* getAppDelegate() const;
+    void fireOnGetCancelRematchSuccess();
+    void fireOnGetCancelRematchError(const std::string& text);
+    // The tournament the player joined takes a finished game's counts.
+    void UpdateTournamentInfoAfterGame(std::int32_t winCount, std::int32_t loseCount);
+    const std::string& JoinedTournamentId() const { return joinedTournamentId_; }
+
+    // Battle messages of the match model, and the card requests.
+    void sendPlayerSpawnData(const Jid& tableId, const PlayerSpawnInfo& spawnInfo_);
+    void sendCharacterSavedData(const Jid& tableId, const SaveCharacterStruct& spawnInfo_);
+    void sendTimeSyncData(const Jid& tableId, const std::string& timeDiffInfo_);
+    void sendCharacterDestroyedData(const Jid& tableId,
+                                    const CharacterDestroyedInfo& destroyedInfo_);
+    void sendBuySpell(const Jid& tableId, std::int32_t diamondCost);
+    void sendBuySaveCharSlot(const Jid& tableId, std::int32_t diamondCost);
+    void sendUpgradeCharacterData(const std::string& characterId);
+    void sendCharacterSetToDefault(const std::string& defaultCharStr);
+
+    // The three-card table game, dealers, variations and the theme, gift and
+    // dealer stores, which the client carries but never starts.
+    void playerStandupFromTable(const std::string& tableId, bool now, std::int32_t set);
+    void selectMySeatIndex(const std::string& tableId, const std::string& index);
+    void seeMyZolviGameCards(const std::string& tableId);
+    void PlayerBetset(const std::string& tableId, const std::string& bet);
+    void gameShow(const std::string& tableId, const std::string& bet);
+    void sideShow(const std::string& tableId, const std::string& bet);
+    void sideShowReply(const ShowReplyData& data);
+    void tipDealer(const std::string& tableId, const std::string& amount);
+    void changeDealer(const std::string& tableId, const std::string& dealerCost,
+                      std::int32_t index);
+    void setGameChatAction(const std::string& tableId, const std::string& playerId,
+                           const std::string& action);
+    void JoinVariationTable();
+    void SelectVariation(const std::string& tableId, const std::string& variation);
+    void getDealerStoreHash();
+    void GetThemeStoreHash();
+    void GetThemeStoreItems(const std::string& themeHash);
+    void getGiftsStoreHash();
+    void getGiftsStoreItems(const std::string& giftsHash);
+    void buyGiftItem(const SendGiftInfo& info);
+    bool IsVirtualGiftsAvailable() const;
+    void setDealerImageWidthHeight();
+    bool createDealersBitmap() const { return false; }
+    std::shared_ptr<engine::Texture> getGiftBitmap(std::int32_t index) const;
+    void DestroyDealers();
+    void DestroyGifts() {}
+    void CreateGifts() {}
+    void downloadDealersImage() {}
+    void HandleVariationListSuccess(std::vector<Variation> list);
+    void HandleVariationListError(const std::string&) {}
+    void FireOnJoinVariationTableInfoSuccess();
+    void FireOnJoinVariationTableInfoError(const std::string& text);
+    const std::shared_ptr<VirtualThemeStore>& GetThemeStore() const { return ThemeStore; }
+    const std::vector<Variation>& GetVariations() const { return Variations; }
 
     // State predicates.
     bool IsLoggedIn() const;
@@ -176,6 +258,12 @@ public:
     ControllerEvent<const std::string&, const SeatInfoStruct&, bool>
         OnHandleTableSeatUpdateReceived;
     ControllerEvent<> OnHandleLeaveTableSuccess;
+    ControllerEvent<> OnCancelRematchSuccess;
+    ControllerEvent<const std::string&> OnCancelRematchError;
+    ControllerEvent<> OnJoinVariationTableInfoSuccess;
+    ControllerEvent<const std::string&> OnJoinVariationTableInfoError;
+    // The chest state, raised also when a result brings a chest.
+    ControllerEvent<const ChestInfoTaskData&> OnChestInfoSuccess;
     ControllerEvent<> OnFbLoginResult;
     ControllerEvent<> getPrivateInviteSuccess;
     ControllerEvent<> OnInvitationListRetrieveError;
@@ -259,6 +347,7 @@ private:
     void HandlePromotionGamesError(const CallbackValues& v);
     // Tables and matches (TableHandlers.cpp).
     void HandleActiveTableRetrieved(const CallbackValues& v);
+    void HandleJoinTableSuccess(const CallbackValues& v);
     void FireOnActiveTableRetrieveError(const CallbackValues& v);
     void FireOnRejoinTableSuccess(const CallbackValues& v);
     void FireOnRejoinTableError(const CallbackValues& v);
@@ -310,6 +399,35 @@ private:
     void HandleBuySaveCharSlotSuccess(const CallbackValues& v);
     void HandleBuySaveCharSlotError(const CallbackValues& v);
     void HandleSetCharacterToDefaultError(const CallbackValues& v);
+    // The three-card table game, dealers and stores (DormantHandlers.cpp).
+    void HandleBootReceived(const CallbackValues& v);
+    void HandleSideShowReceived(const CallbackValues& v);
+    void HandleSideShowReplyReceived(const CallbackValues& v);
+    void HandleSideShowResultReceived(const CallbackValues& v);
+    void HandleDealerMessage(const CallbackValues& v);
+    void HandleChangeDealerReceived(const CallbackValues& v);
+    void HandleTipDealerReceived(const CallbackValues& v);
+    void HandleBuyGiftSuccess(const CallbackValues& v);
+    void HandleReceivedGift(const CallbackValues& v);
+    void HandleThemeStoreHashSuccess(const CallbackValues& v);
+    void HandleThemeStoreItemsSuccess(const CallbackValues& v);
+    void HandleBuyThemeSuccess(const CallbackValues& v);
+    void HandleBuyThemeError(const CallbackValues& v);
+    void HandleDealerStoreHash(const CallbackValues& v);
+    void HandleGameChatActionSuccess(const CallbackValues& v);
+    void HandleGameChatActionError(const CallbackValues& v);
+    void HandleStandUpSuccess(const CallbackValues& v);
+    void HandleStandUpError(const CallbackValues& v);
+    void HandleCardsSeenSuccess(const CallbackValues& v);
+    void HandleCardsSeenError(const CallbackValues& v);
+    void HandleChooseIndexSuccess(const CallbackValues& v);
+    void HandleSelectDesiredSeatError(const CallbackValues& v);
+    void HandleShowSuccess(const CallbackValues& v);
+    void HandleShowError(const CallbackValues& v);
+    void HandleSideShowSuccess(const CallbackValues& v);
+    void HandleSideShowError(const CallbackValues& v);
+    void HandleSideShowReplySuccess(const CallbackValues& v);
+    void HandleSideShowReplyError(const CallbackValues& v);
     // Progress and content, tutorial steps and the dormant table game
     // (ContentHandlers.cpp).
     void HandleTournamentInfo(const CallbackValues& v);
@@ -368,6 +486,48 @@ private:
     std::vector<std::uint64_t> tutorialTokens_;
     // The engine had closed for a failed ping or time-out at the last close.
     bool pingFailedAtClose_ = false;
+
+    // Tables and matches (TableRequests.cpp, TableHandlers.cpp).
+    // True when the request can go out; otherwise queues its error item.
+    template <class... V>
+    bool CanPost(CallbackMessages errorCode, V... errorValues) {
+        if (m_jabber && IsLoggedIn())
+            return true;
+        Enqueue(errorCode, std::move(errorValues)...);
+        return false;
+    }
+    // The table the player waits at (created, joined or invited to) before
+    // its match starts: its seat updates are its own too.
+    std::string waitingTableId_;
+    // Kept at a tournament join; the tournament a finished game updates.
+    std::string joinedTournamentId_;
+    // Battle results already applied, by battle id.
+    std::vector<std::string> resultBattleIds_;
+    // The table each request of one kind was sent for, oldest first, with
+    // its login, for the replies that do not name their table: such a reply
+    // is applied only while that table's match runs.
+    struct SentFor {
+        std::uint64_t login = 0;
+        std::string table;
+    };
+    std::map<CallbackMessages, std::deque<SentFor>> requestTables_;
+    // What a logout forgets of tables, battles and the dormant stores.
+    void ClearTableState();
+    void NoteRequestTable(CallbackMessages replyCode, const Jid& table);
+    bool ReplyForRunningMatch(CallbackMessages replyCode);
+    // Hands a reply's value to the hub while the match of the table its
+    // request was sent for runs (BattleHandlers.cpp).
+    template <class T, class Op>
+    void ReplyToHub(const CallbackValues& v, CallbackMessages kind, Op op);
+    // The three-card game and stores (DormantHandlers.cpp).
+    // Cached replies the table handlers read: the game settings (only
+    // whether they came) and the chest state a result updates.
+    std::optional<GameStuffData> m_gameStuffData;
+    std::optional<ChestInfoTaskData> m_chestInfo;
+    std::shared_ptr<VirtualThemeStore> ThemeStore;
+    std::shared_ptr<VirtualGiftsStore> GiftStore;
+    GameDealerStoreStruct m_dealersStore;
+    std::vector<Variation> Variations;
 };
 
 }  // namespace mavrel

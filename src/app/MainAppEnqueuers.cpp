@@ -235,6 +235,7 @@ void MainApp::InitTutorialJabberEvent(TutorialFeed& tutorial) {
         Connect(*this, tutorial.OnTableInformationReceivedTutorial,
                 C::MSG_TABLE_INFORMATION_RECEIVED),
         Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED),
+        Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED),
     };
 }
 
@@ -243,6 +244,7 @@ void MainApp::UnSubscribeTutorialJabberEvent() {
         return;
     m_tutorialManager->OnTableInformationReceivedTutorial.Remove(tutorialTokens_.at(0));
     m_tutorialManager->OnCharacterSpawnedTutorial.Remove(tutorialTokens_.at(1));
+    m_tutorialManager->OnCharacterSpellReceivedTutorial.Remove(tutorialTokens_.at(2));
     tutorialTokens_.clear();
     m_tutorialManager = nullptr;
 }

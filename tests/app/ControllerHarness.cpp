@@ -66,7 +66,10 @@ bool ControllerHarness::StepUntilHandled(const std::string& callbackName, std::s
     return StepUntil([&] { return Handled(callbackName) >= times; });
 }
 
-LoginServer::LoginServer(DevServerOptions options) : server(std::move(options)) {
+LoginServer::LoginServer(DevServerOptions options) : LoginServer(std::move(options), {}) {}
+
+LoginServer::LoginServer(DevServerOptions options, TableFamilyOptions tableOptions)
+    : server(std::move(options)), tables(server, std::move(tableOptions)) {
     const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
     MetaFamily::Install(server, game);
     SocialFamily::Install(server, game);

@@ -49,6 +49,23 @@ public:
     }
     int ActiveSceneIndex() override { return scene; }
     float DataLoadingFill() override { return fill; }
+    void showDialogWithButtons(const std::string& heading, const std::string& text, DialogType type,
+                               const std::vector<DialogButtonType>& buttons) override {
+        std::string line =
+            "dialog:" + heading + "|" + text + "|" + std::to_string(static_cast<int>(type)) + "|";
+        for (DialogButtonType b : buttons)
+            line += std::to_string(static_cast<int>(b)) + ";";
+        Add(line);
+    }
+    void hideNotification(NotificationType type) override {
+        Add("hideNotify:" + std::to_string(static_cast<int>(type)));
+    }
+    void switchToMavrelScene() override { Add("battleScene"); }
+    void switchCurrentScreenOnMainMenu(ScreenEnum screen) override {
+        Add("menuScreen:" + std::to_string(static_cast<int>(screen)));
+    }
+    void loadScene(int index) override { Add("loadScene:" + std::to_string(index)); }
+    void showAlertDialog(const std::string& text) override { Add("alert:" + text); }
 
     std::vector<std::string> Calls(const std::string& prefix) const;
 
@@ -128,6 +145,7 @@ private:
 // real answers to the post-login requests replace the least ones.
 struct LoginServer {
     explicit LoginServer(DevServerOptions options = {});
+    LoginServer(DevServerOptions options, TableFamilyOptions tableOptions);
 
     DevServer server;
     TableFamily tables{server};
