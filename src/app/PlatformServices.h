@@ -18,6 +18,8 @@ public:
     // Games display name.
     virtual std::string getUserName(const std::string& id) = 0;
     virtual void LogoutFromGPGM() = 0;
+    // Starts the sign-in the player asked for (true) or the automatic one.
+    virtual void loginWithPlatformSupport(bool /*isManual*/) {}
 };
 
 // The install-referrer notifier. It is handed the account's user id only:

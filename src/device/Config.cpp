@@ -80,6 +80,15 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
             {"store_public_key", text_field(&Config::storePublicKey)},
             {"package_name", text_field(&Config::packageName)},
             {"download_base_url", text_field(&Config::downloadBaseUrl)},
+            {"deep_link_host", text_field(&Config::deepLinkHost)},
+            {"web_view_hosts",
+             [&](std::string_view key, const Json& v) {
+                 if (!v.is_array())
+                     Fail(file, key, "must be a list of host names");
+                 c.webViewHosts.clear();
+                 for (const Json& host : v)
+                     c.webViewHosts.push_back(text_of(key, host));
+             }},
             {"data_folder",
              [&](std::string_view key, const Json& v) { c.dataFolder = text_of(key, v); }},
         };

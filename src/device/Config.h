@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavrel {
 
@@ -24,6 +25,11 @@ struct Config {
     std::string storePublicKey;
     std::string packageName = "com.mavrel.client";
     std::string downloadBaseUrl = "http://127.0.0.1:8080/";
+    // The web server whose "/mavrel" addresses are the game's own links.
+    std::string deepLinkHost = "127.0.0.1";
+    // The hosts whose pages the in-game web view may show, besides the
+    // deep-link host.
+    std::vector<std::string> webViewHosts;
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
 
