@@ -45,10 +45,12 @@ void WebViewManager::openView() {
 
 void WebViewManager::startView() {
     if (!IsWebViewAddressAllowed(Url)) {
-        // Logged without the query: it may carry anything.
+        // Logged without the path or query: they may carry anything.
         const auto address = LinkAddress::Parse(Url);
-        Log::Errorf("web view: the address of host \"{}\" is not allowed",
-                    address ? address->host : std::string("?"));
+        Log::Errorf(
+            "web view: refused a page that is not on an allowed host (scheme \"{}\", "
+            "host \"{}\")",
+            address ? address->scheme : "", address ? address->host : "");
         closeView();
         return;
     }
