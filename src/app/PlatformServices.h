@@ -18,8 +18,22 @@ public:
     // Games display name.
     virtual std::string getUserName(const std::string& id) = 0;
     virtual void LogoutFromGPGM() = 0;
-    // Starts the sign-in the player asked for (true) or the automatic one.
-    virtual void loginWithPlatformSupport(bool /*isManual*/) {}
+
+    // What the shell, the dialogs and the controller ask of it besides. Each
+    // has a harmless default so that a fake overrides only what its test
+    // looks at.
+
+    // The one entry for every login request: guest or Google sign-in.
+    virtual void loginWithPlatformSupport(bool /*isSync*/) {}
+    // A fresh guest login under the device id.
+    virtual void LoginAsGuest() {}
+    // After a cancelled Google sign-in: forget the Google account and go on
+    // as a guest.
+    virtual void GPGLoginCancelCase() {}
+    // Reports a completed achievement to Google Play Games unless a guest is
+    // logged in.
+    virtual void FireGoogleAchievement(const std::string& /*achievementId*/, bool /*showLocally*/) {
+    }
 };
 
 // The install-referrer notifier. It is handed the account's user id only:

@@ -75,11 +75,6 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
                  c.chatPort = static_cast<std::uint16_t>(v.get<std::int64_t>());
              }},
             {"game_domain", text_field(&Config::gameDomain)},
-            {"analytics_key_android", text_field(&Config::analyticsKeyAndroid)},
-            {"analytics_key_ios", text_field(&Config::analyticsKeyIos)},
-            {"store_public_key", text_field(&Config::storePublicKey)},
-            {"package_name", text_field(&Config::packageName)},
-            {"download_base_url", text_field(&Config::downloadBaseUrl)},
             {"deep_link_host", text_field(&Config::deepLinkHost)},
             {"web_view_hosts",
              [&](std::string_view key, const Json& v) {
@@ -89,6 +84,11 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
                  for (const Json& host : v)
                      c.webViewHosts.push_back(text_of(key, host));
              }},
+            {"analytics_key_android", text_field(&Config::analyticsKeyAndroid)},
+            {"analytics_key_ios", text_field(&Config::analyticsKeyIos)},
+            {"store_public_key", text_field(&Config::storePublicKey)},
+            {"package_name", text_field(&Config::packageName)},
+            {"download_base_url", text_field(&Config::downloadBaseUrl)},
             {"data_folder",
              [&](std::string_view key, const Json& v) { c.dataFolder = text_of(key, v); }},
         };

@@ -20,16 +20,16 @@ struct Config {
     std::uint16_t chatPort = 5222;
     // The domain of the server-side game component most requests go to.
     std::string gameDomain = "game.127.0.0.1";
-    std::string analyticsKeyAndroid;
-    std::string analyticsKeyIos;
-    std::string storePublicKey;
-    std::string packageName = "com.mavrel.client";
-    std::string downloadBaseUrl = "http://127.0.0.1:8080/";
     // The web server whose "/mavrel" addresses are the game's own links.
     std::string deepLinkHost = "127.0.0.1";
     // The hosts whose pages the in-game web view may show, besides the
     // deep-link host.
     std::vector<std::string> webViewHosts;
+    std::string analyticsKeyAndroid;
+    std::string analyticsKeyIos;
+    std::string storePublicKey;
+    std::string packageName = "com.mavrel.client";
+    std::string downloadBaseUrl = "http://127.0.0.1:8080/";
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
 

@@ -4,8 +4,8 @@
 #include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
 #include "platform/DeepLink.h"
-#include "platform/PlatformHarness.h"
 #include "platform/PurchaseController.h"
+#include "platform/StoreHarness.h"
 #include "platform/WebViewManager.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +97,8 @@ protected:
     FakeOutsideBrowser outside;
     FakeLogin login;
     ScopedSeam<LoginOrchestration> loginSeam{login};
-    GuestServer peer;
-    PlatformHarness h;
+    StoreServer peer;
+    StoreHarness h;
     PurchaseController* store = nullptr;
     DeepLink* link = nullptr;
 };

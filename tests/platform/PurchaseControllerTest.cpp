@@ -1,7 +1,7 @@
 #include "device/Config.h"
 #include "device/FakeBilling.h"
-#include "platform/PlatformHarness.h"
 #include "platform/PurchaseController.h"
+#include "platform/StoreHarness.h"
 #include "xmpp/Base64.h"
 #include "xmpp/xml/XmlElement.h"
 
@@ -68,7 +68,7 @@ protected:
         return sku + "|" + r.originalJson + "|" + r.signature;
     }
 
-    RecordingShell shell;
+    StoreShell shell;
     ScopedSeam<Shell> shellSeam{shell};
     FakeBilling billing;
     engine::Engine engine;
@@ -160,8 +160,8 @@ TEST_F(PurchaseControllerTest, TheControllerReachesItAsItsPurchasesWhileItLives)
 // The receipt road through the real controller to the test server.
 TEST(PurchaseReceiptTest, AnOwnedPurchasesReceiptReachesTheServer) {
     FakeBilling billing;
-    GuestServer peer;
-    PlatformHarness h(peer.port);
+    StoreServer peer;
+    StoreHarness h(peer.port);
     ASSERT_TRUE(h.LogIn());
     auto& object = h.engine->CreateObject("InAPPBilling");
     auto& controller = object.AddComponent<PurchaseController>();

@@ -2,7 +2,7 @@
 #include "device/FakeNativeWebView.h"
 #include "device/OutsideBrowser.h"
 #include "engine/Camera.h"
-#include "platform/PlatformHarness.h"
+#include "platform/StoreHarness.h"
 #include "platform/WebViewManager.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ protected:
 
     bool Active() const { return manager->Object().ActiveSelf(); }
 
-    RecordingShell shell;
+    StoreShell shell;
     ScopedSeam<Shell> shellSeam{shell};
     FakeNativeWebView view;
     OrderBrowser browser{view};

@@ -1,4 +1,4 @@
-#include "platform/PlatformHarness.h"
+#include "platform/StoreHarness.h"
 
 #include "core/AppData.h"
 #include "core/AppSettings.h"
@@ -12,14 +12,14 @@
 
 namespace mavrel {
 
-GuestServer::GuestServer() {
+StoreServer::StoreServer() {
     const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
     MetaFamily::Install(server, game);
     SocialFamily::Install(server, game);
     port = server.Start();
 }
 
-PlatformHarness::PlatformHarness(std::uint16_t port) {
+StoreHarness::StoreHarness(std::uint16_t port) {
     Config config;
     config.chatPort = port;
     config.deepLinkHost = "links.mavrel.test";
@@ -37,13 +37,13 @@ PlatformHarness::PlatformHarness(std::uint16_t port) {
     engine->Step(0);
 }
 
-PlatformHarness::~PlatformHarness() {
+StoreHarness::~StoreHarness() {
     engine.reset();
     AppSettings::Reset();
     Config::SetCurrent(Config());
 }
 
-bool PlatformHarness::StepUntil(const std::function<bool()>& condition) {
+bool StoreHarness::StepUntil(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
@@ -54,7 +54,7 @@ bool PlatformHarness::StepUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-bool PlatformHarness::LogIn() {
+bool StoreHarness::LogIn() {
     app->doLoginAsGuest("Guest_x", "");
     return StepUntil([this] { return app->IsLoggedIn(); });
 }

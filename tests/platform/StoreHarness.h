@@ -25,7 +25,7 @@ class WebViewManager;
 
 // Records what the platform services asked of the shell, as "call:args"
 // lines, and hands out the web view it was given.
-class RecordingShell : public Shell {
+class StoreShell : public Shell {
 public:
     void showWaitingForServerUI(const std::string& text) override { Add("wait:" + text); }
     void hideWaitingForServerUI() override { Add("hideWait"); }
@@ -70,8 +70,8 @@ private:
 };
 
 // The test server with what a guest login needs.
-struct GuestServer {
-    GuestServer();
+struct StoreServer {
+    StoreServer();
 
     DevServer server;
     TableFamily tables{server};
@@ -82,10 +82,10 @@ struct GuestServer {
 // The real controller on the engine's long-lived object, the settings in
 // memory, the device id faked and the recording shell registered; with a
 // server, LogIn signs in as a guest.
-class PlatformHarness {
+class StoreHarness {
 public:
-    explicit PlatformHarness(std::uint16_t port = 1);
-    ~PlatformHarness();
+    explicit StoreHarness(std::uint16_t port = 1);
+    ~StoreHarness();
 
     // Runs frames until the condition holds (a few seconds at most).
     bool StepUntil(const std::function<bool()>& condition);
@@ -96,7 +96,7 @@ public:
     MemoryKeyValueStore store;
     std::unique_ptr<ProtectedKeyStore> keys;
     FakeDeviceIdentity device;
-    RecordingShell shell;
+    StoreShell shell;
     std::unique_ptr<engine::Engine> engine;
     MainApp* app = nullptr;
 
