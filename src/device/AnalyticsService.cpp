@@ -2,18 +2,17 @@
 
 #include "device/DataFolder.h"
 #include "device/Files.h"
+#include "device/InstalledService.h"
 #include "device/Log.h"
 
 #include <nlohmann/json.hpp>
 
-#include <atomic>
 #include <mutex>
 #include <system_error>
 
 namespace mavrel {
-namespace {
 
-std::atomic<AnalyticsService*> installed{nullptr};
+namespace {
 
 void AppendLine(const nlohmann::ordered_json& line) {
     static std::mutex mutex;
@@ -31,14 +30,11 @@ void AppendLine(const nlohmann::ordered_json& line) {
 }  // namespace
 
 AnalyticsService& AnalyticsService::getInstance() {
-    if (AnalyticsService* s = installed.load())
-        return *s;
-    static DesktopAnalyticsService desktop;
-    return desktop;
+    return InstalledOrDesktop<AnalyticsService, DesktopAnalyticsService>();
 }
 
 void AnalyticsService::Install(AnalyticsService* service) {
-    installed.store(service);
+    InstalledSlot<AnalyticsService>().store(service);
 }
 
 void DesktopAnalyticsService::StartSession(const std::string& iosKey,

@@ -1,21 +1,15 @@
 #include "device/AppActivity.h"
 
-#include <atomic>
+#include "device/InstalledService.h"
 
 namespace mavrel {
-namespace {
-std::atomic<AppActivity*> installed{nullptr};
-}  // namespace
 
 AppActivity& AppActivity::getInstance() {
-    if (AppActivity* a = installed.load())
-        return *a;
-    static DesktopAppActivity desktop;
-    return desktop;
+    return InstalledOrDesktop<AppActivity, DesktopAppActivity>();
 }
 
 void AppActivity::Install(AppActivity* activity) {
-    installed.store(activity);
+    InstalledSlot<AppActivity>().store(activity);
 }
 
 }  // namespace mavrel

@@ -2,30 +2,22 @@
 
 #include "device/Clock.h"
 #include "device/Config.h"
+#include "device/InstalledService.h"
 #include "device/MainThreadQueue.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 
 namespace mavrel {
-namespace {
-
-std::atomic<BillingService*> installed{nullptr};
-
-}  // namespace
 
 BillingService& BillingService::getInstance() {
-    if (BillingService* s = installed.load())
-        return *s;
-    static DesktopBilling desktop;
-    return desktop;
+    return InstalledOrDesktop<BillingService, DesktopBilling>();
 }
 
 void BillingService::Install(BillingService* service) {
-    installed.store(service);
+    InstalledSlot<BillingService>().store(service);
 }
 
 template <class F>

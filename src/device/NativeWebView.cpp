@@ -1,23 +1,16 @@
 #include "device/NativeWebView.h"
 
+#include "device/InstalledService.h"
 #include "device/Log.h"
 
-#include <atomic>
-
 namespace mavrel {
-namespace {
-std::atomic<NativeWebView*> installed{nullptr};
-}  // namespace
 
 NativeWebView& NativeWebView::getInstance() {
-    if (NativeWebView* v = installed.load())
-        return *v;
-    static DesktopWebView desktop;
-    return desktop;
+    return InstalledOrDesktop<NativeWebView, DesktopWebView>();
 }
 
 void NativeWebView::Install(NativeWebView* view) {
-    installed.store(view);
+    InstalledSlot<NativeWebView>().store(view);
 }
 
 void DesktopWebView::Init(MessageCallback callback) {

@@ -1,23 +1,16 @@
 #include "device/OutsideBrowser.h"
 
+#include "device/InstalledService.h"
 #include "device/Log.h"
 
-#include <atomic>
-
 namespace mavrel {
-namespace {
-std::atomic<OutsideBrowser*> installed{nullptr};
-}  // namespace
 
 OutsideBrowser& OutsideBrowser::getInstance() {
-    if (OutsideBrowser* b = installed.load())
-        return *b;
-    static DesktopOutsideBrowser desktop;
-    return desktop;
+    return InstalledOrDesktop<OutsideBrowser, DesktopOutsideBrowser>();
 }
 
 void OutsideBrowser::Install(OutsideBrowser* browser) {
-    installed.store(browser);
+    InstalledSlot<OutsideBrowser>().store(browser);
 }
 
 void DesktopOutsideBrowser::OpenURL(const std::string& url) {

@@ -1,11 +1,16 @@
 #include "device/Config.h"
 #include "device/FakeBilling.h"
+#include "devserver/StanzaKit.h"
 #include "platform/PurchaseController.h"
 #include "platform/StoreHarness.h"
 #include "xmpp/Base64.h"
+#include "xmpp/XmppConstants.h"
 #include "xmpp/xml/XmlElement.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace mavrel {
 namespace {
@@ -187,6 +192,50 @@ TEST(PurchaseReceiptTest, AnOwnedPurchasesReceiptReachesTheServer) {
     EXPECT_EQ(text("token"), Base64::encodeToString(Owned("gems_100").originalJson, false));
     EXPECT_EQ(text("inappversion"), "v3");
     EXPECT_EQ(text("signature"), "sig-gems_100");
+}
+
+// The whole road: the controller consumes a purchase the server accepted or
+// already holds ("409"), and the store's answer sends the next receipt; a
+// receipt the server refuses otherwise stays owned. Enabled once the
+// controller's payment handlers call its Purchases.
+TEST(PurchaseReceiptTest, DISABLED_AcceptedAndAlreadyHeldReceiptsAreConsumedInOrder) {
+    FakeBilling billing;
+    StoreServer peer;
+    // Answers, in turn: already held, accepted, refused.
+    std::atomic<int> answered{0};
+    peer.server.SetResponder("zolvi:iq:payment", [&](const XmlElement& iq) {
+        const std::string from = ZolviGameJabber::GAME_SERVER().Domain();
+        const int turn = answered++;
+        if (turn == 1)
+            return stanza_kit::Reply(iq, "result", from, "zolvi:iq:payment", true);
+        auto reply = stanza_kit::Reply(iq, "error", from, "zolvi:iq:payment", false);
+        auto error = std::make_unique<XmlElement>(XmppConstants::QN_ERROR);
+        error->AddAttr(XmppConstants::QN_CODE, turn == 0 ? "409" : "400");
+        error->SetBodyText(turn == 0 ? "held" : "bad receipt");
+        reply->AddElement(std::move(error));
+        return reply;
+    });
+    StoreHarness h(peer.port);
+    ASSERT_TRUE(h.LogIn());
+    auto& controller = h.engine->CreateObject("InAPPBilling").AddComponent<PurchaseController>();
+    h.engine->Step(0);
+    controller.SKU = {"g1", "g2", "g3"};
+    billing.Listener().queryInventorySucceededEvent({Owned("g3"), Owned("g2"), Owned("g1")}, {});
+
+    auto consumed = [&](const std::string& sku) {
+        return h.StepUntil([&] {
+            return std::find(billing.calls.begin(), billing.calls.end(), "consume:" + sku) !=
+                   billing.calls.end();
+        });
+    };
+    ASSERT_TRUE(consumed("g1"));
+    billing.Listener().consumePurchaseSucceededEvent(Owned("g1"));
+    ASSERT_TRUE(consumed("g2"));
+    billing.Listener().consumePurchaseSucceededEvent(Owned("g2"));
+    ASSERT_TRUE(h.StepUntil([&] { return answered == 3; }));
+    for (int i = 0; i < 20; ++i)
+        h.engine->Step(1.0 / 30);
+    EXPECT_EQ(std::count(billing.calls.begin(), billing.calls.end(), "consume:g3"), 0);
 }
 
 }  // namespace
