@@ -76,7 +76,8 @@ public:
 // A local test store: the products and owned purchases scripted into it.
 // Buying a product it offers makes an owned purchase (a second one fails as
 // already owned); consuming removes it. Its answers go through the main
-// thread's queue, as a real store's arrive later. No key means no billing.
+// thread's queue, as a real store's arrive later (so the store must outlive
+// the answers it queued). No key means no billing.
 class DesktopBilling final : public BillingService {
 public:
     void init(const std::string& publicKey) override;

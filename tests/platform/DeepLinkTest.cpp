@@ -160,6 +160,11 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
          V{"outside:https://links.mavrel.test.evil.example/mavrel?open_shop=gems"}},
         {"https://links.mavrel.test/mavrelx?open_shop=gems",
          V{"outside:https://links.mavrel.test/mavrelx?open_shop=gems"}},
+        {"https://links.mavrel.test@evil.example/mavrel?open_shop=gems",
+         V{"outside:https://links.mavrel.test@evil.example/mavrel?open_shop=gems"}},
+        {"https://evil.example/links.mavrel.test/mavrel?open_shop=gems",
+         V{"outside:https://evil.example/links.mavrel.test/mavrel?open_shop=gems"}},
+        {"HTTP://Links.Mavrel.Test:8443/mavrel?open_invite", V{"chalangeFriend"}},
         // Outside only over http or https.
         {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{}},
         {"intent://scan/#Intent;end", V{}},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace mavrel {
 namespace {
 
@@ -88,12 +90,15 @@ TEST_F(WebViewManagerTest, OpeningLoadsThePageHiddenUntilItFinishesAndClosingTea
 }
 
 TEST_F(WebViewManagerTest, TheLinkHandlersCloseTheViewAndAnOtherGameOpensOutsideAfterwards) {
-    using Handler = void (WebViewManager::*)(const std::string&);
-    for (Handler handler : {&WebViewManager::OnCloseURLHit, &WebViewManager::OnDeepLinkURLHit,
-                            &WebViewManager::OnOtherGameLinkHit}) {
+    const std::function<void(WebViewManager&, const std::string&)> handlers[] = {
+        [](WebViewManager& m, const std::string& url) { m.OnCloseURLHit(url); },
+        [](WebViewManager& m, const std::string& url) { m.OnDeepLinkURLHit(url); },
+        [](WebViewManager& m, const std::string& url) { m.OnOtherGameLinkHit(url); },
+    };
+    for (const auto& handler : handlers) {
         manager->Url = "https://links.mavrel.test/mavrel/page";
         manager->openView();
-        (manager->*handler)("https://games.example/other");
+        handler(*manager, "https://games.example/other");
         EXPECT_FALSE(Active());
         EXPECT_EQ(view.calls.back(), "destroy");
     }
