@@ -2,7 +2,7 @@
 
 #include "device/DataFolder.h"
 #include "device/Files.h"
-#include "device/InstalledService.h"
+#include "device/Installed.h"
 #include "device/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -30,11 +30,11 @@ void AppendLine(const nlohmann::ordered_json& line) {
 }  // namespace
 
 AnalyticsService& AnalyticsService::getInstance() {
-    return InstalledOrDesktop<AnalyticsService, DesktopAnalyticsService>();
+    return Installed<AnalyticsService, DesktopAnalyticsService>::Get();
 }
 
 void AnalyticsService::Install(AnalyticsService* service) {
-    InstalledSlot<AnalyticsService>().store(service);
+    Installed<AnalyticsService, DesktopAnalyticsService>::Install(service);
 }
 
 void DesktopAnalyticsService::StartSession(const std::string& iosKey,

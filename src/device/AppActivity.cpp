@@ -1,15 +1,15 @@
 #include "device/AppActivity.h"
 
-#include "device/InstalledService.h"
+#include "device/Installed.h"
 
 namespace mavrel {
 
 AppActivity& AppActivity::getInstance() {
-    return InstalledOrDesktop<AppActivity, DesktopAppActivity>();
+    return Installed<AppActivity, DesktopAppActivity>::Get();
 }
 
 void AppActivity::Install(AppActivity* activity) {
-    InstalledSlot<AppActivity>().store(activity);
+    Installed<AppActivity, DesktopAppActivity>::Install(activity);
 }
 
 }  // namespace mavrel

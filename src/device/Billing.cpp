@@ -2,7 +2,7 @@
 
 #include "device/Clock.h"
 #include "device/Config.h"
-#include "device/InstalledService.h"
+#include "device/Installed.h"
 #include "device/MainThreadQueue.h"
 
 #include <nlohmann/json.hpp>
@@ -13,11 +13,11 @@
 namespace mavrel {
 
 BillingService& BillingService::getInstance() {
-    return InstalledOrDesktop<BillingService, DesktopBilling>();
+    return Installed<BillingService, DesktopBilling>::Get();
 }
 
 void BillingService::Install(BillingService* service) {
-    InstalledSlot<BillingService>().store(service);
+    Installed<BillingService, DesktopBilling>::Install(service);
 }
 
 template <class F>

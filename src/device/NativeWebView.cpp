@@ -1,16 +1,16 @@
 #include "device/NativeWebView.h"
 
-#include "device/InstalledService.h"
+#include "device/Installed.h"
 #include "device/Log.h"
 
 namespace mavrel {
 
 NativeWebView& NativeWebView::getInstance() {
-    return InstalledOrDesktop<NativeWebView, DesktopWebView>();
+    return Installed<NativeWebView, DesktopWebView>::Get();
 }
 
 void NativeWebView::Install(NativeWebView* view) {
-    InstalledSlot<NativeWebView>().store(view);
+    Installed<NativeWebView, DesktopWebView>::Install(view);
 }
 
 void DesktopWebView::Init(MessageCallback callback) {

@@ -1,16 +1,16 @@
 #include "device/OutsideBrowser.h"
 
-#include "device/InstalledService.h"
+#include "device/Installed.h"
 #include "device/Log.h"
 
 namespace mavrel {
 
 OutsideBrowser& OutsideBrowser::getInstance() {
-    return InstalledOrDesktop<OutsideBrowser, DesktopOutsideBrowser>();
+    return Installed<OutsideBrowser, DesktopOutsideBrowser>::Get();
 }
 
 void OutsideBrowser::Install(OutsideBrowser* browser) {
-    InstalledSlot<OutsideBrowser>().store(browser);
+    Installed<OutsideBrowser, DesktopOutsideBrowser>::Install(browser);
 }
 
 void DesktopOutsideBrowser::OpenURL(const std::string& url) {
