@@ -75,6 +75,15 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
                  c.chatPort = static_cast<std::uint16_t>(v.get<std::int64_t>());
              }},
             {"game_domain", text_field(&Config::gameDomain)},
+            {"deep_link_host", text_field(&Config::deepLinkHost)},
+            {"web_view_hosts",
+             [&](std::string_view key, const Json& v) {
+                 if (!v.is_array())
+                     Fail(file, key, "must be a list of host names");
+                 c.webViewHosts.clear();
+                 for (const Json& host : v)
+                     c.webViewHosts.push_back(text_of(key, host));
+             }},
             {"analytics_key_android", text_field(&Config::analyticsKeyAndroid)},
             {"analytics_key_ios", text_field(&Config::analyticsKeyIos)},
             {"store_public_key", text_field(&Config::storePublicKey)},

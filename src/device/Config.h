@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavrel {
 
@@ -19,6 +20,11 @@ struct Config {
     std::uint16_t chatPort = 5222;
     // The domain of the server-side game component most requests go to.
     std::string gameDomain = "game.127.0.0.1";
+    // The web server whose "/mavrel" addresses are the game's own links.
+    std::string deepLinkHost = "127.0.0.1";
+    // The hosts whose pages the in-game web view may show, besides the
+    // deep-link host.
+    std::vector<std::string> webViewHosts;
     std::string analyticsKeyAndroid;
     std::string analyticsKeyIos;
     std::string storePublicKey;

@@ -83,7 +83,8 @@ public:
         }
         for (const auto& s : *snapshot) {
             std::lock_guard call(s->callMutex);
-            if (!s->alive) continue;
+            if (!s->alive)
+                continue;
             try {
                 s->handler(args...);
             } catch (const std::exception& e) {
@@ -133,7 +134,8 @@ public:
     ~EventSubscription() { Reset(); }
 
     void Reset() {
-        if (remove_) std::exchange(remove_, nullptr)();
+        if (remove_)
+            std::exchange(remove_, nullptr)();
     }
 
 private:

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+// Opens an address outside the game: the system hands it to the browser or
+// to the app registered for it. The desktop one is used unless another is
+// installed; tests install a fake. Main thread.
+class OutsideBrowser {
+public:
+    virtual ~OutsideBrowser() = default;
+
+    virtual void OpenURL(const std::string& url) = 0;
+
+    static OutsideBrowser& getInstance();
+    // Install(nullptr) restores the desktop one; the installed object must
+    // outlive its installation.
+    static void Install(OutsideBrowser* browser);
+};
+
+// Starts no program: it keeps and logs the addresses it was asked to open,
+// so a headless run shows what the player would have seen.
+class DesktopOutsideBrowser final : public OutsideBrowser {
+public:
+    void OpenURL(const std::string& url) override;
+
+    const std::vector<std::string>& Opened() const { return opened_; }
+
+private:
+    std::vector<std::string> opened_;
+};
+
+}  // namespace mavrel

@@ -1,0 +1,102 @@
+#include "platform/EventNames.h"
+
+#include <array>
+
+namespace mavrel {
+namespace {
+
+// In enumerator order: the value is the index.
+constexpr std::array<std::string_view, 83> kNames = {
+    "main_menu_start",
+    "guest_login",
+    "google_login",
+    "app_first_launch",
+    "app_launch",
+    "check_network_before_login",
+    "network_available_before_login",
+    "check_function_before_login",
+    "function_available_before_login",
+    "google_auth_trigger",
+    "google_auth_trigger_manual",
+    "google_auth_success",
+    "google_auth_cancel",
+    "google_server_auth_failure",
+    "first_game_played",
+    "start_battle",
+    "start_challenge",
+    "cancel_challenge",
+    "whatsapp_challenge",
+    "fb_challenge",
+    "open_free_chest",
+    "open_crown_chest",
+    "start_chest_unlock",
+    "open_win_chest",
+    "open_chest_with_diamond",
+    "open_other_chest_with_diamond",
+    "treasure_chest_clicked",
+    "treasure_chest_buy",
+    "coins_clicked",
+    "coin_conversion_started",
+    "coins_earned_success",
+    "coins_earned_fail",
+    "store_purchase_confirmed_by_server",
+    "store_purchase_failure",
+    "store_purchased_success",
+    "watch_video_clicked",
+    "watch_video_success",
+    "watch_tapjoy",
+    "tapjoy_purchase_success",
+    "character_upgrade_desired",
+    "character_upgrade_started",
+    "cards_not_selected",
+    "lane_not_touched",
+    "purchase_save_char_slot",
+    "purchase_spell",
+    "winner_rematch_clicked",
+    "winner_mainmenu_clicked",
+    "add_character_in_slot",
+    "Tutorial_Launch",
+    "offer_clicked",
+    "offer_receieved",
+    "open_game_messages",
+    "open_battle_report",
+    "Tutorial_1st_Round_Start",
+    "Tutorial_2nd_Round_Start",
+    "Tutorial_3rd_Round_Start",
+    "Tutorial_4th_Round_Start",
+    "Tutorial_5th_Round_Start",
+    "Tutorial_6th_Round_Start",
+    "Tutorial_7th_Round_Start",
+    "Tutorial_8th_Round_Start",
+    "Tutorial_9th_Round_Start",
+    "Tutorial_COLLECT_REWARD_CLICKED",
+    "Tutorial_Finish",
+    "Card_Deck_Screen_Opens",
+    "Card_Deck_Screen_Clicks",
+    "Card_Class_Detail_Popup_Opens",
+    "Card_Class_Detail_Popup_Clicks",
+    "On_Default_Card_change",
+    "Card_Prefered_As_Default",
+    "Tournament_Popup_Open",
+    "Tournament_Popup_Clicks",
+    "Tournament_Challenge_Popup_Open",
+    "Start_Challenge_Battle",
+    "Claimed_Challenge_Reward",
+    "Tutorial_Deck_ClickDMIcon",
+    "Tutorial_Deck_Launch",
+    "Tutorial_Deck_ClickSeqButton",
+    "Tutorial_Deck_ClickChangeButton",
+    "Tutorial_Deck_SelectChar",
+    "Tutorial_Deck_Finish",
+    "deck_Tutorial_Msz_Ok",
+    "deck_Tutorial_Msz_Continue_Playing",
+};
+
+}  // namespace
+
+std::string_view EventName(EEvent event) {
+    const auto index = static_cast<std::size_t>(event);
+    return index < kNames.size() ? kNames[index] : std::string_view();
+}
+
+}  // namespace mavrel
