@@ -2,10 +2,21 @@
 
 #include "app/Seam.h"
 #include "device/Event.h"
+#include "protocol/meta/PromotionalGame.h"
+#include "records/CharacterDestroyedInfo.h"
+#include "records/GameChatActionStruct.h"
 #include "records/GameStartStruct.h"
+#include "records/GetPlayerInfoTaskData.h"
+#include "records/PlayerInfoData.h"
 #include "records/PlayerLeaveStruct.h"
+#include "records/PlayerSpawnErrorInfo.h"
 #include "records/PlayerSpawnInfo.h"
+#include "records/SaveCharacterStruct.h"
 #include "records/SeatInfoStruct.h"
+#include "records/SpellReceivedInfoStruct.h"
+#include "records/TutorialEventStruct.h"
+#include "records/ZolviGameLevelStruct.h"
+#include "records/ZolviGamePlayerTurnStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"
 #include "xmpp/Jid.h"
@@ -14,6 +25,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
@@ -47,6 +59,52 @@ public:
     virtual void OnPlayAgainError(const Jid& table, const std::string& error) = 0;
     virtual void OnCancelRematchSuccess() = 0;
     virtual void OnCancelRematchError() = 0;
+
+    // The entry points below do nothing unless the hub overrides them, so a
+    // recording fake needs only the calls it records.
+    virtual void OnPlayerStandUpFromTableSuccess(const std::string& /*tableId*/, bool /*now*/) {}
+    virtual void OnPlayerStandUpFromTableError(const std::string& /*tableId*/) {}
+    virtual void OnSelectDesiredSeatSuccess(const std::string& /*tableId*/,
+                                            const std::string& /*index*/) {}
+    virtual void OnSelectDesiredSeatError(const std::string& /*tableId*/,
+                                          const std::string& /*index*/,
+                                          const std::string& /*error*/) {}
+    virtual void OnPlayerTurnReceived(const ZolviGamePlayerTurnStruct&) {}
+    virtual void OnPlayerTurnUpdateReceived(const ZolviGamePlayerTurnStruct&) {}
+    virtual void OnGetPlayerInfoSuccess(const GetPlayerInfoTaskData&) {}
+    virtual void OnGetPlayerInfoError(const Jid& /*tableId*/, const std::string& /*player*/) {}
+    virtual void onGameChatActionSetSuccess(const GameChatActionStruct&) {}
+    virtual void onGameChatActionSetError(const GameChatActionStruct&) {}
+    virtual void OnPlayerSpawnError(const PlayerSpawnErrorInfo&) {}
+    virtual void OnPlayerSaveSuccess(const SaveCharacterStruct&) {}
+    virtual void OnPlayerSaveError(const PlayerSpawnErrorInfo&) {}
+    virtual void OnCharacterDestroyedSuccess(const CharacterDestroyedInfo&) {}
+    virtual void OnCharacterDestroyedError(const std::string&) {}
+    virtual void OnTimeSyncSuccess(const std::string&) {}
+    virtual void OnTimeSyncError(const std::string&) {}
+    virtual void OnPlayerSpellReceived(const SpellReceivedInfoStruct&) {}
+    virtual void OnBuySpellSuccess(std::int32_t /*diamond*/) {}
+    virtual void OnBuySpellError(const std::string&) {}
+    virtual void OnBuySaveCharSlotSuccess(std::int32_t /*diamond*/) {}
+    virtual void OnBuySaveCharSlotError(const std::string&) {}
+    // The scripted first battle's steps (callback codes 185 to 190).
+    virtual void OnShowWelcomNoteTutorial(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialAim(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialOpenCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSelectCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSpellLearn(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialEnd(const TutorialEventStruct&) {}
+    // A player's picture arrived (the bytes of its file).
+    virtual void onPlayerImage(const std::string& /*friendId*/, const std::string& /*image*/,
+                               const std::string& /*fileName*/) {}
+    virtual void OnPlayerUpdateMoneyReceived(const PlayerInfoData&) {}
+    virtual void onInvitationChanged(const Jid& /*removedTableId*/) {}
+    virtual void OnGetZolviGameLevelsListSuccess(const std::vector<ZolviGameLevelStruct>&) {}
+    virtual void OnGetZolviGameLevelsListError(const std::string&) {}
+    virtual void onPromotionalGamesList(const std::vector<PromotionalGame>&) {}
+    virtual void onPromotionalGamesListError(const std::string&) {}
+    virtual void buyGiftItemSuccess(std::int64_t /*giftCost*/) {}
+    virtual void onPurchaseThemeSuccess(std::int64_t /*themeCost*/) {}
 };
 
 // The registered match hub, or nullptr.
