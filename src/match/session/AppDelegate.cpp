@@ -31,6 +31,12 @@ CurrentUser* User() {
 
 AppDelegate::AppDelegate() {
     retrieveSettings();
+    RunningMatch::Register(&runningMatch_);
+}
+
+AppDelegate::~AppDelegate() {
+    if (RunningMatch::Instance() == &runningMatch_)
+        RunningMatch::Register(nullptr);
 }
 
 void AppDelegate::retrieveSettings() {

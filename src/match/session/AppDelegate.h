@@ -2,6 +2,7 @@
 
 #include "app/MatchHub.h"
 #include "device/Event.h"
+#include "match/session/RunningMatchOfModel.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGameAnimations.h"
 #include "protocol/meta/PromotionalGame.h"
@@ -32,7 +33,11 @@ class AppDelegate : public MatchHub {
 public:
     static constexpr std::string_view LAST_PURCHASE_MESSAGE = "Your last purchase was successful.";
 
+    // Registers the running match the battle report reads, for its life.
     AppDelegate();
+    ~AppDelegate() override;
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
 
     // Events.
     Event<> OnShowGameTable;
@@ -180,6 +185,7 @@ private:
     static void Reply(IncomingNetworkEventForGame kind, MatchPayload payload = {});
     void saveUpdateResult(const ZolviGameResultStruct& result);
 
+    RunningMatchOfModel runningMatch_;
     std::string m_level = "0";
     std::optional<std::vector<ZolviGameLevelStruct>> levels_;
     std::vector<PromotionalGame> games_;
