@@ -6,6 +6,7 @@
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGameAnimations.h"
 #include "protocol/meta/PromotionalGame.h"
+#include "records/TableData.h"
 #include "records/ZolviGameLevelStruct.h"
 
 #include <cstdint>
@@ -72,10 +73,47 @@ public:
         OnFastUpdateUIOnNetworkEvent.Raise(a);
     }
     void FireOnSyncZolviGameTable(const std::string& msg) { OnSyncZolviGameTable.Raise(msg); }
+    void FireOnChatMessageReceived(const Jid& from, const std::string& text,
+                                   MessageReceivedType type, bool delayed, bool& handled) {
+        OnChatMessageReceived.Raise(from, text, type, delayed, handled);
+    }
+    void FireOnOpponentLeft(const std::string& msg) { OnOpponentLeft.Raise(msg); }
+    void FireOnPlayerMoneyUpdateNotification(const std::string& msg) {
+        OnPlayerMoneyUpdateNotification.Raise(msg);
+    }
     void FireOnShowMessageNotification(const std::string& msg) {
         OnShowMessageNotification.Raise(msg);
     }
+    void FireOnPlayerInfoSuccess(const GetPlayerInfoTaskData& i) { OnPlayerInfoSuccess.Raise(i); }
+    void FireOnPlayerInfoError(const std::string& player) { OnPlayerInfoError.Raise(player); }
+    void FireOnInvitationChanged() { OnInvitationChanged.Raise(); }
+    void FireOnRetrievingTable() { OnRetrievingTable.Raise(); }
+    void FireOnSetSitting() { OnSetSitting.Raise(); }
+    void FireOnShowNotification(const std::string& text, bool autoHide) {
+        OnShowNotification.Raise(text, autoHide);
+    }
+    void FireOnShowGetChipsAlertWithMessage(const std::string& msg) {
+        OnShowGetChipsAlertWithMessage.Raise(msg);
+    }
+    void FireOnPlaySoundEffect(std::int32_t tag) { OnPlaySoundEffect.Raise(tag); }
+    void FireOnUpdatePlayerInfoDialog(const GetPlayerInfoTaskData& i) {
+        OnUpdatePlayerInfoDialog.Raise(i);
+    }
     void FireOnUpdateChatTable(const GameMessageStruct& m) { OnUpdateChatTable.Raise(m); }
+    void FireOnShowOtherGamePromotionsDialog() { OnShowOtherGamePromotionsDialog.Raise(); }
+    // The same raisers under their older names; nothing calls them.
+    void updateUIOnNetworkEvent(const ZolviGameAnimations& a) { FireOnUpdateUIOnNetworkEvent(a); }
+    void fastUpdateUIOnNetworkEvent(const ZolviGameAnimations& a) {
+        FireOnFastUpdateUIOnNetworkEvent(a);
+    }
+    void showNotification(const std::string& text, bool autoHide) {
+        FireOnShowNotification(text, autoHide);
+    }
+    void showGetChipsAlertWithMessage(const std::string& msg) {
+        FireOnShowGetChipsAlertWithMessage(msg);
+    }
+    void syncZolviGameTable(const std::string& msg) { FireOnSyncZolviGameTable(msg); }
+    void updatePlayerInfoDialog(const GetPlayerInfoTaskData& i) { FireOnUpdatePlayerInfoDialog(i); }
 
     // Entry points (MatchHub).
     void OnMessageReceived(const Jid& from, const std::string& text, MessageReceivedType type,
@@ -138,6 +176,25 @@ public:
     void onPromotionalGamesListError(const std::string& error) override;
     void buyGiftItemSuccess(std::int64_t giftCost) override;
     void onPurchaseThemeSuccess(std::int64_t themeCost) override { buyGiftItemSuccess(themeCost); }
+    // Legacy table callbacks the controller hands on and nothing here acts on.
+    void onCreatePrivateTableSuccess(const TableData&) {}
+    void OnBootReceived(const BootInfo&) {}
+    void OnDealerMessageReceived(const GameDealerInfo&) {}
+    void OnChangeDealerReceived(const GameDealerInfo&) {}
+    void OnTipDealerReceived(const GameDealerInfo&) {}
+    void onDistributeReceivedGift(const RecvGiftInfo&) {}
+    void OnSeeMyCardsError(const std::string&) {}
+    void OnSeeMyCardsSuccess(const std::string&) {}
+    void OnShowSuccess(const std::string&) {}
+    void OnShowError(const std::string&) {}
+    void OnSideShowError(const std::string&) {}
+    void OnSideShowSuccess(const std::string&) {}
+    void OnSideShowReplySuccess(const std::string&) {}
+    void OnSideShowReplyError(const std::string&) {}
+    void startGame(const std::string& tableId) { (void)matchTableId(tableId); }
+    void signalDeclaring(const std::string& tableId, const std::string&) {
+        (void)matchTableId(tableId);
+    }
     // Producers nothing calls.
     void OnBuyGiftItemError(std::int32_t value);
     void OnBuyGiftItemSuccess(std::int32_t value);
