@@ -62,6 +62,9 @@ private:
 };
 
 TEST(MatchLoopbackTest, JoinSnapshotStartDeployAndEchoReachTheModelInOrder) {
+    struct EndMatch {
+        ~EndMatch() { ZolviDemoGame::Publish(nullptr); }
+    } endMatch;
     LoginServer peer;
     ControllerHarness h(peer.port);
     AppDelegate hub;
@@ -99,7 +102,6 @@ TEST(MatchLoopbackTest, JoinSnapshotStartDeployAndEchoReachTheModelInOrder) {
     // The snapshot's table, the start, the deploy's reply, then its echo.
     const std::vector<std::string> order(seen.begin(), seen.begin() + 4);
     EXPECT_EQ(order, (std::vector<std::string>{"table", "78", "73", "66"}));
-    ZolviDemoGame::Publish(nullptr);
 }
 
 }  // namespace

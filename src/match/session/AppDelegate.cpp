@@ -35,6 +35,7 @@ AppDelegate::AppDelegate() {
 }
 
 AppDelegate::~AppDelegate() {
+    ZolviDemoGame::ForgetHub(this);
     if (RunningMatch::Instance() == &runningMatch_)
         RunningMatch::Register(nullptr);
 }

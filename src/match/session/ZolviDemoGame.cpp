@@ -35,6 +35,11 @@ std::shared_ptr<ZolviDemoGame> ZolviDemoGame::getInstance() {
     return CurrentSlot();
 }
 
+void ZolviDemoGame::ForgetHub(const AppDelegate* hub) {
+    if (auto& current = CurrentSlot(); current && current->hub_ == hub)
+        current->hub_ = nullptr;
+}
+
 std::shared_ptr<ZolviDemoGame> ZolviDemoGame::Create(const ZolviGameTableInfoStruct& tableInfo,
                                                      AppDelegate* hub) {
     try {

@@ -53,6 +53,9 @@ public:
     // another table sends what it holds to its own table first.
     static void Publish(const std::shared_ptr<ZolviDemoGame>& game);
     static std::shared_ptr<ZolviDemoGame> getInstance();
+    // A hub that ends leaves the current model without one: its animations
+    // and messages then go nowhere.
+    static void ForgetHub(const AppDelegate* hub);
 
     virtual ~ZolviDemoGame() = default;
 
