@@ -2,20 +2,20 @@
 
 #include "app/Seam.h"
 #include "device/Event.h"
-#include "protocol/meta/PromotionalGame.h"
+#include "protocol/meta/GiftStoreRecords.h"
 #include "records/CharacterDestroyedInfo.h"
 #include "records/GameChatActionStruct.h"
+#include "records/GameDealerInfo.h"
 #include "records/GameStartStruct.h"
 #include "records/GetPlayerInfoTaskData.h"
-#include "records/PlayerInfoData.h"
 #include "records/PlayerLeaveStruct.h"
 #include "records/PlayerSpawnErrorInfo.h"
 #include "records/PlayerSpawnInfo.h"
 #include "records/SaveCharacterStruct.h"
 #include "records/SeatInfoStruct.h"
 #include "records/SpellReceivedInfoStruct.h"
-#include "records/TutorialEventStruct.h"
-#include "records/ZolviGameLevelStruct.h"
+#include "records/TableData.h"
+#include "records/TrinkamRecords.h"
 #include "records/ZolviGamePlayerTurnStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"
@@ -28,6 +28,11 @@
 #include <vector>
 
 namespace mavrel {
+
+struct PlayerInfoData;
+struct PromotionalGame;
+struct TutorialEventStruct;
+struct ZolviGameLevelStruct;
 
 // The match hub the controller hands table and battle callbacks to on the
 // main thread. It compares table-scoped callbacks with the running match
@@ -60,33 +65,67 @@ public:
     virtual void OnCancelRematchSuccess() = 0;
     virtual void OnCancelRematchError() = 0;
 
-    // The entry points below do nothing unless the hub overrides them, so a
-    // recording fake needs only the calls it records.
-    virtual void OnPlayerStandUpFromTableSuccess(const std::string& /*tableId*/, bool /*now*/) {}
-    virtual void OnPlayerStandUpFromTableError(const std::string& /*tableId*/) {}
-    virtual void OnSelectDesiredSeatSuccess(const std::string& /*tableId*/,
-                                            const std::string& /*index*/) {}
-    virtual void OnSelectDesiredSeatError(const std::string& /*tableId*/,
+    // The entry points below do nothing unless the hub overrides them.
+    // True only while a match runs for exactly that table id.
+    virtual bool matchTableId(const std::string& /*tableId*/) { return false; }
+    virtual void OnPlayerTurnReceived(const ZolviGamePlayerTurnStruct& /*turn*/) {}
+    virtual void OnPlayerTurnUpdateReceived(const ZolviGamePlayerTurnStruct& /*turn*/) {}
+    virtual void onCreatePrivateTableSuccess(const TableData& /*table*/) {}
+    virtual void OnGetPlayerInfoSuccess(const GetPlayerInfoTaskData& /*info*/) {}
+    virtual void OnGetPlayerInfoError(const Jid& /*table*/, const std::string& /*player*/) {}
+    // Battle replies (the head of the match model's incoming list) and
+    // pushes (its tail).
+    virtual void OnPlayerSpawnError(const PlayerSpawnErrorInfo& /*error*/) {}
+    virtual void OnPlayerSaveError(const PlayerSpawnErrorInfo& /*error*/) {}
+    virtual void OnPlayerSaveSuccess(const SaveCharacterStruct& /*saved*/) {}
+    virtual void OnCharacterDestroyedError(const std::string& /*error*/) {}
+    virtual void OnCharacterDestroyedSuccess(const CharacterDestroyedInfo& /*upload*/) {}
+    virtual void OnTimeSyncError(const std::string& /*error*/) {}
+    virtual void OnTimeSyncSuccess(const std::string& /*text*/) {}
+    virtual void OnBuySpellSuccess(std::int32_t /*gems*/) {}
+    virtual void OnBuySpellError(const std::string& /*error*/) {}
+    virtual void OnBuySaveCharSlotSuccess(std::int32_t /*gems*/) {}
+    virtual void OnBuySaveCharSlotError(const std::string& /*error*/) {}
+    virtual void OnPlayerSpellReceived(const SpellReceivedInfoStruct& /*spell*/) {}
+    // Table chat actions (matched on the record's table).
+    virtual void onGameChatActionSetSuccess(const GameChatActionStruct& /*action*/) {}
+    virtual void onGameChatActionSetError(const GameChatActionStruct& /*action*/) {}
+    // Purchases of the theme and gift stores: charged to the running match's
+    // money, or outside a match to the player's.
+    virtual void onPurchaseThemeSuccess(std::int64_t /*cost*/) {}
+    virtual void buyGiftItemSuccess(std::int64_t /*cost*/) {}
+    // The three-card table game, which the client carries but never starts.
+    virtual void OnBootReceived(const BootInfo& /*boot*/) {}
+    virtual void OnSideShowReceived(const std::string& /*table*/, const std::string& /*to*/,
+                                    const std::string& /*from*/, const std::string& /*bet*/,
+                                    std::int64_t /*timeout*/) {}
+    virtual void OnSideShowReplyReceived(const std::string& /*table*/, const std::string& /*to*/,
+                                         const std::string& /*from*/, bool /*answer*/) {}
+    virtual void OnSideShowResultReceived(const ZolviGameResultStruct& /*result*/) {}
+    virtual void OnDealerMessageReceived(const GameDealerInfo& /*dealer*/) {}
+    virtual void OnChangeDealerReceived(const GameDealerInfo& /*dealer*/) {}
+    virtual void OnTipDealerReceived(const GameDealerInfo& /*dealer*/) {}
+    virtual void onDistributeReceivedGift(const RecvGiftInfo& /*gift*/) {}
+    virtual void OnPlayerStandUpFromTableSuccess(const std::string& /*table*/, bool /*now*/) {}
+    virtual void OnPlayerStandUpFromTableError(const std::string& /*table*/) {}
+    virtual void OnSeeMyCardsError(const std::string& /*table*/, const std::string& /*error*/) {}
+    virtual void OnSeeMyCardsSuccess(const std::string& /*table*/) {}
+    virtual void OnSelectDesiredSeatError(const std::string& /*table*/,
                                           const std::string& /*index*/,
                                           const std::string& /*error*/) {}
-    virtual void OnPlayerTurnReceived(const ZolviGamePlayerTurnStruct&) {}
-    virtual void OnPlayerTurnUpdateReceived(const ZolviGamePlayerTurnStruct&) {}
-    virtual void OnGetPlayerInfoSuccess(const GetPlayerInfoTaskData&) {}
-    virtual void OnGetPlayerInfoError(const Jid& /*tableId*/, const std::string& /*player*/) {}
-    virtual void onGameChatActionSetSuccess(const GameChatActionStruct&) {}
-    virtual void onGameChatActionSetError(const GameChatActionStruct&) {}
-    virtual void OnPlayerSpawnError(const PlayerSpawnErrorInfo&) {}
-    virtual void OnPlayerSaveSuccess(const SaveCharacterStruct&) {}
-    virtual void OnPlayerSaveError(const PlayerSpawnErrorInfo&) {}
-    virtual void OnCharacterDestroyedSuccess(const CharacterDestroyedInfo&) {}
-    virtual void OnCharacterDestroyedError(const std::string&) {}
-    virtual void OnTimeSyncSuccess(const std::string&) {}
-    virtual void OnTimeSyncError(const std::string&) {}
-    virtual void OnPlayerSpellReceived(const SpellReceivedInfoStruct&) {}
-    virtual void OnBuySpellSuccess(std::int32_t /*diamond*/) {}
-    virtual void OnBuySpellError(const std::string&) {}
-    virtual void OnBuySaveCharSlotSuccess(std::int32_t /*diamond*/) {}
-    virtual void OnBuySaveCharSlotError(const std::string&) {}
+    virtual void OnSelectDesiredSeatSuccess(const std::string& /*table*/,
+                                            const std::string& /*index*/) {}
+    virtual void OnShowSuccess(const std::string& /*table*/, const std::string& /*player*/) {}
+    virtual void OnShowError(const std::string& /*table*/, const std::string& /*player*/,
+                             const std::string& /*error*/) {}
+    virtual void OnSideShowError(const std::string& /*table*/, const std::string& /*player*/,
+                                 const std::string& /*error*/) {}
+    virtual void OnSideShowSuccess(const std::string& /*table*/, const std::string& /*from*/,
+                                   const std::string& /*to*/, const std::string& /*bet*/) {}
+    virtual void OnSideShowReplySuccess(const std::string& /*table*/, const std::string& /*from*/,
+                                        const std::string& /*to*/, bool /*answer*/) {}
+    virtual void OnSideShowReplyError(const std::string& /*table*/, const std::string& /*error*/) {}
+
     // The scripted first battle's steps (callback codes 185 to 190).
     virtual void OnShowWelcomNoteTutorial(const TutorialEventStruct&) {}
     virtual void OnShowTutorialAim(const TutorialEventStruct&) {}
@@ -103,8 +142,6 @@ public:
     virtual void OnGetZolviGameLevelsListError(const std::string&) {}
     virtual void onPromotionalGamesList(const std::vector<PromotionalGame>&) {}
     virtual void onPromotionalGamesListError(const std::string&) {}
-    virtual void buyGiftItemSuccess(std::int64_t /*giftCost*/) {}
-    virtual void onPurchaseThemeSuccess(std::int64_t /*themeCost*/) {}
 };
 
 // The registered match hub, or nullptr.
@@ -121,6 +158,8 @@ public:
     virtual void HandleLoggedOut(bool retry) = 0;
     // The running match is the scripted first battle.
     virtual bool InTutorial() = 0;
+    // The money the battle view shows for the player.
+    virtual void updateMyMoney(std::int64_t /*money*/) {}
 };
 
 // The scripted first battle, as far as the controller listens to it: its
@@ -133,6 +172,8 @@ public:
     Event<TutorialFeed*, const GenericEventArgs1<ZolviGameTableInfoStruct>&>
         OnTableInformationReceivedTutorial;
     Event<TutorialFeed*, const GenericEventArgs1<PlayerSpawnInfo>&> OnCharacterSpawnedTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<SpellReceivedInfoStruct>&>
+        OnCharacterSpellReceivedTutorial;
 };
 
 }  // namespace mavrel

@@ -55,7 +55,7 @@ void AppDelegate::retrieveSettings() {
     }
 }
 
-bool AppDelegate::matchTableId(std::string_view tableId) const {
+bool AppDelegate::matchTableId(const std::string& tableId) {
     auto game = ZolviDemoGame::getInstance();
     return game && !tableId.empty() && game->getTableId() == tableId;
 }

@@ -6,6 +6,7 @@
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGameAnimations.h"
 #include "protocol/meta/PromotionalGame.h"
+#include "records/PlayerInfoData.h"
 #include "records/TableData.h"
 #include "records/ZolviGameLevelStruct.h"
 
@@ -176,21 +177,7 @@ public:
     void onPromotionalGamesListError(const std::string& error) override;
     void buyGiftItemSuccess(std::int64_t giftCost) override;
     void onPurchaseThemeSuccess(std::int64_t themeCost) override { buyGiftItemSuccess(themeCost); }
-    // Legacy table callbacks the controller hands on and nothing here acts on.
-    void onCreatePrivateTableSuccess(const TableData&) {}
-    void OnBootReceived(const BootInfo&) {}
-    void OnDealerMessageReceived(const GameDealerInfo&) {}
-    void OnChangeDealerReceived(const GameDealerInfo&) {}
-    void OnTipDealerReceived(const GameDealerInfo&) {}
-    void onDistributeReceivedGift(const RecvGiftInfo&) {}
-    void OnSeeMyCardsError(const std::string&) {}
-    void OnSeeMyCardsSuccess(const std::string&) {}
-    void OnShowSuccess(const std::string&) {}
-    void OnShowError(const std::string&) {}
-    void OnSideShowError(const std::string&) {}
-    void OnSideShowSuccess(const std::string&) {}
-    void OnSideShowReplySuccess(const std::string&) {}
-    void OnSideShowReplyError(const std::string&) {}
+    // The legacy table callbacks keep the hub's empty defaults.
     void startGame(const std::string& tableId) { (void)matchTableId(tableId); }
     void signalDeclaring(const std::string& tableId, const std::string&) {
         (void)matchTableId(tableId);
@@ -231,7 +218,7 @@ public:
                                    const std::vector<std::uint8_t>& image);
 
     // True when a match exists and the id is its table's, exactly.
-    bool matchTableId(std::string_view tableId) const;
+    bool matchTableId(const std::string& tableId) override;
 
 private:
     void retrieveSettings();
