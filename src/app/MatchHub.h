@@ -42,6 +42,24 @@ class MatchHub {
 public:
     virtual ~MatchHub() = default;
 
+    // The match's own entry points, empty unless the hub overrides them.
+    // The scripted first battle's steps (callback codes 185 to 190).
+    virtual void OnShowWelcomNoteTutorial(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialAim(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialOpenCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSelectCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSpellLearn(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialEnd(const TutorialEventStruct&) {}
+    // A player's picture arrived (the bytes of its file).
+    virtual void onPlayerImage(const std::string& /*friendId*/, const std::string& /*image*/,
+                               const std::string& /*fileName*/) {}
+    virtual void OnPlayerUpdateMoneyReceived(const PlayerInfoData&) {}
+    virtual void onInvitationChanged(const Jid& /*removedTableId*/) {}
+    virtual void OnGetZolviGameLevelsListSuccess(const std::vector<ZolviGameLevelStruct>&) {}
+    virtual void OnGetZolviGameLevelsListError(const std::string&) {}
+    virtual void onPromotionalGamesList(const std::vector<PromotionalGame>&) {}
+    virtual void onPromotionalGamesListError(const std::string&) {}
+
     virtual void OnMessageReceived(const Jid& from, const std::string& text,
                                    MessageReceivedType type, bool delayed) = 0;
     virtual void OnTableInformationReceived(const ZolviGameTableInfoStruct& table) = 0;
@@ -125,23 +143,6 @@ public:
     virtual void OnSideShowReplySuccess(const std::string& /*table*/, const std::string& /*from*/,
                                         const std::string& /*to*/, bool /*answer*/) {}
     virtual void OnSideShowReplyError(const std::string& /*table*/, const std::string& /*error*/) {}
-
-    // The scripted first battle's steps (callback codes 185 to 190).
-    virtual void OnShowWelcomNoteTutorial(const TutorialEventStruct&) {}
-    virtual void OnShowTutorialAim(const TutorialEventStruct&) {}
-    virtual void OnShowTutorialOpenCard(const TutorialEventStruct&) {}
-    virtual void OnShowTutorialSelectCard(const TutorialEventStruct&) {}
-    virtual void OnShowTutorialSpellLearn(const TutorialEventStruct&) {}
-    virtual void OnShowTutorialEnd(const TutorialEventStruct&) {}
-    // A player's picture arrived (the bytes of its file).
-    virtual void onPlayerImage(const std::string& /*friendId*/, const std::string& /*image*/,
-                               const std::string& /*fileName*/) {}
-    virtual void OnPlayerUpdateMoneyReceived(const PlayerInfoData&) {}
-    virtual void onInvitationChanged(const Jid& /*removedTableId*/) {}
-    virtual void OnGetZolviGameLevelsListSuccess(const std::vector<ZolviGameLevelStruct>&) {}
-    virtual void OnGetZolviGameLevelsListError(const std::string&) {}
-    virtual void onPromotionalGamesList(const std::vector<PromotionalGame>&) {}
-    virtual void onPromotionalGamesListError(const std::string&) {}
 };
 
 // The registered match hub, or nullptr.
