@@ -25,8 +25,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mavrel {
+
+struct PlayerInfoData;
+struct PromotionalGame;
+struct TutorialEventStruct;
+struct ZolviGameLevelStruct;
 
 // The match hub the controller hands table and battle callbacks to on the
 // main thread. It compares table-scoped callbacks with the running match
@@ -35,6 +41,24 @@ namespace mavrel {
 class MatchHub {
 public:
     virtual ~MatchHub() = default;
+
+    // The match's own entry points, empty unless the hub overrides them.
+    // The scripted first battle's steps (callback codes 185 to 190).
+    virtual void OnShowWelcomNoteTutorial(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialAim(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialOpenCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSelectCard(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialSpellLearn(const TutorialEventStruct&) {}
+    virtual void OnShowTutorialEnd(const TutorialEventStruct&) {}
+    // A player's picture arrived (the bytes of its file).
+    virtual void onPlayerImage(const std::string& /*friendId*/, const std::string& /*image*/,
+                               const std::string& /*fileName*/) {}
+    virtual void OnPlayerUpdateMoneyReceived(const PlayerInfoData&) {}
+    virtual void onInvitationChanged(const Jid& /*removedTableId*/) {}
+    virtual void OnGetZolviGameLevelsListSuccess(const std::vector<ZolviGameLevelStruct>&) {}
+    virtual void OnGetZolviGameLevelsListError(const std::string&) {}
+    virtual void onPromotionalGamesList(const std::vector<PromotionalGame>&) {}
+    virtual void onPromotionalGamesListError(const std::string&) {}
 
     virtual void OnMessageReceived(const Jid& from, const std::string& text,
                                    MessageReceivedType type, bool delayed) = 0;
