@@ -2,7 +2,10 @@
 
 #include "app/Seam.h"
 #include "device/Event.h"
+#include "protocol/meta/PromotionalGame.h"
+#include "protocol/meta/TournamentInfoListenerTask.h"
 #include "records/GameStartStruct.h"
+#include "records/PlayerInfoData.h"
 #include "records/PlayerLeaveStruct.h"
 #include "records/PlayerSpawnInfo.h"
 #include "records/SeatInfoStruct.h"
@@ -14,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
@@ -27,6 +31,20 @@ public:
 
     virtual void OnMessageReceived(const Jid& from, const std::string& text,
                                    MessageReceivedType type, bool delayed) = 0;
+    // Calls of the friends, store and content areas; a hub overrides those
+    // it takes.
+    // A player's picture arrived; a running match shows it at his seat.
+    virtual void onPlayerImage(const std::string& /*id*/,
+                               const std::vector<std::uint8_t>& /*bytes*/,
+                               const std::string& /*fileName*/) {}
+    // An invitation to that table came or went.
+    virtual void onInvitationChanged(const std::string& /*table*/) {}
+    // The wallet push, after the controller applied it to the current user;
+    // the hub shows its money message.
+    virtual void OnPlayerUpdateMoneyReceived(const PlayerInfoData& /*info*/) {}
+    virtual void onPromotionalGamesList(const std::vector<PromotionalGame>& /*games*/) {}
+    virtual void onPromotionalGamesListError(const std::string& /*error*/) {}
+    virtual void onTournamentInfoReceived(const TournamentInfoStruct& /*info*/) {}
     virtual void OnTableInformationReceived(const ZolviGameTableInfoStruct& table) = 0;
     virtual void OnTableSeatUpdateReceived(const std::string& tableId, const SeatInfoStruct& seat,
                                            bool killed) = 0;

@@ -13,6 +13,9 @@ public:
     // Games display name.
     virtual std::string getUserName(const std::string& id) = 0;
     virtual void LogoutFromGPGM() = 0;
+    // Reports a platform achievement; showLocally pops the platform's own
+    // banner.
+    virtual void FireGoogleAchievement(const std::string& /*googleHash*/, bool /*showLocally*/) {}
 };
 
 // The install-referrer notifier. It is handed the account's user id only:
@@ -36,6 +39,8 @@ public:
     virtual void LogGoogleLoginEvent() {}
     virtual void ReportError(const std::string& /*errorId*/, const std::string& /*message*/) {}
     virtual void StartSession(const std::string& /*iosKey*/, const std::string& /*androidKey*/) {}
+    // "offer_receieved": a bought offer arrived.
+    virtual void LogOfferReceived(const std::string& /*productId*/) {}
 };
 
 // The platform's purchase controller, as far as the controller calls it.

@@ -42,6 +42,12 @@ public:
                             DialogType type) = 0;
     virtual void showNotification(const std::string& text, bool autoHide,
                                   NotificationType type) = 0;
+    // An invitation dialog: the dialog manager answers it for that table
+    // and, when known, that player (empty otherwise).
+    virtual void showInviteDialog(const std::string& heading, const std::string& text,
+                                  const std::string& /*tableId*/, const std::string& /*player*/) {
+        showDialog(heading, text, DialogType::INVITE);
+    }
     // Queues a notice that shows once the lobby's loading bar is full.
     virtual void queueAdminMessage(const std::string& header, const std::string& message,
                                    const std::string& msgType) = 0;
@@ -55,6 +61,8 @@ public:
     virtual int ActiveSceneIndex() = 0;
     // The data-loading panel's fill, 1.0 when full.
     virtual float DataLoadingFill() = 0;
+    // Sets up the store's billing once the catalogue offers gem packs.
+    virtual void InitStore() {}
 };
 
 // Hides the waiting overlay when a shell is registered.
