@@ -188,7 +188,8 @@ void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidO
 }
 
 engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
-    co_await engine::WaitRealSeconds(3);
+    engine::Wait pause = engine::WaitRealSeconds(3);
+    co_await pause;
     HandleFriendPicture(id, hash, std::nullopt);
 }
 

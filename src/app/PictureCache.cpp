@@ -96,7 +96,7 @@ void PictureCache::Fetch(engine::Component& owner, std::string url, Done done) {
         done(std::nullopt);
         return;
     }
-    ++started_;
+    ++pending_;
     owner.StartRoutine(Download(std::move(url), std::move(done)));
 }
 
@@ -107,10 +107,15 @@ engine::Routine PictureCache::Download(std::string url, Done done) {
         op->Complete();
     });
     MainThreadQueue* queue = &queue_;
-    co_await engine::WaitUntil([queue, op] {
+    std::function<bool()> ready = [queue, op] {
         queue->DrainAll();
         return op->IsDone();
-    });
+    };
+    // Named, not a temporary of the await expression: this compiler can
+    // destroy such temporaries twice.
+    engine::Wait wait = engine::WaitUntil(ready);
+    co_await wait;
+    --pending_;
     const HttpResult& r = op->result;
     if (!r.ok) {
         Log::Infof("pictures: download failed: {}", r.error);

@@ -63,8 +63,8 @@ public:
     // address, transfer error, too large, not a picture). Nothing runs when
     // the owner goes first.
     void Fetch(engine::Component& owner, std::string url, Done done);
-    // How many downloads were started; for tests and logs.
-    int Started() const { return started_; }
+    // Downloads started and not yet ended.
+    int Pending() const { return pending_; }
 
 private:
     engine::Routine Download(std::string url, Done done);
@@ -72,7 +72,7 @@ private:
     // Declared before the client, so it outlives the client's worker.
     MainThreadQueue queue_;
     HttpClient http_;
-    int started_ = 0;
+    int pending_ = 0;
 };
 
 }  // namespace mavrel
