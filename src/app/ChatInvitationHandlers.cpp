@@ -3,11 +3,11 @@
 #include "app/MatchHub.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/WholeNumber.h"
 #include "core/format/TimeParser.h"
 #include "device/Log.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace mavrel {
 
@@ -19,14 +19,6 @@ constexpr std::string_view kInvitationHeading = "INVITATION";
 
 std::string InvitationText(const std::string& name) {
     return name + " has Challenged you for a battle !";
-}
-
-std::optional<std::int64_t> WholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -135,7 +127,7 @@ void MainApp::HandleFriendInvitationReceived(const CallbackValues& v) {
             return;
         list.erase(found);
     } else {
-        const auto boot = WholeNumber(stake);
+        const auto boot = WholeNumber<std::int64_t>(stake);
         if (!boot) {
             Log::Errorf("invitations: a stake that is not a number is ignored: {}", stake);
             return;

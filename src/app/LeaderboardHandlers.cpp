@@ -4,6 +4,7 @@
 #include "app/MatchHub.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/WholeNumber.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/JidTOidConvertor.h"
@@ -11,7 +12,6 @@
 #include "device/Log.h"
 #include "session/GenderParser.h"
 
-#include <charconv>
 #include <chrono>
 
 namespace mavrel {
@@ -24,15 +24,7 @@ constexpr std::chrono::minutes kLeaderboardCacheTime{30};
 
 template <class T>
 std::optional<T> NumberOf(const std::optional<std::string>& text) {
-    if (!text)
-        return std::nullopt;
-    T value{};
-    const auto* begin = text->data();
-    const auto* end = begin + text->size();
-    const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (text->empty() || ec != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
+    return text ? WholeNumber<T>(*text) : std::nullopt;
 }
 
 std::chrono::sys_seconds Now() {

@@ -5,14 +5,13 @@
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/WholeNumber.h"
 #include "core/AppData.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/platform/DeviceHelper.h"
 #include "device/DataFolder.h"
 #include "device/Log.h"
 #include "xmpp/Base64.h"
-
-#include <charconv>
 
 namespace mavrel {
 
@@ -24,13 +23,14 @@ const std::string kPlatformText(AppData::PLATFORM);
 const std::string kNoNetwork = "No Network Connection";
 constexpr std::string_view kWaiting = "Waiting For Server";
 
-// A whole number, or none for any other text.
-std::optional<std::int64_t> Number(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+// A count from the server; text that is not a number counts 0.
+std::int64_t Count(std::string_view text) {
+    return WholeNumber<std::int64_t>(text).value_or(0);
+}
+
+// An offer's amount: empty is 0, any other text must be a number.
+std::optional<std::int64_t> Amount(std::string_view text) {
+    return text.empty() ? std::optional<std::int64_t>(0) : WholeNumber<std::int64_t>(text);
 }
 
 void ShowWaiting() {
@@ -44,8 +44,7 @@ void UpdateCharacter(std::string_view idText, Change change) {
     auto* catalogue = CharacterUIManager::Find();
     if (catalogue == nullptr)
         return;
-    const auto id = Number(idText);
-    auto record = catalogue->GetcharcterDataObject(static_cast<int>(id.value_or(0)));
+    auto record = catalogue->GetcharcterDataObject(static_cast<int>(Count(idText)));
     if (!record)
         return;
     change(*record);
@@ -151,15 +150,15 @@ void MainApp::ProcessOpenCharResult(const CallbackValues& v) {
 void MainApp::ApplyOpenedChest(OpenChestTaskData record) {
     HideWaitingOverlay();
     if (m_currentUser) {
-        m_currentUser->SetMoney(m_currentUser->Money() + Number(record.coingained).value_or(0));
+        m_currentUser->SetMoney(m_currentUser->Money() + Count(record.coingained));
         // The server's total already holds the chest's gems.
         if (record.usergems)
             m_currentUser->SetGems(*record.usergems);
         else
-            m_currentUser->SetGems(m_currentUser->Gems() + Number(record.gemsGained).value_or(0));
+            m_currentUser->SetGems(m_currentUser->Gems() + Count(record.gemsGained));
     }
     for (const CardCharacter& card : record.charactor) {
-        const int count = static_cast<int>(Number(card.cardCount).value_or(0));
+        const int count = static_cast<int>(Count(card.cardCount));
         UpdateCharacter(card.cardId, [count](ZolviGameCharacterDetailsStruct& character) {
             character.m_currentXP += count;
         });
@@ -277,9 +276,8 @@ void MainApp::HandleOfferReceived(const CallbackValues& v) {
     if (!offer.chestData)
         record.chestBoxType = EChestType::eChestTypeOffer;
     record.slotType = ESlotType::eSlotTypeOffer;
-    const auto gems = offer.gems.empty() ? std::optional<std::int64_t>(0) : Number(offer.gems);
-    const auto chestGems =
-        record.gemsGained.empty() ? std::optional<std::int64_t>(0) : Number(record.gemsGained);
+    const auto gems = Amount(offer.gems);
+    const auto chestGems = Amount(record.gemsGained);
     if (!gems || !chestGems) {
         // Applying half an offer would leave the wallet wrong: none of it is.
         Log::Errorf("offers: an offer with unreadable gems is ignored: {} / {}", offer.gems,

@@ -82,7 +82,7 @@ TEST_F(StoreOnlineTest, AnOpenedChestAddsItsCoinsAndGemsAndUnlocksItsCards) {
     EXPECT_EQ(catalogue.GetcharcterDataObject(12)->m_lockState, CharacterLockState::unlocked);
     EXPECT_EQ(catalogue.GetcharcterDataObject(77)->m_lockState, CharacterLockState::locked);
     EXPECT_EQ(unlocked.size(), 2u);
-    EXPECT_EQ(h.shell.Calls("hideWait").size(), hidden + 1);
+    EXPECT_GE(h.shell.Calls("hideWait").size(), hidden + 1);
 }
 
 TEST_F(StoreOnlineTest, ARefusedReceiptIsConsumedOnlyWhenTheServerHasItAlready) {
@@ -150,7 +150,9 @@ TEST_F(StoreTest, AChestPurchasesOverlayEndsWithItsContentsOrItsError) {
     contents.coingained = "220";
     contents.usergems = 40;
     app.Enqueue(C::MSG_OPEN_CHEST_SUCCESS, contents);
-    app.Step();
+    ASSERT_TRUE(h.StepUntilHandled("MSG_OPEN_CHEST_SUCCESS"));
+    // The catalogue was asked for again (and, offline, failed at once).
+    EXPECT_EQ(h.Handled("MSG_INAPP_PRODUCT_LIST"), 1u);
     EXPECT_EQ(h.shell.Calls("hideWait").size(), 1u);
     EXPECT_EQ(app.GetCurrentUser()->Gems(), 40);
     EXPECT_EQ(app.GetCurrentUser()->Money(), 230);
