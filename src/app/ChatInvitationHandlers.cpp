@@ -144,8 +144,9 @@ void MainApp::HandleFriendInvitationReceived(const CallbackValues& v) {
         list.push_back(record);
         if (fresh) {
             if (auto* shell = Seam<Shell>::Instance())
-                shell->showInviteDialog(std::string(kInvitationHeading),
-                                        InvitationText(record->SenderName()), tableId, sender);
+                shell->showDialog(std::string(kInvitationHeading),
+                                  InvitationText(record->SenderName()), DialogType::INVITE, tableId,
+                                  sender, "", {});
         }
     }
     if (auto* hub = Hub())
@@ -171,9 +172,8 @@ void MainApp::HandleInvitationListRetrieved(const CallbackValues& v) {
         const auto sender = m_friendStore.GetFriendByJabberId(record->Sender().Str());
         record->SetSenderName(sender ? sender->FriendName() : record->SenderName());
         if (auto* shell = Seam<Shell>::Instance())
-            shell->showInviteDialog(std::string(kInvitationHeading),
-                                    InvitationText(record->SenderName()), record->TableId().Str(),
-                                    std::string());
+            shell->showDialog(std::string(kInvitationHeading), InvitationText(record->SenderName()),
+                              DialogType::INVITE, record->TableId().Str(), "", "", {});
     }
     OnInvitationListRetrieveSuccess.Raise();
 }

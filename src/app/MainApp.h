@@ -5,7 +5,6 @@
 #include "app/CallbackValues.h"
 #include "app/ControllerEvent.h"
 #include "app/LoadingProgress.h"
-#include "app/PictureCache.h"
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
 #include "core/DataBaseManager.h"
@@ -13,38 +12,42 @@
 #include "core/GuestAvatarData.h"
 #include "core/timers/TimerEx.h"
 #include "engine/Component.h"
-#include "protocol/meta/AchievementRecords.h"
-#include "protocol/meta/ArenaRecords.h"
-#include "protocol/meta/ChestInfoTaskData.h"
-#include "protocol/meta/GameInvitationData.h"
 #include "protocol/meta/GetPdmDataStruct.h"
-#include "protocol/meta/InAppProductStruct.h"
-#include "protocol/meta/OfferReceiveListener.h"
-#include "protocol/meta/PromotionalGame.h"
-#include "protocol/meta/PurchaseRecords.h"
 #include "protocol/meta/TournamentStruct.h"
-#include "records/GameMessageStruct.h"
-#include "records/GameStuffData.h"
-#include "records/GetGameMessageStruct.h"
-#include "records/LeaderboardItemInfo.h"
-#include "records/PlayerInfoData.h"
 #include "records/SeatInfoStruct.h"
 #include "records/TableData.h"
-#include "records/ZolviGameButtonsOrderStruct.h"
-#include "session/VCardGetData.h"
 #include "session/ZolviGameJabber.h"
 #include "xmpp/XmppError.h"
 #include "xmpp/client/XmppClientSettings.h"
 #include "xmpp/threads/ThreadExceptionHandler.h"
 
+// The friends, store, leaderboard and content areas.
+#include "app/PictureCache.h"
+#include "protocol/meta/AchievementRecords.h"
+#include "protocol/meta/ArenaRecords.h"
+#include "protocol/meta/ChestInfoTaskData.h"
+#include "protocol/meta/GameInvitationData.h"
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/OfferReceiveListener.h"
+#include "protocol/meta/PromotionalGame.h"
+#include "protocol/meta/PurchaseRecords.h"
+#include "records/GameMessageStruct.h"
+#include "records/GameStuffData.h"
+#include "records/GetGameMessageStruct.h"
+#include "records/LeaderboardItemInfo.h"
+#include "records/PlayerInfoData.h"
+#include "records/ZolviGameButtonsOrderStruct.h"
+#include "session/VCardGetData.h"
+
 #include <any>
 #include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <filesystem>
 
 namespace mavrel {
 
@@ -148,6 +151,36 @@ public:
     // Table requests the shell makes at login.
     void RejoinTable(const Jid& table, bool join);
 
+    // State predicates.
+    bool IsLoggedIn() const;
+    bool isLoggedOut() const;
+    bool IsLoggingIn() const;
+    bool isGuestLoggedIn() const;
+    std::optional<Jid> MyId() const;
+    bool IsMyId(const std::optional<Jid>& jid) const;
+    XmppState GetJabberState() const;
+
+    // Properties.
+    std::shared_ptr<CurrentUser> GetCurrentUserPtr() const { return m_currentUser; }
+    void SetCurrentUser(std::shared_ptr<CurrentUser> user);
+    FriendStore& GetFriendStoreRef() { return m_friendStore; }
+    ZolviGameJabber* GetJabber() const { return m_jabber.get(); }
+    const XmppClientSettings& GetConfig() const { return m_config; }
+    FBLoginStatus GetFbLogin() const { return FbLogin; }
+    bool IsApplicationRunningInBackground() const { return isApplicationRunningInBackground_; }
+    const std::vector<GetPdmDataStruct>& PdmList() const { return pdmList_; }
+    std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }
+    const std::optional<Jid>& TableReceivedId() const { return tableReceivedId_; }
+    bool IsActiveTableReceived() const { return isActiveTableReceived_; }
+    const LoadingProgress& Loading() const { return loading_; }
+    // Adds a loading step's share to the shell's bar, once per login.
+    void AdvanceLoading(LoadingStep step);
+
+    // CurrentSession.
+    CurrentUser* GetCurrentUser() override { return m_currentUser.get(); }
+    FriendStore* GetFriendStore() override { return &m_friendStore; }
+    bool isCurrentUser(std::string_view address) override;
+
     // Friends, chat, avatars and invitations (FriendHandlers.cpp,
     // ChatInvitationHandlers.cpp).
     void SendChatMessage(const Jid& jid, const std::string& msg);
@@ -232,36 +265,6 @@ public:
     std::int32_t LastMessageId() const { return lastMszId; }
     const std::vector<ZolviGameButtonsOrderStruct>& ButtonOrder() const { return buttonOrder_; }
 
-    // State predicates.
-    bool IsLoggedIn() const;
-    bool isLoggedOut() const;
-    bool IsLoggingIn() const;
-    bool isGuestLoggedIn() const;
-    std::optional<Jid> MyId() const;
-    bool IsMyId(const std::optional<Jid>& jid) const;
-    XmppState GetJabberState() const;
-
-    // Properties.
-    std::shared_ptr<CurrentUser> GetCurrentUserPtr() const { return m_currentUser; }
-    void SetCurrentUser(std::shared_ptr<CurrentUser> user);
-    FriendStore& GetFriendStoreRef() { return m_friendStore; }
-    ZolviGameJabber* GetJabber() const { return m_jabber.get(); }
-    const XmppClientSettings& GetConfig() const { return m_config; }
-    FBLoginStatus GetFbLogin() const { return FbLogin; }
-    bool IsApplicationRunningInBackground() const { return isApplicationRunningInBackground_; }
-    const std::vector<GetPdmDataStruct>& PdmList() const { return pdmList_; }
-    std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }
-    const std::optional<Jid>& TableReceivedId() const { return tableReceivedId_; }
-    bool IsActiveTableReceived() const { return isActiveTableReceived_; }
-    const LoadingProgress& Loading() const { return loading_; }
-    // Adds a loading step's share to the shell's bar, once per login.
-    void AdvanceLoading(LoadingStep step);
-
-    // CurrentSession.
-    CurrentUser* GetCurrentUser() override { return m_currentUser.get(); }
-    FriendStore* GetFriendStore() override { return &m_friendStore; }
-    bool isCurrentUser(std::string_view address) override;
-
     // Events (main thread).
     ControllerEvent<XmppState> OnJabberStateChange;
     ControllerEvent<const std::optional<Jid>&> OnActiveTableRetrieveSuccess;
@@ -277,6 +280,12 @@ public:
     ControllerEvent<const std::string&, const SeatInfoStruct&, bool>
         OnHandleTableSeatUpdateReceived;
     ControllerEvent<> OnHandleLeaveTableSuccess;
+    ControllerEvent<> OnCancelRematchSuccess;
+    ControllerEvent<const std::string&> OnCancelRematchError;
+    ControllerEvent<> OnJoinVariationTableInfoSuccess;
+    ControllerEvent<const std::string&> OnJoinVariationTableInfoError;
+    // The chest state, raised also when a result brings a chest.
+    ControllerEvent<const ChestInfoTaskData&> OnChestInfoSuccess;
     ControllerEvent<> OnFbLoginResult;
     ControllerEvent<> getPrivateInviteSuccess;
     ControllerEvent<> OnInvitationListRetrieveError;
@@ -297,7 +306,6 @@ public:
     ControllerEvent<const GameMessageStruct&> onChatDataBaseUpdated;
     ControllerEvent<> OnInvitationListRetrieveSuccess;
     // Store and chests.
-    ControllerEvent<const ChestInfoTaskData&> OnChestInfoSuccess;
     ControllerEvent<const OpenChestTaskData&> OnOpenChestSuccess;
     ControllerEvent<const std::vector<CardCharacter>&> OnCharUnlock;
     ControllerEvent<const std::string&> OnUnlockSuccess;
@@ -517,6 +525,13 @@ private:
     std::vector<GetPdmDataStruct> pdmList_;
     std::shared_ptr<TournamentStruct> tournamentInfo_;
     LoadingProgress loading_;
+    std::uint64_t vcardToken_ = 0;
+    TutorialFeed* m_tutorialManager = nullptr;
+    std::vector<std::uint64_t> tutorialTokens_;
+    // The engine had closed for a failed ping or time-out at the last close.
+    bool pingFailedAtClose_ = false;
+
+    // Friends, store, leaderboard and content (their handler files).
     PictureCache pictures_;
     std::vector<std::shared_ptr<GameInvitationData>> m_gameInvitationList;
     std::optional<ChestInfoTaskData> m_chestInfo;
@@ -530,11 +545,6 @@ private:
     std::vector<GetArenaDetailStruct> arenaDetail;
     std::vector<AcheivementDetailInfoStruct> AchievemenatData;
     std::vector<ZolviGameButtonsOrderStruct> buttonOrder_;
-    std::uint64_t vcardToken_ = 0;
-    TutorialFeed* m_tutorialManager = nullptr;
-    std::vector<std::uint64_t> tutorialTokens_;
-    // The engine had closed for a failed ping or time-out at the last close.
-    bool pingFailedAtClose_ = false;
 };
 
 }  // namespace mavrel

@@ -2,10 +2,7 @@
 
 #include "app/Seam.h"
 #include "device/Event.h"
-#include "protocol/meta/PromotionalGame.h"
-#include "protocol/meta/TournamentInfoListenerTask.h"
 #include "records/GameStartStruct.h"
-#include "records/PlayerInfoData.h"
 #include "records/PlayerLeaveStruct.h"
 #include "records/PlayerSpawnInfo.h"
 #include "records/SeatInfoStruct.h"
@@ -20,6 +17,14 @@
 #include <vector>
 
 namespace mavrel {
+
+struct PlayerInfoData;
+struct PromotionalGame;
+struct TournamentInfoStruct;
+
+struct PlayerInfoData;
+struct PromotionalGame;
+struct TournamentInfoStruct;
 
 // The match hub the controller hands table and battle callbacks to on the
 // main thread. It compares table-scoped callbacks with the running match

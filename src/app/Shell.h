@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Seam.h"
+#include "device/Event.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,29 @@ enum class DialogType {
     EARLY_ACCESS = 14,
 };
 
+// A button a dialog shows, in list order.
+enum class DialogButtonType {
+    OK = 0,
+    CANCEL = 1,
+    ACCEPT = 2,
+    REJECT = 3,
+    BUY_COINS = 4,
+    BUY_GEMS = 5,
+    WATCH_VIDEO = 6,
+    EXIT = 7,
+    RETRY = 8,
+    LOGIN = 9,
+    CANCEL_GREEN = 10,
+    LOGIN_AS_GUEST = 11,
+    RETRY_GOOGLELOGIN = 12,
+};
+
 enum class NotificationType { GENERAL = 0, REMATCH = 1 };
+
+// The screen the main menu opens on.
+enum class ScreenEnum { MAIN_MENU = 0, SHOP = 1, TOURNAMENT = 2, INAPP = 3 };
+
+class WebViewManager;
 
 // What the controller asks of the application shell: overlays, dialogs,
 // loading texts and the data-loading bar, and the scene decisions after a
@@ -42,12 +65,8 @@ public:
                             DialogType type) = 0;
     virtual void showNotification(const std::string& text, bool autoHide,
                                   NotificationType type) = 0;
-    // An invitation dialog: the dialog manager answers it for that table
-    // and, when known, that player (empty otherwise).
-    virtual void showInviteDialog(const std::string& heading, const std::string& text,
-                                  const std::string& /*tableId*/, const std::string& /*player*/) {
-        showDialog(heading, text, DialogType::INVITE);
-    }
+    // Sets up the store's billing once the catalogue offers gem packs.
+    virtual void InitStore() {}
     // Queues a notice that shows once the lobby's loading bar is full.
     virtual void queueAdminMessage(const std::string& header, const std::string& message,
                                    const std::string& msgType) = 0;
@@ -61,9 +80,68 @@ public:
     virtual int ActiveSceneIndex() = 0;
     // The data-loading panel's fill, 1.0 when full.
     virtual float DataLoadingFill() = 0;
-    // Sets up the store's billing once the catalogue offers gem packs.
-    virtual void InitStore() {}
+
+    // What the platform services ask of the shell. Each has a harmless
+    // default so that a fake overrides only what its test looks at.
+
+    // The one entry for every modal dialog, with its address, player,
+    // product and buttons.
+    virtual void showDialog(const std::string& heading, const std::string& text, DialogType type,
+                            const std::string& /*url*/, const std::string& /*playerId*/,
+                            const std::string& /*inappId*/,
+                            const std::vector<DialogButtonType>& /*buttons*/) {
+        showDialog(heading, text, type);
+    }
+    // The web view of the notification canvas, or nullptr.
+    virtual WebViewManager* getWebView() { return nullptr; }
+    // An exception caught elsewhere, as text.
+    virtual void HandleException(const std::string& /*text*/) {}
+    // Raises the shell's inventory-received event.
+    virtual void FireInventoryReceived() {}
+    // Starts the login when the controller is logged out.
+    virtual void startLogin() {}
+
+    // The deep-link targets, each a plain forward to a lobby screen.
+    virtual void openMenu() {}
+    virtual void openCharDeatil(int /*id*/) {}
+    virtual void playGame() {}
+    virtual void chalangeFriend() {}
+    virtual void openLeaderBoard() {}
+    virtual void openAchivement() {}
+    virtual void openGameMessage() {}
+    virtual void openBattleReport() {}
+    virtual void joinTournamnet() {}
+    virtual void openOffer() {}
+    virtual void FBLoginDeepLink() {}
+
+    // Raised 2 s after the lobby's main panel is shown; the deep-link reader
+    // performs the stored link then.
+    Event<Shell*> ProcessDeepLinkAction;
+
+    // Table and match requests. Each does nothing unless the shell overrides
+    // it, so a shell built before them still links.
+    // A dialog with these buttons in this order instead of its type's own.
+    virtual void showDialogWithButtons(const std::string& heading, const std::string& text,
+                                       DialogType type,
+                                       const std::vector<DialogButtonType>& buttons) {
+        showDialog(heading, text, type, "", "", "", buttons);
+    }
+    virtual void hideNotification(NotificationType /*type*/) {}
+    // Starts loading the battle scene in the background, held before
+    // activation until the match hub shows the table.
+    virtual void switchToMavrelScene() {}
+    virtual void switchCurrentScreenOnMainMenu(ScreenEnum /*screen*/) {}
+    // Loads the scene of that build index now (0 is the lobby).
+    virtual void loadScene(int /*index*/) {}
+    // A plain alert with one text.
+    virtual void showAlertDialog(const std::string& /*text*/) {}
 };
+
+// Shows an auto-hiding general notification when a shell is registered.
+inline void NotifyGeneral(const std::string& text) {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showNotification(text, true, NotificationType::GENERAL);
+}
 
 // Hides the waiting overlay when a shell is registered.
 inline void HideWaitingOverlay() {

@@ -296,7 +296,7 @@ void MainApp::HandleOfferReceived(const CallbackValues& v) {
             inAppProductStruct->setPurchaseStateTrue(offer.productId);
         OnOfferBuyReceive.Raise(offer.productId);
         if (auto* analytics = Seam<Analytics>::Instance())
-            analytics->LogOfferReceived(offer.productId);
+            analytics->LogOfferReceived();
     }
 }
 
