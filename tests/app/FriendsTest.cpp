@@ -279,5 +279,21 @@ TEST_F(FriendsTest, AVCardPictureIsStoredWithItsHashAndShown) {
     EXPECT_TRUE(app.isPicNeededDownload("bo@chat.test", "h3"));
 }
 
+TEST_F(FriendsTest, ALogoutForgetsInvitationsChestsAndTheListRequest) {
+    Invite("table7@game.chat.test", "500", false);
+    app.Enqueue(C::MSG_CHEST_INFO_SUCCESS, ChestInfoTaskData{});
+    app.Step();
+    ASSERT_TRUE(app.ChestInfo());
+    EXPECT_TRUE(app.GetGameInvitationsList());
+    app.Step();
+
+    app.Enqueue(C::MSG_LOGGEDOUT, ERROR_NONE, 0, false, true, false);
+    app.Step();
+    EXPECT_TRUE(app.getGamesList().empty());
+    EXPECT_FALSE(app.ChestInfo());
+    // The next login may ask for the invitation list again.
+    EXPECT_TRUE(app.GetGameInvitationsList());
+}
+
 }  // namespace
 }  // namespace mavrel
