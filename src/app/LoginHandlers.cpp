@@ -228,8 +228,10 @@ void MainApp::getFeedFromServer() {
 }
 
 void MainApp::GetInAppProductList() {
-    if (m_jabber)
+    if (CanPost())
         m_jabber->getInAppProductList(kPlatform);
+    else  // as a failed catalogue request: nothing waits for it
+        Enqueue(CallbackMessages::MSG_INAPP_PRODUCT_LIST, std::optional<InAppProductStruct>());
 }
 
 void MainApp::SetPushToken() {

@@ -86,6 +86,7 @@ void MainApp::ClearAfterLogout() {
     VCardManager::Clear();
     gotinvitationList_ = false;
     m_friendStore.ClearStore();
+    ClearAreaCaches();
     CharacterUIManager::Instance().clearAll();
     ClearTableState();
     if (auto* shell = Seam<Shell>::Instance())

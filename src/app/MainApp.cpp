@@ -72,11 +72,8 @@ void MainApp::Initialize() {
             Log::Errorf("cannot create the avatar folder: {}", ec.message());
     }
     VCardManager::OnGetVCard.Remove(vcardToken_);
-    vcardToken_ =
-        VCardManager::OnGetVCard.Add([this](void*, const GenericEventArgs1<VCardGetData>& e) {
-            if (m_jabber)
-                m_jabber->GetVCard(e.data_.UserId, "", e.data_.Hash, e.data_.Domain);
-        });
+    vcardToken_ = VCardManager::OnGetVCard.Add(
+        [this](void*, const GenericEventArgs1<VCardGetData>& e) { OnGetVCard(e.data_); });
     retryLoginCount = 0;
 }
 

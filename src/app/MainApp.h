@@ -31,6 +31,24 @@
 #include "xmpp/client/XmppClientSettings.h"
 #include "xmpp/threads/ThreadExceptionHandler.h"
 
+// The friends, store, leaderboard and content areas.
+#include "app/PictureCache.h"
+#include "protocol/meta/AchievementRecords.h"
+#include "protocol/meta/ArenaRecords.h"
+#include "protocol/meta/ChestInfoTaskData.h"
+#include "protocol/meta/GameInvitationData.h"
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/OfferReceiveListener.h"
+#include "protocol/meta/PromotionalGame.h"
+#include "protocol/meta/PurchaseRecords.h"
+#include "records/GameMessageStruct.h"
+#include "records/GameStuffData.h"
+#include "records/GetGameMessageStruct.h"
+#include "records/LeaderboardItemInfo.h"
+#include "records/PlayerInfoData.h"
+#include "records/ZolviGameButtonsOrderStruct.h"
+#include "session/VCardGetData.h"
+
 #include <any>
 #include <atomic>
 #include <cstdint>
@@ -40,6 +58,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <filesystem>
 
 namespace mavrel {
 
@@ -243,6 +263,90 @@ public:
     FriendStore* GetFriendStore() override { return &m_friendStore; }
     bool isCurrentUser(std::string_view address) override;
 
+    // Friends, chat, avatars and invitations (FriendHandlers.cpp,
+    // ChatInvitationHandlers.cpp).
+    void SendChatMessage(const Jid& jid, const std::string& msg);
+    std::vector<GameMessageStruct> getAllChatMessages(const std::string& friendJid);
+    std::vector<GameMessageStruct> getUnreadMessage();
+    void markMessagesFromFriendAsRead(const std::string& senderJid);
+    void markMessagesIdAsRead(const std::string& messageID);
+    void markAllMessagesAsRead();
+    void addChatToDataBase(const std::string& sender, const std::string& receiver,
+                           const std::string& playerName, GameMessageType type,
+                           const std::string& msg, bool read);
+    void updateChatInDataBase(const std::string&) {}
+    void updateChatInDataBase(const std::string&, int) {}
+    // Asks for the invitation list once per login; false afterwards.
+    bool GetGameInvitationsList();
+    const std::vector<std::shared_ptr<GameInvitationData>>& getGamesList() const {
+        return m_gameInvitationList;
+    }
+    // The cached picture of a seated player, or none.
+    std::optional<std::vector<std::uint8_t>> GetPlayerVCard(const std::string& id);
+    bool isPicNeededDownload(const std::string& fbID, const std::string& hashNew);
+    void downloadFacebookPicFromURL(const std::string& Url, const Jid& jidObj,
+                                    const std::string& fileName, const std::string& hash,
+                                    bool ifFileToBeSave = true,
+                                    bool ifVCardManagerToBeUpdated = true);
+    void updateUserGuestAvtar();
+    bool updateImage() { return true; }
+    // The avatar cache file of an address: the current user's own file
+    // carries the account's prefix.
+    std::filesystem::path AvatarFile(const std::string& address, bool ownFile) const;
+    // The account prefix of the current user's own avatar file.
+    std::string AvatarPrefix() const;
+    PictureCache& Pictures() { return pictures_; }
+
+    // Store, chests and purchases (StoreHandlers.cpp).
+    void getChestInfo();
+    void openChest(const std::string& chestId, const std::string& identifire);
+    void UnlockChest(const std::string& chestId);
+    void SendCharacterPurchase(const ConsumeCharacterProductStruct& info);
+    void SendConvertGemsPurchase(const PurchaseCoinFromGemsStruct& info);
+    void SendChestPurchase(const ConsumeChestProductStruct& info);
+    void SendWatchVedio(const std::string& PlateForm, const std::string& Version);
+    void SendPacketForVideo(AdEventType adEvent);
+    void SendPaymentReceiptToServer(const std::string& productId, const std::string& receipt,
+                                    const std::string& signature);
+    void PurchaseTheme(const std::string& tableId, int index);
+    void sendConsumeProductToServer() {}
+    void CheckOwnedProducts() {}
+    void FireCrownChestUpdate() { OnHandleCrownChestUpdate.Raise(); }
+    void dowloadPromoImages(const std::vector<PromotionalGame>& games);
+    const std::optional<ChestInfoTaskData>& ChestInfo() const { return m_chestInfo; }
+    const std::optional<InAppProductStruct>& Products() const { return inAppProductStruct; }
+    const std::string& UnlockedChestId() const { return m_chestId; }
+
+    // Leaderboard, wallet push and server lists (LeaderboardHandlers.cpp).
+    void getLeaderBoard(bool isForceRef);
+    const std::vector<LeaderboardItemInfo>& getFBConnFrndList() const { return fbConnFrnd; }
+    void getLeaderboardFriendTableInfo(const std::string& jabberId);
+    void GetPdmsList();
+    void UpdateApplicationTile() {}
+    const PlayerInfoData& TournamentInfoData() const { return tournamentInfoData_; }
+
+    // Progress and content (ContentHandlers.cpp).
+    void getGameStuff();
+    void getGameMessage();
+    void getArenaDetails();
+    void getCharacterDetails();
+    void OnGetAchievementData();
+    void GetTournamentList();
+    void OnClaimAchievmant(const std::string& id);
+    void notifyTutorialEnd();
+    void endTutorial() { notifyTutorialEnd(); }
+    const std::vector<AcheivementDetailInfoStruct>& getAchievementData() const {
+        return AchievemenatData;
+    }
+    const std::vector<GetArenaDetailStruct>& getArenaDetail() const { return arenaDetail; }
+    bool isApplicationRunningInBackground() const { return isApplicationRunningInBackground_; }
+    void showNotification(const std::string&) {}
+    void handleDataLoading() {}
+    const std::optional<GameStuffData>& GameStuff() const { return m_gameStuffData; }
+    const GetGameMessageStruct& GameMessages() const { return m_gameMessageData; }
+    std::int32_t LastMessageId() const { return lastMszId; }
+    const std::vector<ZolviGameButtonsOrderStruct>& ButtonOrder() const { return buttonOrder_; }
+
     // Events (main thread).
     ControllerEvent<XmppState> OnJabberStateChange;
     ControllerEvent<const std::optional<Jid>&> OnActiveTableRetrieveSuccess;
@@ -279,6 +383,36 @@ public:
     ControllerEvent<const std::string&, bool> OnHandlePurchaseChestError;
     ControllerEvent<> OnInMaintainanceMode;
     ControllerEvent<const std::string&> PropertyChanged;
+    // Friends, chat, avatars and invitations.
+    ControllerEvent<const std::string&, const std::vector<std::uint8_t>&> OnGetVcardSuccess;
+    ControllerEvent<const GameMessageStruct&> onChatDataBaseUpdated;
+    ControllerEvent<> OnInvitationListRetrieveSuccess;
+    // Store and chests.
+    ControllerEvent<const OpenChestTaskData&> OnOpenChestSuccess;
+    ControllerEvent<const std::vector<CardCharacter>&> OnCharUnlock;
+    ControllerEvent<const std::string&> OnUnlockSuccess;
+    ControllerEvent<> OnProductsReceived;
+    ControllerEvent<const std::string&> OnOfferBuyReceive;
+    ControllerEvent<const ConsumeCharacterProductStruct&> OnHandlePurchaseCharacterSuccess;
+    ControllerEvent<const PurchaseCharacterErrorStruct&> OnHandlePurchaseCharacterError;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinSuccess;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinError;
+    ControllerEvent<const ConsumeChestProductStruct&> OnHandlePurchaseChestSuccess;
+    // Leaderboard and wallet.
+    ControllerEvent<const std::vector<std::shared_ptr<Friend>>&> OnLeaderBoardSuccess;
+    ControllerEvent<const PlayerTableInfo&> OnLeaderBoardPlayerInfoRetrieved;
+    ControllerEvent<const AdminMessageStruct&> OnAdminMsgReceived;
+    ControllerEvent<> OnHandleCrownChestUpdate;
+    ControllerEvent<bool> OnTournamentEnableChange;
+    // Progress and content.
+    ControllerEvent<const GameStuffData&> OnGameStuffSuccess;
+    ControllerEvent<const std::vector<GetArenaDetailStruct>&> OnGetArenaSuccess;
+    ControllerEvent<std::int32_t> OnArenaImageDownload;
+    ControllerEvent<std::int32_t> OnMsgImageDownload;
+    ControllerEvent<std::int32_t> OnRuleImageDownload;
+    ControllerEvent<const std::vector<AcheivementDetailInfoStruct>&> OnAchieveCompSuccess;
+    ControllerEvent<const std::vector<CompleteAchievementInfoStruct>&>
+        OnAchievementCompleteReceived;
 
 private:
     friend struct CallbackRow;
@@ -452,6 +586,28 @@ private:
     // reading them, nothing changes.
     void HandleNothing(const CallbackValues& v);
 
+    // Helpers of the areas above.
+    // False (and the error raised through its callback) when no network
+    // thread exists, so nothing waits for an answer that cannot come.
+    bool CanPost() const;
+    void OnGetVCard(const VCardGetData& data);
+    void HandleFriendPicture(const std::string& fbId, const std::string& hash,
+                             const std::optional<std::vector<std::uint8_t>>& image);
+    void HandleFriendPresence(const FriendInfo& info);
+    // Ends a failed picture download's fetch after a pause.
+    engine::Routine EndFetchLater(std::string id, std::string hash);
+    void ShowFriendPicture(const FriendInfo& entry, bool own);
+    void ApplyOpenedChest(OpenChestTaskData record);
+    void ConsumePurchase(const std::string& productId);
+    void ApplyLeaderBoard(const std::vector<LeaderboardItemInfo>& rows);
+    // Empties what this login's replies filled, at logout.
+    void ClearAreaCaches();
+    void ApplyWallet(const PlayerInfoData& info);
+    enum class PictureKind { Arena, Message, Rule, Promotion };
+    // Fetches the picture unless its file holds what the address names.
+    void FetchContentPicture(PictureKind kind, const std::string& key, const std::string& url,
+                             std::int32_t eventValue);
+
     XmppClientSettings m_config;
     bool configMade_ = false;
     std::unique_ptr<ZolviGameJabber> m_jabber;
@@ -528,6 +684,18 @@ private:
     std::shared_ptr<VirtualGiftsStore> GiftStore;
     GameDealerStoreStruct m_dealersStore;
     std::vector<Variation> Variations;
+    // Friends, store, leaderboard and content (their handler files).
+    PictureCache pictures_;
+    std::vector<std::shared_ptr<GameInvitationData>> m_gameInvitationList;
+    std::string m_chestId;
+    std::optional<InAppProductStruct> inAppProductStruct;
+    std::vector<LeaderboardItemInfo> fbConnFrnd;
+    PlayerInfoData tournamentInfoData_;
+    GetGameMessageStruct m_gameMessageData;
+    std::int32_t lastMszId = 0;
+    std::vector<GetArenaDetailStruct> arenaDetail;
+    std::vector<AcheivementDetailInfoStruct> AchievemenatData;
+    std::vector<ZolviGameButtonsOrderStruct> buttonOrder_;
 };
 
 }  // namespace mavrel

@@ -33,6 +33,7 @@ struct PlayerInfoData;
 struct PromotionalGame;
 struct TutorialEventStruct;
 struct ZolviGameLevelStruct;
+struct TournamentInfoStruct;
 
 // The match hub the controller hands table and battle callbacks to on the
 // main thread. It compares table-scoped callbacks with the running match
@@ -62,6 +63,8 @@ public:
 
     virtual void OnMessageReceived(const Jid& from, const std::string& text,
                                    MessageReceivedType type, bool delayed) = 0;
+    // The tournament list arrived.
+    virtual void onTournamentInfoReceived(const TournamentInfoStruct& /*info*/) {}
     virtual void OnTableInformationReceived(const ZolviGameTableInfoStruct& table) = 0;
     virtual void OnTableSeatUpdateReceived(const std::string& tableId, const SeatInfoStruct& seat,
                                            bool killed) = 0;

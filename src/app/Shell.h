@@ -65,6 +65,8 @@ public:
                             DialogType type) = 0;
     virtual void showNotification(const std::string& text, bool autoHide,
                                   NotificationType type) = 0;
+    // Sets up the store's billing once the catalogue offers gem packs.
+    virtual void InitStore() {}
     // Queues a notice that shows once the lobby's loading bar is full.
     virtual void queueAdminMessage(const std::string& header, const std::string& message,
                                    const std::string& msgType) = 0;

@@ -13,6 +13,7 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kWallet = "prux:iq:updatemoney";
+constexpr std::string_view kPayment = "zolvi:iq:payment";
 
 // Requests after whose answer the player's wallet has changed.
 bool ChangesWallet(std::string_view ns) {
@@ -36,6 +37,22 @@ std::unique_ptr<XmlElement> Parsed(const std::string& text) {
     return builder.ReleaseBuiltElement();
 }
 
+// The refusal of a receipt whose token the fixtures list; nullptr otherwise.
+const ReceiptRefusal* RefusalOf(const MetaFixture& f, const XmlElement& iq) {
+    if (f.ns != kPayment)
+        return nullptr;
+    const XmlElement* query = iq.FirstWithNamespace(kPayment);
+    const XmlElement* token =
+        query != nullptr ? query->FirstNamed(QName(true, kPayment, "token")) : nullptr;
+    if (token == nullptr)
+        return nullptr;
+    for (const ReceiptRefusal& r : ReceiptRefusalFixtures()) {
+        if (token->BodyText() == r.token)
+            return &r;
+    }
+    return nullptr;
+}
+
 const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) {
     auto it = std::find_if(list.begin(), list.end(), [ns](const auto& f) { return f.ns == ns; });
     return it != list.end() ? &*it : nullptr;
@@ -46,9 +63,17 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
     for (const MetaFixture& f : MetaReplyFixtures()) {
         server.SetResponder(std::string(f.ns), [&server, &f, gameDomain](const XmlElement& iq) {
             auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
-            reply->AddAttr(XmppConstants::QN_TYPE, "result");
             reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
             reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
+            if (const ReceiptRefusal* refused = RefusalOf(f, iq)) {
+                reply->AddAttr(XmppConstants::QN_TYPE, "error");
+                auto error = std::make_unique<XmlElement>(XmppConstants::QN_ERROR);
+                error->AddAttr(XmppConstants::QN_CODE, std::string(refused->code));
+                error->SetBodyText(std::string(refused->text));
+                reply->AddElement(std::move(error));
+                return reply;
+            }
+            reply->AddAttr(XmppConstants::QN_TYPE, "result");
             if (auto query = Parsed(QueryText(f)))
                 reply->AddElement(std::move(query));
             if (ChangesWallet(f.ns)) {

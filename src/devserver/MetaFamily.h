@@ -11,7 +11,8 @@ namespace mavrel {
 // (chests, catalogue, purchases, upgrade, videos, receipts, tournaments,
 // achievements, arenas, theme and dealer stores) with its sample reply from
 // the fixtures, and after a purchase or a receipt it pushes the player's new
-// wallet. Replies and pushes come from the game component's address.
+// wallet; it refuses the receipts its fixtures list with their error code.
+// Replies and pushes come from the game component's address.
 class MetaFamily {
 public:
     static void Install(DevServer& server, const std::string& gameDomain);

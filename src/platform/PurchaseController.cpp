@@ -5,7 +5,6 @@
 #include "app/Shell.h"
 #include "device/Config.h"
 #include "device/Log.h"
-#include "platform/PaymentReceipt.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,7 +15,7 @@ PurchaseController::PurchaseController()
     : sender_([](const std::string& productId, const std::string& receipt,
                  const std::string& signature) {
           if (MainApp::m_mainApp != nullptr)
-              SendPaymentReceiptToServer(*MainApp::m_mainApp, productId, receipt, signature);
+              MainApp::m_mainApp->SendPaymentReceiptToServer(productId, receipt, signature);
       }) {}
 
 PurchaseController::~PurchaseController() {

@@ -50,6 +50,11 @@ bool Jabber::Post(std::int32_t id, std::shared_ptr<MessageData> data) {
     return true;
 }
 
+bool Jabber::HasNetworkThread() const {
+    std::lock_guard guard(lock_);
+    return iMainThread_ != nullptr;
+}
+
 bool Jabber::SendToNetworkThread(MessageHandler* handler, std::int32_t id) {
     std::shared_ptr<TalkThread> thread;
     {

@@ -95,6 +95,8 @@ public:
                                     const std::string& productId, const std::string& receipt,
                                     const std::string& version, const std::string& signature);
     void GetTournamentData();
+    // Whether a login made a network thread that has not been retired.
+    bool HasNetworkThread() const;
 
     // Runs the handler on the network thread and waits; false when there is
     // no network thread or it did not run.

@@ -107,6 +107,31 @@ public:
     std::vector<std::string> users;
 };
 
+// A match hub that takes every callback and does nothing; fakes override
+// what their test looks at.
+class QuietHub : public MatchHub {
+public:
+    void OnMessageReceived(const Jid&, const std::string&, MessageReceivedType, bool) override {}
+    void OnTableInformationReceived(const ZolviGameTableInfoStruct&) override {}
+    void OnTableSeatUpdateReceived(const std::string&, const SeatInfoStruct&, bool) override {}
+    void OnTableLeaveReceived(const std::string&, const std::string&) override {}
+    void OnLeaderPlayerReceived(const std::string&, const std::string&) override {}
+    void handleTablePlayerMoneyUpdateReceived(const std::string&, const std::string&,
+                                              const std::string&) override {}
+    void OnWinnerReceived(const ZolviGameResultStruct&) override {}
+    void OnPlayerLeaveTableSuccess(const PlayerLeaveStruct&) override {}
+    void OnPlayerLeaveTableError(const std::string&) override {}
+    void OnStartGameReceived(const GameStartStruct&) override {}
+    void OnPlayerSpawnReceived(const PlayerSpawnInfo&) override {}
+    void OnPlayerSpawnSuccess(const PlayerSpawnInfo&) override {}
+    void HandleTimeSyncReceived(std::int32_t) override {}
+    void OnPlayAgainReceived(const Jid&, const std::string&) override {}
+    void OnPlayAgainSuccess(const Jid&) override {}
+    void OnPlayAgainError(const Jid&, const std::string&) override {}
+    void OnCancelRematchSuccess() override {}
+    void OnCancelRematchError() override {}
+};
+
 // The controller on the engine's long-lived object, with the settings, the
 // device id and the shell's services faked. With a server it points the
 // connection settings at it.

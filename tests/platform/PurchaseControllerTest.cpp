@@ -196,9 +196,8 @@ TEST(PurchaseReceiptTest, AnOwnedPurchasesReceiptReachesTheServer) {
 
 // The whole road: the controller consumes a purchase the server accepted or
 // already holds ("409"), and the store's answer sends the next receipt; a
-// receipt the server refuses otherwise stays owned. Enabled once the
-// controller's payment handlers call its Purchases.
-TEST(PurchaseReceiptTest, DISABLED_AcceptedAndAlreadyHeldReceiptsAreConsumedInOrder) {
+// receipt the server refuses otherwise stays owned.
+TEST(PurchaseReceiptTest, AcceptedAndAlreadyHeldReceiptsAreConsumedInOrder) {
     FakeBilling billing;
     StoreServer peer;
     // Answers, in turn: already held, accepted, refused.
