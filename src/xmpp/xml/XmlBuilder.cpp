@@ -42,14 +42,14 @@ std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std:
         pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
         return nullptr;
     }
-    auto element = std::make_unique<XmlElement>(elementName);
+    auto element = std::make_unique<XmlElement>(std::move(elementName));
     for (const auto& [attName, value] : atts) {
         QName n = pctx.ResolveQName(attName, true);
         if (n == XmlElement::QN_EMPTY) {
             pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
             return nullptr;
         }
-        element->AddAttr(n, std::string(value));
+        element->AddAttr(std::move(n), std::string(value));
     }
     // "a:x" and "b:x" with a and b bound to one namespace are one name.
     if (HasDuplicate(*element, atts.size())) {

@@ -121,34 +121,43 @@ public:
                 stack_.AddXmlns(a->Name().LocalPart(), a->Value());
             }
         }
-        std::vector<std::pair<std::string, std::string>> added;
+        // Used as a stack, so nested elements share its storage.
+        const std::size_t firstAdded = added_.size();
         if (auto p = stack_.AddNewPrefix(element.Name().Namespace(), false); p.second) {
-            added.emplace_back(std::move(p.first), element.Name().Namespace());
+            added_.emplace_back(std::move(p.first), element.Name().Namespace());
         }
         for (const XmlAttr* a = element.FirstAttr(); a != nullptr; a = a->NextAttr()) {
             if (auto p = stack_.AddNewPrefix(a->Name().Namespace(), true); p.second) {
-                added.emplace_back(std::move(p.first), a->Name().Namespace());
+                added_.emplace_back(std::move(p.first), a->Name().Namespace());
             }
         }
         pout_ += '<';
-        pout_ += stack_.FormatQName(element.Name(), false);
+        const std::string_view prefix = PrefixOf(element.Name(), false);
+        AppendName(prefix, element.Name());
         for (const XmlAttr* a = element.FirstAttr(); a != nullptr; a = a->NextAttr()) {
             pout_ += ' ';
-            pout_ += stack_.FormatQName(a->Name(), true);
+            AppendName(PrefixOf(a->Name(), true), a->Name());
             pout_ += "=\"";
             XmlPrinter::PrintQuotedValue(pout_, a->Value());
             pout_ += '"';
         }
-        for (const auto& [prefix, ns] : added) {
-            pout_ += prefix.empty() ? " xmlns" : " xmlns:" + prefix;
+        for (std::size_t i = firstAdded; i < added_.size(); ++i) {
+            pout_ += " xmlns";
+            if (!added_[i].first.empty()) {
+                pout_ += ':';
+                pout_ += added_[i].first;
+            }
             pout_ += "=\"";
-            XmlPrinter::PrintQuotedValue(pout_, ns);
+            XmlPrinter::PrintQuotedValue(pout_, added_[i].second);
             pout_ += '"';
         }
+        added_.resize(firstAdded);
         if (element.FirstChild() == nullptr) {
             pout_ += "/>";
         } else {
             pout_ += '>';
+            // The children's scopes may move the stack's texts: keep a copy.
+            const std::string endPrefix(prefix);
             for (const XmlChild* c = element.FirstChild(); c != nullptr; c = c->NextChild()) {
                 if (c->IsText()) {
                     XmlPrinter::PrintBodyText(pout_, c->AsText()->Text());
@@ -157,15 +166,28 @@ public:
                 }
             }
             pout_ += "</";
-            pout_ += stack_.FormatQName(element.Name(), false);
+            AppendName(endPrefix, element.Name());
             pout_ += '>';
         }
         stack_.PopFrame();
     }
 
 private:
+    std::string_view PrefixOf(const QName& name, bool isAttr) const {
+        return stack_.PrefixViewForNs(name.Namespace(), isAttr).value_or(std::string_view());
+    }
+    void AppendName(std::string_view prefix, const QName& name) {
+        if (!prefix.empty()) {
+            pout_ += prefix;
+            pout_ += ':';
+        }
+        pout_ += name.LocalPart();
+    }
+
     std::string& pout_;
     XmlnsStack stack_;
+    // Declarations a start tag adds: (prefix, namespace).
+    std::vector<std::pair<std::string, std::string_view>> added_;
 };
 
 }  // namespace
