@@ -102,7 +102,7 @@ struct Expat::Callbacks {
         const std::string_view tag(name);
         // The end tag repeats the name: it is measured once, here.
         self.nameLengths_.push_back(tag.size());
-        self.DeliverStart(tag, self.atts_);
+        self.DeliverStart(tag, self.atts_, declarations);
     }
 
     static void End(void* user, const XML_Char* name) {
@@ -262,8 +262,8 @@ void Expat::FlushText() {
     pendingCdata_ = false;
 }
 
-void Expat::DeliverStart(std::string_view name, XmlAttributes atts) {
-    sink_->ReadStart(name, atts);
+void Expat::DeliverStart(std::string_view name, XmlAttributes atts, std::size_t declarations) {
+    sink_->ReadStart(name, atts, declarations);
     if (listenStart_) {
         OnStartElement(StartElementEventArgs(std::string(name), CopyAtts(atts)));
     }
@@ -320,7 +320,11 @@ void Expat::OnMessage(Message& pmsg) {
                 const StartElementEventArgs& e = d->data();
                 std::vector<std::pair<std::string_view, std::string_view>> views(e.atts.begin(),
                                                                                  e.atts.end());
-                sink_->ReadStart(e.name, views);
+                std::size_t declarations = 0;
+                for (const auto& a : e.atts) {
+                    declarations += IsDeclaration(a.first.c_str()) ? 1 : 0;
+                }
+                sink_->ReadStart(e.name, views, declarations);
                 OnStartElement(e);
             }
             break;

@@ -20,9 +20,15 @@ namespace {
 // thread for its owner.
 std::atomic<std::uint64_t> gNextThreadId{1};
 
-std::uint64_t ThisThreadId() {
-    thread_local const std::uint64_t id = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
-    return id;
+// Set when the thread makes its first block: a thread that made none owns
+// none, and its 0 matches no block.
+thread_local std::uint64_t tThreadId = 0;
+
+std::uint64_t NewBlockOwner() {
+    if (tThreadId == 0) {
+        tThreadId = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
+    }
+    return tThreadId;
 }
 
 // Most nodes die on the thread that carved them, while their block is still
@@ -123,7 +129,7 @@ void* XmlNodeArena::Allocate(std::size_t size) {
     }
     if (b == nullptr) {
         (void)&tOwner;  // registers the hand-back at thread exit
-        b = new Block(ThisThreadId());
+        b = new Block(NewBlockOwner());
         tCurrent = b;
     }
     unsigned char* at = b->bytes + b->used;
@@ -145,7 +151,7 @@ void XmlNodeArena::Free(void* node) noexcept {
         return;
     }
     // Only the owner reads `retired`, so the owner test comes first.
-    if (b->owner == ThisThreadId() && !b->retired) {
+    if (b->owner == tThreadId && !b->retired) {
         ++b->freedHere;
         return;
     }

@@ -45,13 +45,13 @@ public:
     }
     std::string ErrorMessage() const override { return message; }
 
-    void ReadStart(std::string_view name, XmlAttributes atts) override {
+    void ReadStart(std::string_view name, XmlAttributes atts, std::size_t declarations) override {
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }
         ++depth_;
         bool declares = false;
-        for (const auto& [n, v] : atts) {
+        for (const auto& [n, v] : declarations > 0 ? atts : XmlAttributes()) {
             if (n.size() < 5 || n[0] != 'x') {
                 continue;  // most attributes: no declaration
             }

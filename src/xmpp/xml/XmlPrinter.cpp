@@ -106,7 +106,18 @@ void PrintEscaped(std::string& out, std::string_view text, bool attr) {
 
 class XmlPrinterImpl {
 public:
-    XmlPrinterImpl(std::string& pout, std::span<const std::string> xmlns) : pout_(pout) {
+    // Declarations a start tag adds: (prefix, namespace).
+    using Added = std::vector<std::pair<std::string, std::string_view>>;
+    // Both keep their storage from one print to the next.
+    struct Scratch {
+        XmlnsStack stack;
+        Added added;
+    };
+
+    XmlPrinterImpl(std::string& pout, std::span<const std::string> xmlns, Scratch& scratch)
+        : pout_(pout), stack_(scratch.stack), added_(scratch.added) {
+        stack_.Reset();
+        added_.clear();
         for (std::size_t i = 0; i + 1 < xmlns.size(); i += 2) {
             stack_.AddXmlns(xmlns[i], xmlns[i + 1]);
         }
@@ -185,9 +196,8 @@ private:
     }
 
     std::string& pout_;
-    XmlnsStack stack_;
-    // Declarations a start tag adds: (prefix, namespace).
-    std::vector<std::pair<std::string, std::string_view>> added_;
+    XmlnsStack& stack_;
+    Added& added_;
 };
 
 }  // namespace
@@ -198,7 +208,10 @@ void XmlPrinter::PrintXml(std::string& pout, const XmlElement& element) {
 
 void XmlPrinter::PrintXml(std::string& pout, const XmlElement& element,
                           std::span<const std::string> xmlns) {
-    XmlPrinterImpl(pout, xmlns).PrintElement(element);
+    // Printing never re-enters itself, so one stack per thread serves every
+    // print on it.
+    thread_local XmlPrinterImpl::Scratch scratch;
+    XmlPrinterImpl(pout, xmlns, scratch).PrintElement(element);
 }
 
 void XmlPrinter::PrintQuotedValue(std::string& pout, std::string_view text) {
