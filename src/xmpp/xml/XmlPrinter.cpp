@@ -4,6 +4,7 @@
 #include "xmpp/xml/XmlElement.h"
 #include "xmpp/xml/XmlnsStack.h"
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -51,46 +52,63 @@ std::size_t XmlCharLength(std::string_view s, std::size_t i) {
     return len;
 }
 
+// What each byte needs: 0 copied as it is, 1 escaped in attribute values
+// only, 2 escaped everywhere, 3 to be checked as UTF-8 or dropped.
+constexpr std::array<std::uint8_t, 256> kByteClass = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 0x20; ++b) {
+        t[b] = 3;  // forbidden controls, but for the three below
+    }
+    for (int b = 0x80; b < 0x100; ++b) {
+        t[b] = 3;
+    }
+    t['\t'] = 1;
+    t['\n'] = 1;
+    t['"'] = 1;
+    t['\r'] = 2;
+    t['&'] = 2;
+    t['<'] = 2;
+    t['>'] = 2;
+    return t;
+}();
+
+const char* EntityFor(char c, bool attr) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case '\r':
+            return "&#13;";
+        case '"':
+            return attr ? "&quot;" : nullptr;
+        case '\t':
+            return attr ? "&#9;" : nullptr;
+        case '\n':
+            return attr ? "&#10;" : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
 void PrintEscaped(std::string& out, std::string_view text, bool attr) {
+    // Most texts need nothing: they go out in one append.
+    const std::uint8_t plainUpTo = attr ? 0 : 1;
     std::size_t run = 0;  // start of the pending run of plain characters
     std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        const char* entity = nullptr;
-        switch (c) {
-            case '&':
-                entity = "&amp;";
-                break;
-            case '<':
-                entity = "&lt;";
-                break;
-            case '>':
-                entity = "&gt;";
-                break;
-            case '"':
-                entity = attr ? "&quot;" : nullptr;
-                break;
-            case '\t':
-                entity = attr ? "&#9;" : nullptr;
-                break;
-            case '\n':
-                entity = attr ? "&#10;" : nullptr;
-                break;
-            case '\r':
-                entity = "&#13;";
-                break;
-            default:
-                break;
-        }
-        if (entity != nullptr) {
-            out.append(text, run, i - run);
-            out += entity;
-            run = ++i;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const std::uint8_t k = kByteClass[static_cast<unsigned char>(text[i])];
+        if (k <= plainUpTo) {
+            ++i;
             continue;
         }
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b < 0x80) {
-            ++i;
+        if (k < 3) {
+            out.append(text, run, i - run);
+            out += EntityFor(text[i], attr);
+            run = ++i;
             continue;
         }
         const std::size_t len = XmlCharLength(text, i);
@@ -101,7 +119,7 @@ void PrintEscaped(std::string& out, std::string_view text, bool attr) {
             i += len;
         }
     }
-    out.append(text, run, text.size() - run);
+    out.append(text, run, n - run);
 }
 
 class XmlPrinterImpl {
