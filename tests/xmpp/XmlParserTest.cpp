@@ -335,6 +335,19 @@ TEST(XmlParserTest, DepthAndStanzaSizeAreCapped) {
         EXPECT_EQ(c.out.size(), 1u + 100u + 1u);
     }
     {
+        // A stanza over the limit that arrives whole in one chunk, made of
+        // small elements, is refused and never handed on.
+        StanzaCollector c;
+        XmlParser p(&c, limits);
+        std::string big = "<s><m>";
+        for (int i = 0; i < 150; ++i) {
+            big += "<c>12</c>";
+        }
+        EXPECT_FALSE(p.Parse(big + "</m>", false));
+        EXPECT_EQ(p.GetError(), XML_Error::XML_ERROR_TOO_LARGE);
+        EXPECT_EQ(c.out.size(), 1u + 1u);  // the header and the error
+    }
+    {
         // An endless start tag is refused too.
         Recorder r;
         XmlParser p(&r, limits);
