@@ -167,10 +167,54 @@ TEST(XmlParserTest, EventsAndNameResolution) {
         {"<?xml version='1.0' encoding='UTF-8'?><a/>", {"start |a", "end a"}},
         {"<a>&amp;&lt;&gt;&quot;&apos;&#65;&#x42;</a>", {"start |a", "text &<>\"'AB", "end a"}},
         {"<a><!-- note --><?pi data?>t</a>", {"start |a", "text t", "end a"}},
+        // A default namespace holds for its element's content only, also for
+        // a name read before in another namespace.
+        {"<r><a xmlns='urn:1'><b/></a><b/><a xmlns='urn:2'><b/><c xmlns=''><b/></c></a>"
+         "<p:c xmlns:p='urn:p'><b/></p:c></r>",
+         {"start |r",
+          "start urn:1|a |xmlns=urn:1",
+          "start urn:1|b",
+          "end b",
+          "end a",
+          "start |b",
+          "end b",
+          "start urn:2|a |xmlns=urn:2",
+          "start urn:2|b",
+          "end b",
+          "start |c |xmlns=",
+          "start |b",
+          "end b",
+          "end c",
+          "end a",
+          "start urn:p|c http://www.w3.org/2000/xmlns/|p=urn:p",
+          "start |b",
+          "end b",
+          "end p:c",
+          "end r"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Events(c.input), c.events) << c.input;
     }
+}
+
+TEST(XmlParserTest, NamesPastWhatTheParserKeepsStillResolveInTheirScope) {
+    // More distinct names than the parser's name store holds, so it starts
+    // afresh while scopes are open; names read before resolve the same after.
+    std::string text = "<r xmlns='urn:d'><a k='1'/>";
+    std::vector<std::string> expected = {"start urn:d|r |xmlns=urn:d", "start urn:d|a |k=1",
+                                         "end a"};
+    for (int i = 0; i < 5000; ++i) {
+        const std::string n = "n" + std::to_string(i);
+        text += "<" + n + " " + n + "='v'/>";
+        expected.push_back("start urn:d|" + n + " |" + n + "=v");
+        expected.push_back("end " + n);
+    }
+    text += "<a k='2'/><q:a xmlns:q='urn:q' q:k='3'/>";
+    expected.insert(expected.end(), {"start urn:d|a |k=2", "end a",
+                                     "start urn:q|a http://www.w3.org/2000/xmlns/|q=urn:q "
+                                     "urn:q|k=3",
+                                     "end q:a"});
+    EXPECT_EQ(Events(text), expected);
 }
 
 struct ErrorCase {
@@ -289,6 +333,19 @@ TEST(XmlParserTest, DepthAndStanzaSizeAreCapped) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(p.GetError(), XML_Error::XML_ERROR_TOO_LARGE);
         EXPECT_EQ(c.out.size(), 1u + 100u + 1u);
+    }
+    {
+        // A stanza over the limit that arrives whole in one chunk, made of
+        // small elements, is refused and never handed on.
+        StanzaCollector c;
+        XmlParser p(&c, limits);
+        std::string big = "<s><m>";
+        for (int i = 0; i < 150; ++i) {
+            big += "<c>12</c>";
+        }
+        EXPECT_FALSE(p.Parse(big + "</m>", false));
+        EXPECT_EQ(p.GetError(), XML_Error::XML_ERROR_TOO_LARGE);
+        EXPECT_EQ(c.out.size(), 1u + 1u);  // the header and the error
     }
     {
         // An endless start tag is refused too.

@@ -200,6 +200,32 @@ TEST_F(XmppTaskTest, ListenerTakesPushesOnlyFromTrustedSenders) {
     EXPECT_EQ(got[1]->Attr(XmppConstants::QN_TYPE), "result");
 }
 
+TEST_F(XmppTaskTest, DisconnectedStopsEveryLiveTaskWithAnError) {
+    std::vector<std::shared_ptr<ProbeListenerTask>> tasks;
+    std::weak_ptr<ProbeListenerTask> gone;
+    lc.OnNet([&] {
+        for (int i = 0; i < 3; ++i) {
+            tasks.push_back(std::make_shared<ProbeListenerTask>(lc.client()));
+            tasks.back()->Start();
+        }
+        // Ended and freed before the connection is lost: never called.
+        tasks[1]->Abort();
+        gone = tasks[1];
+        tasks.erase(tasks.begin() + 1);
+    });
+    lc.OnNet([] {});
+    lc.OnNet([] {});
+    ASSERT_TRUE(gone.expired());
+    lc.OnNet([&] { lc.client()->Disconnected.Raise(lc.client(), EventArgs()); });
+    lc.OnNet([] {});  // the woken tasks step
+    lc.OnNet([&] {
+        for (const auto& t : tasks) {
+            EXPECT_TRUE(t->HasError());
+        }
+        tasks.clear();
+    });
+}
+
 TEST_F(XmppTaskTest, LargeStanzaIsWrittenWholePastTheOutputBuffer) {
     std::string big(150'000, 'z');
     lc.OnNet([&] {

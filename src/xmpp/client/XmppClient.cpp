@@ -1,4 +1,5 @@
 #include "xmpp/client/XmppClient.h"
+#include "xmpp/client/XmppTask.h"
 
 #include "xmpp/SecureWipe.h"
 #include "xmpp/engine/PlainSasHandler.h"
@@ -209,7 +210,10 @@ public:
     EventSubscription authDone_;
 };
 
-XmppClient::XmppClient(Task* parent) : Task(parent), d_(std::make_unique<Private>(this)) {}
+XmppClient::XmppClient(Task* parent) : Task(parent), d_(std::make_unique<Private>(this)) {
+    failOnDisconnect_ =
+        EventSubscription(Disconnected, [this](XmppClient*, const EventArgs&) { FailWatchers(); });
+}
 
 XmppClient::~XmppClient() {
     d_->ReleaseSocket();
@@ -462,6 +466,33 @@ bool XmppClient::TraceWanted(const Event<XmppClient*, const LogEventArgs&>& log)
 
 void XmppClient::FogetPassword(std::string& text) {
     text.assign(text.size(), 'x');
+}
+
+void XmppClient::WatchDisconnect(XmppTask* task) {
+    std::lock_guard lock(watchersLock_);
+    watchers_.push_back(task);
+}
+
+void XmppClient::UnwatchDisconnect(XmppTask* task) {
+    std::lock_guard lock(watchersLock_);
+    // Tasks mostly end in the order they started.
+    auto it = std::find(watchers_.begin(), watchers_.end(), task);
+    if (it != watchers_.end()) {
+        watchers_.erase(it);
+    }
+}
+
+void XmppClient::FailWatchers() {
+    // Held throughout, so a task unwatching on another thread waits for the
+    // calls to end; re-entrant for a task that unwatches from inside Error.
+    std::lock_guard lock(watchersLock_);
+    const std::vector<XmppTask*> present = watchers_;
+    for (XmppTask* task : present) {
+        // An earlier task's error may have stopped this one.
+        if (std::find(watchers_.begin(), watchers_.end(), task) != watchers_.end()) {
+            task->Error();
+        }
+    }
 }
 
 void XmppClient::Destructor() {

@@ -11,7 +11,9 @@
 #include "xmpp/tasks/Task.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 
@@ -20,6 +22,7 @@ class XmlElement;
 class XmppAsyncSocket;
 class XmppEngineImpl;
 class XmppStanzaHandler;
+class XmppTask;
 
 // The task that owns one XMPP connection: its socket and stream engine. It
 // performs the login steps, moves bytes between socket and engine, republishes
@@ -74,6 +77,13 @@ public:
 
     static void FogetPassword(std::string& text);
 
+    // The live tasks, each stopped with an error when Disconnected is raised:
+    // one registration per task instead of one subscription to the event.
+    // Once UnwatchDisconnect returns, the task is not called again and no
+    // call of it is still running on another thread.
+    void WatchDisconnect(XmppTask* task);
+    void UnwatchDisconnect(XmppTask* task);
+
     // Stanzas taken by tasks and not yet stepped through; the tasks report them.
     void StanzaQueued();
     void StanzasTaken(std::size_t count);
@@ -111,6 +121,7 @@ private:
     int PreAuthStep();
 
     bool TraceWanted(const Event<XmppClient*, const LogEventArgs&>& log) const;
+    void FailWatchers();
 
     std::unique_ptr<Private> d_;
     std::size_t pendingStanzas_ = 0;
@@ -119,6 +130,10 @@ private:
     bool delivering_signal_ = false;
     bool valid_ = true;
     StanzaTrust trust_;
+    std::recursive_mutex watchersLock_;
+    std::vector<XmppTask*> watchers_;
+    // Declared after the event, so it goes first.
+    EventSubscription failOnDisconnect_;
 };
 
 }  // namespace mavrel

@@ -16,8 +16,7 @@ XmppTask::XmppTask(Task* parent, HandlerLevel level) : Task(parent) {
     }
     id_ = client_->NextId();
     client_->AddXmppTask(this, level);
-    disconnected_ = EventSubscription(client_->Disconnected,
-                                      [this](XmppClient*, const EventArgs&) { Error(); });
+    client_->WatchDisconnect(this);
 }
 
 XmppTask::~XmppTask() {
@@ -49,7 +48,7 @@ void XmppTask::StopCleanUp() {
     stanze_queue.clear();
     if (client_ != nullptr) {
         client_->RemoveXmppTask(this);
-        disconnected_.Reset();
+        client_->UnwatchDisconnect(this);
         client_ = nullptr;
     }
 }

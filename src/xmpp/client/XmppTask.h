@@ -73,7 +73,6 @@ private:
     // Set while the engine offers a stanza it owns.
     const std::shared_ptr<const XmlElement>* offered_ = nullptr;
     std::string id_;
-    EventSubscription disconnected_;
 };
 
 }  // namespace mavrel

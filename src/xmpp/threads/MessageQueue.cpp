@@ -80,13 +80,17 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
         }
     }
     const auto alive = alive_;
-    const std::int64_t start = Time::NowMs();
+    // Clock readings cost a call each; a wait without end needs no start.
+    const std::int64_t start = cmsWait == kForever ? 0 : Time::NowMs();
     std::int64_t now = start;
+    // A reading taken just after the reactor ran, or none.
+    std::int64_t afterWait = -1;
     for (;;) {
         event_->Reset();
         // Before the checks below: a wake-up the reactor hands over here
         // must not stand for a send or post that comes after them.
-        PollSocketsIfDue(Time::NowMs());
+        PollSocketsIfDue(afterWait >= 0 ? afterWait : Time::NowMs());
+        afterWait = -1;
         if (!alive->load())
             return false;
         ReceiveSends();
@@ -134,7 +138,8 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
             }
         }
         WaitForWork(wait);
-        now = Time::NowMs();
+        now = ss_ ? lastSocketTurnMs_ : Time::NowMs();
+        afterWait = now;
         if (cmsWait != kForever && now - start >= cmsWait) {
             return false;
         }

@@ -60,22 +60,27 @@ struct Expat::Callbacks {
         if (self.stopped_) {
             return;
         }
-        XML_Parser p = P(self.reader_);
-        const std::int64_t at = XML_GetCurrentByteIndex(p);
-        const std::int64_t end = at + XML_GetCurrentByteCount(p);
         ++self.depth_;
         if (self.depth_ > self.limits_.maxDepth) {
             self.Fail(XML_Error::XML_ERROR_TOO_DEEP);
             return;
         }
-        if (self.depth_ == 2) {
-            self.boundary_ = at;  // a stanza begins
-        }
-        if (!self.CheckSize(end)) {
-            return;
-        }
-        if (self.depth_ < 2) {
-            self.boundary_ = end;
+        // Positions are asked for only where a stanza begins: inside one its
+        // size is checked when it ends and after every chunk, so it passes
+        // the limit by at most one chunk before it is refused.
+        if (self.depth_ <= 2) {
+            XML_Parser p = P(self.reader_);
+            const std::int64_t at = XML_GetCurrentByteIndex(p);
+            const std::int64_t end = at + XML_GetCurrentByteCount(p);
+            if (self.depth_ == 2) {
+                self.boundary_ = at;  // a stanza begins
+            }
+            if (!self.CheckSize(end)) {
+                return;
+            }
+            if (self.depth_ < 2) {
+                self.boundary_ = end;
+            }
         }
         // Counted before anything is resolved: a flood of attributes or
         // declarations costs no more than the reader's own pass over it.
@@ -102,7 +107,7 @@ struct Expat::Callbacks {
         const std::string_view tag(name);
         // The end tag repeats the name: it is measured once, here.
         self.nameLengths_.push_back(tag.size());
-        self.DeliverStart(tag, self.atts_);
+        self.DeliverStart(tag, self.atts_, declarations);
     }
 
     static void End(void* user, const XML_Char* name) {
@@ -121,13 +126,21 @@ struct Expat::Callbacks {
             tag = std::string_view(name, self.nameLengths_.back());
             self.nameLengths_.pop_back();
         }
+        std::int64_t after = -1;
+        if (self.depth_ <= 2) {
+            XML_Parser p = P(self.reader_);
+            after = XML_GetCurrentByteIndex(p) + XML_GetCurrentByteCount(p);
+            // A whole stanza is measured before anyone sees its end.
+            if (self.depth_ == 2 && !self.CheckSize(after)) {
+                return;
+            }
+        }
         self.DeliverEnd(tag);
         if (self.depth_ > 0) {
             --self.depth_;
         }
-        if (self.depth_ < 2) {
-            XML_Parser p = P(self.reader_);
-            self.boundary_ = XML_GetCurrentByteIndex(p) + XML_GetCurrentByteCount(p);
+        if (self.depth_ < 2 && after >= 0) {
+            self.boundary_ = after;
         }
     }
 
@@ -262,8 +275,8 @@ void Expat::FlushText() {
     pendingCdata_ = false;
 }
 
-void Expat::DeliverStart(std::string_view name, XmlAttributes atts) {
-    sink_->ReadStart(name, atts);
+void Expat::DeliverStart(std::string_view name, XmlAttributes atts, std::size_t declarations) {
+    sink_->ReadStart(name, atts, declarations);
     if (listenStart_) {
         OnStartElement(StartElementEventArgs(std::string(name), CopyAtts(atts)));
     }
@@ -320,7 +333,11 @@ void Expat::OnMessage(Message& pmsg) {
                 const StartElementEventArgs& e = d->data();
                 std::vector<std::pair<std::string_view, std::string_view>> views(e.atts.begin(),
                                                                                  e.atts.end());
-                sink_->ReadStart(e.name, views);
+                std::size_t declarations = 0;
+                for (const auto& a : e.atts) {
+                    declarations += IsDeclaration(a.first.c_str()) ? 1 : 0;
+                }
+                sink_->ReadStart(e.name, views, declarations);
                 OnStartElement(e);
             }
             break;

@@ -41,7 +41,9 @@ public:
     // call only.
     class Sink {
     public:
-        virtual void ReadStart(std::string_view name, XmlAttributes atts) = 0;
+        // declarations: how many of the attributes declare a namespace.
+        virtual void ReadStart(std::string_view name, XmlAttributes atts,
+                               std::size_t declarations) = 0;
         virtual void ReadEnd(std::string_view name) = 0;
         virtual void ReadText(std::string_view text) = 0;
 
@@ -96,7 +98,7 @@ private:
     bool RunEndsAfterCurrentToken() const;
     void DeliverText(std::string_view text, bool keepSpace);
     void FlushText();
-    void DeliverStart(std::string_view name, XmlAttributes atts);
+    void DeliverStart(std::string_view name, XmlAttributes atts, std::size_t declarations);
     void DeliverEnd(std::string_view name);
 
     Sink* sink_;

@@ -80,17 +80,9 @@ InternTable& Table() {
     return *table;
 }
 
-// What a moved-from name holds; never counted, never freed.
-const QName::Data* EmptyData() {
-    static const auto* empty = new QName::Data("", "", true);
-    return empty;
-}
-
 }  // namespace
 
 QName::QName() : data_(new Data("", "", false)) {}
-
-QName::QName(QName&& other) noexcept : data_(std::exchange(other.data_, EmptyData())) {}
 
 QName& QName::operator=(const QName& other) noexcept {
     if (data_ != other.data_) {
@@ -104,9 +96,13 @@ QName& QName::operator=(const QName& other) noexcept {
 QName& QName::operator=(QName&& other) noexcept {
     if (this != &other) {
         Release();
-        data_ = std::exchange(other.data_, EmptyData());
+        data_ = std::exchange(other.data_, EmptyRecord());
     }
     return *this;
+}
+
+const QName::Data* QName::MakeEmptyRecord() {
+    return new Data("", "", true);  // never counted, never freed
 }
 
 QName::QName(bool add, std::string_view ns, std::string_view local)
@@ -114,7 +110,7 @@ QName::QName(bool add, std::string_view ns, std::string_view local)
 
 QName::QName(std::string_view ns, std::string_view local) : QName(AllocateOrFind(ns, local)) {}
 
-QName::QName(std::string_view mergedOrLocal) : data_(EmptyData()) {
+QName::QName(std::string_view mergedOrLocal) : data_(EmptyRecord()) {
     const auto colon = mergedOrLocal.rfind(':');
     if (colon == std::string_view::npos) {
         *this = AllocateOrFind("", mergedOrLocal);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mavrel {
 
@@ -41,7 +42,7 @@ public:
     explicit QName(std::string_view mergedOrLocal);
     QName(const QName& other) noexcept : data_(other.data_) { Retain(); }
     // The source is left holding the empty name.
-    QName(QName&& other) noexcept;
+    QName(QName&& other) noexcept : data_(std::exchange(other.data_, EmptyRecord())) {}
     QName& operator=(const QName& other) noexcept;
     QName& operator=(QName&& other) noexcept;
     ~QName() { Release(); }
@@ -66,6 +67,12 @@ public:
 private:
     // Takes over one count of the record.
     explicit QName(const Data* data) noexcept : data_(data) {}
+    // What a moved-from name holds; inline, as names move on every parsed node.
+    static const Data* EmptyRecord() noexcept {
+        static const Data* const empty = MakeEmptyRecord();
+        return empty;
+    }
+    static const Data* MakeEmptyRecord();
     void Retain() const noexcept {
         if (!data_->interned_) {
             data_->refs_.fetch_add(1, std::memory_order_relaxed);

@@ -38,21 +38,26 @@ std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std:
                                                      XmlAttributes atts) {
     const XmlNodeArena::Scope together;
     QName elementName = pctx.ResolveQName(name, false);
-    if (elementName == XmlElement::QN_EMPTY) {
+    // Only the unresolvable name has no local part.
+    if (elementName.LocalPart().empty()) {
         pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
         return nullptr;
     }
-    auto element = std::make_unique<XmlElement>(elementName);
+    auto element = std::make_unique<XmlElement>(std::move(elementName));
+    std::size_t inNamespace = 0;
     for (const auto& [attName, value] : atts) {
         QName n = pctx.ResolveQName(attName, true);
-        if (n == XmlElement::QN_EMPTY) {
+        if (n.LocalPart().empty()) {
             pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
             return nullptr;
         }
-        element->AddAttr(n, std::string(value));
+        inNamespace += n.Namespace().empty() ? 0 : 1;
+        element->AddAttr(std::move(n), std::string(value));
     }
-    // "a:x" and "b:x" with a and b bound to one namespace are one name.
-    if (HasDuplicate(*element, atts.size())) {
+    // "a:x" and "b:x" with a and b bound to one namespace are one name. The
+    // reader refuses a name written twice, and unprefixed attributes are in
+    // no namespace, so only prefixed ones can meet.
+    if (inNamespace >= 2 && HasDuplicate(*element, atts.size())) {
         pctx.SetRaiseError(XML_Error::XML_ERROR_DUPLICATE_ATTRIBUTE);
         return nullptr;
     }

@@ -171,7 +171,11 @@ void XmlElement::Print(std::string& pout, std::span<const std::string> xmlns) co
 }
 
 void XmlElement::AddAttr(const QName& name, std::string value) {
-    auto attr = std::make_unique<XmlAttr>(name, std::move(value));
+    AddAttr(QName(name), std::move(value));
+}
+
+void XmlElement::AddAttr(QName&& name, std::string value) {
+    auto attr = std::make_unique<XmlAttr>(std::move(name), std::move(value));
     XmlAttr* raw = attr.get();
     if (pLastAttr_ != nullptr) {
         pLastAttr_->pNextAttr_ = std::move(attr);

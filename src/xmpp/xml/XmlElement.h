@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mavrel {
 
@@ -24,6 +25,7 @@ public:
 
     // useDefaultNs: starts with one attribute, xmlns = the name's namespace.
     explicit XmlElement(const QName& name, bool useDefaultNs = false);
+    explicit XmlElement(QName&& name) noexcept : name_(std::move(name)) {}
     XmlElement();
     // Deep copy: shares no node with the source.
     XmlElement(const XmlElement& elt);
@@ -65,6 +67,7 @@ public:
 
     // Appends without looking for an attribute of the same name.
     void AddAttr(const QName& name, std::string value);
+    void AddAttr(QName&& name, std::string value);
     void AddAttr(const QName& name, std::string value, int depth);
     // Replaces the first attribute of that name, or appends one.
     void SetAttr(const QName& name, std::string value);

@@ -122,15 +122,42 @@ void XmlNameCache::ScopesChanged() {
     recent_ = {};
 }
 
+const XmlNameCache::Entry* XmlNameCache::FindEntry(const Space& space, std::uint64_t hash,
+                                                   std::string_view local) {
+    const std::size_t mask = space.slots.size() - 1;
+    for (std::size_t i = hash & mask; space.slots[i].used; i = (i + 1) & mask) {
+        const Entry& e = space.slots[i];
+        if (e.hash == hash && SameBytes(e.local, local)) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const QName* XmlNameCache::Find(const Scope& scope, std::string_view local) const {
+    if (scope.generation != generation_) {
+        return nullptr;
+    }
+    const Entry* e = FindEntry(*scope.space, HashOf(local), local);
+    return e != nullptr ? &*e->name : nullptr;
+}
+
+const QName& XmlNameCache::ResolveIn(Scope& scope, std::string_view ns, std::string_view local) {
+    if (scope.generation != generation_) {
+        scope.space = &SpaceFor(ns);
+        scope.generation = generation_;
+    }
+    return Lookup(scope.space, ns, local);
+}
+
 const QName& XmlNameCache::Lookup(Space* space, std::string_view ns, std::string_view local) {
     const std::uint64_t h = HashOf(local);
+    if (const Entry* found = FindEntry(*space, h, local)) {
+        return *found->name;
+    }
     std::size_t mask = space->slots.size() - 1;
     std::size_t i = h & mask;
     for (; space->slots[i].used; i = (i + 1) & mask) {
-        const Entry& e = space->slots[i];
-        if (e.hash == h && SameBytes(e.local, local)) {
-            return *e.name;
-        }
     }
     bool moved = false;
     if (names_ >= kMaxNames) {
@@ -166,6 +193,7 @@ void XmlNameCache::Refresh() {
 }
 
 void XmlNameCache::Clear() {
+    ++generation_;
     recent_ = {};
     spaces_.clear();
     names_ = 0;

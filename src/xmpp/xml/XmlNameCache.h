@@ -20,6 +20,8 @@ namespace mavrel {
 // is interned after it was cached is looked up again (Refresh), so parsed
 // names keep sharing the constants' records.
 class XmlNameCache {
+    struct Space;
+
 public:
     const QName& Resolve(std::string_view ns, std::string_view local);
     // As Resolve, for a namespace text that the caller keeps at one address
@@ -27,6 +29,19 @@ public:
     // by address.
     const QName& ResolveKept(std::string_view ns, std::string_view local);
     void ScopesChanged();
+
+    // Where one namespace's names are kept, remembered by a caller that
+    // resolves many names in one namespace (the default namespace of an open
+    // element): it skips finding the namespace for each name. An empty or
+    // outdated handle is filled on first use.
+    struct Scope {
+        Space* space = nullptr;
+        std::uint64_t generation = 0;
+    };
+    // The name when the handle is current and the name was resolved in its
+    // namespace before; no lookup of the namespace, nothing added.
+    const QName* Find(const Scope& scope, std::string_view local) const;
+    const QName& ResolveIn(Scope& scope, std::string_view ns, std::string_view local);
     // Drops everything when names were interned since the last call.
     void Refresh();
     void Clear();
@@ -58,6 +73,7 @@ private:
 
     Space& SpaceFor(std::string_view ns);
     const QName& Lookup(Space* space, std::string_view ns, std::string_view local);
+    static const Entry* FindEntry(const Space& space, std::uint64_t hash, std::string_view local);
     static void Grow(Space& space);
 
     // Most recently used first: a stream uses few namespaces, mostly one.
@@ -66,6 +82,8 @@ private:
     std::size_t nextRecent_ = 0;
     std::size_t names_ = 0;
     std::size_t interned_ = 0;
+    // Changes whenever spaces are dropped, which outdates every Scope.
+    std::uint64_t generation_ = 1;
 };
 
 }  // namespace mavrel

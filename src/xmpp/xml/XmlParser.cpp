@@ -12,6 +12,13 @@ public:
     explicit ParseContext(XmlParser* owner) : owner_(owner) {}
 
     QName ResolveQName(std::string_view qname, bool isAttr) override {
+        // Most names are unprefixed and read before: one lookup in the
+        // namespace they fall in, no scope walk. A name with a colon is never
+        // kept under its whole text, so it cannot match here.
+        XmlNameCache::Scope& scope = isAttr ? noNamespace_ : DefaultScope();
+        if (const QName* known = names.Find(scope, qname)) {
+            return *known;
+        }
         const auto colon = qname.find(':');
         if (colon != std::string_view::npos) {
             // Namespaces in XML: one colon, between a prefix and a local part.
@@ -26,10 +33,9 @@ public:
             return names.ResolveKept(*ns, qname.substr(colon + 1));
         }
         if (isAttr) {
-            return names.ResolveKept(std::string_view(), qname);
+            return names.ResolveIn(scope, std::string_view(), qname);
         }
-        // The scopes' texts stay put until a declaration changes them.
-        return names.ResolveKept(stack.NsForPrefix("").value_or(std::string_view()), qname);
+        return names.ResolveIn(scope, stack.NsForPrefix("").value_or(std::string_view()), qname);
     }
     XML_Error RaiseError() const override { return raised; }
     void SetRaiseError(XML_Error error) override {
@@ -39,18 +45,29 @@ public:
     }
     std::string ErrorMessage() const override { return message; }
 
-    void ReadStart(std::string_view name, XmlAttributes atts) override {
+    void ReadStart(std::string_view name, XmlAttributes atts, std::size_t declarations) override {
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }
-        stack.PushFrame();
-        for (const auto& [n, v] : atts) {
+        ++depth_;
+        bool declares = false;
+        for (const auto& [n, v] : declarations > 0 ? atts : XmlAttributes()) {
             if (n.size() < 5 || n[0] != 'x') {
                 continue;  // most attributes: no declaration
             }
-            if (n == "xmlns") {
+            const bool plain = n == "xmlns";
+            if (!plain && !n.starts_with("xmlns:")) {
+                continue;
+            }
+            if (!declares) {
+                // Only elements that declare something open a scope.
+                declares = true;
+                stack.PushFrame();
+                frameDepths_.push_back(depth_);
+            }
+            if (plain) {
                 StartNamespace("", v);
-            } else if (n.starts_with("xmlns:")) {
+            } else {
                 if (v.empty()) {
                     Fail(XML_Error::XML_ERROR_SYNTAX);
                     return;
@@ -65,7 +82,17 @@ public:
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }
-        stack.PopFrame();
+        if (!frameDepths_.empty() && frameDepths_.back() == depth_) {
+            frameDepths_.pop_back();
+            stack.PopFrame();
+            names.ScopesChanged();
+        }
+        if (!defaults_.empty() && defaults_.back().depth == depth_) {
+            defaults_.pop_back();
+        }
+        if (depth_ > 0) {
+            --depth_;
+        }
         owner_->pxph_->EndElement(*this, name);
         StopOnError();
     }
@@ -81,11 +108,24 @@ public:
     void StartNamespace(std::string_view prefix, std::string_view ns) {
         stack.AddXmlns(prefix, ns);
         names.ScopesChanged();
+        if (prefix.empty()) {
+            // A new default namespace for this element and its content; its
+            // handle is filled on the first name resolved in it.
+            if (defaults_.empty() || defaults_.back().depth != depth_) {
+                defaults_.push_back(Default{depth_, {}});
+            } else {
+                defaults_.back().scope = {};
+            }
+        }
     }
 
     void Reset() {
         stack.Reset();
         names.ScopesChanged();
+        depth_ = 0;
+        frameDepths_.clear();
+        defaults_.clear();
+        rootDefault_ = {};
         raised = XML_Error::XML_ERROR_NONE;
         message.clear();
     }
@@ -96,6 +136,15 @@ public:
     std::string message;
 
 private:
+    struct Default {
+        std::size_t depth;
+        XmlNameCache::Scope scope;
+    };
+
+    XmlNameCache::Scope& DefaultScope() {
+        return defaults_.empty() ? rootDefault_ : defaults_.back().scope;
+    }
+
     void Fail(XML_Error error) {
         SetRaiseError(error);
         StopOnError();
@@ -107,6 +156,14 @@ private:
     }
 
     XmlParser* owner_;
+    // Depth of the element being read (its start seen, its end not yet).
+    std::size_t depth_ = 0;
+    // Depths of the open elements that declared namespaces, innermost last.
+    std::vector<std::size_t> frameDepths_;
+    // The default namespaces declared by open elements, innermost last.
+    std::vector<Default> defaults_;
+    XmlNameCache::Scope rootDefault_;
+    XmlNameCache::Scope noNamespace_;
 };
 
 XmlParser::XmlParser(XmlParseHandler* pxph, XmlParserLimits limits)

@@ -84,14 +84,22 @@ bool XmlnsStack::PrefixMatchesNs(std::string_view prefix, std::string_view ns) c
 }
 
 std::pair<std::string, bool> XmlnsStack::PrefixForNs(std::string_view ns, bool isAttr) const {
+    if (auto prefix = PrefixViewForNs(ns, isAttr)) {
+        return {std::string(*prefix), true};
+    }
+    return {"", false};
+}
+
+std::optional<std::string_view> XmlnsStack::PrefixViewForNs(std::string_view ns,
+                                                            bool isAttr) const {
     if (ns == XmlConstants::NS_XML) {
-        return {"xml", true};
+        return "xml";
     }
     if (ns == XmlConstants::NS_XMLNS) {
-        return {"xmlns", true};
+        return "xmlns";
     }
     if (isAttr ? ns.empty() : PrefixMatchesNs("", ns)) {
-        return {"", true};
+        return std::string_view();
     }
     const auto pairs = Pairs();
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
@@ -102,17 +110,17 @@ std::pair<std::string, bool> XmlnsStack::PrefixForNs(std::string_view ns, bool i
             // The first pair wins for an element even when its prefix has been
             // rebound since: this is how a child in the client namespace goes
             // out unprefixed inside a query with its own default namespace.
-            return {it->first, true};
+            return std::string_view(it->first);
         }
         if (!it->first.empty() && PrefixMatchesNs(it->first, ns)) {
-            return {it->first, true};
+            return std::string_view(it->first);
         }
     }
-    return {"", false};
+    return std::nullopt;
 }
 
 std::pair<std::string, bool> XmlnsStack::AddNewPrefix(std::string_view ns, bool isAttr) {
-    if (PrefixForNs(ns, isAttr).second) {
+    if (PrefixViewForNs(ns, isAttr)) {
         return {"", false};
     }
     if (ns.empty()) {
@@ -159,11 +167,17 @@ std::string XmlnsStack::SuggestPrefix(std::string_view ns) {
 }
 
 std::string XmlnsStack::FormatQName(const QName& name, bool isAttr) const {
-    const std::string prefix = PrefixForNs(name.Namespace(), isAttr).first;
+    const std::string_view prefix =
+        PrefixViewForNs(name.Namespace(), isAttr).value_or(std::string_view());
     if (prefix.empty()) {
         return name.LocalPart();
     }
-    return prefix + ":" + name.LocalPart();
+    std::string out;
+    out.reserve(prefix.size() + 1 + name.LocalPart().size());
+    out.append(prefix);
+    out += ':';
+    out += name.LocalPart();
+    return out;
 }
 
 std::string XmlnsStack::AsciiLower(std::string_view p) {

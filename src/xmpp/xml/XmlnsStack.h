@@ -36,6 +36,8 @@ public:
 
     // The printer's prefix choice: (prefix, found/added).
     std::pair<std::string, bool> PrefixForNs(std::string_view ns, bool isAttr) const;
+    // As PrefixForNs, without a copy: the view lasts until the scopes change.
+    std::optional<std::string_view> PrefixViewForNs(std::string_view ns, bool isAttr) const;
     std::pair<std::string, bool> AddNewPrefix(std::string_view ns, bool isAttr);
     static std::string SuggestPrefix(std::string_view ns);
     std::string FormatQName(const QName& name, bool isAttr) const;
