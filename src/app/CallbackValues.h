@@ -21,6 +21,11 @@ public:
             throw std::out_of_range("callback value " + std::to_string(index) + " missing");
         return std::any_cast<const T&>(inner_[index]);
     }
+    // The item's own code, for a handler that several codes share.
+    template <class Code>
+    Code CodeAs() const {
+        return std::any_cast<Code>(inner_.at(0));
+    }
     std::size_t Count() const { return inner_.empty() ? 0 : inner_.size() - 1; }
 
 private:

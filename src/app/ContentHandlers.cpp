@@ -10,6 +10,8 @@
 #include "core/characters/CharacterUIManager.h"
 #include "device/DataFolder.h"
 #include "device/Log.h"
+#include "records/TutorialEventStruct.h"
+#include "records/ZolviGameLevelStruct.h"
 
 #include <algorithm>
 
@@ -164,8 +166,15 @@ void MainApp::HandleClaimAchieveError(const CallbackValues& v) {
     OnClaimAchieveError.Raise(v.At<std::string>(1));
 }
 
-void MainApp::HandleLevelListSuccess(const CallbackValues&) {}
-void MainApp::HandleLevelListError(const CallbackValues&) {}
+void MainApp::HandleLevelListSuccess(const CallbackValues& v) {
+    if (auto* hub = Hub())
+        hub->OnGetZolviGameLevelsListSuccess(v.At<std::vector<ZolviGameLevelStruct>>(1));
+}
+
+void MainApp::HandleLevelListError(const CallbackValues& v) {
+    if (auto* hub = Hub())
+        hub->OnGetZolviGameLevelsListError(v.At<std::string>(1));
+}
 
 void MainApp::HandleGetCharSuccess(const CallbackValues& v) {
     const auto& list = v.At<std::vector<ZolviGameCharacterDetailsStruct>>(1);
@@ -211,7 +220,36 @@ void MainApp::HandleGetGameMessageSuccess(const CallbackValues& v) {
                             position++);
 }
 
-void MainApp::HandleTutorialStep(const CallbackValues&) {}
+// The scripted first battle's steps go to the running match in the order
+// they were queued, like the server's pushes.
+void MainApp::HandleTutorialStep(const CallbackValues& v) {
+    auto* hub = Hub();
+    if (hub == nullptr)
+        return;
+    const TutorialEventStruct step = v.At<TutorialEventStruct>(1);
+    switch (v.CodeAs<CallbackMessages>()) {
+        case C::MSG_SHOW_WELCOME_NOTE_TUTORIAL:
+            hub->OnShowWelcomNoteTutorial(step);
+            break;
+        case C::MSG_SHOW_TUTORIAL_AIM:
+            hub->OnShowTutorialAim(step);
+            break;
+        case C::MSG_SHOW_TUTORIAL_OPEN_CARDS:
+            hub->OnShowTutorialOpenCard(step);
+            break;
+        case C::MSG_SHOW_TUTORIAL_SELECT_CARDS:
+            hub->OnShowTutorialSelectCard(step);
+            break;
+        case C::MSG_SHOW_TUTORIAL_SPELL:
+            hub->OnShowTutorialSpellLearn(step);
+            break;
+        case C::MSG_SHOW_TUTORIAL_END:
+            hub->OnShowTutorialEnd(step);
+            break;
+        default:
+            break;
+    }
+}
 
 void MainApp::HandleTournamentSuccessReceived(const CallbackValues& v) {
     tournamentInfo_ = v.At<std::shared_ptr<TournamentStruct>>(1);

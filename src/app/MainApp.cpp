@@ -1,5 +1,8 @@
 #include "app/MainApp.h"
 
+#include "app/MatchControllerAdapter.h"
+#include "match/session/AppDelegate.h"
+
 #include "app/CallbackTable.h"
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
@@ -45,6 +48,10 @@ MainApp::~MainApp() {
     if (m_mainApp == this)
         ThreadExceptionHandler::Register(nullptr);
     VCardManager::OnGetVCard.Remove(vcardToken_);
+    if (m_appDelegate && Seam<MatchHub>::Instance() == m_appDelegate.get())
+        Seam<MatchHub>::Register(nullptr);
+    if (matchController_ && Seam<MatchController>::Instance() == matchController_.get())
+        Seam<MatchController>::Register(nullptr);
     if (m_mainApp == this)
         m_mainApp = nullptr;
     if (CurrentSession::Instance() == this)
@@ -63,6 +70,14 @@ void MainApp::Initialize() {
     gotinvitationList_ = false;
     if (!m_databaseManager)
         m_databaseManager = std::make_unique<DataBaseManager>(chatIds_);
+    if (!m_appDelegate) {
+        m_appDelegate = std::make_unique<AppDelegate>();
+        matchController_ = std::make_unique<MatchControllerAdapter>(*this);
+    }
+    if (Seam<MatchHub>::Instance() == nullptr)
+        Seam<MatchHub>::Register(m_appDelegate.get());
+    if (Seam<MatchController>::Instance() == nullptr)
+        Seam<MatchController>::Register(matchController_.get());
     m_loginRetryTimer.Elapsed.Add([this](TimerEx*) { Enqueue(C::MSG_TRY_LOGIN); });
     const std::filesystem::path avatars = AppData::AVATAR_DIRECTORY();
     if (!avatars.empty()) {

@@ -63,7 +63,9 @@
 
 namespace mavrel {
 
+class AppDelegate;
 class KeyValueStore;
+class MatchControllerAdapter;
 class MatchHub;
 class TutorialFeed;
 struct CallbackRow;
@@ -178,6 +180,8 @@ public:
     void PlayAgain(const Jid& tableId);
     void cancelRematch(const std::string& tableId);
     void PlayerInfo(const Jid& tableId, const std::string& player);
+    // The match hub: the controller's own, made at initialisation, unless a
+    // test registered another.
     MatchHub* getAppDelegate() const;
     void fireOnGetCancelRematchSuccess();
     void fireOnGetCancelRematchError(const std::string& text);
@@ -602,7 +606,6 @@ private:
     void ApplyLeaderBoard(const std::vector<LeaderboardItemInfo>& rows);
     // Empties what this login's replies filled, at logout.
     void ClearAreaCaches();
-    void ApplyWallet(const PlayerInfoData& info);
     enum class PictureKind { Arena, Message, Rule, Promotion };
     // Fetches the picture unless its file holds what the address names.
     void FetchContentPicture(PictureKind kind, const std::string& key, const std::string& url,
@@ -640,6 +643,10 @@ private:
     std::uint64_t vcardToken_ = 0;
     TutorialFeed* m_tutorialManager = nullptr;
     std::vector<std::uint64_t> tutorialTokens_;
+    // The match hub and the controller as the match sees it; registered as
+    // the match's seams unless a test registered its own first.
+    std::unique_ptr<AppDelegate> m_appDelegate;
+    std::unique_ptr<MatchControllerAdapter> matchController_;
     // The engine had closed for a failed ping or time-out at the last close.
     bool pingFailedAtClose_ = false;
 

@@ -236,6 +236,12 @@ void MainApp::InitTutorialJabberEvent(TutorialFeed& tutorial) {
                 C::MSG_TABLE_INFORMATION_RECEIVED),
         Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED),
         Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED),
+        Connect(*this, tutorial.OnShowWelcomeNoteTutorial, C::MSG_SHOW_WELCOME_NOTE_TUTORIAL),
+        Connect(*this, tutorial.OnShowGameAimTutorial, C::MSG_SHOW_TUTORIAL_AIM),
+        Connect(*this, tutorial.OnShowOpenCardTutorial, C::MSG_SHOW_TUTORIAL_OPEN_CARDS),
+        Connect(*this, tutorial.OnShowSelectCardTutorial, C::MSG_SHOW_TUTORIAL_SELECT_CARDS),
+        Connect(*this, tutorial.OnShowSpellDeployementTutorial, C::MSG_SHOW_TUTORIAL_SPELL),
+        Connect(*this, tutorial.OnEndTutorial, C::MSG_SHOW_TUTORIAL_END),
     };
 }
 
@@ -245,6 +251,12 @@ void MainApp::UnSubscribeTutorialJabberEvent() {
     m_tutorialManager->OnTableInformationReceivedTutorial.Remove(tutorialTokens_.at(0));
     m_tutorialManager->OnCharacterSpawnedTutorial.Remove(tutorialTokens_.at(1));
     m_tutorialManager->OnCharacterSpellReceivedTutorial.Remove(tutorialTokens_.at(2));
+    m_tutorialManager->OnShowWelcomeNoteTutorial.Remove(tutorialTokens_.at(3));
+    m_tutorialManager->OnShowGameAimTutorial.Remove(tutorialTokens_.at(4));
+    m_tutorialManager->OnShowOpenCardTutorial.Remove(tutorialTokens_.at(5));
+    m_tutorialManager->OnShowSelectCardTutorial.Remove(tutorialTokens_.at(6));
+    m_tutorialManager->OnShowSpellDeployementTutorial.Remove(tutorialTokens_.at(7));
+    m_tutorialManager->OnEndTutorial.Remove(tutorialTokens_.at(8));
     tutorialTokens_.clear();
     m_tutorialManager = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "records/SpellReceivedInfoStruct.h"
 #include "records/TableData.h"
 #include "records/TrinkamRecords.h"
+#include "records/TutorialEventStruct.h"
 #include "records/ZolviGamePlayerTurnStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"
@@ -31,7 +32,6 @@ namespace mavrel {
 
 struct PlayerInfoData;
 struct PromotionalGame;
-struct TutorialEventStruct;
 struct ZolviGameLevelStruct;
 struct TournamentInfoStruct;
 
@@ -178,6 +178,14 @@ public:
     Event<TutorialFeed*, const GenericEventArgs1<PlayerSpawnInfo>&> OnCharacterSpawnedTutorial;
     Event<TutorialFeed*, const GenericEventArgs1<SpellReceivedInfoStruct>&>
         OnCharacterSpellReceivedTutorial;
+    // The scripted steps, each shown by the running match in queue order.
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&> OnShowWelcomeNoteTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&> OnShowGameAimTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&> OnShowOpenCardTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&> OnShowSelectCardTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&>
+        OnShowSpellDeployementTutorial;
+    Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&> OnEndTutorial;
 };
 
 }  // namespace mavrel

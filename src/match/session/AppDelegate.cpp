@@ -2,6 +2,7 @@
 
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
+#include "app/WalletPush.h"
 #include "core/AppSettings.h"
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
@@ -371,48 +372,7 @@ void AppDelegate::OnMessageReceived(const Jid& from, const std::string& text,
 void AppDelegate::OnPlayerUpdateMoneyReceived(const PlayerInfoData& info) {
     if (info.message && !info.message->empty())
         OnPlayerMoneyUpdateNotification.Raise(*info.message);
-    auto* user = User();
-    if (!user)
-        return;
-    // Only what the push carries is written; a text with nothing in it
-    // counts as 0.
-    auto i64 = [](const PlayerInfoData::Text& t) { return ParseInt64(*t).value_or(0); };
-    auto i32 = [](const PlayerInfoData::Text& t) { return ParseInt32(*t).value_or(0); };
-    if (info.money)
-        user->SetMoney(i64(info.money));
-    user->SetTotalAmritAllowed(info.totalAmritAllowed);
-    if (info.trophies)
-        user->SetTrophies(i64(info.trophies));
-    if (info.gems)
-        user->SetGems(i64(info.gems));
-    if (info.level)
-        user->SetLevel(i32(info.level));
-    if (info.arena)
-        user->SetArenaName(*info.arena);
-    if (info.arenaBoot)
-        user->SetArenaBoot(*info.arenaBoot);
-    if (info.maxLevel)
-        user->SetMaxLevel(i32(info.maxLevel));
-    user->SetNextLevel(info.nextLevel);
-    user->SetNextLevelMoney(info.nextLevelMoney);
-    user->SetCurrentLevel(info.currentLevel);
-    user->SetCurrentLevelMoney(info.currentLevelMoney);
-    if (info.cardUnlocked)
-        user->SetCardUnlocked(i32(info.cardUnlocked));
-    if (info.totalGame)
-        user->SetTotalGame(i32(info.totalGame));
-    if (info.winGame)
-        user->SetWinGame(i32(info.winGame));
-    if (info.winStreak)
-        user->SetWinStreak(i32(info.winStreak));
-    if (info.totalWinnings)
-        user->SetTotalWinnings(i64(info.totalWinnings));
-    if (info.trailPercentage)
-        user->SetTrailPercentage(i32(info.trailPercentage));
-    if (info.challengeWin)
-        user->SetChallengeWin(i32(info.challengeWin));
-    if (info.challengeLoss)
-        user->SetChallengeLoss(i32(info.challengeLoss));
+    ApplyWalletPush(User(), info);
 }
 
 void AppDelegate::onInvitationChanged(const Jid& removedTableId) {
