@@ -1,4 +1,6 @@
 #include "app/ControllerHarness.h"
+#include "match/session/MatchController.h"
+#include "records/TutorialEventStruct.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,15 @@ public:
     }
     void OnCancelRematchSuccess() override { calls.push_back("cancelOk"); }
     void OnCancelRematchError() override { calls.push_back("cancelError"); }
+    void OnShowWelcomNoteTutorial(const TutorialEventStruct& e) override {
+        calls.push_back("welcome:" + e.message);
+    }
+    void OnShowTutorialAim(const TutorialEventStruct& e) override {
+        calls.push_back("aim:" + e.message);
+    }
+    void OnShowTutorialEnd(const TutorialEventStruct& e) override {
+        calls.push_back("end:" + e.message);
+    }
 
     std::vector<std::string> calls;
 };
@@ -61,17 +72,40 @@ TEST(TutorialHooksTest, TheTutorialsTableAndDeploymentsTakeTheServersRoad) {
     table.m_tableId = "tutorial";
     tutorial.OnTableInformationReceivedTutorial.Raise(
         &tutorial, GenericEventArgs1<ZolviGameTableInfoStruct>(table));
+    TutorialEventStruct step;
+    step.message = "Hello";
+    tutorial.OnShowWelcomeNoteTutorial.Raise(&tutorial,
+                                             GenericEventArgs1<TutorialEventStruct>(step));
     PlayerSpawnInfo spawn;
     spawn.cardId = "1001";
     tutorial.OnCharacterSpawnedTutorial.Raise(&tutorial, GenericEventArgs1<PlayerSpawnInfo>(spawn));
+    step.message = "Aim";
+    tutorial.OnShowGameAimTutorial.Raise(&tutorial, GenericEventArgs1<TutorialEventStruct>(step));
+    step.message = "Bye";
+    tutorial.OnEndTutorial.Raise(&tutorial, GenericEventArgs1<TutorialEventStruct>(step));
     // Queued, not run inside the raise.
     EXPECT_TRUE(hub.calls.empty());
-    h.app->Step();
-    h.app->Step();
-    EXPECT_EQ(hub.calls, (std::vector<std::string>{"table:tutorial", "spawn:1001"}));
+    for (int i = 0; i < 5; ++i)
+        h.app->Step();
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"table:tutorial", "welcome:Hello", "spawn:1001",
+                                                   "aim:Aim", "end:Bye"}));
 
     h.app->UnSubscribeTutorialJabberEvent();
     tutorial.OnCharacterSpawnedTutorial.Raise(&tutorial, GenericEventArgs1<PlayerSpawnInfo>(spawn));
+    EXPECT_EQ(h.app->QueuedCount(), 0u);
+}
+
+// Without a hub of the test's own, the controller's match hub takes the
+// callbacks, and the match's requests count as not posted while logged out,
+// so a match model never waits for their replies.
+TEST(TutorialHooksTest, TheControllerLendsTheMatchItsHubAndItsRequests) {
+    ControllerHarness h;
+    ASSERT_NE(Hub(), nullptr);
+    EXPECT_EQ(Hub(), h.app->getAppDelegate());
+    auto* controller = MatchControllerInstance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->sendPlayerSpawnData(Jid("table@game.test"), PlayerSpawnInfo{}));
+    EXPECT_FALSE(controller->leaveTable("table@game.test"));
     EXPECT_EQ(h.app->QueuedCount(), 0u);
 }
 
