@@ -69,8 +69,13 @@ void LoadAssets::StartLoader() {
 
 engine::Routine LoadAssets::StartSequence() {
     cacheAvailable_ = true;
-    if (Clock::NowMs() < notBeforeMs_)
-        co_await engine::WaitUntil([this] { return Clock::NowMs() >= notBeforeMs_; });
+    if (Clock::NowMs() < notBeforeMs_) {
+        // Named, not a temporary of the await: this compiler can destroy such
+        // temporaries twice.
+        engine::Wait notBefore =
+            engine::WaitUntil([this] { return Clock::NowMs() >= notBeforeMs_; });
+        co_await notBefore;
+    }
     for (;;) {
         CharacterUIManager* catalogue = CharacterUIManager::Find();
         if (catalogue && catalogue->IsAllDataReceived())
@@ -80,8 +85,10 @@ engine::Routine LoadAssets::StartSequence() {
     if (CharacterUIManager::Find()->BundleUrl().empty())
         co_return;
     InitializeSourceURL();
-    if (auto manifest = ContentBundleManager::Initialize())
-        co_await engine::WaitFor(manifest);
+    if (auto manifest = ContentBundleManager::Initialize()) {
+        engine::Wait manifestLoaded = engine::WaitFor(manifest);
+        co_await manifestLoaded;
+    }
     isStartCalled = true;
     StartLoader();
 }
@@ -108,7 +115,8 @@ engine::Routine LoadAssets::InstantiateObjectAsync() {
             Restart(entry.m_charId);
             co_return;
         }
-        co_await engine::WaitFor(model);
+        engine::Wait modelLoaded = engine::WaitFor(model);
+        co_await modelLoaded;
         if (!model->model) {
             RestartAfterFailure();
             isLoadingInProgress = false;
@@ -124,7 +132,8 @@ engine::Routine LoadAssets::InstantiateObjectAsync() {
             isLoadingInProgress = false;
             co_return;
         }
-        co_await engine::WaitFor(face);
+        engine::Wait faceLoaded = engine::WaitFor(face);
+        co_await faceLoaded;
         if (face->sprite) {
             if (CharacterUIManager* catalogue = CharacterUIManager::Find())
                 catalogue->setModel(entry.m_charId, face->sprite);

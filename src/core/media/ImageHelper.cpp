@@ -178,7 +178,10 @@ MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK engine::Routine ImageHelper::downloadPicFr
         Log::Error("images: a cached picture is damaged; downloading it again");
     }
     auto download = Fetch(Http(), address);
-    co_await engine::WaitFor(download);
+    // Named, not a temporary of the await: this compiler can destroy such
+    // temporaries twice.
+    engine::Wait wait = engine::WaitFor(download);
+    co_await wait;
     auto texture = DecodeDownload(*download);
     if (!texture)
         co_return;
@@ -192,7 +195,8 @@ MAVREL_ROUTINE_WITHOUT_FUNCTION_CHECK engine::Routine ImageHelper::downloadPicFo
     if (address.empty())
         co_return;
     auto download = Fetch(Http(), address);
-    co_await engine::WaitFor(download);
+    engine::Wait wait = engine::WaitFor(download);
+    co_await wait;
     auto texture = DecodeDownload(*download);
     if (!texture)
         co_return;
@@ -205,7 +209,8 @@ void ImageHelper::DownloadImage(engine::Component& owner, std::string address) {
     engine::Ref<engine::Component> self(&owner);
     auto fetch = [](std::string url, engine::Ref<engine::Component> target) -> engine::Routine {
         auto download = Fetch(Http(), url);
-        co_await engine::WaitFor(download);
+        engine::Wait wait = engine::WaitFor(download);
+        co_await wait;
         if (!download->result.ok || !target)
             co_return;
         auto bytes = ToBytes(download->result.body);
