@@ -13,7 +13,10 @@
 #include "core/timers/TimerEx.h"
 #include "engine/Component.h"
 #include "protocol/meta/GetPdmDataStruct.h"
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/PurchaseRecords.h"
 #include "protocol/meta/TournamentStruct.h"
+#include "records/AdminMessageStruct.h"
 #include "records/SeatInfoStruct.h"
 #include "records/TableData.h"
 #include "session/ZolviGameJabber.h"
@@ -152,6 +155,8 @@ public:
     std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }
     const std::optional<Jid>& TableReceivedId() const { return tableReceivedId_; }
     bool IsActiveTableReceived() const { return isActiveTableReceived_; }
+    // The shell marks it when the active-table reply named no table.
+    void SetActiveTableReceived(bool received) { isActiveTableReceived_ = received; }
     const LoadingProgress& Loading() const { return loading_; }
     // Adds a loading step's share to the shell's bar, once per login.
     void AdvanceLoading(LoadingStep step);
@@ -191,6 +196,19 @@ public:
     ControllerEvent<const std::string&, bool> OnHandlePurchaseChestError;
     ControllerEvent<> OnInMaintainanceMode;
     ControllerEvent<const std::string&> PropertyChanged;
+
+    // What the shell takes from the store handlers: the last product list
+    // with its badge markers, the admin notices, the purchase results and
+    // the crown chest and product updates.
+    std::shared_ptr<InAppProductStruct> inAppProductStruct;
+    ControllerEvent<const AdminMessageStruct&> OnAdminMsgReceived;
+    ControllerEvent<const PurchaseCharacterErrorStruct&> OnHandlePurchaseCharacterError;
+    ControllerEvent<const ConsumeCharacterProductStruct&> OnHandlePurchaseCharacterSuccess;
+    ControllerEvent<const ConsumeChestProductStruct&> OnHandlePurchaseChestSuccess;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinError;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinSuccess;
+    ControllerEvent<> OnHandleCrownChestUpdate;
+    ControllerEvent<> OnProductsReceived;
 
 private:
     friend struct CallbackRow;

@@ -18,6 +18,28 @@ public:
     // Games display name.
     virtual std::string getUserName(const std::string& id) = 0;
     virtual void LogoutFromGPGM() = 0;
+    // Guest or Google sign-in, ending in the controller's login; without
+    // network the NO_INTERNET dialog.
+    virtual void loginWithPlatformSupport(bool /*sync*/) {}
+};
+
+// The deep-link reader, as far as the shell calls it.
+class DeepLinkReader {
+public:
+    virtual ~DeepLinkReader() = default;
+
+    // The launch link, read and cleared on the platform's side.
+    virtual std::string getDeepLinkQueryData() = 0;
+    virtual void PerformDeepLinkOnUrl(const std::string& link) = 0;
+};
+
+// The analytics router: starts the analytics session of the frameworks the
+// mask selects (1: Flurry).
+class EventLogger {
+public:
+    virtual ~EventLogger() = default;
+
+    virtual void Init(int frameworkMask) = 0;
 };
 
 // The install-referrer notifier. It is handed the account's user id only:
