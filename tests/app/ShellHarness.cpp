@@ -6,6 +6,9 @@
 #include "core/platform/DeviceNetworkInformation.h"
 #include "device/Config.h"
 
+#include <chrono>
+#include <thread>
+
 namespace mavrel {
 
 std::vector<std::string>& ShellTrace() {
@@ -105,6 +108,15 @@ ShellHarness::~ShellHarness() = default;
 void ShellHarness::Start() {
     kit.engine.LoadScene(0);
     Frames(1);
+}
+
+bool ShellHarness::StepUntilLoggedIn() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Hub().IsLoggedIn() && std::chrono::steady_clock::now() < end) {
+        kit.Step(33);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return Hub().IsLoggedIn();
 }
 
 FakeDialogs& ShellHarness::Dialogs() const {

@@ -190,6 +190,9 @@ public:
     ~ShellHarness();
 
     void Start();
+    // Frames (in real time, a few seconds at most) until the controller's
+    // login is through; false when it never was.
+    bool StepUntilLoggedIn();
     void Frames(int count = 1) { kit.Frames(count, 33); }
     void StepFor(std::int64_t ms) { kit.StepFor(ms, 33); }
 

@@ -132,12 +132,7 @@ TEST(ShellScenesTest, ReturnToTheLobbyWhenLoggedIn) {
         SCOPED_TRACE(c.name);
         ShellHarness h(false, peer.port);
         h.Start();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!h.Hub().IsLoggedIn() && std::chrono::steady_clock::now() < end) {
-            h.kit.Step(33);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(h.Hub().IsLoggedIn());
+        ASSERT_TRUE(h.StepUntilLoggedIn());
         h.DataLoading()->waitingForData = c.waitingForData;
         DeviceNetworkInformation::IsNetworkAvailable = c.online;
         ShellTrace().clear();

@@ -1,0 +1,215 @@
+#include "app/ShellHarness.h"
+#include "core/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+TEST(ShellBackKeyTest, TheFirstRuleThatAppliesTakesTheKey) {
+    struct Case {
+        const char* name;
+        int scene;
+        bool dialog;
+        bool webView;
+        bool deckTutorial;
+        bool upgradeTutorial;
+        bool popup;
+        bool tournament;
+        bool cardPanel;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::string> webViewAsked = {"menu:disableWebView"};
+    const Case cases[] = {
+        {"lobby: a dialog", 0, true, true, true, false, true, true, false, {"dialog-back"}},
+        {"battle: a dialog", 1, true, false, false, false, false, true, true, {"dialog-back"}},
+        {"lobby: the web view", 0, false, true, false, false, true, false, false, webViewAsked},
+        {"lobby: deck tutorial with a popup", 0, false, false, true, false, true, false, false,
+         webViewAsked},
+        {"lobby: upgrade tutorial", 0, false, false, false, true, true, false, false, webViewAsked},
+        {"lobby: a popup",
+         0,
+         false,
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         {"menu:disableWebView", "popups:close"}},
+        {"lobby: the tournament panel",
+         0,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         false,
+         {"menu:disableWebView", "tournament:off"}},
+        {"lobby: the menu",
+         0,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {"menu:disableWebView", "menu:back"}},
+        {"battle: the tournament panel",
+         1,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         true,
+         {"tournament:off", "model:destroy", "tournament:open:0"}},
+        {"battle: the card panel",
+         1,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true,
+         {"cards:close"}},
+        {"battle: otherwise the exit dialog",
+         1,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {"dialog:Exit Game|Are you sure you want to quit?|10"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellHarness h;
+        h.Start();
+        auto& shell = h.Shell();
+        h.Dialogs().shown = c.dialog;
+        h.Menu()->webViewShown = c.webView;
+        shell.deckTutController->SetActive(c.deckTutorial);
+        shell.deckCharUpgradeTutController->SetActive(c.upgradeTutorial);
+        h.roles.popup = c.popup;
+        h.roles.tournament = c.tournament;
+        h.roles.cardPanel = c.cardPanel;
+        ScopedSeam<PopupHost> popups(h.roles);
+        ScopedSeam<TournamentPanel> tournament(h.roles);
+        ScopedSeam<BattleCardPanel> cards(h.roles);
+        ScopedSeam<CurrentMatchModel> model(h.roles);
+        if (c.scene == 1)
+            h.kit.engine.LoadScene(1);
+        ShellTrace().clear();
+        h.kit.GetInput().PressBackKey();
+        h.Frames(1);
+        // Only the calls the chain made, not what the return to the lobby
+        // did on the way.
+        std::vector<std::string> calls;
+        for (const auto& line : ShellTrace()) {
+            if (!line.starts_with("login:") && !line.starts_with("analytics:"))
+                calls.push_back(line);
+        }
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST(ShellBackKeyTest, ABadgeIsRaisedOnceForANewMarkerAndNeverForAnEqualOne) {
+    ShellHarness h;
+    h.Start();
+    auto& shell = h.Shell();
+    int gems = 0;
+    int shop = 0;
+    EventSubscription a(shell.UpdateGemsIcon, [&](MainApplication*) { ++gems; });
+    EventSubscription b(shell.UpdateInAppIcon, [&](MainApplication*) { ++shop; });
+    auto products = std::make_shared<InAppProductStruct>();
+    products->gemsStr = "g1,g2,";
+    products->chestStr = "c1,";
+    products->charStr = "";
+    products->promoStr = "p9";
+    h.Hub().inAppProductStruct = products;
+    auto& settings = AppSettings::Instance();
+
+    // Hidden main panel: nothing is stored, so the next check announces.
+    shell.CheckForShowingAlertBadgeOnMainMenu();
+    EXPECT_EQ(gems + shop, 0);
+    EXPECT_EQ(settings.GetValueOrDefault(MainApplication::kGemsBadgeKey, ""), "");
+
+    h.Menu()->Object().SetActive(true);
+    shell.CheckForShowingAlertBadgeOnMainMenu();
+    EXPECT_EQ(gems, 1);
+    EXPECT_EQ(shop, 2) << "chest and promotion; the empty character marker raises nothing";
+    EXPECT_EQ(settings.GetValueOrDefault(MainApplication::kGemsBadgeKey, ""), "g1,g2,");
+    EXPECT_EQ(settings.GetValueOrDefault(MainApplication::kCharBadgeKey, "unset"), "unset");
+
+    shell.CheckForShowingAlertBadgeOnMainMenu();
+    EXPECT_EQ(gems, 1);
+    EXPECT_EQ(shop, 2);
+
+    products->gemsStr = "g1,g2,g3,";
+    shell.CheckForShowingAlertBadgeOnMainMenu();
+    EXPECT_EQ(gems, 2);
+    EXPECT_EQ(shop, 2);
+}
+
+TEST(ShellBackKeyTest, DeepLinkActionsForwardToTheLobbyAndTheEventComesTwoSecondsAfterTheMenu) {
+    ShellHarness h;
+    h.Start();
+    auto& shell = h.Shell();
+    ShellTrace().clear();
+    Shell& seam = shell;
+    seam.openMenu();
+    seam.openCharDeatil(0);
+    seam.playGame();
+    seam.chalangeFriend();
+    seam.openLeaderBoard();
+    seam.openAchivement();
+    seam.openGameMessage();
+    seam.openBattleReport();
+    seam.joinTournamnet();
+    seam.openOffer();
+    seam.FBLoginDeepLink();
+    EXPECT_EQ(ShellTrace(),
+              (std::vector<std::string>{
+                  "menu:checkPanelToOpen", "menu:openCharacterDeatil:0", "home:joinMavrelTable",
+                  "home:onChallangeClicked", "home:OnLeaderBoardButtonClicked",
+                  "home:OnAchievementButtonClicked", "home:OnMessageButtonClicked",
+                  "home:OnBattleReportButtonClicked", "home:OnTournamentClicked",
+                  "menu:OnTapjoyConnect"}));
+
+    int raised = 0;
+    EventSubscription sub(shell.ProcessDeepLinkAction, [&](Shell* s) {
+        EXPECT_EQ(s, &shell);
+        ++raised;
+    });
+    shell.showMainPanel();
+    EXPECT_TRUE(h.Menu()->Object().ActiveInHierarchy());
+    h.StepFor(1900);
+    EXPECT_EQ(raised, 0);
+    h.StepFor(200);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST(ShellBackKeyTest, BillingGlueAndHandNames) {
+    ShellHarness h;
+    h.Start();
+    ShellTrace().clear();
+    h.Shell().InitStore();
+    h.Shell().PurchaseProduct("");
+    h.Shell().PurchaseProduct("gems_100");
+    EXPECT_EQ(ShellTrace(), (std::vector<std::string>{"billing:init", "billing:buy:gems_100"}));
+
+    EXPECT_EQ(MainApplication::GetCardHandText(HandType::Nothing), "");
+    EXPECT_EQ(MainApplication::GetCardHandText(HandType::PureSequence), "Pure Sequence");
+    EXPECT_EQ(MainApplication::GetCardHandText(HandType::Trail), "Trail");
+    EXPECT_THROW(MainApplication::GetCardHandText(static_cast<HandType>(7)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace mavrel
