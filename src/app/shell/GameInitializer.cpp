@@ -18,7 +18,8 @@ void GameInitializer::OnStart() {
                                                   std::string(Const::TAG_GAME_CONTROLLER)))
             controller->SetTag(std::string(Const::TAG_GAME_CONTROLLER));
     }
-    if (engine.FindWithTag(Const::TAG_AUDIO_CONTROLLER) == nullptr) {
+    if (engine.FindWithTag(Const::TAG_AUDIO_CONTROLLER) == nullptr &&
+        engine.HasTemplate(audioManagerTemplate)) {
         if (auto* audio = engine.Instantiate(audioManagerTemplate))
             engine.KeepAlive(*audio);
     }
