@@ -1,5 +1,9 @@
 #include "app/ShellHarness.h"
+#include "app/shell/CloseButtonVisibilityManager.h"
+#include "app/shell/LocalNotificationMessages.h"
 #include "core/AppSettings.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,27 @@ TEST(ShellBackKeyTest, BillingGlueAndHandNames) {
     EXPECT_EQ(MainApplication::GetCardHandText(HandType::PureSequence), "Pure Sequence");
     EXPECT_EQ(MainApplication::GetCardHandText(HandType::Trail), "Trail");
     EXPECT_THROW(MainApplication::GetCardHandText(static_cast<HandType>(7)), std::out_of_range);
+}
+
+TEST(ShellBackKeyTest, HelpersMakePicturesAndShowCloseButtons) {
+    ShellHarness h;
+    h.Start();
+    engine::Texture picture(3, 2);
+    const auto png = picture.EncodePng();
+    auto sprite = h.Shell().getSpriteFromByteArray(png);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect, (engine::Rect{0, 0, 3, 2}));
+    EXPECT_FLOAT_EQ(sprite->pivot.x, 0.5f);
+    // Damaged bytes leave the blank 100 x 100 texture.
+    EXPECT_EQ(h.Shell().getSpriteFromByteArray({1, 2, 3})->rect, (engine::Rect{0, 0, 100, 100}));
+
+    auto& close = h.kit.Make("Close");
+    close.SetActive(false);
+    auto& holder = h.kit.Make("Popup");
+    holder.SetActive(false);
+    holder.AddComponent<CloseButtonVisibilityManager>().CloseButton = &close;
+    holder.SetActive(true);
+    EXPECT_TRUE(close.ActiveSelf());
 }
 
 }  // namespace

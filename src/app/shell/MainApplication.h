@@ -91,6 +91,8 @@ public:
     void changeLoadingText(const std::string& text) override;
     void updateDataLoading(float percent) override;
     float DataLoadingFill() override;
+    // Advances the loading bar 3 s from now.
+    void upDateTutDataLoad(float percent);
     void endDataLoading();
     void startDataLoading() {}
     void showMainPanel();
@@ -261,6 +263,7 @@ private:
     engine::Routine loadMavrelScene();
     engine::Routine waitForCharacterToDownload(std::optional<Jid> table);
     engine::Routine StartHandler();
+    engine::Routine DelayedDataLoad(float percent);
     void LoadNotificationCanvas();
     void LoadMatchMakingCanvas();
     void FindBillingObject();

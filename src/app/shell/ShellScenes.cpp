@@ -155,6 +155,15 @@ float MainApplication::DataLoadingFill() {
     return loading != nullptr ? loading->getCurrentImageFill() : 0.0f;
 }
 
+void MainApplication::upDateTutDataLoad(float percent) {
+    StartRoutine(DelayedDataLoad(percent), "upDateTutDataLoad");
+}
+
+engine::Routine MainApplication::DelayedDataLoad(float percent) {
+    co_await engine::WaitSeconds(3);
+    updateDataLoading(percent);
+}
+
 void MainApplication::endDataLoading() {
     if (auto* panel = dataLoadingPanelObj.Get())
         panel->SetActive(false);
