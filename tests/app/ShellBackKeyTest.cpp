@@ -11,85 +11,33 @@ namespace mavrel {
 namespace {
 
 TEST(ShellBackKeyTest, TheFirstRuleThatAppliesTakesTheKey) {
+    // What is open when the key goes down: D a dialog, W the web view, T the
+    // deck tutorial, U the upgrade tutorial, P a popup, R the tournament
+    // panel, C the battle's card panel.
     struct Case {
         const char* name;
         int scene;
-        bool dialog;
-        bool webView;
-        bool deckTutorial;
-        bool upgradeTutorial;
-        bool popup;
-        bool tournament;
-        bool cardPanel;
+        std::string open;
         std::vector<std::string> calls;
     };
     const std::vector<std::string> webViewAsked = {"menu:disableWebView"};
     const Case cases[] = {
-        {"lobby: a dialog", 0, true, true, true, false, true, true, false, {"dialog-back"}},
-        {"battle: a dialog", 1, true, false, false, false, false, true, true, {"dialog-back"}},
-        {"lobby: the web view", 0, false, true, false, false, true, false, false, webViewAsked},
-        {"lobby: deck tutorial with a popup", 0, false, false, true, false, true, false, false,
-         webViewAsked},
-        {"lobby: upgrade tutorial", 0, false, false, false, true, true, false, false, webViewAsked},
-        {"lobby: a popup",
-         0,
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
-         false,
-         {"menu:disableWebView", "popups:close"}},
-        {"lobby: the tournament panel",
-         0,
-         false,
-         false,
-         false,
-         false,
-         false,
-         true,
-         false,
-         {"menu:disableWebView", "tournament:off"}},
-        {"lobby: the menu",
-         0,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         {"menu:disableWebView", "menu:back"}},
+        {"lobby: a dialog", 0, "DWTPR", {"dialog-back"}},
+        {"battle: a dialog", 1, "DRC", {"dialog-back"}},
+        {"lobby: the web view", 0, "WP", webViewAsked},
+        {"lobby: deck tutorial with a popup", 0, "TP", webViewAsked},
+        {"lobby: upgrade tutorial", 0, "UP", webViewAsked},
+        {"lobby: a popup", 0, "PR", {"menu:disableWebView", "popups:close"}},
+        {"lobby: the tournament panel", 0, "R", {"menu:disableWebView", "tournament:off"}},
+        {"lobby: the menu", 0, "", {"menu:disableWebView", "menu:back"}},
         {"battle: the tournament panel",
          1,
-         false,
-         false,
-         false,
-         false,
-         false,
-         true,
-         true,
+         "RC",
          {"tournament:off", "model:destroy", "tournament:open:0"}},
-        {"battle: the card panel",
-         1,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         true,
-         {"cards:close"}},
+        {"battle: the card panel", 1, "C", {"cards:close"}},
         {"battle: otherwise the exit dialog",
          1,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
-         false,
+         "",
          {"dialog:Exit Game|Are you sure you want to quit?|10"}},
     };
     for (const auto& c : cases) {
@@ -97,13 +45,14 @@ TEST(ShellBackKeyTest, TheFirstRuleThatAppliesTakesTheKey) {
         ShellHarness h;
         h.Start();
         auto& shell = h.Shell();
-        h.Dialogs().shown = c.dialog;
-        h.Menu()->webViewShown = c.webView;
-        shell.deckTutController->SetActive(c.deckTutorial);
-        shell.deckCharUpgradeTutController->SetActive(c.upgradeTutorial);
-        h.roles.popup = c.popup;
-        h.roles.tournament = c.tournament;
-        h.roles.cardPanel = c.cardPanel;
+        auto open = [&](char what) { return c.open.find(what) != std::string::npos; };
+        h.Dialogs().shown = open('D');
+        h.Menu()->webViewShown = open('W');
+        shell.deckTutController->SetActive(open('T'));
+        shell.deckCharUpgradeTutController->SetActive(open('U'));
+        h.roles.popup = open('P');
+        h.roles.tournament = open('R');
+        h.roles.cardPanel = open('C');
         ScopedSeam<PopupHost> popups(h.roles);
         ScopedSeam<TournamentPanel> tournament(h.roles);
         ScopedSeam<BattleCardPanel> cards(h.roles);

@@ -15,12 +15,7 @@ namespace mavrel {
 
 void MainApplication::showDialog(const std::string& heading, const std::string& text,
                                  DialogType type) {
-    DialogInfoStruct info;
-    info.heading = heading;
-    info.desc = text;
-    info.dialogType_ = type;
-    if (dialogManager != nullptr)
-        dialogManager->addDialogToUI(info);
+    showDialog(heading, text, type, {}, {}, {}, {});
 }
 
 void MainApplication::showDialog(const std::string& heading, const std::string& text,
