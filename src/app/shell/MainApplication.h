@@ -29,6 +29,7 @@
 namespace mavrel::engine {
 struct Material;
 struct Sprite;
+class Texture;
 }  // namespace mavrel::engine
 
 namespace mavrel {
@@ -181,10 +182,25 @@ public:
     void sendWatchVedio();
     void AssociateFb(bool isLogOut);
     void SetPushToken(const std::string& token);
+    // A template instantiated under the object tagged "ParentPanel", or
+    // nullptr when either is missing.
+    engine::GameObject* instantiatePanel(const std::string& templateName);
+    // Writes AvatarImage, when set, as "player_avatar.png" in the data folder.
+    void saveImage();
+    std::shared_ptr<engine::Texture> AvatarImage;
     // Operations the scenes bind that do nothing.
     void showGuestPanel() {}
-    void hideMsgDialog() {}
+    void onStart() {}
+    void checkForLocPermission() {}
+    void hideSettingsPanel() {}
     void showMsgDialog() {}
+    void hideMsgDialog() {}
+    void showRejoinTableDialog() {}
+    void hideRejoinTableDialog() {}
+    void HideDialog() {}
+    void ShowDialog(const std::string&) {}
+    void ShowRejoinTableDialog(const Jid&) {}
+    void showTopNotification(const std::string&) {}
 
     // Which server-supplied addresses the shell acts on.
     void SetAddressPolicy(AddressPolicy policy) { addressPolicy_ = std::move(policy); }

@@ -9,6 +9,8 @@
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"
+#include "core/FileHelper.h"
+#include "device/DataFolder.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
 #include "engine/Texture.h"
@@ -261,6 +263,28 @@ void MainApplication::showPanel(engine::GameObject& panel) {
 void MainApplication::showPromos() {
     if (auto* legacy = MainMenuPanel())
         legacy->showPromos();
+}
+
+engine::GameObject* MainApplication::instantiatePanel(const std::string& templateName) {
+    auto& engine = GetEngine();
+    auto* parent = engine.FindWithTag("ParentPanel");
+    if (!engine.HasTemplate(templateName) || parent == nullptr)
+        return nullptr;
+    auto* panel = engine.Instantiate(templateName, parent);
+    if (panel != nullptr) {
+        auto& transform = panel->GetTransform();
+        transform.localPosition = {};
+        transform.rectSize = {1, 1};
+        transform.localScale = engine::Vector3::One();
+    }
+    return panel;
+}
+
+void MainApplication::saveImage() {
+    if (AvatarImage == nullptr)
+        return;
+    const auto png = AvatarImage->EncodePng();
+    FileHelper::WriteAllBytes((DataFolder::Path() / "player_avatar.png").string(), png);
 }
 
 void MainApplication::resetGameMsgBtn() {
