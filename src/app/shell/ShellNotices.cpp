@@ -220,7 +220,11 @@ void MainApplication::subscribeEvents() {
     // go to removable_, the others stay until the shell is destroyed.
     auto add = [&](auto& event, auto handler, bool removable) {
         auto token = event.Add(std::move(handler));
-        auto remove = [&event, token] { event.Remove(token); };
+        // A controller already gone took its events with it.
+        auto remove = [hub, &event, token] {
+            if (MainApp::m_mainApp == hub)
+                event.Remove(token);
+        };
         (removable ? removable_ : lasting_).push_back(remove);
     };
     add(
