@@ -29,7 +29,7 @@ TEST(ShellNoticesTest, ConnectionStateTexts) {
          {"text:Logged in"},
          {"overlay:Fetching active battle", "overlay:Searching previous tables"}},
         {STATE_CLOSED, {"text:Connecting"}, {"overlay-off", "overlay:Connecting"}},
-        {static_cast<XmppState>(9), {}, {}},
+        {static_cast<XmppState>(5), {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
