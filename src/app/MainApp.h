@@ -13,10 +13,7 @@
 #include "core/timers/TimerEx.h"
 #include "engine/Component.h"
 #include "protocol/meta/GetPdmDataStruct.h"
-#include "protocol/meta/InAppProductStruct.h"
-#include "protocol/meta/PurchaseRecords.h"
 #include "protocol/meta/TournamentStruct.h"
-#include "records/AdminMessageStruct.h"
 #include "records/SeatInfoStruct.h"
 #include "records/TableData.h"
 #include "session/ZolviGameJabber.h"
@@ -37,6 +34,12 @@ namespace mavrel {
 class KeyValueStore;
 class TutorialFeed;
 struct CallbackRow;
+struct AdminMessageStruct;
+struct ConsumeCharacterProductStruct;
+struct ConsumeChestProductStruct;
+struct InAppProductStruct;
+struct PurchaseCharacterErrorStruct;
+struct PurchaseCoinFromGemsStruct;
 
 enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };
 

@@ -18,28 +18,22 @@ public:
     // Games display name.
     virtual std::string getUserName(const std::string& id) = 0;
     virtual void LogoutFromGPGM() = 0;
-    // Guest or Google sign-in, ending in the controller's login; without
-    // network the NO_INTERNET dialog.
-    virtual void loginWithPlatformSupport(bool /*sync*/) {}
-};
 
-// The deep-link reader, as far as the shell calls it.
-class DeepLinkReader {
-public:
-    virtual ~DeepLinkReader() = default;
+    // What the shell, the dialogs and the controller ask of it besides. Each
+    // has a harmless default so that a fake overrides only what its test
+    // looks at.
 
-    // The launch link, read and cleared on the platform's side.
-    virtual std::string getDeepLinkQueryData() = 0;
-    virtual void PerformDeepLinkOnUrl(const std::string& link) = 0;
-};
-
-// The analytics router: starts the analytics session of the frameworks the
-// mask selects (1: Flurry).
-class EventLogger {
-public:
-    virtual ~EventLogger() = default;
-
-    virtual void Init(int frameworkMask) = 0;
+    // The one entry for every login request: guest or Google sign-in.
+    virtual void loginWithPlatformSupport(bool /*isSync*/) {}
+    // A fresh guest login under the device id.
+    virtual void LoginAsGuest() {}
+    // After a cancelled Google sign-in: forget the Google account and go on
+    // as a guest.
+    virtual void GPGLoginCancelCase() {}
+    // Reports a completed achievement to Google Play Games unless a guest is
+    // logged in.
+    virtual void FireGoogleAchievement(const std::string& /*achievementId*/, bool /*showLocally*/) {
+    }
 };
 
 // The install-referrer notifier. It is handed the account's user id only:

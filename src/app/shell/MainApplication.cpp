@@ -6,6 +6,7 @@
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
 #include "app/shell/GameInitializer.h"
+#include "app/shell/ShellServices.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"

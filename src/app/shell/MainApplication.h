@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Screens.h"
 #include "app/Shell.h"
 #include "app/shell/AddressPolicy.h"
+#include "app/shell/LobbyScreens.h"
 #include "core/AppShell.h"
 #include "core/ExceptionHandler.h"
 #include "core/HandType.h"

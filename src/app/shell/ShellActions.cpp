@@ -6,6 +6,7 @@
 #include "app/Seam.h"
 #include "app/shell/BattleSceneRoles.h"
 #include "app/shell/MainApplication.h"
+#include "app/shell/ShellServices.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"
@@ -15,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "protocol/meta/InAppProductStruct.h"
 
 #include <stdexcept>
 
