@@ -47,6 +47,9 @@ enum class DialogButtonType {
 
 enum class NotificationType { GENERAL = 0, REMATCH = 1 };
 
+// The screen the main menu opens on.
+enum class ScreenEnum { MAIN_MENU = 0, SHOP = 1, TOURNAMENT = 2, INAPP = 3 };
+
 class WebViewManager;
 
 // What the controller asks of the application shell: overlays, dialogs,
@@ -112,7 +115,31 @@ public:
     // Raised 2 s after the lobby's main panel is shown; the deep-link reader
     // performs the stored link then.
     Event<Shell*> ProcessDeepLinkAction;
+
+    // Table and match requests. Each does nothing unless the shell overrides
+    // it, so a shell built before them still links.
+    // A dialog with these buttons in this order instead of its type's own.
+    virtual void showDialogWithButtons(const std::string& heading, const std::string& text,
+                                       DialogType type,
+                                       const std::vector<DialogButtonType>& buttons) {
+        showDialog(heading, text, type, "", "", "", buttons);
+    }
+    virtual void hideNotification(NotificationType /*type*/) {}
+    // Starts loading the battle scene in the background, held before
+    // activation until the match hub shows the table.
+    virtual void switchToMavrelScene() {}
+    virtual void switchCurrentScreenOnMainMenu(ScreenEnum /*screen*/) {}
+    // Loads the scene of that build index now (0 is the lobby).
+    virtual void loadScene(int /*index*/) {}
+    // A plain alert with one text.
+    virtual void showAlertDialog(const std::string& /*text*/) {}
 };
+
+// Shows an auto-hiding general notification when a shell is registered.
+inline void NotifyGeneral(const std::string& text) {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showNotification(text, true, NotificationType::GENERAL);
+}
 
 // Hides the waiting overlay when a shell is registered.
 inline void HideWaitingOverlay() {

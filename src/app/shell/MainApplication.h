@@ -38,8 +38,6 @@ class KeyValueStore;
 class MainApp;
 class ToastManagerScript;
 
-enum class ScreenEnum { MAIN_MENU = 0, SHOP = 1, TOURNAMENT = 2, INAPP = 3 };
-
 // The application shell: the first object of the client that lives for the
 // whole run. It sits on the game-controller object, creates the controller
 // (MainApp) beside itself, loads the canvases every screen shares, starts the
@@ -74,7 +72,8 @@ public:
     void startLogin() override;
 
     // Scenes.
-    void switchToMavrelScene();
+    void switchToMavrelScene() override;
+    void loadScene(int index) override;
     void OnShowGameTable();
     void StartGame();
     void disableMavrelSceneSync();
@@ -115,7 +114,7 @@ public:
     // The lobby scene's references.
     void setObjectReference();
     void SetMainPanelObjectRef(engine::GameObject* panel);
-    void switchCurrentScreenOnMainMenu(ScreenEnum screen) { currentScreen = screen; }
+    void switchCurrentScreenOnMainMenu(ScreenEnum screen) override { currentScreen = screen; }
 
     // Dialogs, overlays and notices.
     void showDialog(const std::string& heading, const std::string& text, DialogType type) override;
@@ -127,7 +126,8 @@ public:
     void hideWaitingForServerUI() override;
     void showToast(const std::string& message);
     void showNotification(const std::string& text, bool autoHide, NotificationType type) override;
-    void hideNotification(NotificationType type);
+    void hideNotification(NotificationType type) override;
+    void showAlertDialog(const std::string& text) override;
     void OnJabberStateChange(XmppState state);
     void queueAdminMessage(const std::string& header, const std::string& message,
                            const std::string& msgType) override;

@@ -8,6 +8,7 @@
 #include "app/shell/BattleSceneRoles.h"
 #include "app/shell/MainApplication.h"
 #include "core/AppSettings.h"
+#include "core/utils/Util.h"
 #include "core/widgets/ToastManagerScript.h"
 #include "device/Log.h"
 
@@ -72,6 +73,10 @@ void MainApplication::showNotification(const std::string& text, bool autoHide,
 void MainApplication::hideNotification(NotificationType type) {
     if (notificationManager != nullptr)
         notificationManager->ForcedRemoveNotification(type);
+}
+
+void MainApplication::showAlertDialog(const std::string& text) {
+    Util::showAlertDialog(text);
 }
 
 void MainApplication::OnJabberStateChange(XmppState state) {

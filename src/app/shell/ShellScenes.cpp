@@ -49,6 +49,10 @@ engine::Routine MainApplication::loadMavrelScene() {
     isMavrelSceneLoading = false;
 }
 
+void MainApplication::loadScene(int index) {
+    GetEngine().LoadScene(index);
+}
+
 void MainApplication::OnShowGameTable() {
     auto& engine = GetEngine();
     if (auto* controller = engine.FindWithTag(Const::TAG_GAME_CONTROLLER))
