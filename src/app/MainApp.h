@@ -34,10 +34,16 @@ namespace mavrel {
 class KeyValueStore;
 class TutorialFeed;
 struct CallbackRow;
+struct AcheivementDetailInfoStruct;
 struct AdminMessageStruct;
+struct CardCharacter;
+struct CompleteAchievementInfoStruct;
 struct ConsumeCharacterProductStruct;
 struct ConsumeChestProductStruct;
-struct InAppProductStruct;
+struct GameStuffData;
+struct GetArenaDetailStruct;
+struct OpenChestTaskData;
+struct PlayerTableInfo;
 struct PurchaseCharacterErrorStruct;
 struct PurchaseCoinFromGemsStruct;
 
@@ -199,19 +205,36 @@ public:
     ControllerEvent<const std::string&, bool> OnHandlePurchaseChestError;
     ControllerEvent<> OnInMaintainanceMode;
     ControllerEvent<const std::string&> PropertyChanged;
-
-    // What the shell takes from the store handlers: the last product list
-    // with its badge markers, the admin notices, the purchase results and
-    // the crown chest and product updates.
-    std::shared_ptr<InAppProductStruct> inAppProductStruct;
-    ControllerEvent<const AdminMessageStruct&> OnAdminMsgReceived;
-    ControllerEvent<const PurchaseCharacterErrorStruct&> OnHandlePurchaseCharacterError;
-    ControllerEvent<const ConsumeCharacterProductStruct&> OnHandlePurchaseCharacterSuccess;
-    ControllerEvent<const ConsumeChestProductStruct&> OnHandlePurchaseChestSuccess;
-    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinError;
-    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinSuccess;
-    ControllerEvent<> OnHandleCrownChestUpdate;
+    // Friends, chat, avatars and invitations.
+    ControllerEvent<const std::string&, const std::vector<std::uint8_t>&> OnGetVcardSuccess;
+    ControllerEvent<const GameMessageStruct&> onChatDataBaseUpdated;
+    ControllerEvent<> OnInvitationListRetrieveSuccess;
+    // Store and chests.
+    ControllerEvent<const OpenChestTaskData&> OnOpenChestSuccess;
+    ControllerEvent<const std::vector<CardCharacter>&> OnCharUnlock;
+    ControllerEvent<const std::string&> OnUnlockSuccess;
     ControllerEvent<> OnProductsReceived;
+    ControllerEvent<const std::string&> OnOfferBuyReceive;
+    ControllerEvent<const ConsumeCharacterProductStruct&> OnHandlePurchaseCharacterSuccess;
+    ControllerEvent<const PurchaseCharacterErrorStruct&> OnHandlePurchaseCharacterError;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinSuccess;
+    ControllerEvent<const PurchaseCoinFromGemsStruct&> OnHandlePurchaseCoinError;
+    ControllerEvent<const ConsumeChestProductStruct&> OnHandlePurchaseChestSuccess;
+    // Leaderboard and wallet.
+    ControllerEvent<const std::vector<std::shared_ptr<Friend>>&> OnLeaderBoardSuccess;
+    ControllerEvent<const PlayerTableInfo&> OnLeaderBoardPlayerInfoRetrieved;
+    ControllerEvent<const AdminMessageStruct&> OnAdminMsgReceived;
+    ControllerEvent<> OnHandleCrownChestUpdate;
+    ControllerEvent<bool> OnTournamentEnableChange;
+    // Progress and content.
+    ControllerEvent<const GameStuffData&> OnGameStuffSuccess;
+    ControllerEvent<const std::vector<GetArenaDetailStruct>&> OnGetArenaSuccess;
+    ControllerEvent<std::int32_t> OnArenaImageDownload;
+    ControllerEvent<std::int32_t> OnMsgImageDownload;
+    ControllerEvent<std::int32_t> OnRuleImageDownload;
+    ControllerEvent<const std::vector<AcheivementDetailInfoStruct>&> OnAchieveCompSuccess;
+    ControllerEvent<const std::vector<CompleteAchievementInfoStruct>&>
+        OnAchievementCompleteReceived;
 
 private:
     friend struct CallbackRow;

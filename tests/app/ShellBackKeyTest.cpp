@@ -86,7 +86,7 @@ TEST(ShellBackKeyTest, ABadgeIsRaisedOnceForANewMarkerAndNeverForAnEqualOne) {
     products->chestStr = "c1,";
     products->charStr = "";
     products->promoStr = "p9";
-    h.Hub().inAppProductStruct = products;
+    h.Shell().SetProductSource([products] { return products.get(); });
     auto& settings = AppSettings::Instance();
 
     // Hidden main panel: nothing is stored, so the next check announces.

@@ -37,6 +37,7 @@ namespace mavrel {
 class KeyValueStore;
 class MainApp;
 class ToastManagerScript;
+struct InAppProductStruct;
 
 // The application shell: the first object of the client that lives for the
 // whole run. It sits on the game-controller object, creates the controller
@@ -202,6 +203,10 @@ public:
     void ShowRejoinTableDialog(const Jid&) {}
     void showTopNotification(const std::string&) {}
 
+    // Where the badge check reads the controller's last product list.
+    void SetProductSource(std::function<const InAppProductStruct*()> source) {
+        productSource_ = std::move(source);
+    }
     // Which server-supplied addresses the shell acts on.
     void SetAddressPolicy(AddressPolicy policy) { addressPolicy_ = std::move(policy); }
 
@@ -292,6 +297,7 @@ private:
     void OnPurchaseCoinError(const PurchaseCoinFromGemsStruct& record);
     void OnPurchaseCoinSuccess(const PurchaseCoinFromGemsStruct& record);
     void SetTouchOnAllCanvas(bool on);
+    static const InAppProductStruct* ControllerProducts();
 
     KeyValueStore& chatIds_;
     std::deque<AdminMessageStruct> adminMsgQueue;
@@ -301,6 +307,7 @@ private:
     bool isMavrelSceneLoading = false;
     engine::RoutineId characterWait_;
     AddressPolicy addressPolicy_;
+    std::function<const InAppProductStruct*()> productSource_ = ControllerProducts;
     // Removers of the subscriptions unsubscribeEvents takes back, and of
     // those that stay for the shell's life.
     std::vector<std::function<void()>> removable_;

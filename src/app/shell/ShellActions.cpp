@@ -70,10 +70,10 @@ void MainApplication::CheckForShowingAlertBadgeOnMainMenu() {
     auto* panel = mainPanelObj.Get();
     if (panel == nullptr || !panel->ActiveInHierarchy())
         return;
-    auto* hub = MainApp::m_mainApp;
-    if (hub == nullptr || hub->inAppProductStruct == nullptr)
+    const InAppProductStruct* last = productSource_ ? productSource_() : nullptr;
+    if (last == nullptr)
         return;
-    const auto& products = *hub->inAppProductStruct;
+    const auto& products = *last;
     struct Group {
         std::string_view key;
         std::string marker;
@@ -94,6 +94,27 @@ void MainApplication::CheckForShowingAlertBadgeOnMainMenu() {
         else
             UpdateIconShop();
     }
+}
+
+namespace {
+
+// The controller keeps its last product list as the store handlers made it;
+// before those handlers there is none.
+template <class App>
+const InAppProductStruct* LastProducts(const App& app) {
+    if constexpr (requires { app.Products(); }) {
+        const auto& products = app.Products();
+        return products ? &*products : nullptr;
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+const InAppProductStruct* MainApplication::ControllerProducts() {
+    auto* hub = MainApp::m_mainApp;
+    return hub != nullptr ? LastProducts(*hub) : nullptr;
 }
 
 void MainApplication::FireProcessDeepLinkAction() {
