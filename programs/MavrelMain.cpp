@@ -1,11 +1,18 @@
 // The Mavrel client program: reads its configuration, prepares its data
-// folder and settings store, creates the controller with its protocol client
-// on the engine's long-lived object, logs in as a guest and runs the frame
-// loop at 30 frames a second until SIGINT or SIGTERM, then logs out, joins
+// folder and settings store, and starts the lobby scene, whose initializer
+// makes the game-controller object with the shell; the shell creates the
+// controller beside itself and starts the login (the platform's sign-in when
+// one is registered, else the device's guest). The frame loop runs at 30
+// frames a second until SIGINT or SIGTERM; then the program logs out, joins
 // its threads and saves its settings.
 #include "app/MainApp.h"
+#include "app/Seam.h"
+#include "app/Shell.h"
+#include "app/shell/GameInitializer.h"
+#include "app/shell/MainApplication.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
+#include "core/Const.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
 #include "device/DataFolderLock.h"
@@ -35,6 +42,9 @@ int main(int argc, char** argv) {
     using namespace mavrel;
     // The stop signals are taken by one waiting thread, never by a handler:
     // every thread started from here on inherits the blocked set.
+    // A program started in the background by a script inherits SIGINT
+    // ignored; the waiting thread below must still see it.
+    std::signal(SIGINT, SIG_DFL);
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
@@ -72,28 +82,40 @@ int main(int argc, char** argv) {
         {
             engine::Engine engine;
             engine.SetTargetFrameRate(30);
-            auto& shellObject = engine.CreateObject("MainApplication");
-            engine.KeepAlive(shellObject);
-            auto& app = shellObject.AddComponent<MainApp>(store);
+            engine.RegisterTemplate(std::string(Const::TAG_GAME_CONTROLLER),
+                                    [&store](engine::GameObject& root) {
+                                        root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
+                                        root.AddComponent<MainApplication>(store);
+                                    });
+            engine.RegisterScene(0, "lobby", [](engine::Engine& e) {
+                e.CreateObject("GameInitializer").AddComponent<GameInitializer>();
+            });
+            engine.RegisterScene(1, std::string(MainApplication::kBattleScene),
+                                 [](engine::Engine&) {});
             engine.AddFrameHook([&] {
                 if (stopRequested && !engine.QuitRequested())
                     engine.Quit();
             });
-            // The first frame creates and starts the controller.
-            engine.Step(0);
-            app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
+            engine.LoadScene(0);
             engine.Run();
 
             Log::Info("stopping: logging out");
-            app.DoLogout(true);
-            for (double waited = 0;
-                 (!app.isLoggedOut() || app.QueuedCount() > 0) && waited < kLogoutLimitSeconds;
-                 waited += kFrameSeconds) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
-                engine.Step(kFrameSeconds);
+            // The shell would take the logout for a lost connection and log
+            // in again.
+            Seam<Shell>::Register(nullptr);
+            if (auto* app = MainApp::m_mainApp) {
+                app->DoLogout(true);
+                for (double waited = 0; (!app->isLoggedOut() || app->QueuedCount() > 0) &&
+                                        waited < kLogoutLimitSeconds;
+                     waited += kFrameSeconds) {
+                    std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+                    engine.Step(kFrameSeconds);
+                }
             }
-            // Destroying the controller stops and joins the network thread.
-            engine.DestroyNow(shellObject);
+            // Destroying the game controller stops and joins the network
+            // thread.
+            if (auto* controller = engine.FindWithTag(Const::TAG_GAME_CONTROLLER))
+                engine.DestroyNow(*controller);
         }
         AppSettings::Instance().Save();
         AppSettings::Reset();

@@ -69,6 +69,18 @@ class MatchControllerAdapter;
 class MatchHub;
 class TutorialFeed;
 struct CallbackRow;
+struct AcheivementDetailInfoStruct;
+struct AdminMessageStruct;
+struct CardCharacter;
+struct CompleteAchievementInfoStruct;
+struct ConsumeCharacterProductStruct;
+struct ConsumeChestProductStruct;
+struct GameStuffData;
+struct GetArenaDetailStruct;
+struct OpenChestTaskData;
+struct PlayerTableInfo;
+struct PurchaseCharacterErrorStruct;
+struct PurchaseCoinFromGemsStruct;
 
 enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };
 
@@ -258,6 +270,8 @@ public:
     std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }
     const std::optional<Jid>& TableReceivedId() const { return tableReceivedId_; }
     bool IsActiveTableReceived() const { return isActiveTableReceived_; }
+    // The shell marks it when the active-table reply named no table.
+    void SetActiveTableReceived(bool received) { isActiveTableReceived_ = received; }
     const LoadingProgress& Loading() const { return loading_; }
     // Adds a loading step's share to the shell's bar, once per login.
     void AdvanceLoading(LoadingStep step);
