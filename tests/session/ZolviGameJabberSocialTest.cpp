@@ -186,7 +186,12 @@ TEST(GameClientSocialTest, OnlyTheGiftPurchaseTimesOutWithoutALogout) {
     h.Login();
     h.game->buyGiftItem(SendGiftInfo("table7@" + GameDomain(), "5", "20"));
     ASSERT_TRUE(h.WaitForReceived("game:iq:giftbuy", 1));
+    const std::size_t pings = h.Received("google:relay").size();
     h.Advance(31'000);
+    // The periodic ping that the jump sent is answered before the next jump,
+    // so only the unanswered purchase can time out.
+    ASSERT_TRUE(h.WaitForReceived("google:relay", pings + 1));
+    ASSERT_TRUE(h.WaitUntilPushesHandled());
     h.Advance(5'000);
     h.Sync();
     EXPECT_EQ(h.log.Count("LoggedOut"), 0u);
