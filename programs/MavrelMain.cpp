@@ -8,6 +8,7 @@
 #include "app/MainApp.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/shell/ClientServices.h"
 #include "app/shell/GameInitializer.h"
 #include "app/shell/MainApplication.h"
 #include "core/AppData.h"
@@ -17,6 +18,7 @@
 #include "device/DataFolder.h"
 #include "device/DataFolderLock.h"
 #include "device/Log.h"
+#include "device/MainThreadQueue.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
 #include "engine/Engine.h"
@@ -82,17 +84,22 @@ int main(int argc, char** argv) {
         {
             engine::Engine engine;
             engine.SetTargetFrameRate(30);
-            engine.RegisterTemplate(std::string(Const::TAG_GAME_CONTROLLER),
-                                    [&store](engine::GameObject& root) {
-                                        root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
-                                        root.AddComponent<MainApplication>(store);
-                                    });
+            ClientServices services(engine);
+            engine.RegisterTemplate(
+                std::string(Const::TAG_GAME_CONTROLLER),
+                [&store, &services](engine::GameObject& root) {
+                    root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
+                    services.AttachShell(root.AddComponent<MainApplication>(store));
+                });
             engine.RegisterScene(0, "lobby", [](engine::Engine& e) {
                 e.CreateObject("GameInitializer").AddComponent<GameInitializer>();
             });
             engine.RegisterScene(1, std::string(MainApplication::kBattleScene),
                                  [](engine::Engine&) {});
             engine.AddFrameHook([&] {
+                // Work that other threads handed to the main thread (HTTP
+                // answers, the vCard time-out check, billing answers).
+                MainThreadQueue::Instance().DrainAll();
                 if (stopRequested && !engine.QuitRequested())
                     engine.Quit();
             });

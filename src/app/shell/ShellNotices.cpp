@@ -11,6 +11,7 @@
 #include "core/utils/Util.h"
 #include "core/widgets/ToastManagerScript.h"
 #include "device/Log.h"
+#include "match/session/AppDelegate.h"
 
 namespace mavrel {
 
@@ -232,6 +233,10 @@ void MainApplication::subscribeEvents() {
         };
         (removable ? removable_ : lasting_).push_back(remove);
     };
+    // The match hub asks for the battle scene once a table's snapshot arrived.
+    if (auto* match = dynamic_cast<AppDelegate*>(hub->getAppDelegate()))
+        add(
+            match->OnShowGameTable, [this] { OnShowGameTable(); }, true);
     add(
         hub->OnJoinPublicTableSuccess, [] {}, true);
     add(

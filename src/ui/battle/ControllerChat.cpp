@@ -6,20 +6,25 @@ namespace mavrel {
 
 namespace {
 
-// The controller's side of the chat: messages leave through its session.
-// Its chat store is not reachable from here yet, so nothing is stored and
-// stored conversations read as empty.
+// The controller's side of the chat: messages leave through its session and
+// conversations live in its chat store.
 class ControllerChat final : public ChatController {
 public:
     void SendChatMessage(const Jid& to, const std::string& text) override {
-        auto* hub = MainApp::m_mainApp;
-        if (text.empty() || hub == nullptr || hub->GetJabber() == nullptr)
-            return;
-        hub->GetJabber()->SendMessage(to, text);
+        if (auto* app = MainApp::m_mainApp)
+            app->SendChatMessage(to, text);
     }
-    void addChatToDataBase(const std::string&, const std::string&, const std::string&,
-                           GameMessageType, const std::string&, bool) override {}
-    std::vector<GameMessageStruct> getAllChatMessages(const std::string&) override { return {}; }
+    void addChatToDataBase(const std::string& sender, const std::string& receiver,
+                           const std::string& playerName, GameMessageType type,
+                           const std::string& message, bool read) override {
+        if (auto* app = MainApp::m_mainApp)
+            app->addChatToDataBase(sender, receiver, playerName, type, message, read);
+    }
+    std::vector<GameMessageStruct> getAllChatMessages(const std::string& bareAddress) override {
+        auto* app = MainApp::m_mainApp;
+        return app != nullptr ? app->getAllChatMessages(bareAddress)
+                              : std::vector<GameMessageStruct>{};
+    }
     std::optional<Jid> OwnAddress() override {
         auto* hub = MainApp::m_mainApp;
         return hub != nullptr ? hub->MyId() : std::nullopt;

@@ -1,0 +1,87 @@
+#include "app/shell/ClientServices.h"
+
+#include "app/Seam.h"
+#include "app/shell/BattleSceneRoles.h"
+#include "app/shell/MainApplication.h"
+#include "app/shell/ShellServices.h"
+#include "device/Config.h"
+#include "engine/Engine.h"
+#include "match/session/ZolviDemoGame.h"
+#include "platform/DeepLink.h"
+#include "platform/PlatformLogin.h"
+#include "platform/PlatformStore.h"
+#include "platform/WebViewManager.h"
+#include "platform/ZolviEventLogger.h"
+#include "ui/battle/ChatServices.h"
+
+namespace mavrel {
+
+namespace {
+
+class MatchModelAdapter final : public CurrentMatchModel, public TableChat {
+public:
+    void destroy() override {
+        if (auto model = ZolviDemoGame::getInstance())
+            model->destroy();
+    }
+    std::optional<Jid> TableJid() override {
+        auto model = ZolviDemoGame::getInstance();
+        if (!model || model->getTableId().empty())
+            return std::nullopt;
+        return Jid(model->getTableId());
+    }
+    std::vector<GameMessageStruct>* getTableChatVector() override {
+        auto model = ZolviDemoGame::getInstance();
+        return model ? &model->getTableChatVector() : nullptr;
+    }
+};
+
+class DeepLinkAdapter final : public DeepLinkReader {
+public:
+    std::string getDeepLinkQueryData() override { return DeepLink::getDeepLinkQueryData(); }
+    void PerformDeepLinkOnUrl(const std::string& link) override {
+        if (auto* reader = DeepLink::Instance())
+            reader->PerformDeepLinkOnUrl(link);
+    }
+};
+
+class EventLoggerAdapter final : public EventLogger {
+public:
+    void Init(int frameworkMask) override {
+        ZolviEventLogger::Instance().Init(static_cast<EEventFrameworks>(frameworkMask));
+    }
+};
+
+}  // namespace
+
+struct ClientServices::Adapters {
+    MatchModelAdapter match;
+    DeepLinkAdapter deepLinks;
+    EventLoggerAdapter events;
+    ScopedSeam<CurrentMatchModel> matchSeam{match};
+    ScopedSeam<TableChat> chatSeam{match};
+    ScopedSeam<DeepLinkReader> deepLinkSeam{deepLinks};
+    ScopedSeam<EventLogger> eventSeam{events};
+    WebViewManager* webView = nullptr;
+};
+
+ClientServices::ClientServices(engine::Engine& engine)
+    : engine_(engine), adapters_(std::make_unique<Adapters>()) {
+    StartPlatformStore();
+    StartPlatformLogin();
+    auto& holder = engine_.CreateObject("WebViewManager");
+    adapters_->webView = &holder.AddComponent<WebViewManager>();
+    holder.SetActive(false);
+    engine_.KeepAlive(holder);
+}
+
+ClientServices::~ClientServices() = default;
+
+void ClientServices::AttachShell(MainApplication& shell) {
+    shell.setWebView(adapters_->webView);
+    AddressPolicy policy;
+    policy.gameHost = Config::Current().deepLinkHost;
+    shell.SetAddressPolicy(std::move(policy));
+}
+
+}  // namespace mavrel
