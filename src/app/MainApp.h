@@ -46,6 +46,10 @@ namespace mavrel {
 class KeyValueStore;
 class MatchHub;
 class TutorialFeed;
+
+// Closes a queued push that the tutorial fabricated, where a push from the
+// server names its sender: the tutorial's table is the local one.
+struct TutorialPushMark {};
 struct CallbackRow;
 
 enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };
@@ -519,6 +523,10 @@ private:
     // request was sent for runs (BattleHandlers.cpp).
     template <class T, class Op>
     void ReplyToHub(const CallbackValues& v, CallbackMessages kind, Op op);
+    // Hands a battle push's value to the hub when the table that sent it
+    // runs the match, or when the tutorial fabricated it (BattleHandlers.cpp).
+    template <class T, class Op>
+    void PushToHub(const CallbackValues& v, Op op);
     // The three-card game and stores (DormantHandlers.cpp).
     // Cached replies the table handlers read: the game settings (only
     // whether they came) and the chest state a result updates.

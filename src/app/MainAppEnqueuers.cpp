@@ -41,13 +41,15 @@ Values Of(const FriendVCardEventArgs& e) {
     return {e.FBId, e.Hash, e.FileName, e.image, e.Url};
 }
 
-// The enqueuer of one code on one event.
+// The enqueuer of one code on one event; `tail` values follow the event's.
 template <class Sender, class Record>
-std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code) {
+std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code,
+                      Values tail = {}) {
     MainApp* target = &app;
-    return event.Add([target, code](Sender*, const Record& e) {
+    return event.Add([target, code, tail](Sender*, const Record& e) {
         Values values = Of(e);
         values.insert(values.begin(), std::any(code));
+        values.insert(values.end(), tail.begin(), tail.end());
         target->BeginInvoke(std::move(values));
     });
 }
@@ -234,8 +236,10 @@ void MainApp::InitTutorialJabberEvent(TutorialFeed& tutorial) {
     tutorialTokens_ = {
         Connect(*this, tutorial.OnTableInformationReceivedTutorial,
                 C::MSG_TABLE_INFORMATION_RECEIVED),
-        Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED),
-        Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED),
+        Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED,
+                {TutorialPushMark{}}),
+        Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED,
+                {TutorialPushMark{}}),
     };
 }
 
