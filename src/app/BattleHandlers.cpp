@@ -139,12 +139,14 @@ void MainApp::HandleBuySaveCharSlotError(const CallbackValues& v) {
 }
 
 // Pushes, to the tail of the match model's incoming list. A battle push
-// names no table: the table that sent it must be the running match's.
+// names no table: the table that sent it must be the running match's. The
+// engine queues each with its sender; only the tutorial's feed queues its
+// fabricated ones without, and the tutorial's local table is always its own.
 
 template <class T, class Op>
 void MainApp::PushToHub(const CallbackValues& v, Op op) {
     const T& value = v.At<T>(1);
-    const bool tutorial = v.Holds<TutorialPushMark>(2);
+    const bool tutorial = v.Count() == 1;
     const Jid from = tutorial ? Jid() : v.At<Jid>(2).BareJid();
     auto* hub = Hub();
     if (hub == nullptr)

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace mavrel {
@@ -21,10 +20,6 @@ public:
         if (index == 0 || index >= inner_.size())
             throw std::out_of_range("callback value " + std::to_string(index) + " missing");
         return std::any_cast<const T&>(inner_[index]);
-    }
-    template <class T>
-    bool Holds(std::size_t index) const {
-        return index > 0 && index < inner_.size() && inner_[index].type() == typeid(T);
     }
     std::size_t Count() const { return inner_.empty() ? 0 : inner_.size() - 1; }
 

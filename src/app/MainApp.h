@@ -46,10 +46,6 @@ namespace mavrel {
 class KeyValueStore;
 class MatchHub;
 class TutorialFeed;
-
-// Closes a queued push that the tutorial fabricated, where a push from the
-// server names its sender: the tutorial's table is the local one.
-struct TutorialPushMark {};
 struct CallbackRow;
 
 enum FBLoginStatus { FB_LOGGED_IN = 0, FB_LOGGED_OUT = 1 };

@@ -52,15 +52,13 @@ std::uint64_t LoginOf(const MainApp& app, Sender* sender) {
         return app.CurrentLogin();
 }
 
-// The enqueuer of one code on one event; `tail` values follow the event's.
+// The enqueuer of one code on one event.
 template <class Sender, class Record>
-std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code,
-                      Values tail = {}) {
+std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code) {
     MainApp* target = &app;
-    return event.Add([target, code, tail](Sender* sender, const Record& e) {
+    return event.Add([target, code](Sender* sender, const Record& e) {
         Values values = Of(e);
         values.insert(values.begin(), std::any(code));
-        values.insert(values.end(), tail.begin(), tail.end());
         target->BeginInvoke(std::move(values), LoginOf(*target, sender));
     });
 }
@@ -248,10 +246,8 @@ void MainApp::InitTutorialJabberEvent(TutorialFeed& tutorial) {
     tutorialTokens_ = {
         Connect(*this, tutorial.OnTableInformationReceivedTutorial,
                 C::MSG_TABLE_INFORMATION_RECEIVED),
-        Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED,
-                {TutorialPushMark{}}),
-        Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED,
-                {TutorialPushMark{}}),
+        Connect(*this, tutorial.OnCharacterSpawnedTutorial, C::MSG_PLAYER_SPAWN_RECEIVED),
+        Connect(*this, tutorial.OnCharacterSpellReceivedTutorial, C::MSG_PLAYER_SPELL_RECEIVED),
     };
 }
 
