@@ -170,11 +170,12 @@ TEST_F(LoginTest, ARequestErrorOfTheClosedConnectionRaisedDuringTheNextLoginIsDr
         return std::count_if(lines.begin(), lines.end(),
                              [](const auto& l) { return l.text == "jabber do login  "; });
     };
-    app.GetJabber()->LoggedOut.Add([&](Jabber*, const LoggedOutEventArgs&) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (logins() < 2 && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    const EventSubscription hold(
+        app.GetJabber()->LoggedOut, [&](Jabber*, const LoggedOutEventArgs&) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (logins() < 2 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
     app.DoLogout(false);
     ASSERT_TRUE(h.StepUntil([&] { return app.isLoggedOut(); }));
     app.doLoginAsGuest();
