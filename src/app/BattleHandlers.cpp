@@ -2,13 +2,13 @@
 // the head of the running match model's incoming list, pushes to its tail,
 // which the match hub does. A reply counts only while the match of the table
 // its request was sent for still runs.
-#include "app/HubForward.h"
 #include "app/MainApp.h"
 #include "app/MatchHub.h"
 #include "app/Screens.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
 #include "core/characters/CharacterUIManager.h"
+#include "device/Log.h"
 #include "protocol/meta/ArenaRecords.h"
 
 namespace mavrel {
@@ -138,22 +138,40 @@ void MainApp::HandleBuySaveCharSlotError(const CallbackValues& v) {
                             &MatchHub::OnBuySaveCharSlotError);
 }
 
-// Pushes, to the tail of the match model's incoming list.
+// Pushes, to the tail of the match model's incoming list. A battle push
+// names no table: the table that sent it must be the running match's. The
+// engine queues each with its sender; only the tutorial's feed queues its
+// fabricated ones without, and the tutorial's local table is always its own.
+
+template <class T, class Op>
+void MainApp::PushToHub(const CallbackValues& v, Op op) {
+    const T& value = v.At<T>(1);
+    const bool tutorial = v.Count() == 1;
+    const Jid from = tutorial ? Jid() : v.At<Jid>(2).BareJid();
+    auto* hub = Hub();
+    if (hub == nullptr)
+        return;
+    if (!tutorial && !hub->matchTableId(from.Str())) {
+        Log::Infof("battle push of table {} dropped: not the running match", from.Str());
+        return;
+    }
+    (hub->*op)(value);
+}
 
 void MainApp::HandlePlayerSpawnReceived(const CallbackValues& v) {
-    ForwardToHub<PlayerSpawnInfo>(v, &MatchHub::OnPlayerSpawnReceived);
+    PushToHub<PlayerSpawnInfo>(v, &MatchHub::OnPlayerSpawnReceived);
 }
 
 void MainApp::HandlePlayerSpellReceived(const CallbackValues& v) {
-    ForwardToHub<SpellReceivedInfoStruct>(v, &MatchHub::OnPlayerSpellReceived);
+    PushToHub<SpellReceivedInfoStruct>(v, &MatchHub::OnPlayerSpellReceived);
 }
 
 void MainApp::HandleStartGameReceived(const CallbackValues& v) {
-    ForwardToHub<GameStartStruct>(v, &MatchHub::OnStartGameReceived);
+    PushToHub<GameStartStruct>(v, &MatchHub::OnStartGameReceived);
 }
 
 void MainApp::HandleTimeSyncReceived(const CallbackValues& v) {
-    ForwardToHub<std::int32_t>(v, &MatchHub::HandleTimeSyncReceived);
+    PushToHub<std::int32_t>(v, &MatchHub::HandleTimeSyncReceived);
 }
 
 // The player's cards and arena.

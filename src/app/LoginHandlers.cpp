@@ -97,8 +97,6 @@ void MainApp::DoLogin() {
         return;
     }
     m_isLoggingIn = true;
-    // Items still queued from the previous login are dropped from here on.
-    login_.fetch_add(1);
     loading_.Reset();
     m_jabber->SetSettings(m_config);
     m_jabber->DoLogin();

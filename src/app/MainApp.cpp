@@ -141,8 +141,15 @@ void MainApp::OnApplicationPause(bool pauseStatus) {
 }
 
 void MainApp::BeginInvoke(std::vector<std::any> data) {
-    QueuedCallback item{JabberEvent({std::any(std::move(data))}), login_.load()};
-    m_jabberMessagesQueue.Push(std::move(item));
+    BeginInvoke(std::move(data), CurrentLogin());
+}
+
+void MainApp::BeginInvoke(std::vector<std::any> data, std::uint64_t login) {
+    m_jabberMessagesQueue.Push(QueuedCallback{JabberEvent({std::any(std::move(data))}), login});
+}
+
+std::uint64_t MainApp::CurrentLogin() const {
+    return m_jabber ? m_jabber->CurrentLogin() : 0;
 }
 
 void MainApp::HandleExceptionOnThread(const std::exception_ptr& e) {
@@ -176,7 +183,7 @@ void MainApp::Dispatch(const QueuedCallback& item) {
         code = static_cast<std::int32_t>(std::any_cast<CallbackMessages>(inner.at(0)));
         if (code < 0 || code >= kCallbackCodes)
             return;
-        if (item.login != login_.load() && code != static_cast<std::int32_t>(C::MSG_LOGGEDOUT)) {
+        if (item.login != CurrentLogin() && code != static_cast<std::int32_t>(C::MSG_LOGGEDOUT)) {
             Log::Debugf("callback {} of an earlier login dropped", CallbackName(code));
             return;
         }

@@ -120,12 +120,21 @@ public:
     void OnPause() override { OnApplicationPause(true); }
     void OnResume() override { OnApplicationPause(false); }
 
-    // Queueing, from any thread.
+    // Queueing, from any thread. An item belongs to the login it is
+    // stamped with: the current one, unless the engine raised it for the
+    // login of the connection it came on.
     void BeginInvoke(std::vector<std::any> data);
+    void BeginInvoke(std::vector<std::any> data, std::uint64_t login);
     template <class... V>
     void Enqueue(CallbackMessages code, V... values) {
         BeginInvoke({std::any(code), std::any(std::move(values))...});
     }
+    template <class... V>
+    void EnqueueForLogin(std::uint64_t login, CallbackMessages code, V... values) {
+        BeginInvoke({std::any(code), std::any(std::move(values))...}, login);
+    }
+    // The engine's number of the current login; 0 before the first.
+    std::uint64_t CurrentLogin() const;
     void HandleExceptionOnThread(const std::exception_ptr& e);
     // The network thread's caught exceptions, queued as MSG_EXCEPTION.
     void HandleExceptionOnThread(const std::string& threadName, const std::string& type,
@@ -630,10 +639,9 @@ private:
     std::unique_ptr<ZolviGameJabber> m_jabber;
     bool subscribed_ = false;
 
+    // Items of an earlier login than CurrentLogin() are dropped at dispatch,
+    // except that login's own logged-out item.
     CallbackQueue m_jabberMessagesQueue;
-    // Bumped by every login; items of an earlier login are dropped at
-    // dispatch, except that login's own logged-out item.
-    std::atomic<std::uint64_t> login_{0};
 
     KeyValueStore& chatIds_;
     FriendStore m_friendStore;
@@ -696,6 +704,10 @@ private:
     // request was sent for runs (BattleHandlers.cpp).
     template <class T, class Op>
     void ReplyToHub(const CallbackValues& v, CallbackMessages kind, Op op);
+    // Hands a battle push's value to the hub when the table that sent it
+    // runs the match, or when the tutorial fabricated it (BattleHandlers.cpp).
+    template <class T, class Op>
+    void PushToHub(const CallbackValues& v, Op op);
     // The three-card game and stores (DormantHandlers.cpp).
     // Cached replies the table handlers read: the game settings (only
     // whether they came) and the chest state a result updates.

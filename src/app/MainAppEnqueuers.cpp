@@ -9,6 +9,7 @@
 #include <bitset>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace mavrel {
 
@@ -41,14 +42,24 @@ Values Of(const FriendVCardEventArgs& e) {
     return {e.FBId, e.Hash, e.FileName, e.image, e.Url};
 }
 
+// The login an event belongs to: the engine's stamp names the connection
+// that raised it; anything else raises for the current login.
+template <class Sender>
+std::uint64_t LoginOf(const MainApp& app, Sender* sender) {
+    if constexpr (std::is_base_of_v<Jabber, Sender>)
+        return sender != nullptr ? sender->RaisingLogin() : app.CurrentLogin();
+    else
+        return app.CurrentLogin();
+}
+
 // The enqueuer of one code on one event.
 template <class Sender, class Record>
 std::uint64_t Connect(MainApp& app, Event<Sender*, const Record&>& event, CallbackMessages code) {
     MainApp* target = &app;
-    return event.Add([target, code](Sender*, const Record& e) {
+    return event.Add([target, code](Sender* sender, const Record& e) {
         Values values = Of(e);
         values.insert(values.begin(), std::any(code));
-        target->BeginInvoke(std::move(values));
+        target->BeginInvoke(std::move(values), LoginOf(*target, sender));
     });
 }
 
@@ -87,12 +98,13 @@ void MainApp::SubscribeEnqueuers() {
     // A state change carries the state of its moment, a close whether the
     // engine took it as final and whether a failed ping or time-out caused it.
     feed.Mark(C::MSG_STATE_CHANGE);
-    j.StateChange.Add(
-        [this](Jabber* s, const EventArgs&) { Enqueue(C::MSG_STATE_CHANGE, s->GetJabberState()); });
+    j.StateChange.Add([this](Jabber* s, const EventArgs&) {
+        EnqueueForLogin(s->RaisingLogin(), C::MSG_STATE_CHANGE, s->GetJabberState());
+    });
     feed.Mark(C::MSG_LOGGEDOUT);
     j.LoggedOut.Add([this](Jabber* s, const LoggedOutEventArgs& e) {
-        Enqueue(C::MSG_LOGGEDOUT, e.error, e.subcode, e.checkMaintainance, s->GetDoLogout(),
-                s->GetPingMeBackFail());
+        EnqueueForLogin(s->RaisingLogin(), C::MSG_LOGGEDOUT, e.error, e.subcode,
+                        e.checkMaintainance, s->GetDoLogout(), s->GetPingMeBackFail());
     });
     feed(j.MessageRecieved, C::MSG_MESSAGE_RECEIVED);
     feed(j.FriendsList, C::MSG_FRIEND_LIST);

@@ -118,13 +118,13 @@ void MainApp::PlayerInfo(const Jid& tableId, const std::string& player) {
 }
 
 void MainApp::NoteRequestTable(CallbackMessages replyCode, const Jid& table) {
-    requestTables_[replyCode].push_back(SentFor{login_.load(), table.Str()});
+    requestTables_[replyCode].push_back(SentFor{CurrentLogin(), table.Str()});
 }
 
 bool MainApp::ReplyForRunningMatch(CallbackMessages replyCode) {
     auto& sent = requestTables_[replyCode];
     // Requests of an earlier login get no reply in this one.
-    while (!sent.empty() && sent.front().login != login_.load())
+    while (!sent.empty() && sent.front().login != CurrentLogin())
         sent.pop_front();
     if (sent.empty())
         return true;  // nothing noted: the hub decides alone

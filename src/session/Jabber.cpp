@@ -86,6 +86,19 @@ void Jabber::RetireThread() {
     if (!old->Send(this, MSG_CLEAR))
         Log::Error("jabber: the retired network thread did not take its clear");
     old->Stop();
+    std::lock_guard guard(lock_);
+    std::erase_if(threadLogins_, [&](const auto& entry) { return entry.first == old.get(); });
+}
+
+std::uint64_t Jabber::RaisingLogin() const {
+    // The threads listed are alive: each is dropped from the list before its
+    // last owner lets it go.
+    std::lock_guard guard(lock_);
+    for (const auto& [thread, login] : threadLogins_) {
+        if (thread->IsCurrent())
+            return login;
+    }
+    return login_.load();
 }
 
 void Jabber::DoLogin() {
@@ -97,6 +110,9 @@ void Jabber::DoLogin() {
         Log::Error("jabber: a login from the network thread is refused");
         return;
     }
+    // Numbered before the old connection is retired: what it raises while
+    // it is torn down is of the earlier login.
+    const std::uint64_t login = login_.fetch_add(1) + 1;
     RetireThread();
     dologout_ = false;
     pingMeBackFail_ = false;
@@ -109,6 +125,7 @@ void Jabber::DoLogin() {
         std::lock_guard guard(lock_);
         iSocketServer_ = std::move(server);
         iMainThread_ = thread;
+        threadLogins_.emplace_back(thread.get(), login);
     }
     thread->Post(this, MSG_POLL);
     thread->Post(this, MSG_LOGIN);

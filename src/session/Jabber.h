@@ -18,10 +18,12 @@
 #include "xmpp/threads/MessageHandler.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mavrel {
@@ -72,6 +74,13 @@ public:
     Jid GetMyJid() const;
     std::string GetMyUserName() const;
     bool GetDoLogout() const { return dologout_.load(); }
+
+    // Every login is numbered, from 1; 0 before the first.
+    std::uint64_t CurrentLogin() const { return login_.load(); }
+    // The login an event raised on the calling thread belongs to: on a
+    // network thread, the login of its connection, even after that
+    // connection was retired; on any other thread, the current login.
+    std::uint64_t RaisingLogin() const;
     bool GetPingMeBackFail() const { return pingMeBackFail_.load(); }
 
     // The text of a close reason; for a stream error the server's own text.
@@ -203,6 +212,7 @@ private:
     std::atomic<bool> dologout_{false};
     std::atomic<bool> pingMeBackFail_{false};
     std::atomic<XmppState> jabberState_{STATE_NONE};
+    std::atomic<std::uint64_t> login_{0};
 
     // Serialises logins and clears from several callers.
     std::mutex lifeLock_;
@@ -212,6 +222,9 @@ private:
     std::shared_ptr<TalkThread> iMainThread_;
     // The socket server of the current network thread, one per login.
     std::shared_ptr<PhysicalSocketServer> iSocketServer_;
+    // Each living network thread with its login; a retired one stays until
+    // it has ended, so what it raises while it is torn down keeps its login.
+    std::vector<std::pair<const TalkThread*, std::uint64_t>> threadLogins_;
     std::string jabberStateString_ = "Offline";
     Status jabberStatus_;
     std::shared_ptr<TalkSocketAddress> address_;

@@ -160,12 +160,13 @@ public:
         OnGetButtonsIndexReceived;
     GameEvent<GenericEventArgs1<AdminMessageStruct>> IncomingServerNotification;
     GameEvent<GenericEventArgs1<std::string>> onRematchCancelReceived;
-    GameEvent<GenericEventArgs1<PlayerSpawnInfo>> OnPlayerSpawnReceived;
-    GameEvent<GenericEventArgs1<std::int32_t>> OnTimeyncSpawnReceived;
-    GameEvent<GenericEventArgs1<GameStartStruct>> OnGameStartSpawnReceived;
+    // The battle pushes carry the bare address of the table that sent them.
+    GameEvent<GenericEventArgs2<PlayerSpawnInfo, Jid>> OnPlayerSpawnReceived;
+    GameEvent<GenericEventArgs2<std::int32_t, Jid>> OnTimeyncSpawnReceived;
+    GameEvent<GenericEventArgs2<GameStartStruct, Jid>> OnGameStartSpawnReceived;
     GameEvent<GenericEventArgs1<GameStuffInfo>> OnGameStuffReceived;
     GameEvent<GenericEventArgs1<UpgradeCardInfoStruct>> OnCardUpgradeReceived;
-    GameEvent<GenericEventArgs1<SpellReceivedInfoStruct>> OnPlayerSpellReceived;
+    GameEvent<GenericEventArgs2<SpellReceivedInfoStruct, Jid>> OnPlayerSpellReceived;
     GameEvent<GenericEventArgs1<ArenaChangedStruct>> OnPlayerArenaChangedReceived;
     GameEvent<GenericEventArgs2<Jid, std::string>> OnPlayAgain;
 

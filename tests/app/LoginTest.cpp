@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,13 +143,45 @@ TEST_F(LoginTest, ItemsOfAnEarlierLoginAreDroppedButItsLogoutIsHandled) {
     AppSettings::Instance().SetFirstLoggedInTime("20240101T10:00:00");
     app.doLoginAsGuest();
     ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN", 2));
-    // The stale item never reaches the handlers. (A request of the first
-    // login that its retired connection fails may still report, stamped
-    // with the login under way when it is queued.)
+    // The stale item never reaches the handlers.
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "stale"), 0);
     EXPECT_EQ(AppSettings::Instance().FirstLoggedInTime(), "20240101T10:00:00");
     EXPECT_TRUE(h.log.ContainsAnywhere("callback MSG_ACTIVE_TABLES_ERROR of an earlier login"));
     EXPECT_EQ(h.Handled("MSG_LOGGEDOUT"), 1u);
+}
+
+// A request of the first login fails only after its connection has closed;
+// a second login may have begun by then. Its error is the first login's.
+TEST_F(LoginTest, ARequestErrorOfTheClosedConnectionRaisedDuringTheNextLoginIsDropped) {
+    LogIn();
+    ASSERT_TRUE(h.StepUntilHandled("MSG_ACTIVE_TABLES"));
+    peer.server.SetResponder("game:iq:activetable", [](const XmlElement&) { return nullptr; });
+    std::vector<std::string> errors;
+    app.OnActiveTableRetrieveError.Add([&](const std::string& t) { errors.push_back(t); });
+    app.GetActiveTables();
+    ASSERT_TRUE(peer.server.WaitUntil([&] {
+        const auto ns = Namespaces(peer.server);
+        return std::count(ns.begin(), ns.end(), "game:iq:activetable") == 2;
+    }));
+    // The closing connection's thread holds its open requests until the
+    // second login has begun.
+    const auto logins = [&] {
+        const auto lines = h.log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const auto& l) { return l.text == "jabber do login  "; });
+    };
+    const EventSubscription hold(
+        app.GetJabber()->LoggedOut, [&](Jabber*, const LoggedOutEventArgs&) {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (logins() < 2 && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    app.DoLogout(false);
+    ASSERT_TRUE(h.StepUntil([&] { return app.isLoggedOut(); }));
+    app.doLoginAsGuest();
+    ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN", 2));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(h.log.ContainsAnywhere("callback MSG_ACTIVE_TABLES_ERROR of an earlier login"));
 }
 
 class PressedKeys : public DebugKeys {

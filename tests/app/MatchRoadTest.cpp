@@ -50,6 +50,15 @@ protected:
         });
     }
 
+    // Pushes one of the test server's fixtures as sent by `from`.
+    void PushFrom(const std::string& fixture, const std::string& from, stanza_kit::Values values) {
+        values["id"] = "t" + std::to_string(++pushes_);
+        values["table"] = from;
+        values["to"] = peer.server.BoundJidOf(0);
+        peer.server.PushTo(0, stanza_kit::Fixture(fixture, values));
+    }
+    static std::string OtherTable() { return "table99@" + ZolviGameJabber::GAME_SERVER().Domain(); }
+
     // Joins a public table and runs frames until its match has started.
     std::string JoinAndStart() {
         app.joinTable("", false);
@@ -64,6 +73,9 @@ protected:
     RecordingMatchMaking matchMaking;
     ScopedSeam<MatchHub> hubSeam{hub};
     ScopedSeam<MatchMakingScreen> matchMakingSeam{matchMaking};
+
+private:
+    int pushes_ = 0;
 };
 
 TEST_F(MatchRoadTest, AJoinReachesTheServerAndItsTablePushesTheHub) {
@@ -125,13 +137,8 @@ TEST_F(MatchRoadTest, AResultCountsOnceAndOnlyForTheRunningTable) {
     const std::int64_t games = AppSettings::Instance().GameCount();
     hub.calls.clear();
     const auto push = [&](const std::string& fixture, const std::string& from,
-                          stanza_kit::Values values) {
-        values["id"] = "t" + std::to_string(hub.calls.size());
-        values["table"] = from;
-        values["to"] = peer.server.BoundJidOf(0);
-        peer.server.PushTo(0, stanza_kit::Fixture(fixture, values));
-    };
-    const std::string other = "table99@" + ZolviGameJabber::GAME_SERVER().Domain();
+                          stanza_kit::Values values) { PushFrom(fixture, from, values); };
+    const std::string other = OtherTable();
     const stanza_kit::Values result = {{"winner", "me"},   {"loser", "bot7"}, {"battle", "b-1"},
                                        {"slot", "1"},      {"chest", "3"},    {"winnerScore", "10"},
                                        {"loserScore", "5"}};
@@ -159,6 +166,28 @@ TEST_F(MatchRoadTest, AResultCountsOnceAndOnlyForTheRunningTable) {
     ASSERT_TRUE(h.StepUntilHandled("MSG_WINNER_RECEIVED", 3));
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"winner:" + table + "|b-1"}));
     EXPECT_EQ(AppSettings::Instance().GameCount(), games + 1);
+}
+
+TEST_F(MatchRoadTest, BattlePushesCountOnlyFromTheRunningTable) {
+    const std::string table = JoinAndStart();
+    hub.calls.clear();
+    const stanza_kit::Values spawn = {{"card", "1001"},  {"player", "bot7"}, {"element", "105"},
+                                      {"cards", "4,17"}, {"comb", "Pair"},   {"building", "4"},
+                                      {"dt", "17"},      {"serverdt", "15"}, {"health", "300"}};
+    const stanza_kit::Values spell = {
+        {"card", "9001"}, {"player", "me"}, {"element", "19"}, {"dt", "1500"}, {"power", "2"}};
+    // The same four pushes from another table, then from the running one
+    // (under a resource: the sender's bare address counts).
+    for (const std::string& from : {OtherTable(), OtherTable() + "/seat", table + "/seat"}) {
+        PushFrom("battle/spawn.xml", from, spawn);
+        PushFrom("battle/spell.xml", from, spell);
+        PushFrom("battle/clock.xml", from, {{"serverdt", "40"}});
+        PushFrom("table/start.xml", from, {});
+    }
+    ASSERT_TRUE(h.StepUntilHandled("MSG_START_GAME_RECEIVED", 4));
+    EXPECT_EQ(hub.calls,
+              (std::vector<std::string>{"spawnPush:1001", "spellPush:19", "tick:40", "start"}));
+    EXPECT_TRUE(h.log.ContainsAnywhere("battle push of table " + OtherTable() + " dropped"));
 }
 
 TEST_F(MatchRoadTest, TheLastLogUploadPlayAgainCancelAndLeaveReachTheServerAndTheHub) {

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
     auto task = Listen<PlayerSpawnListnerTask>();
-    Recorder<GenericEventArgs1<PlayerSpawnInfo>> got;
+    Recorder<GenericEventArgs2<PlayerSpawnInfo, Jid>> got;
     got.Attach(task->OnPlayerSpawnReceived);
     PushFixture("spawn.xml", {{"card", "1001"},
                               {"player", "bot7"},
@@ -47,7 +47,7 @@ TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
                               {"serverdt", "15"},
                               {"health", "300"}});
     ASSERT_EQ(got.Count(), 1u);
-    const PlayerSpawnInfo u = got.At(0).data_;
+    const PlayerSpawnInfo u = got.At(0).data1_;
     EXPECT_EQ(u.cardId, "1001");
     EXPECT_EQ(u.playerId, "bot7");
     EXPECT_EQ(u.elementId, 105);
@@ -60,13 +60,14 @@ TEST_F(BattleListenerTest, DeployBroadcastBecomesTheUnit) {
     EXPECT_EQ(u.spawnTime, 0);
     EXPECT_FALSE(u.isAddedFromServer);
     EXPECT_EQ(u.elementType, ElementType::character);
+    EXPECT_EQ(got.At(0).data2_.Str(), kTable);
     EXPECT_EQ(Answer("p1"), "result");
     EXPECT_EQ(AnswerTo("p1"), kFrom);
 }
 
 TEST_F(BattleListenerTest, DeployBroadcastCardListsFlagAndAcknowledgement) {
     auto task = Listen<PlayerSpawnListnerTask>();
-    Recorder<GenericEventArgs1<PlayerSpawnInfo>> got;
+    Recorder<GenericEventArgs2<PlayerSpawnInfo, Jid>> got;
     got.Attach(task->OnPlayerSpawnReceived);
     const std::string ns = "prux:iq:broadcast:spawn:character";
     const std::pair<std::string, std::vector<std::int32_t>> cases[] = {
@@ -81,21 +82,21 @@ TEST_F(BattleListenerTest, DeployBroadcastCardListsFlagAndAcknowledgement) {
         Push("set", ns, inner);
     ASSERT_EQ(got.Count(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(got.At(i).data_.cardIndex, cases[i].second) << cases[i].first;
-    EXPECT_TRUE(got.At(5).data_.isAddedFromServer);
-    EXPECT_EQ(got.At(5).data_.dtCount, 0);
+        EXPECT_EQ(got.At(i).data1_.cardIndex, cases[i].second) << cases[i].first;
+    EXPECT_TRUE(got.At(5).data1_.isAddedFromServer);
+    EXPECT_EQ(got.At(5).data1_.dtCount, 0);
     // A get is raised but not answered; another namespace is not taken.
     const std::string get = Push("get", ns, "<cardid>5</cardid>");
     Push("set", "prux:iq:spawn:character", "<cardid>6</cardid>");
     ASSERT_EQ(got.Count(), std::size(cases) + 1);
-    EXPECT_EQ(got.At(6).data_.cardId, "5");
+    EXPECT_EQ(got.At(6).data1_.cardId, "5");
     EXPECT_EQ(Answer("p1"), "result");
     EXPECT_EQ(Answer(get), "");
 }
 
 TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
     auto task = Listen<SpellReceivedListnerTask>();
-    Recorder<GenericEventArgs1<SpellReceivedInfoStruct>> got;
+    Recorder<GenericEventArgs2<SpellReceivedInfoStruct, Jid>> got;
     got.Attach(task->OnPlayerSpellReceived);
     PushFixture(
         "spell.xml",
@@ -103,22 +104,23 @@ TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
     const std::string get =
         Push("get", "prux:iq:spell:available", "<elementid>x</elementid><dt>y</dt>");
     ASSERT_EQ(got.Count(), 2u);
-    const SpellReceivedInfoStruct s = got.At(0).data_;
+    const SpellReceivedInfoStruct s = got.At(0).data1_;
     EXPECT_EQ(s.spell_Id, "9001");
     EXPECT_EQ(s.playerId, "u1");
     EXPECT_EQ(s.elementId, 19);
     EXPECT_EQ(s.spellType, SpellType::FREEZE);
     EXPECT_FLOAT_EQ(s.receivedTime, 1.5f);
     EXPECT_FLOAT_EQ(s.power, 2.5f);
-    EXPECT_EQ(got.At(1).data_.elementId, 0);
-    EXPECT_EQ(got.At(1).data_.spellType, SpellType::NONE);
+    EXPECT_EQ(got.At(0).data2_.Str(), kTable);
+    EXPECT_EQ(got.At(1).data1_.elementId, 0);
+    EXPECT_EQ(got.At(1).data1_.spellType, SpellType::NONE);
     EXPECT_EQ(Answer("p1"), "result");
     EXPECT_EQ(Answer(get), "");
 }
 
 TEST_F(BattleListenerTest, ClockPushRaisesOnlyAReadableTick) {
     auto task = Listen<TimeSyncListenerTask>();
-    Recorder<GenericEventArgs1<std::int32_t>> got;
+    Recorder<GenericEventArgs2<std::int32_t, Jid>> got;
     got.Attach(task->OnTimeSyncReceived);
     const std::string ns = "prux:iq:time:sync";
     std::vector<std::string> ids;
@@ -126,7 +128,8 @@ TEST_F(BattleListenerTest, ClockPushRaisesOnlyAReadableTick) {
                               "", "<serverdt>12a</serverdt>"})
         ids.push_back(Push("set", ns, inner));
     ASSERT_EQ(got.Count(), 1u);
-    EXPECT_EQ(got.At(0).data_, 120);
+    EXPECT_EQ(got.At(0).data1_, 120);
+    EXPECT_EQ(got.At(0).data2_.Str(), kTable);
     for (const std::string& id : ids)
         EXPECT_EQ(Answer(id), "result") << id;
 }

@@ -176,11 +176,12 @@ TEST_F(TableListenerTest, MoneyPushNamesTableAndPlayer) {
 // Every get or set is answered once, the start signal's get included.
 TEST_F(TableListenerTest, StartSignalIsRaisedAndAnswered) {
     auto task = Listen<StartGameListnerTask>();
-    Recorder<GenericEventArgs1<GameStartStruct>> got;
+    Recorder<GenericEventArgs2<GameStartStruct, Jid>> got;
     got.Attach(task->OnGameStartReceived);
     Push(Iq("set", "g1", kTable, Query("prux:iq:startinfo")));
     Push(Iq("get", "g2", kTable, Query("prux:iq:startinfo")));
-    EXPECT_EQ(got.Count(), 2u);
+    ASSERT_EQ(got.Count(), 2u);
+    EXPECT_EQ(got.At(0).data2_.Str(), Jid(kTable).BareJid().Str());
     EXPECT_EQ(Answer("g1"), "result");
     EXPECT_EQ(Answer("g2"), "result");
     std::size_t answers = 0;
@@ -192,7 +193,7 @@ TEST_F(TableListenerTest, StartSignalIsRaisedAndAnswered) {
 // A push from a stranger is not the table's: the stack refuses it.
 TEST_F(TableListenerTest, PushFromAStrangerIsRefused) {
     auto task = Listen<StartGameListnerTask>();
-    Recorder<GenericEventArgs1<GameStartStruct>> got;
+    Recorder<GenericEventArgs2<GameStartStruct, Jid>> got;
     got.Attach(task->OnGameStartReceived);
     Push(Iq("set", "g3", "table3@elsewhere.test", Query("prux:iq:startinfo")));
     EXPECT_EQ(got.Count(), 0u);

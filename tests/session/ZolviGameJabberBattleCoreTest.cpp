@@ -32,10 +32,11 @@ public:
                 std::lock_guard guard(lock_);
                 snapshot_ = e.data_;
             });
-        h.game->OnPlayerSpawnReceived.Add([this](G*, const GenericEventArgs1<PlayerSpawnInfo>& e) {
-            std::lock_guard guard(lock_);
-            echoes_.push_back(e.data_);
-        });
+        h.game->OnPlayerSpawnReceived.Add(
+            [this](G*, const GenericEventArgs2<PlayerSpawnInfo, Jid>& e) {
+                std::lock_guard guard(lock_);
+                echoes_.push_back(e.data1_);
+            });
         h.game->OnWinnerReceived.Add([&h](G*, const GenericEventArgs1<ZolviGameResultStruct>& e) {
             std::string scores;
             for (const auto& p : e.data_.m_players)

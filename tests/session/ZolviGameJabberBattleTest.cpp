@@ -28,16 +28,17 @@ void RecordBattle(G& g, EventLog& log) {
     g.OnPlayerSpawnError.Add([&log](G*, const GenericEventArgs1<PlayerSpawnErrorInfo>& e) {
         log.Add("DeployError " + e.data_.characterId_ + " " + e.data_.errorStr);
     });
-    g.OnPlayerSpawnReceived.Add([&log](G*, const GenericEventArgs1<PlayerSpawnInfo>& e) {
-        log.Add("Unit " + e.data_.playerId + " " + e.data_.cardId + " e" +
-                std::to_string(e.data_.elementId) + " dt" + std::to_string(e.data_.dtCount) +
-                " server" + std::to_string(e.data_.serverSimulatedDTCount));
+    g.OnPlayerSpawnReceived.Add([&log](G*, const GenericEventArgs2<PlayerSpawnInfo, Jid>& e) {
+        log.Add("Unit " + e.data1_.playerId + " " + e.data1_.cardId + " e" +
+                std::to_string(e.data1_.elementId) + " dt" + std::to_string(e.data1_.dtCount) +
+                " server" + std::to_string(e.data1_.serverSimulatedDTCount));
     });
-    g.OnPlayerSpellReceived.Add([&log](G*, const GenericEventArgs1<SpellReceivedInfoStruct>& e) {
-        log.Add("Granted " + e.data_.playerId + " " + std::to_string(e.data_.elementId));
-    });
-    g.OnTimeyncSpawnReceived.Add([&log](G*, const GenericEventArgs1<std::int32_t>& e) {
-        log.Add("Clock " + std::to_string(e.data_));
+    g.OnPlayerSpellReceived.Add(
+        [&log](G*, const GenericEventArgs2<SpellReceivedInfoStruct, Jid>& e) {
+            log.Add("Granted " + e.data1_.playerId + " " + std::to_string(e.data1_.elementId));
+        });
+    g.OnTimeyncSpawnReceived.Add([&log](G*, const GenericEventArgs2<std::int32_t, Jid>& e) {
+        log.Add("Clock " + std::to_string(e.data1_));
     });
     g.OnCharacterDestroySuccess.Add([&log](G*, const GenericEventArgs1<CharacterDestroyedInfo>& e) {
         log.Add(std::string("Uploaded ") + (e.data_.bToProcess ? "judged" : "kept"));

@@ -95,7 +95,9 @@ void Record(ZolviGameJabber& g, EventLog& log) {
             log.Add("Money " + e.data1_ + " " + e.data3_);
         });
     g.OnGameStartSpawnReceived.Add(
-        [&log](ZolviGameJabber*, const GenericEventArgs1<GameStartStruct>&) { log.Add("Start"); });
+        [&log](ZolviGameJabber*, const GenericEventArgs2<GameStartStruct, Jid>&) {
+            log.Add("Start");
+        });
 }
 
 }  // namespace

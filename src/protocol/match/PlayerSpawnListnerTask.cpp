@@ -46,11 +46,13 @@ void PlayerSpawnListnerTask::ParsePush(const XmlElement& push) {
     spawned.spellDuration = number(QN_DURATION);
     spawned.isAddedFromServer = ProtocolText::HasChild(q, QN_ADDED);
     spawned.health = number(QN_HEALTH);
-    FireDealerMessageReceived(spawned);
+    FireDealerMessageReceived(spawned, Jid(ProtocolText::SenderBare(push)));
 }
 
-void PlayerSpawnListnerTask::FireDealerMessageReceived(const PlayerSpawnInfo& spawned) {
-    FireTaskEvent(this, OnPlayerSpawnReceived, GenericEventArgs1<PlayerSpawnInfo>(spawned));
+void PlayerSpawnListnerTask::FireDealerMessageReceived(const PlayerSpawnInfo& spawned,
+                                                       const Jid& table) {
+    FireTaskEvent(this, OnPlayerSpawnReceived,
+                  GenericEventArgs2<PlayerSpawnInfo, Jid>(spawned, table));
 }
 
 }  // namespace mavrel

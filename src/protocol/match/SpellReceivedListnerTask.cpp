@@ -26,11 +26,13 @@ void SpellReceivedListnerTask::ParsePush(const XmlElement& push) {
     granted.spellType = static_cast<SpellType>(granted.elementId);
     granted.receivedTime = ProtocolText::LenientFloat(getValueFromPacket(QN_DT, q)) / 1000;
     granted.power = ProtocolText::LenientFloat(getValueFromPacket(QN_POWER, q));
-    FireDealerMessageReceived(granted);
+    FireDealerMessageReceived(granted, Jid(ProtocolText::SenderBare(push)));
 }
 
-void SpellReceivedListnerTask::FireDealerMessageReceived(const SpellReceivedInfoStruct& granted) {
-    FireTaskEvent(this, OnPlayerSpellReceived, GenericEventArgs1<SpellReceivedInfoStruct>(granted));
+void SpellReceivedListnerTask::FireDealerMessageReceived(const SpellReceivedInfoStruct& granted,
+                                                         const Jid& table) {
+    FireTaskEvent(this, OnPlayerSpellReceived,
+                  GenericEventArgs2<SpellReceivedInfoStruct, Jid>(granted, table));
 }
 
 }  // namespace mavrel

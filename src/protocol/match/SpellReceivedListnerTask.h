@@ -2,6 +2,7 @@
 
 #include "protocol/ProtocolListenerTask.h"
 #include "records/SpellReceivedInfoStruct.h"
+#include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
 #include <string_view>
@@ -15,11 +16,13 @@ public:
 
     explicit SpellReceivedListnerTask(Task* parent);
 
-    TaskEvent<GenericEventArgs1<SpellReceivedInfoStruct>> OnPlayerSpellReceived;
+    // With the bare address of the table that sent the push.
+    TaskEvent<GenericEventArgs2<SpellReceivedInfoStruct, Jid>> OnPlayerSpellReceived;
 
 protected:
     void ParsePush(const XmlElement& push) override;
-    virtual void FireDealerMessageReceived(const SpellReceivedInfoStruct& granted);
+    virtual void FireDealerMessageReceived(const SpellReceivedInfoStruct& granted,
+                                           const Jid& table);
 };
 
 }  // namespace mavrel

@@ -1,5 +1,7 @@
 #include "protocol/match/StartGameListnerTask.h"
 
+#include "protocol/ProtocolText.h"
+
 namespace mavrel {
 
 namespace {
@@ -9,12 +11,13 @@ const QName QN_QUERY{true, StartGameListnerTask::kNamespace, "query"};
 StartGameListnerTask::StartGameListnerTask(Task* parent)
     : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
 
-void StartGameListnerTask::ParsePush(const XmlElement&) {
-    FireDealerMessageReceived(GameStartStruct{});
+void StartGameListnerTask::ParsePush(const XmlElement& push) {
+    FireDealerMessageReceived(GameStartStruct{}, Jid(ProtocolText::SenderBare(push)));
 }
 
-void StartGameListnerTask::FireDealerMessageReceived(const GameStartStruct& start) {
-    FireTaskEvent(this, OnGameStartReceived, GenericEventArgs1<GameStartStruct>(start));
+void StartGameListnerTask::FireDealerMessageReceived(const GameStartStruct& start,
+                                                     const Jid& table) {
+    FireTaskEvent(this, OnGameStartReceived, GenericEventArgs2<GameStartStruct, Jid>(start, table));
 }
 
 }  // namespace mavrel

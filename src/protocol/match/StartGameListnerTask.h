@@ -2,6 +2,7 @@
 
 #include "protocol/ProtocolListenerTask.h"
 #include "records/GameStartStruct.h"
+#include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
 #include <string_view>
@@ -15,11 +16,12 @@ public:
 
     explicit StartGameListnerTask(Task* parent);
 
-    TaskEvent<GenericEventArgs1<GameStartStruct>> OnGameStartReceived;
+    // With the bare address of the table that sent the push.
+    TaskEvent<GenericEventArgs2<GameStartStruct, Jid>> OnGameStartReceived;
 
 protected:
     void ParsePush(const XmlElement& push) override;
-    virtual void FireDealerMessageReceived(const GameStartStruct& start);
+    virtual void FireDealerMessageReceived(const GameStartStruct& start, const Jid& table);
 };
 
 }  // namespace mavrel

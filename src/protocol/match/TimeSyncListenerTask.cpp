@@ -17,11 +17,11 @@ void TimeSyncListenerTask::ParsePush(const XmlElement& push) {
     const std::int32_t tick =
         ProtocolText::LenientInt32(getValueFromPacket(QN_SERVERDT, *push.FirstNamed(QN_QUERY)));
     if (tick != 0)
-        FireTimeSyncReceived(tick);
+        FireTimeSyncReceived(tick, Jid(ProtocolText::SenderBare(push)));
 }
 
-void TimeSyncListenerTask::FireTimeSyncReceived(std::int32_t tick) {
-    FireTaskEvent(this, OnTimeSyncReceived, GenericEventArgs1<std::int32_t>(tick));
+void TimeSyncListenerTask::FireTimeSyncReceived(std::int32_t tick, const Jid& table) {
+    FireTaskEvent(this, OnTimeSyncReceived, GenericEventArgs2<std::int32_t, Jid>(tick, table));
 }
 
 }  // namespace mavrel

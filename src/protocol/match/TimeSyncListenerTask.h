@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/ProtocolListenerTask.h"
+#include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
 #include <cstdint>
@@ -15,12 +16,13 @@ public:
 
     explicit TimeSyncListenerTask(Task* parent);
 
-    // Raised only for a readable tick other than 0.
-    TaskEvent<GenericEventArgs1<std::int32_t>> OnTimeSyncReceived;
+    // Raised only for a readable tick other than 0, with the bare address of
+    // the table that sent the push.
+    TaskEvent<GenericEventArgs2<std::int32_t, Jid>> OnTimeSyncReceived;
 
 protected:
     void ParsePush(const XmlElement& push) override;
-    virtual void FireTimeSyncReceived(std::int32_t tick);
+    virtual void FireTimeSyncReceived(std::int32_t tick, const Jid& table);
 };
 
 }  // namespace mavrel
