@@ -216,6 +216,14 @@ XmppClient::XmppClient(Task* parent) : Task(parent), d_(std::make_unique<Private
 }
 
 XmppClient::~XmppClient() {
+    // A task its runner releases after this client (a request still under
+    // way when the pump goes) must not reach back into it.
+    {
+        std::lock_guard lock(watchersLock_);
+        for (XmppTask* task : watchers_)
+            task->client_ = nullptr;
+        watchers_.clear();
+    }
     d_->ReleaseSocket();
     d_->engineSubs_.clear();
     d_->authDone_.Reset();

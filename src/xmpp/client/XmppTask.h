@@ -66,6 +66,8 @@ protected:
     void Dispose() override;
 
 private:
+    friend class XmppClient;
+
     void StopCleanUp();
 
     XmppClient* client_ = nullptr;
