@@ -92,10 +92,18 @@ public:
     Session(State* state, asio::ip::tcp::socket socket, std::size_t index)
         : state_(state), socket_(std::move(socket)), index_(index) {}
 
-    void Begin() { Read(); }
+    // The socket is non-blocking and read and written by hand: asio's own
+    // reads retry the socket right after each arrival and its writes post
+    // their completion, each one more system call or reactor poll per
+    // message on the path the benchmarks measure.
+    void Begin() {
+        asio::error_code ignored;
+        socket_.non_blocking(true, ignored);
+        Read();
+    }
 
     void Write(std::string text) {
-        if (!socket_.is_open())
+        if (!socket_.is_open() || writeFailed_)
             return;
         writes_.push_back(std::move(text));
         if (writes_.size() == 1)
@@ -151,37 +159,69 @@ public:
 
 private:
     void Read() {
-        socket_.async_read_some(
-            asio::buffer(buffer_),
-            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-                if (ec) {
-                    std::lock_guard guard(self->state_->lock);
-                    self->state_->records[self->index_].peerClosed = true;
-                    self->state_->Notify();
-                    return;
-                }
-                if (self->state_->options.keepTraffic) {
-                    std::lock_guard guard(self->state_->lock);
-                    auto& r = self->state_->records[self->index_];
-                    r.bytes.append(self->buffer_.data(), n);
-                    ++r.reads;
-                    self->state_->Notify();
-                }
-                self->parser_.Parse(self->buffer_.data(), n);
-                if (self->socket_.is_open())
-                    self->Read();
-            });
+        socket_.async_wait(asio::socket_base::wait_read,
+                           [self = shared_from_this()](const asio::error_code& ec) {
+                               if (ec ? self->PeerClosed() : self->ReadReady())
+                                   self->Read();
+                           });
+    }
+
+    // Reads what the wake-up announced. A read that fills the buffer may
+    // leave more behind; a shorter one drained the socket, and the reactor
+    // (edge-triggered, run by this one thread) wakes us for what comes next.
+    bool ReadReady() {
+        for (;;) {
+            asio::error_code ec;
+            const std::size_t n = socket_.read_some(asio::buffer(buffer_), ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again)
+                return true;
+            if (ec)
+                return PeerClosed();
+            if (state_->options.keepTraffic) {
+                std::lock_guard guard(state_->lock);
+                auto& r = state_->records[index_];
+                r.bytes.append(buffer_.data(), n);
+                ++r.reads;
+                state_->Notify();
+            }
+            parser_.Parse(buffer_.data(), n);
+            if (!socket_.is_open())
+                return false;
+            if (n < buffer_.size())
+                return true;
+        }
+    }
+
+    bool PeerClosed() {
+        std::lock_guard guard(state_->lock);
+        state_->records[index_].peerClosed = true;
+        state_->Notify();
+        return false;
     }
 
     void WriteNext() {
-        asio::async_write(socket_, asio::buffer(writes_.front()),
-                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                              self->writes_.pop_front();
-                              if (ec)
-                                  return;
-                              if (!self->writes_.empty())
-                                  self->WriteNext();
-                          });
+        while (!writes_.empty()) {
+            const std::string& front = writes_.front();
+            asio::error_code ec;
+            written_ += socket_.write_some(asio::buffer(front) + written_, ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                socket_.async_wait(asio::socket_base::wait_write,
+                                   [self = shared_from_this()](const asio::error_code& ec) {
+                                       if (!ec)
+                                           self->WriteNext();
+                                   });
+                return;
+            }
+            if (ec) {
+                writeFailed_ = true;
+                writes_.clear();
+                return;
+            }
+            if (written_ == front.size()) {
+                written_ = 0;
+                writes_.pop_front();
+            }
+        }
     }
 
     void AnswerLogin(const XmlElement& auth) {
@@ -289,6 +329,8 @@ private:
     std::size_t index_;
     std::array<char, 16384> buffer_{};
     std::deque<std::string> writes_;
+    std::size_t written_ = 0;  // of writes_.front()
+    bool writeFailed_ = false;
     XmppStanzaParser parser_{this};
     std::string to_;
     bool sawLogin_ = false;
