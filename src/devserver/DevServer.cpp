@@ -92,10 +92,9 @@ public:
     Session(State* state, asio::ip::tcp::socket socket, std::size_t index)
         : state_(state), socket_(std::move(socket)), index_(index) {}
 
-    // The socket is non-blocking and read and written by hand: asio's own
-    // reads retry the socket right after each arrival and its writes post
-    // their completion, each one more system call or reactor poll per
-    // message on the path the benchmarks measure.
+    // The socket is non-blocking and written by hand: asio's own writes post
+    // their completion, one more reactor poll per message on the path the
+    // benchmarks measure.
     void Begin() {
         asio::error_code ignored;
         socket_.non_blocking(true, ignored);
@@ -159,44 +158,26 @@ public:
 
 private:
     void Read() {
-        socket_.async_wait(asio::socket_base::wait_read,
-                           [self = shared_from_this()](const asio::error_code& ec) {
-                               if (ec ? self->PeerClosed() : self->ReadReady())
-                                   self->Read();
-                           });
-    }
-
-    // Reads what the wake-up announced. A read that fills the buffer may
-    // leave more behind; a shorter one drained the socket, and the reactor
-    // (edge-triggered, run by this one thread) wakes us for what comes next.
-    bool ReadReady() {
-        for (;;) {
-            asio::error_code ec;
-            const std::size_t n = socket_.read_some(asio::buffer(buffer_), ec);
-            if (ec == asio::error::would_block || ec == asio::error::try_again)
-                return true;
-            if (ec)
-                return PeerClosed();
-            if (state_->options.keepTraffic) {
-                std::lock_guard guard(state_->lock);
-                auto& r = state_->records[index_];
-                r.bytes.append(buffer_.data(), n);
-                ++r.reads;
-                state_->Notify();
-            }
-            parser_.Parse(buffer_.data(), n);
-            if (!socket_.is_open())
-                return false;
-            if (n < buffer_.size())
-                return true;
-        }
-    }
-
-    bool PeerClosed() {
-        std::lock_guard guard(state_->lock);
-        state_->records[index_].peerClosed = true;
-        state_->Notify();
-        return false;
+        socket_.async_read_some(
+            asio::buffer(buffer_),
+            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                if (ec) {
+                    std::lock_guard guard(self->state_->lock);
+                    self->state_->records[self->index_].peerClosed = true;
+                    self->state_->Notify();
+                    return;
+                }
+                if (self->state_->options.keepTraffic) {
+                    std::lock_guard guard(self->state_->lock);
+                    auto& r = self->state_->records[self->index_];
+                    r.bytes.append(self->buffer_.data(), n);
+                    ++r.reads;
+                    self->state_->Notify();
+                }
+                self->parser_.Parse(self->buffer_.data(), n);
+                if (self->socket_.is_open())
+                    self->Read();
+            });
     }
 
     void WriteNext() {

@@ -42,10 +42,6 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool receiving = false;
-    // The last read left nothing behind, so the next can wait for the
-    // reactor's wake-up instead of trying the socket first: asio's own read
-    // tries it right away, an empty system call after every arrival.
-    bool drained = false;
 
     std::deque<std::vector<std::uint8_t>> writes;
     bool writing = false;
@@ -80,40 +76,11 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
             return;  // full: Recv arms the next receive once it has made room
         }
         receiving = true;
-        if (drained) {
-            socket.async_wait(
-                asio::socket_base::wait_read,
-                [self = shared_from_this()](const asio::error_code& ec) { self->OnReadable(ec); });
-            return;
-        }
-        const std::size_t room = max_buffer_size - end;
         socket.async_read_some(
-            asio::buffer(store.get() + end, room),
-            [self = shared_from_this(), room](const asio::error_code& ec, std::size_t n) {
-                self->drained = n < room;
+            asio::buffer(store.get() + end, max_buffer_size - end),
+            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
                 self->OnReceive(ec, n);
             });
-    }
-
-    // The reactor is edge-triggered and run by this one thread: once a read
-    // comes back short the socket is empty, and whatever arrives later wakes
-    // the wait again.
-    void OnReadable(const asio::error_code& ec) {
-        if (ec) {
-            OnReceive(ec, 0);
-            return;
-        }
-        asio::error_code rc;
-        const std::size_t room = max_buffer_size - end;
-        const std::size_t n =
-            closed ? 0 : socket.read_some(asio::buffer(store.get() + end, room), rc);
-        if (rc == asio::error::would_block || rc == asio::error::try_again) {
-            receiving = false;
-            ArmReceive();
-            return;
-        }
-        drained = n < room;
-        OnReceive(rc, n);
     }
 
     void OnReceive(const asio::error_code& ec, std::size_t n) {
