@@ -88,7 +88,8 @@ TEST(EventTest, ConcurrentRaiseAndRemove) {
     Event<> ev;
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
-        while (!stop) ev.Raise();
+        while (!stop)
+            ev.Raise();
     });
     for (int i = 0; i < 2000; ++i) {
         auto alive = std::make_unique<std::atomic<int>>(0);
