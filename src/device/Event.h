@@ -2,7 +2,7 @@
 
 #include "device/Log.h"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -34,9 +34,7 @@ public:
         slot->handler = std::move(handler);
         std::lock_guard lock(mutex_);
         slot->token = ++lastToken_;
-        auto next = std::make_shared<List>(*slots_);
-        next->push_back(slot);
-        slots_ = std::move(next);
+        Writable().push_back(slot);
         return slot->token;
     }
 
@@ -45,26 +43,23 @@ public:
         std::shared_ptr<Slot> removed;
         {
             std::lock_guard lock(mutex_);
-            auto next = std::make_shared<List>();
-            for (const auto& s : *slots_) {
-                if (s->token == token) {
-                    removed = s;
-                } else {
-                    next->push_back(s);
-                }
-            }
-            slots_ = std::move(next);
+            const auto found = std::find_if(slots_->begin(), slots_->end(),
+                                            [token](const auto& s) { return s->token == token; });
+            if (found == slots_->end())
+                return;
+            removed = *found;
+            const auto at = found - slots_->begin();
+            List& list = Writable();  // may replace the list found points into
+            list.erase(list.begin() + at);
         }
-        if (removed) {
-            // Waits for a call running on another thread; re-entrant for a
-            // handler that removes itself.
-            std::lock_guard call(removed->callMutex);
-            removed->alive = false;
-        }
+        // Waits for a call running on another thread; re-entrant for a
+        // handler that removes itself.
+        std::lock_guard call(removed->callMutex);
+        removed->alive = false;
     }
 
     void Clear() {
-        std::shared_ptr<const List> old;
+        std::shared_ptr<List> old;
         {
             std::lock_guard lock(mutex_);
             old = std::exchange(slots_, std::make_shared<List>());
@@ -76,9 +71,11 @@ public:
     }
 
     void Raise(Args... args) const {
-        std::shared_ptr<const List> snapshot;
+        std::shared_ptr<List> snapshot;
         {
             std::lock_guard lock(mutex_);
+            if (slots_->empty())
+                return;
             snapshot = slots_;
         }
         for (const auto& s : *snapshot) {
@@ -93,6 +90,10 @@ public:
                 Log::Error("event handler threw a non-standard exception");
             }
         }
+        // Dropped under the lock so that a change seeing the list unshared
+        // also sees every read of it finished.
+        std::lock_guard lock(mutex_);
+        snapshot.reset();
     }
 
     std::size_t HandlerCount() const {
@@ -109,8 +110,18 @@ private:
     };
     using List = std::vector<std::shared_ptr<Slot>>;
 
+    // The list a change may edit in place: copied first only while a raise
+    // still walks it. Call with mutex_ held.
+    List& Writable() {
+        if (slots_.use_count() > 1)
+            slots_ = std::make_shared<List>(*slots_);
+        return *slots_;
+    }
+
     mutable std::mutex mutex_;
-    std::shared_ptr<const List> slots_ = std::make_shared<List>();
+    // Shared only with raises in progress; every copy is made and dropped
+    // under mutex_.
+    std::shared_ptr<List> slots_ = std::make_shared<List>();
     Token lastToken_ = 0;
 };
 

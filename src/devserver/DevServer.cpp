@@ -92,10 +92,17 @@ public:
     Session(State* state, asio::ip::tcp::socket socket, std::size_t index)
         : state_(state), socket_(std::move(socket)), index_(index) {}
 
-    void Begin() { Read(); }
+    // The socket is non-blocking and written by hand: asio's own writes post
+    // their completion, one more reactor poll per message on the path the
+    // benchmarks measure.
+    void Begin() {
+        asio::error_code ignored;
+        socket_.non_blocking(true, ignored);
+        Read();
+    }
 
     void Write(std::string text) {
-        if (!socket_.is_open())
+        if (!socket_.is_open() || writeFailed_)
             return;
         writes_.push_back(std::move(text));
         if (writes_.size() == 1)
@@ -174,14 +181,28 @@ private:
     }
 
     void WriteNext() {
-        asio::async_write(socket_, asio::buffer(writes_.front()),
-                          [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
-                              self->writes_.pop_front();
-                              if (ec)
-                                  return;
-                              if (!self->writes_.empty())
-                                  self->WriteNext();
-                          });
+        while (!writes_.empty()) {
+            const std::string& front = writes_.front();
+            asio::error_code ec;
+            written_ += socket_.write_some(asio::buffer(front) + written_, ec);
+            if (ec == asio::error::would_block || ec == asio::error::try_again) {
+                socket_.async_wait(asio::socket_base::wait_write,
+                                   [self = shared_from_this()](const asio::error_code& ec) {
+                                       if (!ec)
+                                           self->WriteNext();
+                                   });
+                return;
+            }
+            if (ec) {
+                writeFailed_ = true;
+                writes_.clear();
+                return;
+            }
+            if (written_ == front.size()) {
+                written_ = 0;
+                writes_.pop_front();
+            }
+        }
     }
 
     void AnswerLogin(const XmlElement& auth) {
@@ -289,6 +310,8 @@ private:
     std::size_t index_;
     std::array<char, 16384> buffer_{};
     std::deque<std::string> writes_;
+    std::size_t written_ = 0;  // of writes_.front()
+    bool writeFailed_ = false;
     XmppStanzaParser parser_{this};
     std::string to_;
     bool sawLogin_ = false;

@@ -47,6 +47,29 @@ TEST(EventTest, HandlerMayRemoveItselfAndAddOthers) {
     EXPECT_EQ(calls, 101);
 }
 
+// Changes between raises edit the list itself; changes made while a raise
+// (here a nested one) walks it leave that raise's list as it was.
+TEST(EventTest, ChangesKeepOrderAndSparePendingRaises) {
+    Event<int> ev;
+    std::vector<int> seen;
+    ev.Add([&](int v) { seen.push_back(1 * v); });
+    const auto two = ev.Add([&](int v) { seen.push_back(2 * v); });
+    ev.Add([&](int v) {
+        seen.push_back(3 * v);
+        if (v == 1) {
+            ev.Add([&](int w) { seen.push_back(4 * w); });
+            ev.Raise(10);
+        }
+    });
+    ev.Remove(two);
+    ev.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 3, 10, 30, 40}));
+    seen.clear();
+    ev.Raise(2);
+    EXPECT_EQ(seen, (std::vector<int>{2, 6, 8}));
+    EXPECT_EQ(ev.HandlerCount(), 3u);
+}
+
 TEST(EventTest, SubscriptionRemovesOnDestruction) {
     Event<int> ev;
     int got = 0;
@@ -65,7 +88,8 @@ TEST(EventTest, ConcurrentRaiseAndRemove) {
     Event<> ev;
     std::atomic<bool> stop{false};
     std::thread raiser([&] {
-        while (!stop) ev.Raise();
+        while (!stop)
+            ev.Raise();
     });
     for (int i = 0; i < 2000; ++i) {
         auto alive = std::make_unique<std::atomic<int>>(0);
