@@ -9,6 +9,7 @@
 #include "devserver/SocialFamily.h"
 #include "platform/PlatformLogin.h"
 #include "session/ZolviGameJabber.h"
+#include "testkit/FrameSteps.h"
 
 #include <thread>
 
@@ -51,23 +52,11 @@ PlatformHarness::~PlatformHarness() {
 
 bool PlatformHarness::StepUntil(const std::function<bool()>& condition,
                                 std::chrono::milliseconds limit) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        engine->Step(1.0 / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testkit::StepFramesUntil(*engine, condition, limit);
 }
 
 std::size_t PlatformHarness::Handled(const std::string& callbackName) const {
-    std::size_t n = 0;
-    for (const auto& line : log.Lines()) {
-        if (line.text == "handled " + callbackName)
-            ++n;
-    }
-    return n;
+    return testkit::HandledCount(log, callbackName);
 }
 
 bool PlatformHarness::StepUntilHandled(const std::string& callbackName, std::size_t times) {

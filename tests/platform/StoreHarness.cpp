@@ -6,6 +6,7 @@
 #include "device/Config.h"
 #include "devserver/MetaFamily.h"
 #include "devserver/SocialFamily.h"
+#include "testkit/FrameSteps.h"
 
 #include <chrono>
 #include <thread>
@@ -44,14 +45,7 @@ StoreHarness::~StoreHarness() {
 }
 
 bool StoreHarness::StepUntil(const std::function<bool()>& condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        engine->Step(1.0 / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testkit::StepFramesUntil(*engine, condition);
 }
 
 bool StoreHarness::LogIn() {
