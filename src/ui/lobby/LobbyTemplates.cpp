@@ -1,0 +1,122 @@
+#include "ui/lobby/LobbyTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "ui/lobby/CanvasInputReceiver.h"
+#include "ui/lobby/DATALoadingPanel.h"
+#include "ui/lobby/DialogManager.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/lobby/WaitingForServerUI.h"
+
+#include <array>
+#include <utility>
+
+namespace mavrel {
+
+namespace {
+
+using B = DialogButtonType;
+using Handler = void (DialogManager::*)();
+
+struct ButtonSpec {
+    B type;
+    const char* name;
+    Handler onClick;  // nullptr: laid out by no dialog kind
+};
+
+constexpr std::array<ButtonSpec, 13> kButtons{{
+    {B::OK, "OK", &DialogManager::OnOkPressed},
+    {B::CANCEL, "CANCEL", &DialogManager::OnCancelPressed},
+    {B::ACCEPT, "ACCEPT", &DialogManager::onFriendInviteAccept},
+    {B::REJECT, "REJECT", &DialogManager::onFriendInviteRejected},
+    {B::BUY_COINS, "BUY_COINS", nullptr},
+    {B::BUY_GEMS, "BUY_GEMS", &DialogManager::onBuyGemsClick},
+    {B::WATCH_VIDEO, "WATCH_VIDEO", &DialogManager::onWatchVideoClick},
+    {B::EXIT, "EXIT", &DialogManager::onExitClicked},
+    {B::RETRY, "RETRY", &DialogManager::OnRetryPressed},
+    {B::LOGIN, "LOGIN", &DialogManager::onRetryLoginClicked},
+    {B::CANCEL_GREEN, "CANCEL_GREEN", &DialogManager::OnCancelPressed},
+    {B::LOGIN_AS_GUEST, "LOGIN_AS_GUEST", &DialogManager::onLoginAsGuestBtnClick},
+    {B::RETRY_GOOGLELOGIN, "RETRY_GOOGLELOGIN", &DialogManager::OnGoogleLoginRetryPressed},
+}};
+
+engine::GameObject& Child(engine::GameObject& parent, const char* name, bool active = true) {
+    auto& child = parent.GetEngine().CreateObject(name, &parent);
+    child.SetActive(active);
+    return child;
+}
+
+engine::Label& LabelChild(engine::GameObject& parent, const char* name) {
+    return Child(parent, name).AddComponent<engine::Label>();
+}
+
+}  // namespace
+
+DialogManager& BuildDialogManager(engine::GameObject& canvas) {
+    auto& root = Child(canvas, "DialogManager");
+    auto& manager = root.AddComponent<DialogManager>();
+    manager.BlockerBg = &Child(root, "BlockerBg", false);
+    auto& box = Child(root, "DialogBox", false);
+    manager.dialogObj = &box;
+    manager.HeadingText = &LabelChild(box, "HeadingText");
+    manager.descText = &LabelChild(box, "DescText");
+    auto& oldRow = Child(box, "OkCancel", false);
+    manager.ok_cancelBtnObj = &oldRow;
+    auto& row = Child(box, "ButtonRow");
+    for (const auto& spec : kButtons) {
+        auto& widget = Child(row, spec.name, false);
+        auto& button = widget.AddComponent<engine::Button>();
+        if (spec.onClick != nullptr)
+            button.onClick.Add([&manager, handler = spec.onClick] { (manager.*handler)(); });
+        manager.buttonWidgetMap.push_back({spec.type, &widget});
+    }
+    return manager;
+}
+
+WaitingForServerUI& BuildWaitingForServerUI(engine::GameObject& canvas) {
+    auto& root = Child(canvas, "WaitingForServerUI");
+    auto& waiting = root.AddComponent<WaitingForServerUI>();
+    auto& overlay = Child(root, "WaitingParent", false);
+    waiting.waitingParentObj = &overlay;
+    waiting.waitingText = &LabelChild(overlay, "WaitingText");
+    return waiting;
+}
+
+void RegisterLobbyTemplates(engine::Engine& engine) {
+    engine.RegisterTemplate("NotificationCanvas", [](engine::GameObject& canvas) {
+        canvas.AddComponent<CanvasInputReceiver>();
+        BuildDialogManager(canvas);
+        BuildWaitingForServerUI(canvas);
+    });
+}
+
+DATALoadingPanel& BuildDataLoadingPanel(engine::GameObject& parent) {
+    auto& root = Child(parent, "DATALoadingPanel");
+    auto& panel = root.AddComponent<DATALoadingPanel>();
+    auto& bar = Child(root, "FillImg");
+    auto& image = bar.AddComponent<engine::Image>();
+    image.SetFillAmount(0);
+    panel.fillImg = &image;
+    panel.LoadingText = &LabelChild(root, "LoadingText");
+    return panel;
+}
+
+SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
+    auto& root = Child(parent, "SubScreenPopUps");
+    auto& host = root.AddComponent<SubScreenPopUps>();
+    // The host itself is the shared background; a tap on it may close.
+    root.AddComponent<engine::Button>().onClick.Add([&host] { host.OnBgTouched(); });
+    host.SettingScreen = &Child(root, "SettingScreen", false);
+    host.LeaderBoard = &Child(root, "LeaderBoard", false);
+    host.ProfileScreen = &Child(root, "ProfileScreen", false);
+    host.AchivementScreen = &Child(root, "AchivementScreen", false);
+    host.BattleReportScreen = &Child(root, "BattleReportScreen", false);
+    host.GameMessageScreen = &Child(root, "GameMessageScreen", false);
+    host.winningChestInfoDialog = &Child(root, "WinningChestInfoDialog", false);
+    return host;
+}
+
+}  // namespace mavrel

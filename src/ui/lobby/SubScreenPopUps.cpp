@@ -1,0 +1,63 @@
+#include "ui/lobby/SubScreenPopUps.h"
+
+#include "app/Seam.h"
+#include "core/media/AudioManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace mavrel {
+
+void SubScreenPopUps::OnEnable() {
+    instance_ = this;
+    Seam<PopupHost>::Register(this);
+}
+
+void SubScreenPopUps::OnStart() {
+    Object().SetActive(false);
+}
+
+void SubScreenPopUps::OnDisable() {
+    DeativateAllSubScreenPopUps();
+}
+
+void SubScreenPopUps::OnDestroy() {
+    if (instance_ == this)
+        instance_ = nullptr;
+    if (Seam<PopupHost>::Instance() == this)
+        Seam<PopupHost>::Register(nullptr);
+}
+
+void SubScreenPopUps::Open(const engine::Ref<engine::GameObject>& popup, bool hideOnTouch) {
+    isHideOnTouchEnabled = hideOnTouch;
+    if (auto* object = popup.Get())
+        object->SetActive(true);
+    Object().SetActive(true);
+}
+
+void SubScreenPopUps::showWinningChestDialogInfo() {
+    Open(winningChestInfoDialog, true);
+    if (auto* audio = AudioManager::getInstance())
+        audio->playChestOpenDialog();
+}
+
+void SubScreenPopUps::DisablePopUps() {
+    isHideOnTouchEnabled = false;
+    Object().SetActive(false);
+}
+
+void SubScreenPopUps::OnBgTouched() {
+    if (isHideOnTouchEnabled)
+        DisablePopUps();
+}
+
+bool SubScreenPopUps::IsAnyPopUpActive() {
+    return Object().ActiveInHierarchy();
+}
+
+void SubScreenPopUps::DeativateAllSubScreenPopUps() {
+    for (auto* child : Object().Children())
+        child->SetActive(false);
+    isHideOnTouchEnabled = false;
+}
+
+}  // namespace mavrel
