@@ -13,6 +13,7 @@
 #include "platform/WebViewManager.h"
 #include "platform/ZolviEventLogger.h"
 #include "ui/battle/ChatServices.h"
+#include "ui/lobby/LobbyTemplates.h"
 
 namespace mavrel {
 
@@ -69,6 +70,7 @@ ClientServices::ClientServices(engine::Engine& engine)
     : engine_(engine), adapters_(std::make_unique<Adapters>()) {
     StartPlatformStore();
     StartPlatformLogin();
+    RegisterLobbyTemplates(engine_);
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);

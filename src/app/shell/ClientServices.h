@@ -10,9 +10,9 @@ class Engine;
 
 class MainApplication;
 
-// What the program puts beside the shell before it starts: the platform's
-// services (analytics, billing, deep links, sign-in, notifications, install
-// tracking) and the adapters through which the shell reaches the match
+// What the program puts beside the shell before it starts: the lobby's
+// notification canvas, the platform's services (analytics, billing, deep links, sign-in,
+// notifications, install tracking) and the adapters through which the shell reaches the match
 // model, its table chat, the deep-link reader and the analytics router. The
 // adapters stay registered for this object's life.
 class ClientServices {
