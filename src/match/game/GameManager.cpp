@@ -94,6 +94,7 @@ const Building* GameManager::buildingById(std::int32_t id) const {
 }
 
 void GameManager::Fail(const char* where, const std::exception* error) {
+    placing_ = nullptr;
     Log::Errorf("battle: {} failed ({}); joining the table again", where,
                 error != nullptr ? error->what() : "unknown error");
     OnRejoinRequired();
@@ -138,6 +139,7 @@ void GameManager::Update() {
             case GameState::RUNNING:
             case GameState::PAUSE:
                 battle_.Frame();
+                drawUnits();
                 break;
             default:
                 break;
@@ -384,7 +386,7 @@ void GameManager::sendMyPlayerSelectedInfo(std::int32_t buildingId, const player
     record.spawnTime = kGhostStartTick;
     record.dtCount += 100000;
     record.playerId = OwnBareAddress();
-    battle_.AddCharacter(record, true);
+    AddToBattle(record, true);
 }
 
 void GameManager::place(const std::string& cardId, const std::string& modelName, bool isSpell,
@@ -405,10 +407,47 @@ void GameManager::place(const std::string& cardId, const std::string& modelName,
 
 void GameManager::OnUnitPlaced(const Character& unit) {
     place(unit.character_id, "Character", false, unit.IsMe, unit.buildingId, unit.isGhost);
+    std::unique_ptr<RedPlayer>& view = redPlayers_[unit.character_id];
+    if (!view || &view->unit() != &unit) {
+        const playerInfo* def =
+            (unit.IsMe ? battle_.me() : battle_.opponent()).getPlayerInfoOfType(unit.elementId);
+        view = std::make_unique<RedPlayer>(unit, def != nullptr ? def->health : unit.initialHealth,
+                                           battle_.myDirection());
+    }
+    static const std::vector<std::int32_t> kNoCards;
+    view->Initialize(placing_ != nullptr ? placing_->cardIndex : kNoCards,
+                     placing_ != nullptr ? placing_->combinaitonName : std::string());
+    // Drawn at its building until the first frame draws it from the battle.
+    view->x = views_[unit.character_id].x;
+    view->z = views_[unit.character_id].z;
+}
+
+const RedPlayer* GameManager::redPlayer(const std::string& cardId) const {
+    const auto it = redPlayers_.find(cardId);
+    return it == redPlayers_.end() ? nullptr : it->second.get();
+}
+
+bool GameManager::AddToBattle(const PlayerSpawnInfo& record, bool isGhost) {
+    placing_ = &record;
+    const bool placed = battle_.AddCharacter(record, isGhost);
+    placing_ = nullptr;
+    return placed;
+}
+
+void GameManager::drawUnits() {
+    DrawClock clock;
+    clock.lastSimulationDT = battle_.lastSimulationDT();
+    clock.dtMilliLong = battle_.dtMilliLong();
+    clock.dt = battle_.getTimeAccordingToInterval();
+    clock.deltaTime = battle_.deltaTimeSimulation();
+    for (auto& [id, view] : redPlayers_) {
+        view->DrawObject(clock);
+    }
 }
 
 void GameManager::OnUnitRemoved(const Character& unit) {
     views_.erase(unit.character_id);
+    redPlayers_.erase(unit.character_id);
 }
 
 void GameManager::OnSpellPlaced(const ImmediateSpell& spell) {
@@ -433,7 +472,9 @@ void GameManager::Upload(const CharacterDestroyedInfo& chunk) {
 
 void GameManager::setCharacterFromServer(const PlayerSpawnInfo& record) {
     try {
+        placing_ = &record;
         battle_.setCharacterFromServer(record);
+        placing_ = nullptr;
     } catch (const std::exception& e) {
         Fail("a deploy echo", &e);
     } catch (...) {

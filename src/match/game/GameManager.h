@@ -10,6 +10,7 @@
 #include "match/battle/LaneBattle.h"
 #include "match/game/Building.h"
 #include "match/game/GamePlayUI.h"
+#include "match/game/RedPlayer.h"
 #include "records/PlayerSpawnErrorInfo.h"
 #include "records/SpecialCharacterCardStruct.h"
 #include "records/SpellReceivedInfoStruct.h"
@@ -100,7 +101,10 @@ public:
     std::int32_t arenaId() const { return arenaId_; }
     const std::string& arenaTexture() const { return arenaTexture_; }
     std::int32_t deployCounter() const { return tempcounter; }
+    // Where each unit or spell object was placed, by card id.
     const std::map<std::string, UnitView>& unitViews() const { return views_; }
+    // How each unit is drawn, by card id (spells have none).
+    const RedPlayer* redPlayer(const std::string& cardId) const;
     const ZolviGamePlayer* myInfo() const { return m_GameInfo.get(); }
     const ZolviGamePlayer* opponentInfo() const { return opponentGameInfo.get(); }
     bool isResyncRequired() const { return isResynRequired; }
@@ -134,6 +138,9 @@ private:
     // Logs what went wrong and has the table joined again.
     void Fail(const char* where, const std::exception* error);
     void calculateTotalScore();
+    void drawUnits();
+    // Places a record in the battle with its badge data at hand.
+    bool AddToBattle(const PlayerSpawnInfo& record, bool isGhost);
 
     static GameManager* instance_;
 
@@ -141,6 +148,9 @@ private:
     LaneBattle battle_;
     std::vector<std::unique_ptr<Building>> buildingArray;
     std::map<std::string, UnitView> views_;
+    std::map<std::string, std::unique_ptr<RedPlayer>> redPlayers_;
+    // The spawn record being placed, for the badge of its unit.
+    const PlayerSpawnInfo* placing_ = nullptr;
     std::shared_ptr<ZolviGamePlayer> m_GameInfo, opponentGameInfo;
     std::string tableId_;
     std::int32_t arenaId_ = 0;
