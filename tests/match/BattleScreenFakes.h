@@ -30,6 +30,7 @@ public:
     void OnCharacterSelected() override {}
     void resetCardOnError() override { Add("resetCards"); }
     void SpellUtilized(SpellType) override {}
+    void spellDestroyed(const std::string& cardId) override { Add("spellStarted:" + cardId); }
     void AddedCharacterUtilized(std::int32_t id) override {
         Add("savedUsed:" + std::to_string(id));
     }

@@ -390,5 +390,38 @@ TEST_F(GameManagerTest, ATableAppliedAgainFindsTheSameSpecialCharacters) {
     EXPECT_EQ(game()->myPlayer()->allAvailableCharacterList.back().handTypeAllowed, HandType::Pair);
 }
 
+TEST_F(GameManagerTest, ASpellCountsDownActsAndEndsWithItsEffects) {
+    Running();
+    ui.spellSelected = true;
+    ui.typeSelected = static_cast<std::int32_t>(SpellType::FREEZE);
+    building(2).OnMouseUp();
+    EXPECT_THAT(ui.calls, Contains("spellUI:1001,l2,mine"));
+    EXPECT_THAT(controller.calls, ElementsAre("spawn:1001"));
+
+    const std::int64_t tick = manager.battle().lastSimulationDT() + 2;
+    PlayerSpawnInfo echo = Echo("1001", kMe, std::int32_t(tick), 2);
+    echo.elementId = ui.typeSelected;
+    manager.setCharacterFromServer(echo);
+    Frames(1);
+    const SpellEffect* effect = manager.spellEffect("1001");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->shown) << "counting down";
+    EXPECT_FALSE(effect->laneEffect);
+
+    Frames(12);  // active: 5 ticks from its start
+    ASSERT_TRUE(effect->laneEffect);
+    EXPECT_EQ(effect->laneEffect->templateName, "freeze-mine");
+    EXPECT_THAT(ui.calls, Contains("spellStarted:1001"));
+    ASSERT_TRUE(effect->travellingEffect);
+    const float travelled = effect->travellingEffect->z;
+    EXPECT_GT(travelled, 0.0f);
+
+    Frames(30);  // past its duration
+    EXPECT_TRUE(effect->ended);
+    EXPECT_FALSE(effect->shown);
+    EXPECT_FALSE(effect->laneEffect->emitting);
+    EXPECT_FLOAT_EQ(effect->laneEffect->destroyAfterSeconds.value_or(0), 0.2f);
+}
+
 }  // namespace
 }  // namespace mavrel::matchtest

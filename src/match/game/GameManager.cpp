@@ -1,13 +1,13 @@
 #include "match/game/GameManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <functional>
 #include <limits>
 
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
+#include "core/format/NumberText.h"
 #include "device/Log.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGamePlayer.h"
@@ -261,7 +261,7 @@ void GameManager::reSyncGameState(const std::shared_ptr<ZolviDemoGame>& model) {
                 services_.ui->deactivetaGameStartingText();
                 services_.ui->StartTime(battle_.dtMilliLong());
             }
-            isResynRequired = model->startDT != 0;
+            isResynRequired = true;  // the next frame reconciles the units
             if (battle_.gameState() != GameState::START) {
                 battle_.changeState(GameState::RUNNING);
             }
@@ -443,11 +443,17 @@ void GameManager::drawUnits() {
     for (auto& [id, view] : redPlayers_) {
         view->DrawObject(clock);
     }
+    for (auto& [id, effect] : spellEffects_) {
+        effect->Update(battle_.lastSimulationDT(), battle_.myDirection(), battle_.theirDirection());
+    }
 }
 
 void GameManager::OnUnitRemoved(const Character& unit) {
     views_.erase(unit.character_id);
     redPlayers_.erase(unit.character_id);
+    for (auto& [id, effect] : spellEffects_) {
+        effect->Forget(unit.character_id);
+    }
 }
 
 void GameManager::OnSpellPlaced(const ImmediateSpell& spell) {
@@ -461,6 +467,27 @@ void GameManager::OnSpellPlaced(const ImmediateSpell& spell) {
         }
     }
     place(spell.charID, spell.debugName, true, spell.isMe, building, spell.isGhost);
+    const UnitView& at = views_[spell.charID];
+    spellEffects_[spell.charID] =
+        std::make_unique<SpellEffect>(spell, std::int64_t(at.x * 1000), std::int64_t(at.z * 1000),
+                                      side == DirectionEnum::FORWARD ? 1 : -1);
+}
+
+void GameManager::OnSpellStarted(const ImmediateSpell& spell) {
+    if (services_.ui != nullptr) {
+        services_.ui->spellDestroyed(spell.charID);
+    }
+}
+
+void GameManager::OnSpellTouchedUnit(const ImmediateSpell& spell, const Character& unit) {
+    if (const auto it = spellEffects_.find(spell.charID); it != spellEffects_.end()) {
+        it->second->Touched(unit);
+    }
+}
+
+const SpellEffect* GameManager::spellEffect(const std::string& cardId) const {
+    const auto it = spellEffects_.find(cardId);
+    return it == spellEffects_.end() ? nullptr : it->second.get();
 }
 
 void GameManager::Upload(const CharacterDestroyedInfo& chunk) {
@@ -509,12 +536,7 @@ void GameManager::setCharacterSaveError(const PlayerSpawnErrorInfo& errorInfo) {
         return;
     }
     services_.ui->resetCardOnError();
-    std::int32_t id = 0;
-    const std::string& t = errorInfo.characterId_;
-    if (std::from_chars(t.data(), t.data() + t.size(), id).ptr != t.data() + t.size()) {
-        id = 0;
-    }
-    services_.ui->AddedCharacterUtilized(id);
+    services_.ui->AddedCharacterUtilized(ParseInt32(errorInfo.characterId_).value_or(0));
 }
 
 void GameManager::spellFound(const SpellReceivedInfoStruct& info) {
@@ -549,11 +571,7 @@ void GameManager::showResult(const std::optional<ZolviGameResultStruct>& result)
     }
     std::int32_t myWins = 0, theirWins = 0;
     for (const ZolviGamePlayerStruct& entry : result->m_players) {
-        std::int32_t score = 0;
-        const std::string& t = entry.m_score;
-        if (std::from_chars(t.data(), t.data() + t.size(), score).ptr != t.data() + t.size()) {
-            score = 0;
-        }
+        const std::int32_t score = ParseInt32(entry.m_score).value_or(0);
         if (isMe(entry.m_playerId)) {
             if (m_GameInfo) {
                 m_GameInfo->FinalScore = score;
@@ -629,12 +647,7 @@ std::int32_t GameManager::getCardId(const std::string& text) {
     const std::string_view tail = dash == std::string::npos
                                       ? std::string_view(text)
                                       : std::string_view(text).substr(dash + 1);
-    std::int32_t id = 0;
-    if (std::from_chars(tail.data(), tail.data() + tail.size(), id).ptr !=
-        tail.data() + tail.size()) {
-        return 0;
-    }
-    return id;
+    return ParseInt32(tail).value_or(0);
 }
 
 std::int32_t GameManager::getCountFromUniqueCardId(std::int32_t id, std::int32_t seat) {

@@ -11,6 +11,7 @@
 #include "match/game/Building.h"
 #include "match/game/GamePlayUI.h"
 #include "match/game/RedPlayer.h"
+#include "match/game/SpellEffect.h"
 #include "records/PlayerSpawnErrorInfo.h"
 #include "records/SpecialCharacterCardStruct.h"
 #include "records/SpellReceivedInfoStruct.h"
@@ -105,6 +106,8 @@ public:
     const std::map<std::string, UnitView>& unitViews() const { return views_; }
     // How each unit is drawn, by card id (spells have none).
     const RedPlayer* redPlayer(const std::string& cardId) const;
+    // What each spell shows, by its card id.
+    const SpellEffect* spellEffect(const std::string& cardId) const;
     const ZolviGamePlayer* myInfo() const { return m_GameInfo.get(); }
     const ZolviGamePlayer* opponentInfo() const { return opponentGameInfo.get(); }
     bool isResyncRequired() const { return isResynRequired; }
@@ -120,6 +123,8 @@ private:
     void OnUnitPlaced(const Character& unit) override;
     void OnUnitRemoved(const Character& unit) override;
     void OnSpellPlaced(const ImmediateSpell& spell) override;
+    void OnSpellStarted(const ImmediateSpell& spell) override;
+    void OnSpellTouchedUnit(const ImmediateSpell& spell, const Character& unit) override;
     void OnRejoinRequired() override;
     // StateLogUploader
     void Upload(const CharacterDestroyedInfo& chunk) override;
@@ -149,6 +154,7 @@ private:
     std::vector<std::unique_ptr<Building>> buildingArray;
     std::map<std::string, UnitView> views_;
     std::map<std::string, std::unique_ptr<RedPlayer>> redPlayers_;
+    std::map<std::string, std::unique_ptr<SpellEffect>> spellEffects_;
     // The spawn record being placed, for the badge of its unit.
     const PlayerSpawnInfo* placing_ = nullptr;
     std::shared_ptr<ZolviGamePlayer> m_GameInfo, opponentGameInfo;

@@ -35,6 +35,8 @@ public:
     virtual void OnCharacterSelected() = 0;
     virtual void resetCardOnError() = 0;
     virtual void SpellUtilized(SpellType type) = 0;
+    // The spell's first active tick: its pending card leaves the screen.
+    virtual void spellDestroyed(const std::string& cardId) = 0;
     virtual void AddedCharacterUtilized(std::int32_t elementId) = 0;
     virtual void AddSpell(std::int32_t elementId) = 0;
     virtual void AddCharacterToSaveList(std::int32_t elementId) = 0;
