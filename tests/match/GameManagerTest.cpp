@@ -119,6 +119,8 @@ TEST_F(GameManagerTest, AHeadlessBattleFromSnapshotToResult) {
     Frames(1);
     EXPECT_EQ(manager.gameState(), GameState::READY);
     EXPECT_EQ(manager.arenaTexture(), "arena-three");
+    EXPECT_TRUE(building(1).shown);
+    EXPECT_FALSE(building(4).shown);
 
     manager.startTimeNow(true);
     EXPECT_EQ(manager.gameState(), GameState::RUNNING);

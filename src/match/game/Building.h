@@ -25,6 +25,7 @@ public:
     DirectionEnum directionEnum;
     std::int32_t Id;
     bool selected = false;  // the selection marker
+    bool shown = true;      // only my side's buildings take taps
 
 private:
     float x_, z_;

@@ -221,6 +221,9 @@ void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool
             services_.ui->setMaxGameTimer(model->totalGameTimer);
         }
         battle_.ApplyTable(setup);
+        for (const auto& b : buildingArray) {
+            b->shown = b->directionEnum == battle_.myDirection();
+        }
         // The counter goes on from the highest of: the cards the table knows
         // of, the seat's last card, every own card seen on the field. A rejoin
         // that reused an id would have the server refuse the deploy.
