@@ -107,6 +107,8 @@ public:
     std::int32_t deltaTimeSimulation() const { return deltaTime_; }
     const std::map<std::int64_t, std::string>& dtLoggerMap() const { return dtLoggerMap_; }
     const BattleSide& me() const { return me_; }
+    DirectionEnum myDirection() const { return m_direction; }
+    DirectionEnum theirDirection() const { return opponentDirection; }
     const BattleSide& opponent() const { return opponent_; }
     const std::vector<std::unique_ptr<Character>>& playerList() const { return playerList_; }
     const std::vector<std::unique_ptr<ImmediateSpell>>& spellList() const { return spellList_; }

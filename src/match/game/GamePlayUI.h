@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/SpellType.h"
+#include "records/ZolviGameResultStruct.h"
+
+namespace mavrel {
+
+// What the battle controller asks of the battle screen: its choice of cards
+// for the next deploy, and what it shows (timers, start, result, errors).
+// The battle screen implements it; tests record the calls.
+class GamePlayUI {
+public:
+    virtual ~GamePlayUI() = default;
+
+    // The deploy choice.
+    virtual bool shouldAllowTouchInWorld() = 0;
+    // Three cards, a spell or a saved character are chosen.
+    virtual bool isSelectedPlayerBeLaunched() = 0;
+    // The element the chosen cards form; 0 when the screen chose by id.
+    virtual std::int32_t returnPlayerTypeSelected() = 0;
+    // The element chosen directly (a spell or a saved character); -1 none.
+    virtual std::int32_t characterSelectedId() = 0;
+    virtual bool isAddedCharacterSelected() = 0;
+    virtual bool isSpellSelected() = 0;
+    virtual std::vector<std::int32_t> getCardSelected() = 0;
+    virtual void activeCharacterLaunchErrorMsg(const std::string& message, float x, float z) = 0;
+    virtual void spellActivateUI(const std::string& sprite, std::int32_t spawnTime,
+                                 std::int64_t dtCount, std::int32_t lane, const std::string& cardId,
+                                 bool isMine) = 0;
+    virtual void setNextCharacterAvailable() = 0;
+    virtual void OnCharacterSelected() = 0;
+    virtual void resetCardOnError() = 0;
+    virtual void SpellUtilized(SpellType type) = 0;
+    // The spell's first active tick: its pending card leaves the screen.
+    virtual void spellDestroyed(const std::string& cardId) = 0;
+    virtual void AddedCharacterUtilized(std::int32_t elementId) = 0;
+    virtual void AddSpell(std::int32_t elementId) = 0;
+    virtual void AddCharacterToSaveList(std::int32_t elementId) = 0;
+
+    // The battle's course.
+    virtual void setMaxGameTimer(std::int64_t totalGameTime) = 0;
+    virtual void Initialize(std::int32_t cardsUnlockedAtStart,
+                            const std::vector<std::int32_t>& spells,
+                            const std::vector<std::int32_t>& savedCharacters,
+                            std::int32_t cardsUsed, const std::string& startMessage) = 0;
+    virtual void AnimateStartGameUI(bool animate) = 0;
+    virtual void StartTime(std::int64_t ms) = 0;
+    virtual void deactivetaGameStartingText() = 0;
+    virtual void setScoreText() = 0;
+    virtual void enableTutorial(bool on) = 0;
+    virtual void setSyncText(const std::string& text) = 0;
+    virtual void showResultUI(const ZolviGameResultStruct& result, std::int32_t myWins,
+                              std::int32_t opponentWins) = 0;
+    virtual void updateRematchBtn() = 0;
+};
+
+// What the battle controller asks of the shell: notices, dialogs, the main
+// menu's next screen, scene loads, the arena picture and a rejoin of the
+// table after the battle lost its way.
+class BattleShell {
+public:
+    virtual ~BattleShell() = default;
+    virtual void showNotification(const std::string& message, bool autoHide) = 0;
+    virtual void showDialog(const std::string& heading, const std::string& text) = 0;
+    // 0 MAIN_MENU, 2 TOURNAMENT.
+    virtual void switchCurrentScreenOnMainMenu(std::int32_t screen) = 0;
+    virtual void loadScene(const std::string& name) = 0;
+    virtual void DeactivateMatchMakingPanel() = 0;
+    // The arena floor's texture name for the arena; empty when none is stored.
+    virtual std::string getArenaTexture(std::int32_t arenaId) = 0;
+    // Asks the server for the table again; its snapshot re-syncs the battle.
+    virtual void RejoinTable(const std::string& tableId) = 0;
+};
+
+}  // namespace mavrel
