@@ -355,7 +355,9 @@ TEST_F(ViewControllerTest, LogoutShowsTheDialogOfItsCause) {
     };
     for (const auto& c : cases) {
         shell.dialogs.clear();
-        view.HandleLoggedOut(c.retry);
+        // The controller reaches the battle scene through its BattleView.
+        ASSERT_EQ(Seam<BattleView>::Instance(), &view);
+        Seam<BattleView>::Instance()->HandleLoggedOut(c.retry);
         EXPECT_EQ(shell.dialogs, std::vector<std::string>{c.dialog});
     }
 }
@@ -386,6 +388,7 @@ TEST_F(ViewControllerTest, HidingTheTableRemovesTheControllerInTheSameFrame) {
     view.updateUIOnNetworkEvent(ZolviGameAnimations(K::ANIMATE_PLAY_AGAIN_RECEIVED, {}));
     EXPECT_TRUE(Frame());
     EXPECT_EQ(ZolviGameViewController::getInstance(), nullptr);
+    EXPECT_EQ(Seam<BattleView>::Instance(), nullptr);
     EXPECT_FALSE(screensAdapter.HasGameViewController());
     EXPECT_TRUE(view.IsRemoved());
     EXPECT_FALSE(Frame());

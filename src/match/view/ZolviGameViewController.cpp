@@ -26,11 +26,18 @@ void SwitchToMainScene(bool force, bool showNoConnection) {
 ZolviGameViewController::ZolviGameViewController(AppDelegate* hub)
     : hub_(hub), owner_(std::this_thread::get_id()) {
     Instance = this;
+    Seam<BattleView>::Register(this);
 }
 
 ZolviGameViewController::~ZolviGameViewController() {
+    Unregister();
+}
+
+void ZolviGameViewController::Unregister() {
     if (Instance == this)
         Instance = nullptr;
+    if (Seam<BattleView>::Instance() == this)
+        Seam<BattleView>::Register(nullptr);
 }
 
 void ZolviGameViewController::Start() {

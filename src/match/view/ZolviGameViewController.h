@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MatchHub.h"
 #include "device/Event.h"
 #include "match/session/ZolviGameAnimations.h"
 #include "records/TrinkamRecords.h"
@@ -44,11 +45,12 @@ enum class ZolviGameTableState {
 // line rather than raced. An item whose handling throws is dropped, logged
 // and answered with a rejoin of the table, so the battle resynchronises
 // instead of drifting from the server.
-class ZolviGameViewController {
+class ZolviGameViewController final : public BattleView {
 public:
-    // Sets Instance. `hub` may be null (no match hub, as in a bare scene).
+    // Sets Instance and registers as the controller's BattleView. `hub` may
+    // be null (no match hub, as in a bare scene).
     explicit ZolviGameViewController(AppDelegate* hub);
-    ~ZolviGameViewController();
+    ~ZolviGameViewController() override;
     ZolviGameViewController(const ZolviGameViewController&) = delete;
     ZolviGameViewController& operator=(const ZolviGameViewController&) = delete;
 
@@ -81,7 +83,10 @@ public:
 
     // Logout, errors and leaving.
     void OnLoggedout(SHOW_PAGE page);
-    void HandleLoggedOut(bool retry);
+    void HandleLoggedOut(bool retry) override;
+    // The scripted first battle answers for itself once it runs; a table
+    // battle is never one.
+    bool InTutorial() override { return false; }
     void onBackToLobbyPressed();
     void setToMainScene();
     void OnSyncZolviGameTable(const std::string& message);
@@ -143,6 +148,7 @@ private:
     // Acts on the head item's kind; may throw.
     void Apply(const ZolviGameAnimations& item);
     void Resync(const std::string& why);
+    void Unregister();
 
     AppDelegate* hub_;
     std::thread::id owner_;

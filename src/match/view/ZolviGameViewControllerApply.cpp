@@ -154,8 +154,7 @@ void ZolviGameViewController::Apply(const ZolviGameAnimations& item) {
         case K::HIDE_GAME_TABLE:
             if (battle)
                 battle->hideRematchReceived();
-            if (Instance == this)
-                Instance = nullptr;
+            Unregister();
             removed_ = true;
             break;
         case K::ANIMATE_PLAY_AGAIN_RECEIVED:
