@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -77,6 +78,16 @@ public:
     bool HasNetworkHub() override { return hub; }
     bool IsLoggedIn() override { return loggedIn; }
     void RejoinTable(const Jid& table) override { rejoins.push_back(table.Str()); }
+    std::vector<std::function<void()>> SubscribeTableErrors(
+        std::function<void(const std::string&)> active,
+        std::function<void(const std::string&)> rejoin) override {
+        activeTableError = std::move(active);
+        rejoinError = std::move(rejoin);
+        return {[this] { activeTableError = nullptr; }, [this] { rejoinError = nullptr; }};
+    }
+
+    std::function<void(const std::string&)> activeTableError;
+    std::function<void(const std::string&)> rejoinError;
 
     bool hub = true;
     bool loggedIn = true;
@@ -374,11 +385,15 @@ TEST_F(ViewControllerTest, BackToTheLobbyLeavesTheTableOrSwitchesScene) {
     view.onBackToLobbyPressed();
     EXPECT_EQ(shell.switches, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}}));
 
-    // Rejoin and active-table errors go back to the main scene.
+    // Rejoin and active-table errors go back to the main scene until the
+    // controller is disabled.
     shell.switches.clear();
-    view.OnRejoinTableError("gone");
-    view.OnActiveTableRetrieveError("gone");
+    ASSERT_TRUE(viewSession.rejoinError && viewSession.activeTableError);
+    viewSession.rejoinError("gone");
+    viewSession.activeTableError("gone");
     EXPECT_EQ(shell.switches, (std::vector<std::pair<bool, bool>>{{false, true}, {false, true}}));
+    view.OnDisable();
+    EXPECT_FALSE(viewSession.rejoinError || viewSession.activeTableError);
 }
 
 TEST_F(ViewControllerTest, HidingTheTableRemovesTheControllerInTheSameFrame) {

@@ -6,6 +6,7 @@
 #include "xmpp/events/MessageReceivedType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,13 @@ public:
     virtual bool HasNetworkHub() = 0;
     virtual bool IsLoggedIn() = 0;
     virtual void RejoinTable(const Jid& table) = 0;
+    // Subscribes the two handlers to the hub's active-table and rejoin
+    // errors; each returned action removes one subscription.
+    virtual std::vector<std::function<void()>> SubscribeTableErrors(
+        std::function<void(const std::string&)> /*activeTableError*/,
+        std::function<void(const std::string&)> /*rejoinError*/) {
+        return {};
+    }
 };
 
 inline GameViewSession* GameViewSessionInstance() {

@@ -17,4 +17,17 @@ void MainAppViewSession::RejoinTable(const Jid& table) {
         MainApp::m_mainApp->RejoinTable(table, true);
 }
 
+std::vector<std::function<void()>> MainAppViewSession::SubscribeTableErrors(
+    std::function<void(const std::string&)> activeTableError,
+    std::function<void(const std::string&)> rejoinError) {
+    auto* hub = MainApp::m_mainApp;
+    if (!hub)
+        return {};
+    const auto active = hub->OnActiveTableRetrieveError.Add(std::move(activeTableError));
+    const auto rejoin = hub->OnRejoinTableError.Add(std::move(rejoinError));
+    // The hub outlives every battle scene, so the removals may hold it.
+    return {[hub, active] { hub->OnActiveTableRetrieveError.Remove(active); },
+            [hub, rejoin] { hub->OnRejoinTableError.Remove(rejoin); }};
+}
+
 }  // namespace mavrel

@@ -11,6 +11,9 @@ public:
     bool HasNetworkHub() override;
     bool IsLoggedIn() override;
     void RejoinTable(const Jid& table) override;
+    std::vector<std::function<void()>> SubscribeTableErrors(
+        std::function<void(const std::string&)> activeTableError,
+        std::function<void(const std::string&)> rejoinError) override;
 };
 
 }  // namespace mavrel

@@ -30,6 +30,7 @@ ZolviGameViewController::ZolviGameViewController(AppDelegate* hub)
 }
 
 ZolviGameViewController::~ZolviGameViewController() {
+    OnDisable();
     Unregister();
 }
 
@@ -59,6 +60,10 @@ void ZolviGameViewController::Start() {
             [this](const Jid& from, const std::string& text, MessageReceivedType type, bool delayed,
                    bool& handled) { OnChatMessageReceived(from, text, type, delayed, handled); });
     }
+    if (auto* session = GameViewSessionInstance())
+        sessionSubscriptions_ = session->SubscribeTableErrors(
+            [this](const std::string& e) { OnActiveTableRetrieveError(e); },
+            [this](const std::string& e) { OnRejoinTableError(e); });
     if (!game_)
         return;
     m_tableState = ZolviGameTableState::TS_TABLE_CREATED;
@@ -69,6 +74,9 @@ void ZolviGameViewController::Start() {
 
 void ZolviGameViewController::OnDisable() {
     subscriptions_.clear();
+    for (auto& remove : sessionSubscriptions_)
+        remove();
+    sessionSubscriptions_.clear();
 }
 
 void ZolviGameViewController::Update() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -165,6 +166,7 @@ private:
     std::optional<ZolviGamePlayerTurnStruct> playerTurnInfo;
     ShowSideShowInfo showSideShowInfo;
     std::vector<EventSubscription> subscriptions_;
+    std::vector<std::function<void()>> sessionSubscriptions_;
 };
 
 }  // namespace mavrel
