@@ -1,5 +1,6 @@
 #include "MatchSessionFixture.h"
 #include "device/Clock.h"
+#include "engine/testing/EngineTestKit.h"
 #include "match/view/GameViewBattle.h"
 #include "match/view/GameViewScreens.h"
 #include "match/view/ZolviGameViewController.h"
@@ -408,6 +409,24 @@ TEST_F(ViewControllerTest, HidingTheTableRemovesTheControllerInTheSameFrame) {
     EXPECT_TRUE(view.IsRemoved());
     EXPECT_FALSE(Frame());
     EXPECT_EQ(battle.calls, std::vector<std::string>{"hideRematch"});
+}
+
+TEST(ViewControllerSceneTest, RunsOnTheSceneAndHidingTheTableDestroysItsObject) {
+    engine::EngineTestKit kit;
+    RecordingBattle battle;
+    ScopedSeam<GameViewBattle> battleSeam{battle};
+    auto& object = kit.Make("GameViewController");
+    auto& view = object.AddComponent<ZolviGameViewController>(nullptr);
+    const auto alive = view.Token();
+    kit.Step();  // start
+    view.updateUIOnNetworkEvent(ZolviGameAnimations(K::ANIMATE_PLAY_AGAIN_RECEIVED, {}));
+    view.updateUIOnNetworkEvent(ZolviGameAnimations(K::HIDE_GAME_TABLE, {}));
+    kit.Step();
+    EXPECT_EQ(battle.calls, std::vector<std::string>{"rematch"});
+    kit.Step();
+    EXPECT_EQ(battle.calls, (std::vector<std::string>{"rematch", "hideRematch"}));
+    EXPECT_EQ(ZolviGameViewController::getInstance(), nullptr);
+    EXPECT_TRUE(alive.expired());
 }
 
 }  // namespace

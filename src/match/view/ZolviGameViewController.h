@@ -2,6 +2,7 @@
 
 #include "app/MatchHub.h"
 #include "device/Event.h"
+#include "engine/Component.h"
 #include "match/session/ZolviGameAnimations.h"
 #include "records/TrinkamRecords.h"
 #include "records/ZolviGamePlayerTurnStruct.h"
@@ -46,7 +47,7 @@ enum class ZolviGameTableState {
 // line rather than raced. An item whose handling throws is dropped, logged
 // and answered with a rejoin of the table, so the battle resynchronises
 // instead of drifting from the server.
-class ZolviGameViewController final : public BattleView {
+class ZolviGameViewController final : public engine::Component, public BattleView {
 public:
     // Sets Instance and registers as the controller's BattleView. `hub` may
     // be null (no match hub, as in a bare scene).
@@ -58,10 +59,10 @@ public:
     static ZolviGameViewController* getInstance() { return Instance; }
     static inline ZolviGameViewController* Instance = nullptr;
 
-    // Engine callbacks.
+    // The scene's callbacks, also callable directly where no scene runs.
     void Start();
     void Update();
-    void OnDisable();
+    void OnDisable() override;
 
     // Match model.
     const std::shared_ptr<ZolviDemoGame>& game() const { return game_; }
@@ -143,6 +144,11 @@ public:
     std::int64_t m_moneyInPot = 0;
     std::string m_tableId;
 
+protected:
+    void OnCreate() override { attached_ = true; }
+    void OnStart() override { Start(); }
+    void OnFrame() override { Update(); }
+
 private:
     bool Is(ZolviGameTableState s) const { return m_tableState == s; }
     bool OnOwnThread(const char* what) const;
@@ -155,6 +161,7 @@ private:
     std::thread::id owner_;
     bool destroy = false;
     bool removed_ = false;
+    bool attached_ = false;  // on a scene object, which HIDE_GAME_TABLE destroys
     SHOW_PAGE showPage_ = SHOW_PAGE::NONE;
     std::shared_ptr<ZolviDemoGame> game_;
     std::deque<ZolviGameAnimations> m_animationArray;

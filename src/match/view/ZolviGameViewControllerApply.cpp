@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 #include "core/CurrentSession.h"
 #include "device/Log.h"
+#include "engine/Engine.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGamePlayer.h"
 #include "match/view/GameViewBattle.h"
@@ -156,6 +157,9 @@ void ZolviGameViewController::Apply(const ZolviGameAnimations& item) {
                 battle->hideRematchReceived();
             Unregister();
             removed_ = true;
+            // The engine removes the object at the end of the frame.
+            if (attached_)
+                GetEngine().Destroy(Object());
             break;
         case K::ANIMATE_PLAY_AGAIN_RECEIVED:
             if (battle)
