@@ -7,6 +7,8 @@
 #include "device/Config.h"
 #include "engine/Engine.h"
 #include "match/session/ZolviDemoGame.h"
+#include "match/view/GameViewScreens.h"
+#include "match/view/MainAppViewSession.h"
 #include "platform/DeepLink.h"
 #include "platform/PlatformLogin.h"
 #include "platform/PlatformStore.h"
@@ -59,10 +61,14 @@ struct ClientServices::Adapters {
     MatchModelAdapter match;
     DeepLinkAdapter deepLinks;
     EventLoggerAdapter events;
+    MainAppViewSession viewSession;
+    GameViewScreens viewScreens;
     ScopedSeam<CurrentMatchModel> matchSeam{match};
     ScopedSeam<TableChat> chatSeam{match};
     ScopedSeam<DeepLinkReader> deepLinkSeam{deepLinks};
     ScopedSeam<EventLogger> eventSeam{events};
+    ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
+    ScopedSeam<MatchScreens> viewScreensSeam{viewScreens};
     WebViewManager* webView = nullptr;
 };
 
