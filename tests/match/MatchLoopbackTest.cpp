@@ -1,9 +1,7 @@
 #include "app/ControllerHarness.h"
 #include "core/AppSettings.h"
 #include "match/session/AppDelegate.h"
-#include "match/session/MatchController.h"
 #include "match/session/ZolviDemoGame.h"
-#include "records/TableData.h"
 
 #include <gtest/gtest.h>
 
@@ -13,64 +11,17 @@
 namespace mavrel {
 namespace {
 
-// The match model's requests straight to the protocol client, as the
-// controller's request methods will post them.
-class ProtocolRequests : public MatchController {
-public:
-    explicit ProtocolRequests(MainApp& app) : app_(app) {}
-
-    bool sendPlayerSpawnData(const Jid& t, const PlayerSpawnInfo& s) override {
-        return Post([&](ZolviGameJabber& j) { j.sendSpawnPlayer(t, s); });
-    }
-    bool sendCharacterSavedData(const Jid& t, const SaveCharacterStruct& s) override {
-        return Post([&](ZolviGameJabber& j) { j.sendSavedCharacter(t, s); });
-    }
-    bool sendTimeSyncData(const Jid& t, const std::string& time) override {
-        return Post([&](ZolviGameJabber& j) { j.setTimeSyncToServer(t, time); });
-    }
-    bool sendCharacterDestroyedData(const Jid& t, const CharacterDestroyedInfo& l) override {
-        return Post([&](ZolviGameJabber& j) { j.sendCharacterDestroyed(t, l); });
-    }
-    bool sendBuySpell(const Jid& t, std::int32_t g) override {
-        return Post([&](ZolviGameJabber& j) { j.setBuySpellToServer(t, g); });
-    }
-    bool sendBuySaveCharSlot(const Jid& t, std::int32_t g) override {
-        return Post([&](ZolviGameJabber& j) { j.setBuySaveCharSloToServer(t, g); });
-    }
-    bool PlayAgain(const Jid& t) override {
-        return Post([&](ZolviGameJabber& j) { j.PlayAgain(t); });
-    }
-    bool cancelRematch(const std::string&) override { return false; }
-    bool leaveTable(const std::string&) override { return false; }
-    bool PlayerInfo(const Jid& t, const std::string& p) override {
-        return Post([&](ZolviGameJabber& j) { j.PlayerInfo(t, p); });
-    }
-    bool setGameChatAction(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-
-private:
-    template <class F>
-    bool Post(F f) {
-        auto* j = app_.GetJabber();
-        if (!j || !app_.IsLoggedIn())
-            return false;
-        f(*j);
-        return true;
-    }
-    MainApp& app_;
-};
-
 TEST(MatchLoopbackTest, JoinSnapshotStartDeployAndEchoReachTheModelInOrder) {
     struct EndMatch {
         ~EndMatch() { ZolviDemoGame::Publish(nullptr); }
     } endMatch;
     LoginServer peer;
     ControllerHarness h(peer.port);
-    AppDelegate hub;
-    ScopedSeam<MatchHub> hubSeam(hub);
-    ProtocolRequests requests(*h.app);
-    ScopedSeam<MatchController> requestsSeam(requests);
+    // The controller's own match hub, and its own request methods behind the
+    // model's requests.
+    auto* hubPtr = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());
+    ASSERT_NE(hubPtr, nullptr);
+    AppDelegate& hub = *hubPtr;
     std::vector<std::string> seen;
     hub.OnShowGameTable.Add([&] { seen.push_back("table"); });
     hub.OnUpdateUIOnNetworkEvent.Add([&](const ZolviGameAnimations& a) {
@@ -79,7 +30,7 @@ TEST(MatchLoopbackTest, JoinSnapshotStartDeployAndEchoReachTheModelInOrder) {
 
     h.app->doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
     ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
-    h.app->GetJabber()->JoinPublicTable("android", TableData{});
+    h.app->joinTable("", false);
     ASSERT_TRUE(h.StepUntil([&] {
         auto game = ZolviDemoGame::getInstance();
         return game && game->getGameState() == ZolviGameState::GAMESTATE_GAME_RUNNING;
