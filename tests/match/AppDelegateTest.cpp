@@ -8,23 +8,6 @@
 namespace mavrel::matchtest {
 namespace {
 
-class RecordingShell : public Shell {
-public:
-    void showWaitingForServerUI(const std::string&) override {}
-    void hideWaitingForServerUI() override {}
-    void showDialog(const std::string&, const std::string&, DialogType) override {}
-    void showNotification(const std::string&, bool, NotificationType) override {}
-    void queueAdminMessage(const std::string&, const std::string&, const std::string&) override {}
-    void changeLoadingText(const std::string&) override {}
-    void updateDataLoading(float) override {}
-    void checkIfSwitchToMainScene(bool force, bool noConnection) override {
-        switches.push_back({force, noConnection});
-    }
-    int ActiveSceneIndex() override { return 1; }
-    float DataLoadingFill() override { return 1; }
-    std::vector<std::pair<bool, bool>> switches;
-};
-
 class AppDelegateTest : public MatchSessionTest {
 protected:
     AppDelegateTest() {

@@ -159,4 +159,30 @@ protected:
     std::vector<std::string> animations;
 };
 
+// The shell as the match sees it: the dialogs, notices and scene switches
+// it was asked for.
+class RecordingShell : public Shell {
+public:
+    void showWaitingForServerUI(const std::string&) override {}
+    void hideWaitingForServerUI() override {}
+    void showDialog(const std::string& heading, const std::string& text, DialogType type) override {
+        dialogs.push_back(heading + "|" + text + "|" + std::to_string(static_cast<int>(type)));
+    }
+    void showNotification(const std::string& text, bool, NotificationType) override {
+        notices.push_back(text);
+    }
+    void queueAdminMessage(const std::string&, const std::string&, const std::string&) override {}
+    void changeLoadingText(const std::string&) override {}
+    void updateDataLoading(float) override {}
+    void checkIfSwitchToMainScene(bool force, bool noConnection) override {
+        switches.push_back({force, noConnection});
+    }
+    int ActiveSceneIndex() override { return 1; }
+    float DataLoadingFill() override { return 1; }
+
+    std::vector<std::string> dialogs;
+    std::vector<std::string> notices;
+    std::vector<std::pair<bool, bool>> switches;
+};
+
 }  // namespace mavrel::matchtest

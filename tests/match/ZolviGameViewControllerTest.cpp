@@ -95,30 +95,6 @@ public:
     std::vector<std::string> rejoins;
 };
 
-class ViewShell : public Shell {
-public:
-    void showWaitingForServerUI(const std::string&) override {}
-    void hideWaitingForServerUI() override {}
-    void showDialog(const std::string& heading, const std::string& text, DialogType type) override {
-        dialogs.push_back(heading + "|" + text + "|" + std::to_string(static_cast<int>(type)));
-    }
-    void showNotification(const std::string& text, bool, NotificationType) override {
-        notices.push_back(text);
-    }
-    void queueAdminMessage(const std::string&, const std::string&, const std::string&) override {}
-    void changeLoadingText(const std::string&) override {}
-    void updateDataLoading(float) override {}
-    void checkIfSwitchToMainScene(bool force, bool noConnection) override {
-        switches.push_back({force, noConnection});
-    }
-    int ActiveSceneIndex() override { return 1; }
-    float DataLoadingFill() override { return 1; }
-
-    std::vector<std::string> dialogs;
-    std::vector<std::string> notices;
-    std::vector<std::pair<bool, bool>> switches;
-};
-
 class ViewControllerTest : public MatchSessionTest {
 protected:
     ViewControllerTest() {
@@ -138,7 +114,7 @@ protected:
     ScopedManualClock clock;
     RecordingBattle battle;
     FakeViewSession viewSession;
-    ViewShell shell;
+    RecordingShell shell;
     ScopedSeam<GameViewBattle> battleSeam{battle};
     ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
     ScopedSeam<Shell> shellSeam{shell};
