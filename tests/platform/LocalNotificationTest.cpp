@@ -7,6 +7,8 @@
 #include "protocol/meta/LocalNotifications.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -50,16 +52,20 @@ TEST_F(LocalNotificationTest, TheCleanUpComesBeforeTheRemindersOfTheFirstFrame) 
     LocalNotifications::Schedule(40, "Chest is unlocked!", "Win Chest",
                                  ENotificationID::eNotifIDWinChestAvailable);
     h.Frames(2);
-    const std::string daily =
-        "set:111:" +
-        std::to_string(LocalNotificationManager::DailyRewardDelay(TimeParser::LocalNow()));
     ASSERT_EQ(h.notifier.calls.size(), 6u);
     EXPECT_EQ(h.notifier.calls[0], "cancelAll");
-    EXPECT_EQ(
-        std::vector<std::string>(h.notifier.calls.begin() + 1, h.notifier.calls.end()),
-        (std::vector<std::string>{"cancel:111", "cancel:111",
-                                  daily + ":Mavrel|Play Mavrel! and get rewarded Coins & Gems!",
-                                  "cancel:102", "set:102:40:Win Chest|Chest is unlocked!"}));
+    // The daily reminder's delay counts from the moment it was made, which
+    // may lie a second before this reading.
+    const std::string prefix = "set:111:";
+    const std::string suffix = ":Mavrel|Play Mavrel! and get rewarded Coins & Gems!";
+    std::string daily = h.notifier.calls[3];
+    ASSERT_TRUE(daily.starts_with(prefix) && daily.ends_with(suffix)) << daily;
+    const long made = std::stol(daily.substr(prefix.size()));
+    const long now = LocalNotificationManager::DailyRewardDelay(TimeParser::LocalNow());
+    EXPECT_LE(std::labs(made - now), 1L);
+    EXPECT_EQ(std::vector<std::string>(h.notifier.calls.begin() + 1, h.notifier.calls.end()),
+              (std::vector<std::string>{"cancel:111", "cancel:111", daily, "cancel:102",
+                                        "set:102:40:Win Chest|Chest is unlocked!"}));
 }
 
 TEST_F(LocalNotificationTest, PauseAndResumeReachTheNotifierAndItsFailureIsDropped) {
