@@ -9,6 +9,8 @@
 #include "core/AppSettings.h"
 #include "core/media/ImageHelper.h"
 #include "core/platform/DeviceNetworkInformation.h"
+#include "device/Config.h"
+#include "device/HttpClient.h"
 #include "device/Log.h"
 #include "session/VCardManager.h"
 
@@ -187,6 +189,30 @@ void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidO
     });
 }
 
+void MainApp::downloadFacebookPicFromGraph(const std::string& facebookId, const std::string& hash) {
+    constexpr std::size_t kPrefix = 3;  // "fb_"
+    if (facebookId.size() <= kPrefix) {
+        Log::Errorf("avatars: no Facebook id in \"{}\"", facebookId);
+        return;
+    }
+    // The id is escaped: it comes from the server and must stay one segment.
+    const std::string url = mavrel::Config::Current().facebookGraphUrl +
+                            HttpClient::EscapeComponent(facebookId.substr(kPrefix)) +
+                            "/picture?width=200&height=200";
+    pictures_.Fetch(*this, url, [this, facebookId, hash](std::optional<Bytes> bytes) {
+        if (bytes)
+            HandleFriendPicture(facebookId, hash, bytes);
+        else
+            StartRoutine(AskGraphAgainLater(facebookId, hash));
+    });
+}
+
+engine::Routine MainApp::AskGraphAgainLater(std::string facebookId, std::string hash) {
+    engine::Wait pause = engine::WaitRealSeconds(3);
+    co_await pause;
+    downloadFacebookPicFromGraph(facebookId, hash);
+}
+
 engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
     engine::Wait pause = engine::WaitRealSeconds(3);
     co_await pause;
@@ -231,6 +257,10 @@ void MainApp::HandleSetVCard(const CallbackValues& v) {
     auto& settings = AppSettings::Instance();
     settings.SetGuestName(card.m_nick);
     settings.SetGuestImagePath(card.m_imagePath);
+    // Only looked at: the picture itself is the one already cached. The read
+    // takes regular files of picture size only, whatever the echo names.
+    if (!card.m_imagePath.empty())
+        (void)PictureCache::Read(card.m_imagePath);
 }
 
 void MainApp::updateUserGuestAvtar() {

@@ -315,6 +315,10 @@ public:
                                     const std::string& fileName, const std::string& hash,
                                     bool ifFileToBeSave = true,
                                     bool ifVCardManagerToBeUpdated = true);
+    // Asks Facebook for a friend's picture by the friend's id ("fb_" and the
+    // Facebook id); a failed request is asked again after three seconds,
+    // for as long as the controller lives.
+    void downloadFacebookPicFromGraph(const std::string& facebookId, const std::string& hash);
     void updateUserGuestAvtar();
     bool updateImage() { return true; }
     // The avatar cache file of an address: the current user's own file
@@ -623,6 +627,7 @@ private:
     void HandleFriendPresence(const FriendInfo& info);
     // Ends a failed picture download's fetch after a pause.
     engine::Routine EndFetchLater(std::string id, std::string hash);
+    engine::Routine AskGraphAgainLater(std::string facebookId, std::string hash);
     void ShowFriendPicture(const FriendInfo& entry, bool own);
     void ApplyOpenedChest(OpenChestTaskData record);
     void ConsumePurchase(const std::string& productId);

@@ -6,7 +6,9 @@
 #include "device/Log.h"
 #include "device/SafeName.h"
 #include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Operation.h"
+#include "engine/Resources.h"
 
 #include <memory>
 #include <system_error>
@@ -97,10 +99,10 @@ void PictureCache::Fetch(engine::Component& owner, std::string url, Done done) {
         return;
     }
     ++pending_;
-    owner.StartRoutine(Download(std::move(url), std::move(done)));
+    owner.StartRoutine(Download(owner.GetEngine().GetResources(), std::move(url), std::move(done)));
 }
 
-engine::Routine PictureCache::Download(std::string url, Done done) {
+engine::Routine PictureCache::Download(engine::Resources& resources, std::string url, Done done) {
     auto op = std::make_shared<PictureDownload>();
     http_.Get(url, [op](const HttpResult& r) {
         op->result = r;
@@ -116,6 +118,9 @@ engine::Routine PictureCache::Download(std::string url, Done done) {
     engine::Wait wait = engine::WaitUntil(ready);
     co_await wait;
     --pending_;
+    // The transfer's buffers are gone; what the engine loaded for nobody
+    // goes too, as after every download.
+    resources.UnloadUnusedAssets();
     const HttpResult& r = op->result;
     if (!r.ok) {
         Log::Infof("pictures: download failed: {}", r.error);

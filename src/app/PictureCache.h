@@ -14,7 +14,8 @@
 
 namespace mavrel::engine {
 class Component;
-}
+class Resources;
+}  // namespace mavrel::engine
 
 namespace mavrel {
 
@@ -67,7 +68,7 @@ public:
     int Pending() const { return pending_; }
 
 private:
-    engine::Routine Download(std::string url, Done done);
+    engine::Routine Download(engine::Resources& resources, std::string url, Done done);
 
     // Declared before the client, so it outlives the client's worker.
     MainThreadQueue queue_;

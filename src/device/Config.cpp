@@ -89,6 +89,7 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
             {"store_public_key", text_field(&Config::storePublicKey)},
             {"package_name", text_field(&Config::packageName)},
             {"download_base_url", text_field(&Config::downloadBaseUrl)},
+            {"facebook_graph_url", text_field(&Config::facebookGraphUrl)},
             {"google_web_client_id", text_field(&Config::googleWebClientId)},
             {"install_tracking_url", text_field(&Config::installTrackingUrl)},
             {"install_guest_token_prefix", text_field(&Config::installGuestTokenPrefix)},

@@ -30,6 +30,8 @@ struct Config {
     std::string storePublicKey;
     std::string packageName = "com.mavrel.client";
     std::string downloadBaseUrl = "http://127.0.0.1:8080/";
+    // Where a friend's Facebook picture is asked for by Facebook id.
+    std::string facebookGraphUrl = "https://graph.facebook.com/v2.2/";
     // The game server's web client id at Google, for the sign-in's server
     // auth code.
     std::string googleWebClientId;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace mavrel {
@@ -47,6 +48,9 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Get(std::string url, Callback callback);
+    // The text percent-encoded for one path segment or query value: every
+    // byte but the unreserved letters, digits and "-._~".
+    static std::string EscapeComponent(std::string_view text);
     // Stops and joins the worker; outstanding requests end without callbacks.
     void Cancel();
 

@@ -2,6 +2,10 @@
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/platform/DeviceNetworkInformation.h"
+#include "device/Clock.h"
+#include "device/Config.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
 #include "session/VCardManager.h"
 #include "testkit/LoopbackHttpServer.h"
 
@@ -293,6 +297,50 @@ TEST_F(FriendsTest, ALogoutForgetsInvitationsChestsAndTheListRequest) {
     EXPECT_FALSE(app.ChestInfo());
     // The next login may ask for the invitation list again.
     EXPECT_TRUE(app.GetGameInvitationsList());
+}
+
+// The Graph picture is asked for by the Facebook id without its "fb_", and a
+// failure is asked again after three seconds until a picture comes.
+TEST(FacebookGraphPictureTest, AskedByIdAndAgainAfterAFailure) {
+    ScopedManualClock time;
+    ControllerHarness h;
+    MainApp& app = *h.app;
+    testkit::LoopbackHttpServer graph;
+    Config config = Config::Current();
+    config.facebookGraphUrl = graph.Url("/v2.2/");
+    Config::SetCurrent(config);
+    app.GetFriendStoreRef().AddFriend(
+        std::make_shared<Friend>(Gender::Unknown, "Bo", "fb_12 3", "bo@chat.test"));
+    std::vector<std::string> shown;
+    app.OnGetVcardSuccess.Add([&](const std::string& id, const Bytes&) { shown.push_back(id); });
+
+    // An asset loaded for nobody is freed once a download has ended.
+    auto& resources = h.engine->GetResources();
+    resources.AddTextureLoader("Loose", [] { return std::make_shared<engine::Texture>(); });
+    (void)resources.GetTexture("Loose");
+    ASSERT_EQ(resources.LoadedCount(), 1);
+
+    const std::string path = "/v2.2/12%203/picture?width=200&height=200";
+    app.downloadFacebookPicFromGraph("fb_12 3", "h1");
+    ASSERT_TRUE(h.StepUntil([&] { return app.Pictures().Pending() == 0; }));
+    EXPECT_EQ(graph.RequestsFor(path), 1) << "the id is escaped into one path segment";
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(resources.LoadedCount(), 0);
+
+    graph.Serve(path, kPicture);
+    h.engine->Step(0.1);
+    EXPECT_EQ(graph.RequestsFor(path), 1) << "not again before three seconds";
+    time.clock.Advance(3000);
+    ASSERT_TRUE(h.StepUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(graph.RequestsFor(path), 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"fb_12 3"}));
+    EXPECT_NE(app.GetFriendStoreRef().GetFriend("fb_12 3")->AvatarImage(),
+              Friend::DEFAULT_IMAGE_MALE());
+
+    // Too short to hold an id: nothing is asked.
+    app.downloadFacebookPicFromGraph("fb_", "h1");
+    h.engine->Step(0.1);
+    EXPECT_EQ(graph.Requests(), 2);
 }
 
 }  // namespace

@@ -174,5 +174,16 @@ TEST(HttpClientTest, CallbackMayDestroyTheClient) {
     EXPECT_EQ(status, 200);
 }
 
+TEST(HttpClientTest, EscapeComponentLeavesOnlyUnreservedBytes) {
+    struct Case {
+        std::string in, out;
+    };
+    for (const Case& c :
+         {Case{"abcXYZ019-._~", "abcXYZ019-._~"}, Case{"a b", "a%20b"},
+          Case{"../x?y=1&z#", "..%2Fx%3Fy%3D1%26z%23"}, Case{"\xC3\xA9", "%C3%A9"}, Case{"", ""}}) {
+        EXPECT_EQ(HttpClient::EscapeComponent(c.in), c.out) << c.in;
+    }
+}
+
 }  // namespace
 }  // namespace mavrel
