@@ -104,8 +104,10 @@ void MainApp::HandleCreateTableError(const CallbackValues& v) {
 }
 
 void MainApp::HandleJoinTournamentSuccess(const CallbackValues& v) {
-    const auto& id = v.At<std::string>(1);
-    const auto& level = v.At<std::string>(2);
+    const auto& table = v.At<std::string>(1);
+    // The reply echoes the joined tournament's id; the first value is the
+    // table's address, which no tournament entry carries.
+    const auto& id = v.At<std::string>(2);
     HideWaitingOverlay();
     if (tournamentInfo_) {
         for (const auto& t : *tournamentInfo_) {
@@ -116,7 +118,7 @@ void MainApp::HandleJoinTournamentSuccess(const CallbackValues& v) {
         }
     }
     joinedTournamentId_ = id;
-    OnJoinTournamentTableSuccess.Raise(id, level);
+    OnJoinTournamentTableSuccess.Raise(table, id);
 }
 
 void MainApp::HandleJoinTournamentError(const CallbackValues& v) {

@@ -179,7 +179,11 @@ TEST_F(TableHandlersTest, AReplyForATableNoLongerPlayedIsDropped) {
 
 TEST_F(TableHandlersTest, AResultUpdatesTheTournamentThePlayerJoined) {
     auto list = Tournaments({"t1", "t2"});
-    app.Enqueue(C::MSG_JOIN_TOURNAMENT_SUCCESS, std::string("t2"), std::string("3"));
+    // The reply names the tournament's table first, the tournament second.
+    app.Enqueue(C::MSG_JOIN_TOURNAMENT_SUCCESS, std::string("tour7@game.chat.test"),
+                std::string("t2"));
+    Drain();
+    EXPECT_EQ((*list)[1]->tournamentState, TournamentStateEnum::IN_PROGRESS);
     hub.running = kTable;
     auto result = Result(kTable, "b-1");
     result.isTournament = true;
