@@ -186,6 +186,9 @@ TEST(GameClientSocialTest, OnlyTheGiftPurchaseTimesOutWithoutALogout) {
     h.Login();
     h.game->buyGiftItem(SendGiftInfo("table7@" + GameDomain(), "5", "20"));
     ASSERT_TRUE(h.WaitForReceived("game:iq:giftbuy", 1));
+    // A ping sent before the jump has its answer handled first, or the jump
+    // would time it out too.
+    ASSERT_TRUE(h.WaitUntilPushesHandled());
     const std::size_t pings = h.Received("google:relay").size();
     h.Advance(31'000);
     // The periodic ping that the jump sent is answered before the next jump,
