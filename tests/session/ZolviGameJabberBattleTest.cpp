@@ -55,15 +55,6 @@ void RecordBattle(G& g, EventLog& log) {
     });
 }
 
-// Deploys this file has made in the process: the class's id counter runs for
-// the life of the process, so the first test run alone (as ctest runs each
-// test) sees the ids from 0.
-int deploysSoFar = 0;
-
-std::string DeployId(int n) {
-    return "PlayerSpawnTask" + std::to_string(n);
-}
-
 CharacterDestroyedInfo Upload(const std::string& lines, bool last) {
     CharacterDestroyedInfo d;
     d.tableId = kTable;
@@ -72,8 +63,7 @@ CharacterDestroyedInfo Upload(const std::string& lines, bool last) {
     return d;
 }
 
-// A whole battle against the test server; run first (or alone), its deploys
-// are "PlayerSpawnTask0" and "PlayerSpawnTask1".
+// A whole battle against the test server.
 TEST(GameClientBattleTest, JoinDeploysClockLogAndResultArriveInOrder) {
     GameClientHarness h;
     RecordBattle(*h.game, h.log);
@@ -91,10 +81,8 @@ TEST(GameClientBattleTest, JoinDeploysClockLogAndResultArriveInOrder) {
     saved.isSavedCharacterSpawned = true;
     saved.elementId = 101;
     // One request at a time, as the match model sends them.
-    const int first = deploysSoFar;
     std::size_t sent = 0;
     for (const PlayerSpawnInfo& d : {hand, freeze, saved}) {
-        ++deploysSoFar;
         h.game->sendSpawnPlayer(Jid(kTable), d);
         ASSERT_TRUE(h.WaitFor("Deployed", ++sent));
     }
@@ -108,16 +96,16 @@ TEST(GameClientBattleTest, JoinDeploysClockLogAndResultArriveInOrder) {
     }
     ASSERT_TRUE(h.WaitFor("Result"));
 
-    EXPECT_EQ(h.Written(DeployId(first) + "\""),
-              "<iq type=\"set\" to=\"" + kTable + "\" id=\"" + DeployId(first) +
-                  "\"><query xmlns=\"prux:iq:spawn:character\">"
+    EXPECT_EQ(Shape(h.Written("PlayerSpawnTask", 0), "PlayerSpawnTask"),
+              "<iq type=\"set\" to=\"" + kTable +
+                  "\" id=\"{id}\"><query xmlns=\"prux:iq:spawn:character\">"
                   "<cardid>1</cardid><card_selected>4</card_selected><card_selected>17"
                   "</card_selected><card_selected>30</card_selected><building>1</building>"
                   "<time>500</time>" +
                   kPvg + "</query></iq>");
-    EXPECT_EQ(h.Written(DeployId(first + 1) + "\""),
-              "<iq type=\"set\" to=\"" + kTable + "\" id=\"" + DeployId(first + 1) +
-                  "\"><query xmlns=\"prux:iq:spawn:character\">"
+    EXPECT_EQ(Shape(h.Written("PlayerSpawnTask", 1), "PlayerSpawnTask"),
+              "<iq type=\"set\" to=\"" + kTable +
+                  "\" id=\"{id}\"><query xmlns=\"prux:iq:spawn:character\">"
                   "<cardid>2</cardid><spell><type>FREEZE</type><elementid>19</elementid></spell>"
                   "<building>2</building><time>1000</time>" +
                   kPvg + "</query></iq>");
@@ -143,7 +131,6 @@ TEST(GameClientBattleTest, JoinDeploysClockLogAndResultArriveInOrder) {
                   "\" id=\"{id}\"><query xmlns=\"prux:iq:clientsync\"><data/><table>" + kTable +
                   "</table><process/>" + kPvg + "</query></iq>");
     // Once judged, the battle takes no more deploys.
-    ++deploysSoFar;
     h.game->sendSpawnPlayer(Jid(kTable), Deploy("4", 1, 1600));
     ASSERT_TRUE(h.WaitFor("DeployError"));
     EXPECT_EQ(From(h.log, "DeployError").front(), "DeployError 4 Battle is over");
@@ -217,7 +204,6 @@ TEST(GameClientBattleTest, UnansweredDeployRaisesItsErrorAndForcesALogout) {
     RecordBattle(*h.game, h.log);
     h.server.SetResponder("prux:iq:spawn:character", [](const XmlElement&) { return nullptr; });
     h.Login();
-    ++deploysSoFar;
     h.game->sendSpawnPlayer(Jid(kTable), Deploy("7", 1, 100));
     ASSERT_TRUE(h.server.WaitUntil([&] { return !h.Written("PlayerSpawnTask").empty(); }));
     h.Advance(31'000);
