@@ -277,6 +277,7 @@ TEST_F(GameManagerTest, AfterARejoinTheCounterGoesOnFromTheHighestCardSeen) {
         rejoined.Update();
         EXPECT_EQ(rejoined.gameState(), GameState::RUNNING);
         rejoined.Update();  // the rejoin reconciliation
+        EXPECT_EQ(rejoined.lastSpawnedElementId(), 1) << "my unit in the table's list";
         controller.calls.clear();
         rejoined.buildings()[1]->OnMouseUp();
         EXPECT_THAT(controller.calls, ElementsAre(c.next));
@@ -498,7 +499,9 @@ TEST_F(GameManagerTest, DeploysFlashCountDownAndReportAMissingChoice) {
 
     // A character's flash where it appeared, gone 2.5 s later.
     ui.complete = true;
+    EXPECT_EQ(manager.lastSpawnedElementId(), 0);
     building(1).OnMouseUp();
+    EXPECT_EQ(manager.lastSpawnedElementId(), 1);
     ASSERT_EQ(manager.spawnFlashes().size(), 1u);
     EXPECT_EQ(manager.spawnFlashes()[0].cardId, "1001");
     Frames(74);

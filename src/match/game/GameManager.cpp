@@ -294,9 +294,13 @@ void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool
                                static_cast<std::int32_t>(model->currnetActiveCharacterList.size());
         counter =
             std::max(counter, getCountFromUniqueCardId(m_GameInfo->getPlayerLastCardId(), seat));
+        lastSpawnedElementId_ = 0;
         for (const PlayerSpawnInfo& r : model->currnetActiveCharacterList) {
             if (isMe(r.playerId)) {
                 counter = std::max(counter, getCountFromUniqueCardId(getCardId(r.cardId), seat));
+                if (r.spawnTime > 0) {
+                    lastSpawnedElementId_ = r.elementId;
+                }
             }
         }
         tempcounter = std::max(tempcounter, counter);
@@ -436,9 +440,12 @@ void GameManager::OnMyPlayerPlaced(std::int32_t buildingId, float x, float z,
             def->characterName, static_cast<std::int32_t>(spawnTime), battle_.GetCurrentDT(),
             BattleGeometry::getLaneIdFromBuidlingId(buildingId),
             LaneBattle::setUniqueCardId(tempcounter, battle_.me().m_index), true);
-    } else if (!saved) {
-        screen->setNextCharacterAvailable();
-        screen->OnCharacterSelected();
+    } else {
+        lastSpawnedElementId_ = elementId;
+        if (!saved) {
+            screen->setNextCharacterAvailable();
+            screen->OnCharacterSelected();
+        }
     }
 }
 

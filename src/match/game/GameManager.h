@@ -142,6 +142,9 @@ public:
     std::int32_t arenaId() const { return arenaId_; }
     const std::string& arenaTexture() const { return arenaTexture_; }
     std::int32_t deployCounter() const { return tempcounter; }
+    // The element of my last character on the field: from the table's list,
+    // then from my deploys.
+    std::int32_t lastSpawnedElementId() const { return lastSpawnedElementId_; }
     // Where each unit or spell object was placed, by card id.
     const std::map<std::string, UnitView>& unitViews() const { return views_; }
     // How each unit is drawn, by card id (spells have none).
@@ -218,6 +221,7 @@ private:
     std::int32_t arenaId_ = 0;
     std::string arenaTexture_;
     std::int32_t tempcounter = 0;
+    std::int32_t lastSpawnedElementId_ = 0;
     std::vector<SpecialCharacterCardStruct> specialCharacters_;
     std::int32_t singleHealthDotValue_ = 0;
     bool isResynRequired = false;
