@@ -809,23 +809,14 @@ void GameManager::RemoveUsedCardsFromSequenceList(const std::vector<std::int32_t
     }
 }
 
-void GameManager::StopBuySpellAnimation(const std::string& message) {
-    if (ui() != nullptr) {
-        ui()->stopBuySpellAnimation(message);
-    }
-    const std::shared_ptr<ZolviDemoGame> model = game();
-    if (model && model->myPlayer() && m_GameInfo) {
-        m_GameInfo->setTotalGems(model->myPlayer()->getTotalGems());
-    }
-    if (services_.shell != nullptr) {
-        services_.shell->showNotification(message, true);
+template <class Call>
+void GameManager::OnScreen(Call&& call) const {
+    if (GamePlayUI* screen = ui()) {
+        call(*screen);
     }
 }
 
-void GameManager::StopBuySaveCharSlotAnimation(const std::string& message) {
-    if (ui() != nullptr) {
-        ui()->stopBuySaveCharSlotAnimation(message);
-    }
+void GameManager::PurchaseReplied(const std::string& message) {
     // Without a match model there is no balance to take over.
     const std::shared_ptr<ZolviDemoGame> model = game();
     if (model && model->myPlayer() && m_GameInfo) {
@@ -836,64 +827,54 @@ void GameManager::StopBuySaveCharSlotAnimation(const std::string& message) {
     }
 }
 
+void GameManager::StopBuySpellAnimation(const std::string& message) {
+    OnScreen([&](GamePlayUI& s) { s.stopBuySpellAnimation(message); });
+    PurchaseReplied(message);
+}
+
+void GameManager::StopBuySaveCharSlotAnimation(const std::string& message) {
+    OnScreen([&](GamePlayUI& s) { s.stopBuySaveCharSlotAnimation(message); });
+    PurchaseReplied(message);
+}
+
 void GameManager::updatePlayerImages(const PlayerAvatarData& data) {
-    if (ui() != nullptr) {
-        ui()->updateUserImage(data);
-    }
+    OnScreen([&](GamePlayUI& s) { s.updateUserImage(data); });
 }
 
 void GameManager::ChatMessageReceived(const Jid& from, const std::string& text) {
-    if (ui() != nullptr) {
-        ui()->onChatReceived(from, text);
-    }
+    OnScreen([&](GamePlayUI& s) { s.onChatReceived(from, text); });
 }
 
 void GameManager::OnRematchReceived() {
-    if (ui() != nullptr) {
-        ui()->OnRematchReceived();
-    }
+    OnScreen([](GamePlayUI& s) { s.OnRematchReceived(); });
 }
 
 void GameManager::hideRematchReceived() {
-    if (ui() != nullptr) {
-        ui()->HideRematchReveiced();
-    }
+    OnScreen([](GamePlayUI& s) { s.HideRematchReveiced(); });
 }
 
 void GameManager::showTutorialWelcome(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialWelcome(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialWelcome(std::move(step)); });
 }
 
 void GameManager::showTutorialAim(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialAim(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialAim(std::move(step)); });
 }
 
 void GameManager::showTutorialOpenCards(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialOpenCards(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialOpenCards(std::move(step)); });
 }
 
 void GameManager::showTutorialSelectCards(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialSelectCards(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialSelectCards(std::move(step)); });
 }
 
 void GameManager::showTutorialSpell(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialSpellLearn(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialSpellLearn(std::move(step)); });
 }
 
 void GameManager::showTutorialEnd(TutorialEventStruct step) {
-    if (ui() != nullptr) {
-        ui()->showTutorialEnd(std::move(step));
-    }
+    OnScreen([&](GamePlayUI& s) { s.showTutorialEnd(std::move(step)); });
 }
 
 void Building::OnMouseUp() {

@@ -185,6 +185,11 @@ private:
 
     std::shared_ptr<ZolviDemoGame> game() const;
     GamePlayUI* ui() const;
+    // Calls the battle screen when there is one.
+    template <class Call>
+    void OnScreen(Call&& call) const;
+    // A gem purchase's reply: my copy takes the model's gems; its text shows.
+    void PurchaseReplied(const std::string& message);
     std::int64_t nowMs() const;
     // A new unit or spell object: its sound and what the screen takes off.
     void Deployed(const playerInfo* def, std::int32_t elementId, bool isSpell, bool isMine,
