@@ -138,6 +138,9 @@ TEST_F(BattleLoopbackTest, AWholeBattleThroughTheRealControllerMatchesTheServers
     const std::string table = ZolviDemoGame::getInstance()->getTableId();
     EXPECT_TRUE(Battle().buildings()[0]->shown);
     EXPECT_FALSE(Battle().buildings()[3]->shown) << "the opponent's side takes no taps";
+    // The table's camera angle 0: the straight camera.
+    EXPECT_TRUE(Battle().cameraObj_zeroAngle->ActiveSelf());
+    EXPECT_FALSE(Battle().cameraObj_rotateAngle->ActiveSelf());
 
     // Two knights a lane, a few ticks apart. The server grants a spell after
     // the first deploy, deploys its Scout after the second and pushes its
