@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
     mavrel::MetaFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::SocialFamily::Install(server, mavrel::DevServerOptions{}.gameDomain);
     mavrel::TableFamily tables(server);
-    mavrel::BattleFamily battles(server, tables);
+    // The client's battle tells its own units from the opponent's by the
+    // owner's bare address.
+    mavrel::BattleFamilyOptions battleOptions;
+    battleOptions.addressPlayers = true;
+    mavrel::BattleFamily battles(server, tables, battleOptions);
     try {
         const auto bound = server.Start(static_cast<std::uint16_t>(port));
         std::fprintf(stderr, "mavrel-devserver: listening on 127.0.0.1:%u\n", bound);

@@ -8,6 +8,7 @@
 #include "app/MainApp.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/shell/BattleScene.h"
 #include "app/shell/ClientServices.h"
 #include "app/shell/GameInitializer.h"
 #include "app/shell/MainApplication.h"
@@ -94,8 +95,7 @@ int main(int argc, char** argv) {
             engine.RegisterScene(0, "lobby", [](engine::Engine& e) {
                 e.CreateObject("GameInitializer").AddComponent<GameInitializer>();
             });
-            engine.RegisterScene(1, std::string(MainApplication::kBattleScene),
-                                 [](engine::Engine&) {});
+            engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
             engine.AddFrameHook([&] {
                 // Work that other threads handed to the main thread (HTTP
                 // answers, the vCard time-out check, billing answers).

@@ -152,6 +152,15 @@ struct BattleFamily::State {
         return std::nullopt;
     }
     std::string PlayerId(const TableFamily::Table& t) const { return Jid(t.player).Node(); }
+    // How the pushes name the player and the opponent: by node, or by bare
+    // address (addressPlayers).
+    std::string Own(const TableFamily::Table& t) const {
+        return options.addressPlayers ? Jid(t.player).BareJid().Str() : PlayerId(t);
+    }
+    std::string Opponent(const TableFamily::Table& t) const {
+        return options.addressPlayers ? opponent.at("node") + "@" + Jid(t.id).Domain()
+                                      : opponent.at("node");
+    }
 
     // The battle the client builds from the table's snapshot, seen from the
     // client's seat; spawn records name players by their node.
@@ -209,23 +218,37 @@ struct BattleFamily::State {
         server->PushTo(t.connection, Fixture("battle/" + fixture, values));
     }
 
+    std::string OpponentElement() const {
+        return options.opponentElement.empty() ? battle.at("opponent_element")
+                                               : options.opponentElement;
+    }
+
+    // Runs the table's own battle up to the server's clock.
+    void CatchUp(Battle& b) {
+        if (!b.core)
+            return;
+        // The server's clock decides the tick, not the time the client claims.
+        const std::int64_t length = std::max(1, b.core->deltaTimeSimulation());
+        b.core->RunToTick((Clock::NowMs() - b.startMs) / length);
+        b.tick = static_cast<int>(b.core->lastSimulationDT());
+    }
+
     void Scheduled(const TableFamily::Table& t, Battle& b, const std::string& action) {
         if (action == "spell") {
             Push(t, "spell.xml",
                  {{"card", battle.at("spell_card")},
-                  {"player", PlayerId(t)},
+                  {"player", Own(t)},
                   {"element", battle.at("spell_element")},
                   {"dt", std::to_string(b.tick * Value("tick"))},
                   {"power", battle.at("spell_power")}});
         } else if (action == "opponent") {
             if (b.core)
-                Echo(b, opponent.at("node"), battle.at("opponent_card"),
-                     battle.at("opponent_element"), battle.at("opponent_building"),
-                     b.tick + Value("delay"), false);
+                Echo(b, Opponent(t), battle.at("opponent_card"), OpponentElement(),
+                     battle.at("opponent_building"), b.tick + Value("delay"), false);
             Push(t, "spawn.xml",
                  {{"card", battle.at("opponent_card")},
-                  {"player", opponent.at("node")},
-                  {"element", battle.at("opponent_element")},
+                  {"player", Opponent(t)},
+                  {"element", OpponentElement()},
                   {"cards", battle.at("opponent_cards")},
                   {"comb", battle.at("opponent_comb")},
                   {"building", battle.at("opponent_building")},
@@ -264,14 +287,11 @@ struct BattleFamily::State {
             b->startMs = Clock::NowMs();
         }
         if (b->core) {
-            // The server's clock decides the tick, not the time the client claims.
-            const std::int64_t length = std::max(1, b->core->deltaTimeSimulation());
-            b->core->RunToTick((Clock::NowMs() - b->startMs) / length);
-            b->tick = static_cast<int>(b->core->lastSimulationDT());
+            CatchUp(*b);
             std::vector<std::int32_t> cards;
             ParseIndexList(Joined(q, kSpawnNs, "card_selected"), cards);
             element = std::to_string(DeployedElement(b->core->me(), element, cards));
-            Echo(*b, PlayerId(*table), card, element, building, b->tick + Value("delay"),
+            Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),
                  spell != nullptr);
         } else {
             b->tick = std::max(b->tick, Number(time) / Value("tick"));
@@ -284,7 +304,7 @@ struct BattleFamily::State {
         AddText(r, kSpawnNs, "time", time);
         Push(*table, "spawn.xml",
              {{"card", card},
-              {"player", PlayerId(*table)},
+              {"player", Own(*table)},
               {"element", element},
               {"cards", Joined(q, kSpawnNs, "card_selected")},
               {"comb", ""},
@@ -316,8 +336,8 @@ struct BattleFamily::State {
         AddText(*QueryOf(*reply, kLogNs), kLogNs, "process", "");
         Battle& b = battles[table->id];
         b.over = true;
-        std::string winner = PlayerId(*table);
-        std::string loser = opponent.at("node");
+        std::string winner = Own(*table);
+        std::string loser = Opponent(*table);
         std::string winnerScore = battle.at("winner_score");
         std::string loserScore = battle.at("loser_score");
         if (b.core) {
@@ -339,10 +359,11 @@ struct BattleFamily::State {
     }
 
     // Checks the table's uploaded log against the server's own over the same
-    // ticks; gives the winner by the server's battle (the other name goes to
-    // `loser`).
+    // ticks; gives the winner by the server's battle (`loser` comes in as the
+    // opponent's name and leaves as the other name).
     std::string Judge(const std::string& tableId, Battle& b, const std::string& player,
                       std::string& loser) {
+        const std::string opponent = loser;
         std::string client;
         for (const Upload& u : uploads) {
             if (u.table == tableId)
@@ -357,8 +378,8 @@ struct BattleFamily::State {
         }
         b.comparison = Compare(client, own);
         const bool iWin = b.core->me().FinalScore >= b.core->opponent().FinalScore;
-        loser = iWin ? opponent.at("node") : player;
-        return iWin ? player : opponent.at("node");
+        loser = iWin ? opponent : player;
+        return iWin ? player : opponent;
     }
 
     std::unique_ptr<XmlElement> Save(const XmlElement& iq, std::size_t connection) {
@@ -405,7 +426,7 @@ struct BattleFamily::State {
         const auto table = RunningTable(to, connection);
         if (!table || !battles[table->id].over)
             return ErrorReply(iq, to, kPlayAgainNs, "No finished battle");
-        Push(*table, "playagain.xml", {{"player", opponent.at("node")}});
+        Push(*table, "playagain.xml", {{"player", Opponent(*table)}});
         return Reply(iq, "result", table->id, kPlayAgainNs, false);
     }
 
@@ -485,6 +506,19 @@ std::optional<LogComparison> BattleFamily::Comparison(const std::string& table) 
     std::lock_guard guard(state_->lock);
     const auto it = state_->battles.find(table);
     return it == state_->battles.end() ? std::nullopt : it->second.comparison;
+}
+
+void BattleFamily::PushClock(const std::string& table) {
+    std::lock_guard guard(state_->lock);
+    for (const auto& t : state_->tables()) {
+        if (t.id != table || t.state != TableFamily::TableState::Running)
+            continue;
+        State::Battle& b = state_->battles[t.id];
+        if (b.over)
+            return;
+        state_->CatchUp(b);
+        state_->Scheduled(t, b, "clock");
+    }
 }
 
 std::vector<BattleFamily::Upload> BattleFamily::Uploads() const {

@@ -18,6 +18,11 @@ struct BattleFamilyOptions {
     // uploaded log is checked against its log and the winner is its
     // battle's. Off, the fixture schedule and values decide.
     bool runBattle = false;
+    // The pushes name the players by their bare addresses, as the client's
+    // battle compares owners; off, by the node of the address.
+    bool addressPlayers = false;
+    // The element the scripted opponent deploys; empty: the fixture's.
+    std::string opponentElement;
 };
 
 // What the server's battle made of a client's uploaded log.
@@ -52,6 +57,11 @@ public:
     std::vector<Upload> Uploads() const;
     // The check of a table's log, once its last upload came (runBattle).
     std::optional<LogComparison> Comparison(const std::string& table) const;
+    // Pushes the table's clock now, as the schedule's "clock" does: the
+    // server's tick (its own battle's, run up to the server's clock, with
+    // runBattle) plus the lead. A running battle hears it regularly; a test
+    // says when.
+    void PushClock(const std::string& table);
 
 private:
     struct State;

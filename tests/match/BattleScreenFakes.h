@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/game/GamePlayUI.h"
@@ -29,7 +30,9 @@ public:
     void setNextCharacterAvailable() override { Add("next"); }
     void OnCharacterSelected() override {}
     void resetCardOnError() override { Add("resetCards"); }
-    void SpellUtilized(SpellType) override {}
+    void SpellUtilized(SpellType t) override {
+        Add("spellUsed:" + std::to_string(static_cast<int>(t)));
+    }
     void spellDestroyed(const std::string& cardId) override { Add("spellStarted:" + cardId); }
     void AddedCharacterUtilized(std::int32_t id) override {
         Add("savedUsed:" + std::to_string(id));
@@ -52,6 +55,24 @@ public:
         Add("result:" + std::to_string(mine) + "-" + std::to_string(theirs));
     }
     void updateRematchBtn() override { Add("rematchBtn"); }
+    void stopBuySpellAnimation(const std::string& m) override { Add("stopSpell:" + m); }
+    void stopBuySaveCharSlotAnimation(const std::string& m) override { Add("stopSlot:" + m); }
+    void OnRematchReceived() override { Add("rematch"); }
+    void HideRematchReveiced() override { Add("hideRematch"); }
+    void updateUserImage(const PlayerAvatarData& d) override { Add("image:" + d.id); }
+    void onChatReceived(const Jid& from, const std::string& m) override {
+        Add("chat:" + from.Str() + "|" + m);
+    }
+    void updateDeployTimer(float fraction, const std::string& cardId) override {
+        timers.emplace_back(cardId, fraction);
+    }
+    void showTutorialWelcome(TutorialEventStruct s) override { Add("welcome:" + s.message); }
+    void showTutorialAim(TutorialEventStruct s) override { Add("aim:" + s.message); }
+    void showTutorialOpenCards(TutorialEventStruct s) override { Add("open:" + s.message); }
+    void showTutorialSelectCards(TutorialEventStruct s) override { Add("select:" + s.message); }
+    void showTutorialSpellLearn(TutorialEventStruct s) override { Add("spell:" + s.message); }
+    void showTutorialEnd(TutorialEventStruct s) override { Add("end:" + s.message); }
+    void updateCurrentUserInfo() override { Add("userInfo"); }
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 
@@ -63,6 +84,7 @@ public:
     bool spellSelected = false;
     std::vector<std::int32_t> cards{1, 2, 3};
     std::vector<std::string> calls;
+    std::vector<std::pair<std::string, float>> timers;  // card id, share left
 };
 
 class RecordingBattleShell : public BattleShell {

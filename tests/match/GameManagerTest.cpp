@@ -10,6 +10,7 @@
 #include "BattleFixture.h"
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
+#include "app/PlatformServices.h"
 #include "xmpp/Base64.h"
 
 namespace mavrel::matchtest {
@@ -276,6 +277,7 @@ TEST_F(GameManagerTest, AfterARejoinTheCounterGoesOnFromTheHighestCardSeen) {
         rejoined.Update();
         EXPECT_EQ(rejoined.gameState(), GameState::RUNNING);
         rejoined.Update();  // the rejoin reconciliation
+        EXPECT_EQ(rejoined.lastSpawnedElementId(), 1) << "my unit in the table's list";
         controller.calls.clear();
         rejoined.buildings()[1]->OnMouseUp();
         EXPECT_THAT(controller.calls, ElementsAre(c.next));
@@ -425,5 +427,115 @@ TEST_F(GameManagerTest, ASpellCountsDownActsAndEndsWithItsEffects) {
     EXPECT_FLOAT_EQ(effect->laneEffect->destroyAfterSeconds.value_or(0), 0.2f);
 }
 
+TEST_F(GameManagerTest, IsTheViewControllersBattleAndPassesItsItemsToTheScreen) {
+    ASSERT_EQ(GameViewBattleInstance(), &manager);
+    Start(BattleTable());
+    game()->myPlayer()->setCardSequence(
+        std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 5}, {2, 5}, {3, 5}, {4, 6}});
+    Frames(1);
+    manager.startTimeNow(true);
+    GameViewBattle& battle = manager;
+    ui.calls.clear();
+    PlayerAvatarData avatar;
+    avatar.id = kOpp;
+    battle.updatePlayerImages(avatar);
+    battle.ChatMessageReceived(Jid(kOpp), "gg");
+    battle.OnRematchReceived();
+    battle.hideRematchReceived();
+    const std::vector<void (GameViewBattle::*)(TutorialEventStruct)> steps = {
+        &GameViewBattle::showTutorialWelcome,   &GameViewBattle::showTutorialAim,
+        &GameViewBattle::showTutorialOpenCards, &GameViewBattle::showTutorialSelectCards,
+        &GameViewBattle::showTutorialSpell,     &GameViewBattle::showTutorialEnd};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        TutorialEventStruct step;
+        step.message = std::to_string(i);
+        (battle.*steps[i])(step);
+    }
+    battle.showResult(ZolviGameResultStruct{});
+    EXPECT_THAT(ui.calls,
+                ElementsAre(std::string("image:") + kOpp, std::string("chat:") + kOpp + "|gg",
+                            "rematch", "hideRematch", "welcome:0", "aim:1", "open:2", "select:3",
+                            "spell:4", "end:5", "result:0-0"));
+
+    // The used cards leave the battle's own copy of my player.
+    battle.RemoveUsedCardsFromSequenceList({1, 2, 3});
+    EXPECT_FALSE(manager.myInfo()->HasCardInSequence(2));
+    EXPECT_TRUE(manager.myInfo()->HasCardInSequence(4));
+    EXPECT_TRUE(game()->myPlayer()->HasCardInSequence(2)) << "the model's own is the hub's";
+}
+
+TEST_F(GameManagerTest, APurchaseReplyTakesTheModelsGemsAndShowsItsText) {
+    Running();
+    game()->myPlayer()->setTotalGems(55);
+    manager.StopBuySpellAnimation("No spell today");
+    EXPECT_EQ(manager.myInfo()->getTotalGems(), 55);
+    game()->myPlayer()->setTotalGems(40);
+    manager.StopBuySaveCharSlotAnimation("No slot today");
+    EXPECT_EQ(manager.myInfo()->getTotalGems(), 40);
+    EXPECT_THAT(ui.calls,
+                testing::IsSupersetOf({"stopSpell:No spell today", "stopSlot:No slot today"}));
+    EXPECT_THAT(shell.calls, ElementsAre("notice:No spell today", "notice:No slot today"));
+
+    // Once the match model is gone the battle keeps the gems it had.
+    ZolviDemoGame::Publish(nullptr);
+    manager.StopBuySaveCharSlotAnimation("late");
+    EXPECT_EQ(manager.myInfo()->getTotalGems(), 40);
+}
+
+// Counts what the battle tells the analytics log writer.
+class CountingAnalytics : public Analytics {
+public:
+    void LogCardNotSelected() override { ++cardNotSelected; }
+    int cardNotSelected = 0;
+};
+
+TEST_F(GameManagerTest, DeploysFlashCountDownAndReportAMissingChoice) {
+    CountingAnalytics analytics;
+    ScopedSeam<Analytics> analyticsSeam{analytics};
+    Running();
+    ui.complete = false;
+    building(1).OnMouseUp();
+    EXPECT_EQ(analytics.cardNotSelected, 1);
+
+    // A character's flash where it appeared, gone 2.5 s later.
+    ui.complete = true;
+    EXPECT_EQ(manager.lastSpawnedElementId(), 0);
+    building(1).OnMouseUp();
+    EXPECT_EQ(manager.lastSpawnedElementId(), 1);
+    ASSERT_EQ(manager.spawnFlashes().size(), 1u);
+    EXPECT_EQ(manager.spawnFlashes()[0].cardId, "1001");
+    Frames(74);
+    EXPECT_EQ(manager.spawnFlashes().size(), 1u);
+    Frames(2);
+    EXPECT_TRUE(manager.spawnFlashes().empty());
+
+    // My spell: used up on the screen, then its countdown runs from nearly
+    // all of its wait down to its start, never past it.
+    ui.spellSelected = true;
+    ui.typeSelected = static_cast<std::int32_t>(SpellType::FREEZE);
+    building(2).OnMouseUp();
+    EXPECT_THAT(ui.calls, Contains("spellUsed:" + std::to_string(ui.typeSelected)));
+    EXPECT_TRUE(ui.timers.empty()) << "a ghost spell counts nothing down";
+    const std::int64_t now = manager.battle().lastSimulationDT();
+    PlayerSpawnInfo echo = Echo("1002", kMe, std::int32_t(now + 10), 2);
+    echo.elementId = ui.typeSelected;
+    manager.setCharacterFromServer(echo);
+    Frames(30);
+    ASSERT_FALSE(ui.timers.empty());
+    float last = 1.0f;
+    for (const auto& [card, share] : ui.timers) {
+        EXPECT_EQ(card, "1002");
+        EXPECT_GT(share, 0.0f);
+        EXPECT_LE(share, last);
+        last = share;
+    }
+
+    // The opponent's spell shows on the screen as his.
+    PlayerSpawnInfo theirs =
+        Echo("2001", kOpp, std::int32_t(manager.battle().lastSimulationDT() + 5), 5);
+    theirs.elementId = ui.typeSelected;
+    manager.setCharacterFromServer(theirs);
+    EXPECT_THAT(ui.calls, Contains("spellUI:2001,l2,theirs"));
+}
 }  // namespace
 }  // namespace mavrel::matchtest

@@ -14,11 +14,13 @@ struct LaneCase {
 };
 
 // Element 1 walks 60 a tick and hits for 5; element 2 (health 1) releases
-// two of element 5 when it dies; element 3 stands still.
+// two of element 5 when it dies; element 3 stands still. Element 7 releases
+// two of element 8, whose definition names minions of its own.
 BattleSetup RulesTable() {
-    std::vector<playerInfo> defs{Unit(1, "walker", 100, 5, 60, 1),
-                                 Unit(2, "parent", 1, 5, 100, 1, 5, 2),
-                                 Unit(3, "post", 100, 5, 0, 1), Unit(5, "imp", 20, 5, 200, 1)};
+    std::vector<playerInfo> defs{
+        Unit(1, "walker", 100, 5, 60, 1),       Unit(2, "parent", 1, 5, 100, 1, 5, 2),
+        Unit(3, "post", 100, 5, 0, 1),          Unit(5, "imp", 20, 5, 200, 1),
+        Unit(7, "chainer", 1, 5, 100, 1, 8, 2), Unit(8, "brittle", 1, 5, 200, 1, 5, 2)};
     return Table(defs, defs);
 }
 
@@ -66,6 +68,12 @@ const LaneCase kCases[] = {
      1,
      {{"1001", 9400, 0}},
      {"1401", "1501"}},
+    // Its minions would take 1401 + 100 × building: 1501 is its sibling's.
+    {"a minion killed in a fight releases none of its own",
+     {Placed("me", "1", 3, 1, 3400, 100), Placed("opp", "1001", 7, 4, 5000, 1)},
+     4,
+     {{"1401", 5000, 0}, {"1501", 400, 1}},
+     {"1801", "1901"}},
 };
 
 class LaneRules : public ::testing::TestWithParam<LaneCase> {};

@@ -242,6 +242,11 @@ void LaneBattle::walk(Character& u, Character* a, Character* b, std::int64_t t) 
 }
 
 void LaneBattle::addCharacterFromSpecialCharacter(Character& u) {
+    // A minion releases none of its own: its ids would be its parent's plus
+    // 100 × building again, the very ids of its siblings.
+    if (u.isSpawnFromSpecialCharacter || u.madeBySimulation) {
+        return;
+    }
     const BattleSide& owner = side(u.IsMe);
     const playerInfo* def = owner.getPlayerInfoOfType(u.elementId);
     if (def == nullptr || def->minnionId <= 0) {

@@ -5,10 +5,16 @@
 #include <functional>
 #include <limits>
 
+#include "app/MainApp.h"
+#include "app/PlatformServices.h"
+#include "app/Seam.h"
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
 #include "core/format/NumberText.h"
+#include "core/media/AudioManager.h"
 #include "device/Log.h"
+#include "engine/GameObject.h"
+#include "match/session/AppDelegate.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGamePlayer.h"
 
@@ -19,6 +25,8 @@ GameManager* GameManager::instance_ = nullptr;
 namespace {
 // A start tick no battle reaches.
 constexpr std::int32_t kGhostStartTick = std::numeric_limits<std::int32_t>::max();
+// How long the flash where a character appeared stays.
+constexpr std::int64_t kSpawnFlashMs = 2500;
 }  // namespace
 
 namespace {
@@ -61,12 +69,65 @@ GameManager::GameManager(Services services)
                                        return s != nullptr && s->isCurrentUser(id);
                                    }}) {
     instance_ = this;
+    Seam<GameViewBattle>::Register(this);
 }
 
 GameManager::~GameManager() {
+    Disable();
+}
+
+void GameManager::Enable() {
+    instance_ = this;
+    Seam<GameViewBattle>::Register(this);
+    MainApp* app = MainApp::m_mainApp;
+    if (!unsubscribe_.empty() || app == nullptr || !app->GetCurrentUserPtr()) {
+        return;
+    }
+    // The user is held while subscribed: a new login may replace it.
+    std::shared_ptr<CurrentUser> user = app->GetCurrentUserPtr();
+    const auto changed = user->PropertyChanged.Add([this](const Friend&, std::string_view) {
+        if (GamePlayUI* screen = ui()) {
+            screen->updateCurrentUserInfo();
+        }
+    });
+    unsubscribe_.push_back([user, changed] { user->PropertyChanged.Remove(changed); });
+    const auto arena = app->OnArenaImageDownload.Add(
+        [this](std::int32_t) { setArenaImage(arenaId_); });  // our own arena, whichever came
+    unsubscribe_.push_back([app, arena] {
+        if (MainApp::m_mainApp == app) {
+            app->OnArenaImageDownload.Remove(arena);
+        }
+    });
+    if (auto* hub = dynamic_cast<AppDelegate*>(app->getAppDelegate())) {
+        const auto left = hub->OnOpponentLeft.Add(
+            [this](const std::string& message) { UpdateResultScreen(message); });
+        unsubscribe_.push_back([app, hub, left] {
+            if (MainApp::m_mainApp == app && app->getAppDelegate() == hub) {
+                hub->OnOpponentLeft.Remove(left);
+            }
+        });
+    }
+}
+
+void GameManager::Disable() {
+    for (auto& remove : unsubscribe_) {
+        remove();
+    }
+    unsubscribe_.clear();
     if (instance_ == this) {
         instance_ = nullptr;
     }
+    if (Seam<GameViewBattle>::Instance() == this) {
+        Seam<GameViewBattle>::Register(nullptr);
+    }
+}
+
+GamePlayUI* GameManager::ui() const {
+    return services_.ui != nullptr ? services_.ui : Seam<GamePlayUI>::Instance();
+}
+
+std::int64_t GameManager::nowMs() const {
+    return (services_.clock != nullptr ? *services_.clock : Clock::Get()).SteadyMs();
 }
 
 std::shared_ptr<ZolviDemoGame> GameManager::game() const {
@@ -217,8 +278,9 @@ void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool
         opponentGameInfo = model->OpponentPlayer()->copy();
         m_GameInfo->m_index = model->getMyIndex();
         opponentGameInfo->m_index = model->opponentIndex;
-        if (services_.ui != nullptr) {
-            services_.ui->setMaxGameTimer(model->totalGameTimer);
+        rotateCamera(model->cameraAngle);
+        if (ui() != nullptr) {
+            ui()->setMaxGameTimer(model->totalGameTimer);
         }
         battle_.ApplyTable(setup);
         for (const auto& b : buildingArray) {
@@ -232,18 +294,22 @@ void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool
                                static_cast<std::int32_t>(model->currnetActiveCharacterList.size());
         counter =
             std::max(counter, getCountFromUniqueCardId(m_GameInfo->getPlayerLastCardId(), seat));
+        lastSpawnedElementId_ = 0;
         for (const PlayerSpawnInfo& r : model->currnetActiveCharacterList) {
             if (isMe(r.playerId)) {
                 counter = std::max(counter, getCountFromUniqueCardId(getCardId(r.cardId), seat));
+                if (r.spawnTime > 0) {
+                    lastSpawnedElementId_ = r.elementId;
+                }
             }
         }
         tempcounter = std::max(tempcounter, counter);
         reSyncGameState(model);
         calculateTotalScore();
-        if (services_.ui != nullptr) {
-            services_.ui->Initialize(model->cardsUnlockedAtStart, m_GameInfo->spellAvailable,
-                                     m_GameInfo->savedCharacterList, model->cardUsed,
-                                     m_GameInfo->playerMessageAtStartInfo);
+        if (ui() != nullptr) {
+            ui()->Initialize(model->cardsUnlockedAtStart, m_GameInfo->spellAvailable,
+                             m_GameInfo->savedCharacterList, model->cardUsed,
+                             m_GameInfo->playerMessageAtStartInfo);
         }
     } catch (const std::exception& e) {
         Log::Errorf("battle: the table could not be applied: {}", e.what());
@@ -254,15 +320,18 @@ void GameManager::reSyncGameState(const std::shared_ptr<ZolviDemoGame>& model) {
     switch (model->getGameState()) {
         case ZolviGameState::GAMESTATE_GAME_RUNNING:
             if (model->startDT != 0) {
-                if (services_.ui != nullptr) {
-                    services_.ui->AnimateStartGameUI(true);
+                if (ui() != nullptr) {
+                    ui()->AnimateStartGameUI(true);
+                }
+                if (AudioManager* audio = AudioManager::getInstance()) {
+                    audio->playGameStartAudio();
                 }
             } else {
                 startTimeNow(false);
             }
-            if (services_.ui != nullptr) {
-                services_.ui->deactivetaGameStartingText();
-                services_.ui->StartTime(battle_.dtMilliLong());
+            if (ui() != nullptr) {
+                ui()->deactivetaGameStartingText();
+                ui()->StartTime(battle_.dtMilliLong());
             }
             isResynRequired = true;  // the next frame reconciles the units
             if (battle_.gameState() != GameState::START) {
@@ -277,8 +346,8 @@ void GameManager::reSyncGameState(const std::shared_ptr<ZolviDemoGame>& model) {
             break;
         case ZolviGameState::GAMESTATE_TUTORIAL:
             startTimeNow(true);
-            if (services_.ui != nullptr) {
-                services_.ui->enableTutorial(true);
+            if (ui() != nullptr) {
+                ui()->enableTutorial(true);
             }
             break;
         default:
@@ -290,15 +359,20 @@ void GameManager::startTimeNow(bool isStartGamePacketReceived) {
     if (!m_GameInfo) {
         return;
     }
-    if (services_.ui != nullptr) {
-        services_.ui->AnimateStartGameUI(!isStartGamePacketReceived);
-        services_.ui->StartTime(0);
-        services_.ui->deactivetaGameStartingText();
+    if (ui() != nullptr) {
+        ui()->AnimateStartGameUI(!isStartGamePacketReceived);
+    }
+    if (AudioManager* audio = AudioManager::getInstance()) {
+        audio->playGameStartAudio();
+    }
+    if (ui() != nullptr) {
+        ui()->StartTime(0);
+        ui()->deactivetaGameStartingText();
     }
     battle_.StartTimeNow();
     calculateTotalScore();
-    if (services_.ui != nullptr) {
-        services_.ui->setScoreText();
+    if (ui() != nullptr) {
+        ui()->setScoreText();
     }
 }
 
@@ -308,6 +382,15 @@ void GameManager::calculateTotalScore() {
     }
     if (opponentGameInfo) {
         opponentGameInfo->FinalScore = battle_.opponent().FinalScore;
+    }
+}
+
+void GameManager::rotateCamera(std::int32_t angle) {
+    if (cameraObj_rotateAngle != nullptr) {
+        cameraObj_rotateAngle->SetActive(angle != 0);
+    }
+    if (cameraObj_zeroAngle != nullptr) {
+        cameraObj_zeroAngle->SetActive(angle == 0);
     }
 }
 
@@ -321,23 +404,26 @@ void GameManager::setArenaImage(std::int32_t arenaId) {
 
 void GameManager::OnMyPlayerPlaced(std::int32_t buildingId, float x, float z,
                                    DirectionEnum direction, std::int64_t spawnTime) {
-    GamePlayUI* ui = services_.ui;
-    if (ui == nullptr || battle_.gameState() == GameState::RESULT ||
-        !ui->shouldAllowTouchInWorld()) {
+    GamePlayUI* screen = ui();
+    if (screen == nullptr || battle_.gameState() == GameState::RESULT ||
+        !screen->shouldAllowTouchInWorld()) {
         return;
     }
-    if (!ui->isSelectedPlayerBeLaunched()) {
-        ui->activeCharacterLaunchErrorMsg("Not enough cards", x, z);
+    if (!screen->isSelectedPlayerBeLaunched()) {
+        if (Analytics* analytics = Seam<Analytics>::Instance()) {
+            analytics->LogCardNotSelected();
+        }
+        screen->activeCharacterLaunchErrorMsg("Not enough cards", x, z);
         return;
     }
-    std::int32_t elementId = ui->returnPlayerTypeSelected();
+    std::int32_t elementId = screen->returnPlayerTypeSelected();
     if (elementId == 0) {
-        elementId = ui->characterSelectedId();
+        elementId = screen->characterSelectedId();
     }
     if (elementId <= 0) {
         return;  // nothing chosen after all
     }
-    const bool saved = ui->isAddedCharacterSelected();
+    const bool saved = screen->isAddedCharacterSelected();
     const Building* building = buildingById(buildingId);
     if (building == nullptr || direction != battle_.myDirection() ||
         building->directionEnum != battle_.myDirection()) {
@@ -350,13 +436,16 @@ void GameManager::OnMyPlayerPlaced(std::int32_t buildingId, float x, float z,
     }
     sendMyPlayerSelectedInfo(buildingId, *def, spawnTime, saved);
     if (def->elementType == ElementType::spell) {
-        ui->spellActivateUI(def->characterName, static_cast<std::int32_t>(spawnTime),
-                            battle_.GetCurrentDT(),
-                            BattleGeometry::getLaneIdFromBuidlingId(buildingId),
-                            LaneBattle::setUniqueCardId(tempcounter, battle_.me().m_index), true);
-    } else if (!saved) {
-        ui->setNextCharacterAvailable();
-        ui->OnCharacterSelected();
+        screen->spellActivateUI(
+            def->characterName, static_cast<std::int32_t>(spawnTime), battle_.GetCurrentDT(),
+            BattleGeometry::getLaneIdFromBuidlingId(buildingId),
+            LaneBattle::setUniqueCardId(tempcounter, battle_.me().m_index), true);
+    } else {
+        lastSpawnedElementId_ = elementId;
+        if (!saved) {
+            screen->setNextCharacterAvailable();
+            screen->OnCharacterSelected();
+        }
     }
 }
 
@@ -377,11 +466,11 @@ void GameManager::sendMyPlayerSelectedInfo(std::int32_t buildingId, const player
     record.elementId = def.elementId;
     record.elementType = def.elementType;
     record.spawnTime = static_cast<std::int32_t>(spawnTime);
-    if (services_.ui != nullptr && services_.ui->isSpellSelected()) {
+    if (ui() != nullptr && ui()->isSpellSelected()) {
         record.spellType = def.spellType;
     } else {
-        record.cardSelected = saved || services_.ui == nullptr ? std::vector<std::int32_t>{}
-                                                               : services_.ui->getCardSelected();
+        record.cardSelected =
+            saved || ui() == nullptr ? std::vector<std::int32_t>{} : ui()->getCardSelected();
     }
     model->sendPlayerSpawn(record);
     // The ghost stands at its building until the echo names its tick. Its
@@ -408,7 +497,28 @@ void GameManager::place(const std::string& cardId, const std::string& modelName,
     v.alpha = isGhost ? 0.5f : 1.0f;
 }
 
+void GameManager::Deployed(const playerInfo* def, std::int32_t elementId, bool isSpell, bool isMine,
+                           SpellType spellType) {
+    if (AudioManager* audio = AudioManager::getInstance()) {
+        if (isSpell || elementId > 3) {
+            audio->playCardDeployedHeavyAudio();
+        } else {
+            audio->playCardDeployedNormalAudio();
+        }
+    }
+    GamePlayUI* screen = ui();
+    if (!isMine || screen == nullptr || def == nullptr) {
+        return;
+    }
+    if (isSpell) {
+        screen->SpellUtilized(spellType);
+    } else if (screen->isAddedCharacterSelected()) {
+        screen->AddedCharacterUtilized(elementId);
+    }
+}
+
 void GameManager::OnUnitPlaced(const Character& unit) {
+    const bool fresh = views_.count(unit.character_id) == 0;
     place(unit.character_id, "Character", false, unit.IsMe, unit.buildingId, unit.isGhost);
     std::unique_ptr<RedPlayer>& view = redPlayers_[unit.character_id];
     if (!view || &view->unit() != &unit) {
@@ -423,6 +533,12 @@ void GameManager::OnUnitPlaced(const Character& unit) {
     // Drawn at its building until the first frame draws it from the battle.
     view->x = views_[unit.character_id].x;
     view->z = views_[unit.character_id].z;
+    if (fresh) {
+        const playerInfo* def =
+            (unit.IsMe ? battle_.me() : battle_.opponent()).getPlayerInfoOfType(unit.elementId);
+        Deployed(def, unit.elementId, false, unit.IsMe, SpellType::NONE);
+        spawnFlashes_.push_back({unit.character_id, view->x, view->z, nowMs() + kSpawnFlashMs});
+    }
 }
 
 const RedPlayer* GameManager::redPlayer(const std::string& cardId) const {
@@ -449,6 +565,18 @@ void GameManager::drawUnits() {
     for (auto& [id, effect] : spellEffects_) {
         effect->Update(battle_.lastSimulationDT(), battle_.myDirection(), battle_.theirDirection());
     }
+    const std::int64_t now = nowMs();
+    std::erase_if(spawnFlashes_, [now](const SpawnFlash& f) { return f.untilMs <= now; });
+    // A pending spell's countdown: the share of its wait still to run.
+    GamePlayUI* screen = ui();
+    const std::int64_t t = battle_.lastSimulationDT();
+    for (const auto& spell : battle_.spellList()) {
+        const std::int64_t wait = spell->startTime - spell->deployedTime;
+        if (screen != nullptr && !spell->isGhost && spell->startTime - t >= 1 && wait > 0) {
+            screen->updateDeployTimer(
+                static_cast<float>(spell->startTime - t) / static_cast<float>(wait), spell->charID);
+        }
+    }
 }
 
 void GameManager::OnUnitRemoved(const Character& unit) {
@@ -469,16 +597,31 @@ void GameManager::OnSpellPlaced(const ImmediateSpell& spell) {
             building = b->Id;
         }
     }
+    const bool fresh = views_.count(spell.charID) == 0;
     place(spell.charID, spell.debugName, true, spell.isMe, building, spell.isGhost);
     const UnitView& at = views_[spell.charID];
+    if (fresh) {
+        const BattleSide& owner = spell.isMe ? battle_.me() : battle_.opponent();
+        const playerInfo* def = nullptr;
+        for (const playerInfo& d : owner.allAvailableCharacterList) {
+            if (d.elementType == ElementType::spell && d.spellType == spell.getSpellType()) {
+                def = &d;
+            }
+        }
+        Deployed(def, def != nullptr ? def->elementId : 0, true, spell.isMe, spell.getSpellType());
+        if (!spell.isMe && def != nullptr && ui() != nullptr) {
+            ui()->spellActivateUI(def->characterName, static_cast<std::int32_t>(spell.startTime),
+                                  spell.deployedTime, spell.LaneId, spell.charID, false);
+        }
+    }
     spellEffects_[spell.charID] =
         std::make_unique<SpellEffect>(spell, std::int64_t(at.x * 1000), std::int64_t(at.z * 1000),
                                       side == DirectionEnum::FORWARD ? 1 : -1);
 }
 
 void GameManager::OnSpellStarted(const ImmediateSpell& spell) {
-    if (services_.ui != nullptr) {
-        services_.ui->spellDestroyed(spell.charID);
+    if (ui() != nullptr) {
+        ui()->spellDestroyed(spell.charID);
     }
 }
 
@@ -526,8 +669,8 @@ void GameManager::setPlayerSpawnError(const PlayerSpawnErrorInfo& errorInfo) {
     if (battle_.gameState() == GameState::START) {
         return;
     }
-    if (services_.ui != nullptr) {
-        services_.ui->resetCardOnError();
+    if (ui() != nullptr) {
+        ui()->resetCardOnError();
     }
     if (!errorInfo.characterId_.empty()) {
         battle_.RemoveCard(errorInfo.characterId_);
@@ -535,11 +678,11 @@ void GameManager::setPlayerSpawnError(const PlayerSpawnErrorInfo& errorInfo) {
 }
 
 void GameManager::setCharacterSaveError(const PlayerSpawnErrorInfo& errorInfo) {
-    if (services_.ui == nullptr) {
+    if (ui() == nullptr) {
         return;
     }
-    services_.ui->resetCardOnError();
-    services_.ui->AddedCharacterUtilized(ParseInt32(errorInfo.characterId_).value_or(0));
+    ui()->resetCardOnError();
+    ui()->AddedCharacterUtilized(ParseInt32(errorInfo.characterId_).value_or(0));
 }
 
 void GameManager::spellFound(const SpellReceivedInfoStruct& info) {
@@ -552,12 +695,12 @@ void GameManager::spellFound(const SpellReceivedInfoStruct& info) {
     const bool spell = def->elementType == ElementType::spell;
     if (mine) {
         if (spell) {
-            if (services_.ui != nullptr) {
-                services_.ui->AddSpell(info.elementId);
+            if (ui() != nullptr) {
+                ui()->AddSpell(info.elementId);
             }
         } else {
-            if (services_.ui != nullptr) {
-                services_.ui->AddCharacterToSaveList(info.elementId);
+            if (ui() != nullptr) {
+                ui()->AddCharacterToSaveList(info.elementId);
             }
             if (m_GameInfo) {
                 m_GameInfo->setCharacterToSaveList(info.elementId);
@@ -591,10 +734,10 @@ void GameManager::showResult(const std::optional<ZolviGameResultStruct>& result)
         }
     }
     isTournament = result->isTournament;
-    if (services_.ui != nullptr) {
-        services_.ui->showResultUI(*result, myWins, theirWins);
+    if (ui() != nullptr) {
+        ui()->showResultUI(*result, myWins, theirWins);
         if (isTournament) {
-            services_.ui->updateRematchBtn();
+            ui()->updateRematchBtn();
         }
     }
     if (services_.shell != nullptr) {
@@ -603,8 +746,8 @@ void GameManager::showResult(const std::optional<ZolviGameResultStruct>& result)
 }
 
 void GameManager::UpdateResultScreen(const std::string& killMessage) {
-    if (services_.ui != nullptr) {
-        services_.ui->updateRematchBtn();
+    if (ui() != nullptr) {
+        ui()->updateRematchBtn();
     }
     if (services_.shell == nullptr) {
         return;
@@ -618,8 +761,8 @@ void GameManager::UpdateResultScreen(const std::string& killMessage) {
 }
 
 void GameManager::setSyncResultText(const std::string& text) {
-    if (battle_.gameState() != GameState::START && services_.ui != nullptr) {
-        services_.ui->setSyncText(text);
+    if (battle_.gameState() != GameState::START && ui() != nullptr) {
+        ui()->setSyncText(text);
     }
 }
 
@@ -658,6 +801,80 @@ std::int32_t GameManager::getCountFromUniqueCardId(std::int32_t id, std::int32_t
         return id;
     }
     return id % (1000 * seat);
+}
+
+void GameManager::RemoveUsedCardsFromSequenceList(const std::vector<std::int32_t>& cards) {
+    if (m_GameInfo) {
+        m_GameInfo->RemoveUsedCardsFromSequenceList(cards);
+    }
+}
+
+template <class Call>
+void GameManager::OnScreen(Call&& call) const {
+    if (GamePlayUI* screen = ui()) {
+        call(*screen);
+    }
+}
+
+void GameManager::PurchaseReplied(const std::string& message) {
+    // Without a match model there is no balance to take over.
+    const std::shared_ptr<ZolviDemoGame> model = game();
+    if (model && model->myPlayer() && m_GameInfo) {
+        m_GameInfo->setTotalGems(model->myPlayer()->getTotalGems());
+    }
+    if (services_.shell != nullptr) {
+        services_.shell->showNotification(message, true);
+    }
+}
+
+void GameManager::StopBuySpellAnimation(const std::string& message) {
+    OnScreen([&](GamePlayUI& s) { s.stopBuySpellAnimation(message); });
+    PurchaseReplied(message);
+}
+
+void GameManager::StopBuySaveCharSlotAnimation(const std::string& message) {
+    OnScreen([&](GamePlayUI& s) { s.stopBuySaveCharSlotAnimation(message); });
+    PurchaseReplied(message);
+}
+
+void GameManager::updatePlayerImages(const PlayerAvatarData& data) {
+    OnScreen([&](GamePlayUI& s) { s.updateUserImage(data); });
+}
+
+void GameManager::ChatMessageReceived(const Jid& from, const std::string& text) {
+    OnScreen([&](GamePlayUI& s) { s.onChatReceived(from, text); });
+}
+
+void GameManager::OnRematchReceived() {
+    OnScreen([](GamePlayUI& s) { s.OnRematchReceived(); });
+}
+
+void GameManager::hideRematchReceived() {
+    OnScreen([](GamePlayUI& s) { s.HideRematchReveiced(); });
+}
+
+void GameManager::showTutorialWelcome(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialWelcome(std::move(step)); });
+}
+
+void GameManager::showTutorialAim(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialAim(std::move(step)); });
+}
+
+void GameManager::showTutorialOpenCards(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialOpenCards(std::move(step)); });
+}
+
+void GameManager::showTutorialSelectCards(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialSelectCards(std::move(step)); });
+}
+
+void GameManager::showTutorialSpell(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialSpellLearn(std::move(step)); });
+}
+
+void GameManager::showTutorialEnd(TutorialEventStruct step) {
+    OnScreen([&](GamePlayUI& s) { s.showTutorialEnd(std::move(step)); });
 }
 
 void Building::OnMouseUp() {

@@ -12,6 +12,7 @@
 #include "match/game/GamePlayUI.h"
 #include "match/game/RedPlayer.h"
 #include "match/game/SpellEffect.h"
+#include "match/view/GameViewBattle.h"
 #include "records/PlayerSpawnErrorInfo.h"
 #include "records/SpecialCharacterCardStruct.h"
 #include "records/SpellReceivedInfoStruct.h"
@@ -19,6 +20,9 @@
 
 namespace mavrel {
 
+namespace engine {
+class GameObject;
+}
 class ZolviDemoGame;
 class ZolviGamePlayer;
 
@@ -43,11 +47,15 @@ struct UnitView {
 // table is joined again: a battle that threw may have diverged from the
 // server's, and only a fresh snapshot brings it back.
 //
+// While it lives (and is enabled) it is the view controller's battle
+// (Seam<GameViewBattle>), so the match's items reach it one per frame.
+//
 // Main thread only.
-class GameManager : private BattleObserver, private StateLogUploader {
+class GameManager : public GameViewBattle, private BattleObserver, private StateLogUploader {
 public:
     struct Services {
         const Clock* clock = nullptr;  // the installed clock when null
+        // The battle screen registered as Seam<GamePlayUI> when null.
         GamePlayUI* ui = nullptr;
         BattleShell* shell = nullptr;
         BattleTimer* timer = nullptr;
@@ -62,6 +70,13 @@ public:
 
     static GameManager* Instance() { return instance_; }
 
+    // Subscribes to the controller's and the match hub's events (when the
+    // controller and its current user exist) and registers the battle;
+    // Disable undoes both. The scene's component calls them as it is
+    // enabled and disabled.
+    void Enable();
+    void Disable();
+
     // The scene's lane buildings (1..6 on both sides).
     Building& AddBuilding(std::int32_t id, DirectionEnum direction, float x, float z);
     const std::vector<std::unique_ptr<Building>>& buildings() const { return buildingArray; }
@@ -69,23 +84,48 @@ public:
     // One frame: rejoin reconciliation when due, else by state.
     void Update();
 
-    void setTableInfo(const std::shared_ptr<ZolviDemoGame>& game, bool fromStartState);
+    void setTableInfo(const std::shared_ptr<ZolviDemoGame>& game, bool fromStartState) override;
     void reSyncGameState(const std::shared_ptr<ZolviDemoGame>& game);
-    void startTimeNow(bool isStartGamePacketReceived);
+    void startTimeNow(bool isStartGamePacketReceived) override;
     void setArenaImage(std::int32_t arenaId);
+    // Shows or hides the scene's two cameras for the table's camera angle.
+    void rotateCamera(std::int32_t angle);
 
     void OnMyPlayerPlaced(std::int32_t buildingId, float x, float z, DirectionEnum direction,
                           std::int64_t spawnTime);
     // The server's echo of a deploy and its tick push.
-    void setCharacterFromServer(const PlayerSpawnInfo& record);
+    void setCharacterFromServer(const PlayerSpawnInfo& record) override;
     void CheckServerSyncTime(std::int64_t syncDT);
+    void CheckServerSyncTime(std::int32_t serverTick) override {
+        CheckServerSyncTime(std::int64_t{serverTick});
+    }
 
-    void setPlayerSpawnError(const PlayerSpawnErrorInfo& errorInfo);
-    void setCharacterSaveError(const PlayerSpawnErrorInfo& errorInfo);
-    void spellFound(const SpellReceivedInfoStruct& info);
+    void setPlayerSpawnError(const PlayerSpawnErrorInfo& errorInfo) override;
+    void setCharacterSaveError(const PlayerSpawnErrorInfo& errorInfo) override;
+    void setSavedChar(const SaveCharacterStruct&) override {}
+    void RemoveUsedCardsFromSequenceList(const std::vector<std::int32_t>& cards) override;
+    void spellFound(const SpellReceivedInfoStruct& info) override;
     void showResult(const std::optional<ZolviGameResultStruct>& result);
-    void UpdateResultScreen(const std::string& killMessage);
-    void setSyncResultText(const std::string& text);
+    void showResult(const ZolviGameResultStruct& result) override {
+        showResult(std::optional<ZolviGameResultStruct>(result));
+    }
+    void UpdateResultScreen(const std::string& killMessage) override;
+    void setSyncResultText(const std::string& text) override;
+    // Replies to a gem purchase of a spell or a saved-character slot.
+    void StopBuySpellAnimation(const std::string& message) override;
+    void StopBuySaveCharSlotAnimation(const std::string& message) override;
+
+    // Passed on to the battle screen as they come.
+    void updatePlayerImages(const PlayerAvatarData& data) override;
+    void ChatMessageReceived(const Jid& from, const std::string& text) override;
+    void OnRematchReceived() override;
+    void hideRematchReceived() override;
+    void showTutorialWelcome(TutorialEventStruct step) override;
+    void showTutorialAim(TutorialEventStruct step) override;
+    void showTutorialOpenCards(TutorialEventStruct step) override;
+    void showTutorialSelectCards(TutorialEventStruct step) override;
+    void showTutorialSpell(TutorialEventStruct step) override;
+    void showTutorialEnd(TutorialEventStruct step) override;
     void reloadGame();
     void selectAllBuildingObj();
     void deSelectBuildingObj();
@@ -98,10 +138,13 @@ public:
     // Reading.
     const LaneBattle& battle() const { return battle_; }
     GameState gameState() const { return battle_.gameState(); }
-    bool isGameReady() const { return battle_.gameState() != GameState::START; }
+    bool isGameReady() override { return battle_.gameState() != GameState::START; }
     std::int32_t arenaId() const { return arenaId_; }
     const std::string& arenaTexture() const { return arenaTexture_; }
     std::int32_t deployCounter() const { return tempcounter; }
+    // The element of my last character on the field: from the table's list,
+    // then from my deploys.
+    std::int32_t lastSpawnedElementId() const { return lastSpawnedElementId_; }
     // Where each unit or spell object was placed, by card id.
     const std::map<std::string, UnitView>& unitViews() const { return views_; }
     // How each unit is drawn, by card id (spells have none).
@@ -117,6 +160,17 @@ public:
         return specialCharacters_;
     }
     std::int32_t singleHealthDotValue() const { return singleHealthDotValue_; }
+    // The short flash where a character appeared: it goes 2.5 s after.
+    struct SpawnFlash {
+        std::string cardId;
+        float x = 0, z = 0;
+        std::int64_t untilMs = 0;  // on the battle's clock
+    };
+    const std::vector<SpawnFlash>& spawnFlashes() const { return spawnFlashes_; }
+
+    // The scene's two cameras, one for each camera angle; may stay null.
+    engine::GameObject* cameraObj_rotateAngle = nullptr;
+    engine::GameObject* cameraObj_zeroAngle = nullptr;
 
 private:
     // BattleObserver
@@ -130,6 +184,16 @@ private:
     void Upload(const CharacterDestroyedInfo& chunk) override;
 
     std::shared_ptr<ZolviDemoGame> game() const;
+    GamePlayUI* ui() const;
+    // Calls the battle screen when there is one.
+    template <class Call>
+    void OnScreen(Call&& call) const;
+    // A gem purchase's reply: my copy takes the model's gems; its text shows.
+    void PurchaseReplied(const std::string& message);
+    std::int64_t nowMs() const;
+    // A new unit or spell object: its sound and what the screen takes off.
+    void Deployed(const playerInfo* def, std::int32_t elementId, bool isSpell, bool isMine,
+                  SpellType spellType);
     bool isMe(const std::string& playerId) const;
     const Building* buildingById(std::int32_t id) const;
     BattleSetup setupFrom(const ZolviDemoGame& game) const;
@@ -162,11 +226,15 @@ private:
     std::int32_t arenaId_ = 0;
     std::string arenaTexture_;
     std::int32_t tempcounter = 0;
+    std::int32_t lastSpawnedElementId_ = 0;
     std::vector<SpecialCharacterCardStruct> specialCharacters_;
     std::int32_t singleHealthDotValue_ = 0;
     bool isResynRequired = false;
     bool rejoinAsked_ = false;
     bool isTournament = false;
+    std::vector<SpawnFlash> spawnFlashes_;
+    // Removes the subscriptions Enable made.
+    std::vector<std::function<void()>> unsubscribe_;
 };
 
 }  // namespace mavrel

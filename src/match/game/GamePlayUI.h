@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "records/GetPlayerInfoTaskData.h"
 #include "records/SpellType.h"
+#include "records/TutorialEventStruct.h"
 #include "records/ZolviGameResultStruct.h"
+#include "xmpp/Jid.h"
 
 namespace mavrel {
 
@@ -56,6 +59,25 @@ public:
     virtual void showResultUI(const ZolviGameResultStruct& result, std::int32_t myWins,
                               std::int32_t opponentWins) = 0;
     virtual void updateRematchBtn() = 0;
+
+    // What the battle passes on as it comes: purchase replies, the rematch
+    // request, pictures, table chat, a pending spell's countdown (the share
+    // of its wait still to run), the tutorial's steps and a change of the
+    // player's own data. A screen overrides what it shows.
+    virtual void stopBuySpellAnimation(const std::string& /*message*/) {}
+    virtual void stopBuySaveCharSlotAnimation(const std::string& /*message*/) {}
+    virtual void OnRematchReceived() {}
+    virtual void HideRematchReveiced() {}
+    virtual void updateUserImage(const PlayerAvatarData& /*data*/) {}
+    virtual void onChatReceived(const Jid& /*player*/, const std::string& /*message*/) {}
+    virtual void updateDeployTimer(float /*fraction*/, const std::string& /*cardId*/) {}
+    virtual void showTutorialWelcome(TutorialEventStruct /*step*/) {}
+    virtual void showTutorialAim(TutorialEventStruct /*step*/) {}
+    virtual void showTutorialOpenCards(TutorialEventStruct /*step*/) {}
+    virtual void showTutorialSelectCards(TutorialEventStruct /*step*/) {}
+    virtual void showTutorialSpellLearn(TutorialEventStruct /*step*/) {}
+    virtual void showTutorialEnd(TutorialEventStruct /*step*/) {}
+    virtual void updateCurrentUserInfo() {}
 };
 
 // What the battle controller asks of the shell: notices, dialogs, the main
