@@ -152,6 +152,9 @@ void CharacterdetailUi::resetUpdateButton(int current, int target) {
 }
 
 void CharacterdetailUi::updatelayOut(int id) {
+    // Another card's update (a chest, another screen) leaves this card's bar.
+    if (id != Id)
+        return;
     const CharacterUIManager& catalogue = CharacterUIManager::Instance();
     const int current = catalogue.GetCharacterCurrentXP(id);
     const int target = catalogue.GetCharacterTargetXP(id);
