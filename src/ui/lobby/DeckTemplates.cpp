@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "ui/lobby/CardCollection.h"
 #include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardDeckPanel.h"
@@ -17,6 +18,7 @@
 #include "ui/lobby/CharacterUpgradeAnimation.h"
 #include "ui/lobby/CharacterdetailUi.h"
 #include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/DeckTutorialController.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/SpellElement.h"
 #include "ui/lobby/SpellPanel.h"
@@ -344,6 +346,88 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
     }
     panel.deviderSpell = &ImageAt(holder, "DeviderSpell").Object();
     return panel;
+}
+
+namespace {
+
+// The overlays both tutorials share, bound to the controller's handlers.
+void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links) {
+    engine::GameObject& root = tour.Object();
+    auto& message = Make(root, "SadhuMessage", false);
+    tour.sadhuMessageParent = &message;
+    tour.SadhuMessageText = &TextAt(message, "MessageText");
+    tour.CharacterImage = &ImageAt(message, "CharacterImage");
+    tour.okBtn = &ButtonAt(message, "OkBtn", "OK", [&tour] { tour.OnOkBtnClicked(); });
+    tour.ContinuePlayingbtn = &ButtonAt(message, "ContinuePlayingBtn", "Continue Playing",
+                                        [&tour] { tour.OnContinuePlayingBtnClicked(); });
+    auto& deck = ButtonAt(root, "DeckClickHint", "", [&tour] { tour.onDeckBtnClicked(); });
+    IdleTween<engine::TweenPosition>(deck);
+    deck.SetActive(false);
+    tour.deckClickParentObj = &deck;
+    auto& hand = ButtonAt(root, "TrailBtnClickHint", "", [&tour] { tour.onTrailBtnClicked(); });
+    IdleTween<engine::TweenPosition>(hand);
+    tour.trailBtnClickText = &TextAt(hand, "Text");
+    hand.SetActive(false);
+    tour.trailBtnClickParent = &hand;
+    tour.deckBtn = links.deckBtn;
+    tour.deckBtnToggle = links.deckBtnToggle;
+    tour.deckPanel = links.deckPanel;
+    tour.deckScreen = links.deckScreen;
+    if (links.deckScreen != nullptr) {
+        for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+            if (CardElementScript* tile = links.deckScreen->defaultTiles[i].Get())
+                tour.handButtons[i] = tile->Object().FindChild("HandButton");
+        }
+    }
+}
+
+template <class F>
+engine::GameObject& HintAt(engine::GameObject& root, const char* name, F onClick) {
+    auto& hint = ButtonAt(root, name, "", std::move(onClick));
+    IdleTween<engine::TweenPosition>(hint);
+    hint.SetActive(false);
+    return hint;
+}
+
+}  // namespace
+
+DeckTutorialController& BuildDeckTutorial(engine::GameObject& parent,
+                                          const DeckTutorialLinks& links) {
+    auto& root = Make(parent, "DeckTutorialController", false);
+    auto& tour = root.AddComponent<DeckTutorialController>();
+    BuildTutorialCommon(tour, links);
+    CardDeckDetail* popup = links.host ? links.host->cardDeckDetail.Get() : nullptr;
+    tour.changeBtn = popup ? popup->changeButton.Get() : nullptr;
+    tour.changeBtnClickParent = &HintAt(root, "ChangeBtnClickHint", [&tour, popup] {
+        if (popup != nullptr)
+            popup->onChangeButtonClick(popup->ChangeButtonText());
+        tour.OnChangeBtnClicked();
+    });
+    tour.makeDefaultCardParent =
+        &HintAt(root, "MakeDefaultCardHint", [&tour] { tour.OnDefaultCardSelected(); });
+    return tour;
+}
+
+DeckCharUpgradeTutorialController& BuildDeckUpgradeTutorial(engine::GameObject& parent,
+                                                            const DeckTutorialLinks& links) {
+    auto& root = Make(parent, "DeckCharUpgradeTutorialController", false);
+    auto& tour = root.AddComponent<DeckCharUpgradeTutorialController>();
+    BuildTutorialCommon(tour, links);
+    CardDeckDetail* popup = links.host ? links.host->cardDeckDetail.Get() : nullptr;
+    CharacterdetailUi* detail = links.host ? links.host->characterDetailUiScript.Get() : nullptr;
+    tour.infoBtn = popup ? popup->infoButton.Get() : nullptr;
+    tour.upgradeBtn = detail && detail->upgradeButton ? &detail->upgradeButton->Object() : nullptr;
+    tour.infoBtnClickParent = &HintAt(root, "InfoBtnClickHint", [&tour, popup] {
+        if (popup != nullptr)
+            popup->onInfoButtonClick();
+        tour.OnInfoBtnClicked();
+    });
+    tour.upgradeCardParent = &HintAt(root, "UpgradeCardHint", [&tour, detail] {
+        if (detail != nullptr)
+            detail->OnUpgradeButtonclick();
+        tour.OnUpgradeBtnClicked();
+    });
+    return tour;
 }
 
 void BuildDeckPopups(SubScreenPopUps& host) {

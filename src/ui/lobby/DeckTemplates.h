@@ -2,7 +2,8 @@
 
 namespace mavrel::engine {
 class GameObject;
-}
+class Toggle;
+}  // namespace mavrel::engine
 
 namespace mavrel {
 
@@ -12,6 +13,8 @@ class CardDeckDetail;
 class CardDeckPanel;
 class CardElementScript;
 class CharacterdetailUi;
+class DeckCharUpgradeTutorialController;
+class DeckTutorialController;
 class SpellElement;
 class SpellPanel;
 class SubScreenPopUps;
@@ -37,6 +40,22 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
 // grids, the divider and the count label.
 SpellElement& BuildSpellTile(engine::GameObject& parent);
 SpellPanel& BuildSpellPanel(engine::GameObject& parent);
+// What the deck tutorials point at: the main menu's deck button, toggle and
+// panel object, the deck screen and the popup host with the deck popups.
+struct DeckTutorialLinks {
+    engine::GameObject* deckBtn = nullptr;
+    engine::Toggle* deckBtnToggle = nullptr;
+    engine::GameObject* deckPanel = nullptr;
+    CardDeckPanel* deckScreen = nullptr;
+    SubScreenPopUps* host = nullptr;
+};
+// The change and upgrade tutorials ("DeckTutorialController",
+// "DeckCharUpgradeTutorialController"), built inactive; a hint's button
+// presses the control it points at and then advances the tour.
+DeckTutorialController& BuildDeckTutorial(engine::GameObject& parent,
+                                          const DeckTutorialLinks& links);
+DeckCharUpgradeTutorialController& BuildDeckUpgradeTutorial(engine::GameObject& parent,
+                                                            const DeckTutorialLinks& links);
 // Both popups as children of the popup host, which then opens them.
 void BuildDeckPopups(SubScreenPopUps& host);
 
