@@ -15,6 +15,7 @@
 #include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardDeckPanel.h"
 #include "ui/lobby/CardElementScript.h"
+#include "ui/lobby/CharacterElementScript.h"
 #include "ui/lobby/CharacterUpgradeAnimation.h"
 #include "ui/lobby/CharacterdetailUi.h"
 #include "ui/lobby/DeckPlaces.h"
@@ -169,6 +170,14 @@ CardDeckPanel& BuildCardDeckPanel(engine::GameObject& parent) {
     }
     panel.cardCollection = &BuildCardCollection(content);
     return panel;
+}
+
+characterElementScript& BuildCharacterElement(engine::GameObject& parent) {
+    auto& root = Make(parent, "CharacterElement");
+    auto& element = root.AddComponent<characterElementScript>();
+    element.cardimage = &root.AddComponent<engine::Image>();
+    root.AddComponent<engine::Button>().onClick.Add([&element] { element.onCharacterClick(); });
+    return element;
 }
 
 CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {

@@ -15,6 +15,7 @@ class CardElementScript;
 class CharacterdetailUi;
 class DeckCharUpgradeTutorialController;
 class DeckTutorialController;
+class characterElementScript;
 class SpellElement;
 class SpellPanel;
 class SubScreenPopUps;
@@ -31,6 +32,8 @@ CardCollection& BuildCardCollection(engine::GameObject& parent);
 // The deck screen ("CardDeckPanel"): the six default tiles, the amrit line
 // and the collection inside a scroll content.
 CardDeckPanel& BuildCardDeckPanel(engine::GameObject& parent);
+// The arena screen's small card picture ("CharacterElement").
+characterElementScript& BuildCharacterElement(engine::GameObject& parent);
 // The character detail ("CharacterDetailUi") with its upgrade animation.
 CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent);
 // The card-class popup ("CardDeckDetail"); its Info/Upgrade button shows
