@@ -193,19 +193,20 @@ int CharacterUIManager::GetUnlockArena(int id) const {
     return Field(id, 1, [](auto& r) { return r.unlockArena; });
 }
 std::string CharacterUIManager::GetCharacterLockedState(int id) const {
-    return Field(id, std::string(), [](auto& r) -> std::string {
-        switch (r.m_lockState) {
-            case CharacterLockState::none:
-                return "none";
-            case CharacterLockState::locked:
-                return "locked";
-            case CharacterLockState::unlocked:
-                return "unlocked";
-            case CharacterLockState::comingsoon:
-                return "comingsoon";
-        }
-        return "";
-    });
+    return Field(id, std::string(), [](auto& r) { return LockStateName(r); });
+}
+std::string CharacterUIManager::LockStateName(const ZolviGameCharacterDetailsStruct& r) {
+    switch (r.m_lockState) {
+        case CharacterLockState::none:
+            return "none";
+        case CharacterLockState::locked:
+            return "locked";
+        case CharacterLockState::unlocked:
+            return "unlocked";
+        case CharacterLockState::comingsoon:
+            return "comingsoon";
+    }
+    return "";
 }
 std::shared_ptr<engine::Sprite> CharacterUIManager::GetCharacterImage(int id) const {
     CharacterRecord r = map_.Find(id);

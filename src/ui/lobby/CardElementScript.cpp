@@ -72,34 +72,8 @@ void CardElementScript::setXpText(int current, int target) {
 }
 
 void CardElementScript::setStateUI() {
-    if (lockedState == "locked") {
-        SetGrey(Object(), true);
-        if (engine::GameObject* button = defaultButton ? &defaultButton->Object() : nullptr)
-            SetGrey(*button, true);
-        const int arena = PlayerArena();
-        if (lockedImg && arena < unlockArena) {
-            if (bottomInfo)
-                bottomInfo->SetActive(false);
-            lockedImg->SetActive(true);
-            if (engine::Label* label = ChildLabel(lockedImg->FindChild("UnlockArena")))
-                label->text = "Arena " + std::to_string(unlockArena);
-        } else if (notFoundImg && arena >= unlockArena) {
-            if (bottomInfo)
-                bottomInfo->SetActive(false);
-            notFoundImg->SetActive(true);
-        }
-        return;
-    }
-    SetGrey(Object(), false);
-    if (engine::GameObject* button = defaultButton ? &defaultButton->Object() : nullptr)
-        SetGrey(*button, false);
-    if (lockedImg) {
-        lockedImg->SetActive(false);
-        if (notFoundImg)
-            notFoundImg->SetActive(false);
-        if (bottomInfo)
-            bottomInfo->SetActive(true);
-    }
+    ApplyLockLook({&Object(), lockedImg.Get(), notFoundImg.Get(), bottomInfo.Get()},
+                  lockedState == "locked", unlockArena);
 }
 
 void CardElementScript::resetInfoButton() {

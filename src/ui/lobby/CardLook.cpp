@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "ui/lobby/DeckPlaces.h"
 
 namespace mavrel {
 
@@ -85,6 +86,29 @@ void SetGrey(engine::GameObject& root, bool grey) {
 
 bool IsGrey(const engine::Image& image) {
     return image.material != nullptr && image.material->name == MainApplication::kGreyScaleMaterial;
+}
+
+void ApplyLockLook(const LockParts& parts, bool locked, int unlockArena) {
+    if (parts.root != nullptr)
+        SetGrey(*parts.root, locked);
+    for (engine::GameObject* part : {parts.lockedImg, parts.notFoundImg, parts.bottomInfo}) {
+        if (part != nullptr)
+            part->SetActive(false);
+    }
+    if (!locked) {
+        if (parts.bottomInfo != nullptr)
+            parts.bottomInfo->SetActive(true);
+        return;
+    }
+    const int arena = PlayerArena();
+    if (parts.lockedImg != nullptr && arena < unlockArena) {
+        parts.lockedImg->SetActive(true);
+        engine::GameObject* text = parts.lockedImg->FindChild("UnlockArena");
+        if (auto* label = text ? text->GetComponent<engine::Label>() : nullptr)
+            label->text = "Arena " + std::to_string(unlockArena);
+    } else if (parts.notFoundImg != nullptr) {
+        parts.notFoundImg->SetActive(true);
+    }
 }
 
 void SetButtonFace(engine::GameObject* button, std::shared_ptr<engine::Sprite> sprite,

@@ -44,6 +44,18 @@ void SetGrey(engine::GameObject& root, bool grey);
 // The grey material of the application's resources (may be absent).
 bool IsGrey(const engine::Image& image);
 
+// The lock look of a card picture: a locked card is grey and shows where it
+// is found ("Arena " + its arena while the player's arena is below it, else
+// the not-found look) in place of its bottom info; any other card shows its
+// bottom info with the XP bar.
+struct LockParts {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* lockedImg = nullptr;  // with its "UnlockArena" label
+    engine::GameObject* notFoundImg = nullptr;
+    engine::GameObject* bottomInfo = nullptr;
+};
+void ApplyLockLook(const LockParts& parts, bool locked, int unlockArena);
+
 // A button object with an image and a child "Label": its face and text.
 void SetButtonFace(engine::GameObject* button, std::shared_ptr<engine::Sprite> sprite,
                    const std::string& text);

@@ -76,18 +76,10 @@ XpBar BuildXpBar(engine::GameObject& parent) {
     return bar;
 }
 
-}  // namespace
-
-CardElementScript& BuildCardTile(engine::GameObject& parent) {
-    auto& root = Make(parent, "cardDeck");
-    root.GetTransform().rectSize = {150, 200};
-    root.AddComponent<engine::Image>();
-    IdleTween<engine::TweenScale>(root);  // the change mode's wiggle
-    auto& tile = root.AddComponent<CardElementScript>();
-    root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
-    tile.cardImg = &ImageAt(root, "CardImg");
-    tile.borderImg = &ImageAt(root, "BorderImg");
-    tile.amritText = &TextAt(root, "AmritText");
+// The level badge, the bottom info with the XP bar and the two lock looks
+// that card and spell tiles share.
+template <class Tile>
+void BuildCardFooter(engine::GameObject& root, Tile& tile) {
     auto& badge = Make(root, "LevelBadge");
     badge.AddComponent<engine::Image>();
     tile.levelText = &TextAt(badge, "LevelText");
@@ -100,6 +92,21 @@ CardElementScript& BuildCardTile(engine::GameObject& parent) {
     TextAt(locked, "UnlockArena");
     tile.lockedImg = &locked;
     tile.notFoundImg = &ImageAt(root, "NotFoundImg", false).Object();
+}
+
+}  // namespace
+
+CardElementScript& BuildCardTile(engine::GameObject& parent) {
+    auto& root = Make(parent, "cardDeck");
+    root.GetTransform().rectSize = {150, 200};
+    root.AddComponent<engine::Image>();
+    IdleTween<engine::TweenScale>(root);  // the change mode's wiggle
+    auto& tile = root.AddComponent<CardElementScript>();
+    root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
+    tile.cardImg = &ImageAt(root, "CardImg");
+    tile.borderImg = &ImageAt(root, "BorderImg");
+    tile.amritText = &TextAt(root, "AmritText");
+    BuildCardFooter(root, tile);
     auto& info = Make(root, "InfoDetail", false);
     tile.infoDetail = &info;
     ButtonAt(info, "InfoButton", "Info", [&tile] { tile.onInfoButtonClick(); });
@@ -318,18 +325,7 @@ SpellElement& BuildSpellTile(engine::GameObject& parent) {
     tile.cardimage = &ImageAt(root, "CardImage");
     tile.borderImg = &ImageAt(root, "BorderImg");
     tile.spellNameText = &TextAt(root, "SpellNameText");
-    auto& badge = Make(root, "LevelBadge");
-    badge.AddComponent<engine::Image>();
-    tile.levelText = &TextAt(badge, "LevelText");
-    auto& bottom = Make(root, "BottomInfo");
-    tile.bottomInfo = &bottom;
-    tile.xpSlider = BuildXpBar(bottom);
-    tile.barRatioText = &TextAt(bottom, "BarRatioText");
-    auto& locked = Make(root, "LockedImg", false);
-    locked.AddComponent<engine::Image>();
-    TextAt(locked, "UnlockArena");
-    tile.lockedImg = &locked;
-    tile.notFoundImg = &ImageAt(root, "NotFoundImg", false).Object();
+    BuildCardFooter(root, tile);
     return tile;
 }
 

@@ -76,25 +76,22 @@ void DeckTutorialBase::setNextEvent() {
 }
 
 void DeckTutorialBase::showOkMessage(const std::string& text) {
-    if (SadhuMessageText)
-        SadhuMessageText->text = text;
-    if (sadhuMessageParent)
-        sadhuMessageParent->SetActive(true);
-    if (okBtn)
-        okBtn->SetActive(true);
-    if (ContinuePlayingbtn)
-        ContinuePlayingbtn->SetActive(false);
+    ShowMessage(text, true);
 }
 
 void DeckTutorialBase::showContinuePlaying(const std::string& text) {
+    ShowMessage(text, false);
+}
+
+void DeckTutorialBase::ShowMessage(const std::string& text, bool withOk) {
     if (SadhuMessageText)
         SadhuMessageText->text = text;
     if (sadhuMessageParent)
         sadhuMessageParent->SetActive(true);
     if (okBtn)
-        okBtn->SetActive(false);
+        okBtn->SetActive(withOk);
     if (ContinuePlayingbtn)
-        ContinuePlayingbtn->SetActive(true);
+        ContinuePlayingbtn->SetActive(!withOk);
 }
 
 void DeckTutorialBase::onDeckBtnClicked() {

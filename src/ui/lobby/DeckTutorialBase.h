@@ -97,6 +97,8 @@ protected:
     virtual void KeepHintsOnControls() = 0;
 
 private:
+    void ShowMessage(const std::string& text, bool withOk);
+
     CatalogueListener listener_;
 };
 

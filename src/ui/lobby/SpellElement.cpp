@@ -12,20 +12,6 @@
 namespace mavrel {
 
 namespace {
-std::string LockName(CharacterLockState state) {
-    switch (state) {
-        case CharacterLockState::none:
-            return "none";
-        case CharacterLockState::locked:
-            return "locked";
-        case CharacterLockState::unlocked:
-            return "unlocked";
-        case CharacterLockState::comingsoon:
-            return "comingsoon";
-    }
-    return "";
-}
-
 // A refresh closes the host only over this spell's own detail: a popup that
 // another screen opened stays.
 void CloseOwnDetail(int spellId) {
@@ -45,7 +31,7 @@ void SpellElement::SetElementData(const ZolviGameCharacterDetailsStruct& entry) 
     level = entry.m_level;
     upgradeGems = entry.m_upgradevalue;
     currentXp = entry.m_currentXP;
-    lockedState = LockName(entry.m_lockState);
+    lockedState = CharacterUIManager::LockStateName(entry);
     type = entry.m_type;
     characterId = entry.m_charID;
     UpdateUI(entry);
@@ -76,28 +62,14 @@ void SpellElement::setXpText(int, int target) {
 }
 
 void SpellElement::setStateUI(const std::string&) {
-    const bool locked = lockedState == "locked";
-    SetGrey(Object(), locked);
-    deactivateBottomInfo();
-    if (!locked) {
-        if (bottomInfo)
-            bottomInfo->SetActive(true);
-        return;
-    }
-    const int arena = PlayerArena();
-    if (lockedImg && arena < unlockArena) {
-        lockedImg->SetActive(true);
-        if (engine::GameObject* text = lockedImg->FindChild("UnlockArena")) {
-            if (auto* label = text->GetComponent<engine::Label>())
-                label->text = "Arena " + std::to_string(unlockArena);
-        }
-    } else if (notFoundImg) {
-        notFoundImg->SetActive(true);
-    }
+    ApplyLockLook({&Object(), lockedImg.Get(), notFoundImg.Get(), bottomInfo.Get()},
+                  lockedState == "locked", unlockArena);
 }
 
 void SpellElement::setLockState(CharacterLockState state) {
-    lockedState = LockName(state);
+    ZolviGameCharacterDetailsStruct entry;
+    entry.m_lockState = state;
+    lockedState = CharacterUIManager::LockStateName(entry);
     setStateUI();
 }
 
