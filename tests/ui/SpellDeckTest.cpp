@@ -1,5 +1,8 @@
 #include "DeckFixture.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/lobby/CharacterdetailUi.h"
 #include "ui/lobby/SpellElement.h"
@@ -132,6 +135,19 @@ TEST_F(SpellDeckTest, ALockedSpellShowsItsArenaOrTheNotFoundLook) {
     EXPECT_TRUE(b.notFoundImg->ActiveSelf());
     EXPECT_TRUE(IsGrey(*a.cardimage));
     EXPECT_TRUE(IsGrey(*b.cardimage));
+}
+
+TEST_F(SpellDeckTest, ABorderPictureIsShownWholeAroundItsCentre) {
+    kit.engine.GetResources().AddTexture("DeckBorder/epic",
+                                         std::make_shared<engine::Texture>(64, 32));
+    auto& tile = BuildSpellTile(*lobby);
+    tile.SetImage(*tile.borderImg, "epic");
+    ASSERT_NE(tile.borderImg->sprite, nullptr);
+    EXPECT_EQ(tile.borderImg->sprite->rect, (engine::Rect{0, 0, 64, 32}));
+    EXPECT_EQ(tile.borderImg->sprite->pivot, (engine::Vector2{0.5f, 0.5f}));
+    // No such picture: the image keeps what it had.
+    tile.SetImage(*tile.borderImg, "missing");
+    EXPECT_EQ(tile.borderImg->sprite->rect.width, 64);
 }
 
 }  // namespace

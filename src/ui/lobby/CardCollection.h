@@ -32,6 +32,7 @@ public:
     void deactivateInfo();
     void setChangeDefalutCharAnimation(bool on);
     void updateCharElement(int id);
+    void updatelayOut(int id) { updateCharElement(id); }
     // The shown tiles in grid order.
     std::vector<CardElementScript*> ShownTiles() const;
 

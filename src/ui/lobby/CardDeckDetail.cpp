@@ -19,7 +19,7 @@ void CardDeckDetail::OnStart() {
 }
 
 void CardDeckDetail::OnEnable() {
-    listener_.Subscribe([this](int) { setAmritText(); }, [this](int) { setpanelData(Id); });
+    listener_.Subscribe([this](int) { setAmritText(); }, [this](int id) { updatelayOut(id); });
     Initialize();
 }
 

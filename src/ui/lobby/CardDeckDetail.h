@@ -63,6 +63,9 @@ public:
     void changeDefaultCard(int id);
     void onCloseButtonClick();
     void deactivateInfo();
+    // Redraws for the card it was opened for, whichever card changed.
+    void updatelayOut(int) { setpanelData(Id); }
+    void updateDeckElement(int) { setpanelData(Id); }
 
     // The labels of the two buttons as shown.
     std::string ChangeButtonText() const;

@@ -1,7 +1,9 @@
 #include "ui/lobby/SpellElement.h"
 
 #include "core/characters/CharacterUIManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Track.h"
@@ -95,6 +97,15 @@ void SpellElement::deactivateBottomInfo() {
         if (object != nullptr)
             object->SetActive(false);
     }
+}
+
+void SpellElement::SetImage(engine::Image& image, const std::string& name) {
+    auto texture = GetEngine().GetResources().GetTexture("DeckBorder/" + name);
+    if (!texture)
+        return;
+    const engine::Rect whole{0, 0, static_cast<float>(texture->Width()),
+                             static_cast<float>(texture->Height())};
+    image.sprite = engine::Sprite::Create(std::move(texture), whole, {0.5f, 0.5f});
 }
 
 }  // namespace mavrel

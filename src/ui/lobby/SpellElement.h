@@ -52,6 +52,9 @@ public:
     float getPosY();
     int getCharId() const { return characterId; }
     void deactivateBottomInfo();
+    // Shows the border picture "DeckBorder/" + name of the application's
+    // resources, whole, pivot at the centre; nothing when there is none.
+    void SetImage(engine::Image& image, const std::string& name);
 };
 
 }  // namespace mavrel

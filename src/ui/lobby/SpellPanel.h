@@ -43,6 +43,7 @@ public:
     void ResizeLayout();
     static int getRowCount(int count, const engine::GridLayout& grid);
     void createlayOutGrp();
+    void createlayOut() { createlayOutGrp(); }
     void updatelayOut(int id) { updateDeckElement(id); }
     void updateDeckElement(int id);
     void updateCharState();
