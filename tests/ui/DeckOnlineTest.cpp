@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,17 +153,31 @@ TEST_F(DeckOnlineTest, ARefusedUpgradeKeepsTheCardAsItWas) {
     }
 }
 
-TEST_F(DeckOnlineTest, AJoinSendsTheDeckAsTheCatalogueHoldsIt) {
+TEST_F(DeckOnlineTest, TableRequestsSendTheDeckAsTheCatalogueHoldsItThen) {
     // The server's Knight (101) is the Pair default until 7 takes its place.
-    PairTile(7).onDefaultButtonClick();
-    app.joinTable("", false);
-    ASSERT_TRUE(
-        h.StepUntil([&] { return !Sent(peer.server, "prux:iq:jointable", "deck_ele").empty(); }));
-    EXPECT_EQ(Sent(peer.server, "prux:iq:jointable", "deck_ele"),
-              (std::vector<std::string>{"7,8"}));
-    EXPECT_EQ(AppSettings::Instance().DeckCharacters().substr(
-                  AppSettings::Instance().DeckCharacters().find("deckis_")),
-              "deckis_7,8");
+    struct Case {
+        const char* name;
+        int newDefault;  // 0: no change first
+        std::function<void()> request;
+        const char* ns;
+        const char* deck;
+    };
+    const Case cases[] = {
+        {"private table before a change", 0, [&] { app.CreateZolviGamePrivateTable({}); },
+         "prux:iq:createtable", "101,8"},
+        {"public join after a change", 7, [&] { app.joinTable("", false); }, "prux:iq:jointable",
+         "7,8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.newDefault != 0)
+            PairTile(c.newDefault).onDefaultButtonClick();
+        c.request();
+        ASSERT_TRUE(h.StepUntil([&] { return !Sent(peer.server, c.ns, "deck_ele").empty(); }));
+        EXPECT_EQ(Sent(peer.server, c.ns, "deck_ele"), (std::vector<std::string>{c.deck}));
+    }
+    const std::string saved = AppSettings::Instance().DeckCharacters();
+    EXPECT_EQ(saved.substr(saved.find("deckis_")), "deckis_7,8");
 }
 
 }  // namespace
