@@ -31,7 +31,7 @@ public:
 class CardTapTest : public DeckFixture {
 protected:
     CardTapTest() {
-        for (const CardSpec& c : std::vector<CardSpec>{
+        for (const TestCard& c : std::vector<TestCard>{
                  {1, HandType::Pair, 2, true},
                  {2, HandType::Pair, 2},
                  {3, HandType::Pair, 2},

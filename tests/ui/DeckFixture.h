@@ -23,7 +23,7 @@
 namespace mavrel::deck_testing {
 
 // A card of the catalogue as a test writes it.
-struct CardSpec {
+struct TestCard {
     int id;
     HandType hand = HandType::Nothing;
     int amrit = 0;
@@ -34,7 +34,7 @@ struct CardSpec {
     ElementType kind = ElementType::character;
 };
 
-inline CharacterRecord Record(const CardSpec& c) {
+inline CharacterRecord Record(const TestCard& c) {
     auto r = std::make_shared<ZolviGameCharacterDetailsStruct>();
     r->m_charID = c.id;
     r->m_name = "Card" + std::to_string(c.id);
@@ -70,7 +70,7 @@ protected:
     }
     ~DeckFixture() override { AppSettings::Reset(); }
 
-    void Add(const CardSpec& card) {
+    void Add(const TestCard& card) {
         auto record = Record(card);
         catalogue->UpdateCharacterData(record);
         catalogue->createLists(*record);

@@ -10,9 +10,9 @@ protected:
     DeckRestoreTest() { kit.engine.GetResources().AddText("characterList", ""); }
 
     // Loads the server's list as the catalogue does at login.
-    void Load(const std::vector<CardSpec>& cards) {
+    void Load(const std::vector<TestCard>& cards) {
         std::vector<CharacterRecord> list;
-        for (const CardSpec& c : cards)
+        for (const TestCard& c : cards)
             list.push_back(Record(c));
         catalogue->SetCharacterDetails(list, "");
         for (int i = 0; i < 100 && !catalogue->IsAllDataReceived(); ++i)

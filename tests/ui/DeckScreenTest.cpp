@@ -14,7 +14,7 @@ namespace {
 
 // Defaults of every hand costing 6, 5, 4, 3, 2 and 1 (21 in all), with one
 // more card per hand whose cost the case sets.
-std::vector<CardSpec> FullDeck(int trailDefaultCost = 6) {
+std::vector<TestCard> FullDeck(int trailDefaultCost = 6) {
     return {
         {1, HandType::Trail, trailDefaultCost, true},
         {2, HandType::PureSequence, 5, true},
@@ -76,7 +76,7 @@ TEST_F(DeckScreenTest, TheBudgetAllowsAChangeOnlyWithinTheAllowance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         catalogue->clearAll();
-        for (CardSpec card : FullDeck(c.trailDefaultCost)) {
+        for (TestCard card : FullDeck(c.trailDefaultCost)) {
             if (card.id == 1)
                 card.isDefault = c.trailHasDefault;
             Add(card);
@@ -112,7 +112,7 @@ TEST_F(DeckScreenTest, TheAmritLineShowsWhatIsLeftOfTheAllowance) {
     };
     for (const Case& c : cases) {
         catalogue->clearAll();
-        for (const CardSpec& card : FullDeck(c.trailDefaultCost))
+        for (const TestCard& card : FullDeck(c.trailDefaultCost))
             Add(card);
         User().SetTotalAmritAllowed(c.allowance);
         auto& panel = Screen();
@@ -123,7 +123,7 @@ TEST_F(DeckScreenTest, TheAmritLineShowsWhatIsLeftOfTheAllowance) {
 }
 
 TEST_F(DeckScreenTest, AChangeMovesTheOldDefaultBackAndStoresTheDeck) {
-    for (const CardSpec& card : FullDeck())
+    for (const TestCard& card : FullDeck())
         Add(card);
     Add({7, HandType::Trail, 5});
     Add({8, HandType::Trail, 4});
@@ -141,7 +141,7 @@ TEST_F(DeckScreenTest, AChangeMovesTheOldDefaultBackAndStoresTheDeck) {
 }
 
 TEST_F(DeckScreenTest, ASectionKeepsItsHeightWhenACardLeavesIt) {
-    for (CardSpec card : FullDeck()) {
+    for (TestCard card : FullDeck()) {
         card.isDefault = card.id != 5;
         Add(card);
     }
@@ -162,7 +162,7 @@ TEST_F(DeckScreenTest, ASectionKeepsItsHeightWhenACardLeavesIt) {
 }
 
 TEST_F(DeckScreenTest, AHandWithoutADefaultShowsAllItsCardsAndKeepsItsTile) {
-    for (CardSpec card : FullDeck()) {
+    for (TestCard card : FullDeck()) {
         card.isDefault = card.id != 3;
         Add(card);
     }
@@ -246,7 +246,7 @@ TEST_F(DeckScreenTest, TheBarAndTheBubbleButtonFollowTheXp) {
 }
 
 TEST_F(DeckScreenTest, TheCardClassPopupChangesTheDefaultInChangeMode) {
-    for (const CardSpec& card : FullDeck())
+    for (const TestCard& card : FullDeck())
         Add(card);
     Add({7, HandType::Trail, 6, false, 10, 10});
     Add({8, HandType::Trail, 9});

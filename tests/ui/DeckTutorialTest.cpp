@@ -38,7 +38,7 @@ const std::string kContinue =
 class DeckTutorialTest : public DeckFixture {
 protected:
     DeckTutorialTest() {
-        for (const CardSpec& c : std::vector<CardSpec>{{1, HandType::Trail, 6, true},
+        for (const TestCard& c : std::vector<TestCard>{{1, HandType::Trail, 6, true},
                                                        {2, HandType::PureSequence, 5, true},
                                                        {3, HandType::PureSequence, 4},
                                                        {4, HandType::HighCard, 1, true},

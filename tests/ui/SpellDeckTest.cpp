@@ -15,7 +15,7 @@ namespace {
 
 using L = CharacterLockState;
 
-CardSpec Spell(int id, L lock, int xp = 0, int target = 10) {
+TestCard Spell(int id, L lock, int xp = 0, int target = 10) {
     return {id, HandType::Nothing, 0, false, xp, target, lock, ElementType::spell};
 }
 
