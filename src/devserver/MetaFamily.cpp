@@ -53,6 +53,37 @@ const ReceiptRefusal* RefusalOf(const MetaFixture& f, const XmlElement& iq) {
     return nullptr;
 }
 
+constexpr std::string_view kUpgrade = "prux:iq:update:character";
+
+// The card an upgrade request names; "" for other requests.
+std::string UpgradedCard(const MetaFixture& f, const XmlElement& iq) {
+    if (f.ns != kUpgrade)
+        return "";
+    const XmlElement* query = iq.FirstWithNamespace(kUpgrade);
+    const XmlElement* id =
+        query != nullptr ? query->FirstNamed(QName(true, kUpgrade, "id")) : nullptr;
+    return id != nullptr ? id->BodyText() : "";
+}
+
+const UpgradeRefusal* UpgradeRefusalOf(const std::string& card) {
+    for (const UpgradeRefusal& r : UpgradeRefusalFixtures()) {
+        if (!card.empty() && card == r.cardId)
+            return &r;
+    }
+    return nullptr;
+}
+
+// The sample upgrade answers for the card the request names.
+void NameUpgradedCard(XmlElement& reply, const std::string& card) {
+    XmlElement* query = reply.FirstNamed(QName(true, kUpgrade, "query"));
+    XmlElement* character =
+        query != nullptr ? query->FirstNamed(QName(true, kUpgrade, "character")) : nullptr;
+    XmlElement* id =
+        character != nullptr ? character->FirstNamed(QName(true, kUpgrade, "id")) : nullptr;
+    if (id != nullptr && !card.empty())
+        id->SetBodyText(card);
+}
+
 const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) {
     auto it = std::find_if(list.begin(), list.end(), [ns](const auto& f) { return f.ns == ns; });
     return it != list.end() ? &*it : nullptr;
@@ -73,9 +104,24 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
                 reply->AddElement(std::move(error));
                 return reply;
             }
+            const std::string card = UpgradedCard(f, iq);
+            if (const UpgradeRefusal* refused = UpgradeRefusalOf(card)) {
+                reply->AddAttr(XmppConstants::QN_TYPE, "error");
+                if (refused->buyGems) {
+                    if (auto query = Parsed("<query xmlns=\"" + std::string(kUpgrade) +
+                                            "\"><buygems/></query>"))
+                        reply->AddElement(std::move(query));
+                }
+                // The game's own error element, as the meta-game requests read it.
+                auto error = std::make_unique<XmlElement>(QName(true, kUpgrade, "error"));
+                error->SetBodyText(std::string(refused->text));
+                reply->AddElement(std::move(error));
+                return reply;
+            }
             reply->AddAttr(XmppConstants::QN_TYPE, "result");
             if (auto query = Parsed(QueryText(f)))
                 reply->AddElement(std::move(query));
+            NameUpgradedCard(*reply, card);
             if (ChangesWallet(f.ns)) {
                 // Written after the reply: the push goes out through the
                 // server's queue, the reply at once.

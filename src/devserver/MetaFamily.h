@@ -11,7 +11,8 @@ namespace mavrel {
 // (chests, catalogue, purchases, upgrade, videos, receipts, tournaments,
 // achievements, arenas, theme and dealer stores) with its sample reply from
 // the fixtures, and after a purchase or a receipt it pushes the player's new
-// wallet; it refuses the receipts its fixtures list with their error code.
+// wallet; an upgrade's sample answer names the card asked for; it refuses
+// the receipts and the card upgrades its fixtures list with their error.
 // Replies and pushes come from the game component's address.
 class MetaFamily {
 public:

@@ -58,6 +58,28 @@ struct LoadingFlagGuard {
     }
 };
 
+// A saved deck keeps at most one default per hand, the first it lists: a
+// string with two of one hand would make both defaults and break the budget.
+std::vector<int> OneDefaultPerHand(const std::vector<int>& deck,
+                                   const std::vector<CharacterRecord>& list) {
+    std::vector<int> kept;
+    std::vector<HandType> taken;
+    for (int id : deck) {
+        auto found = std::find_if(list.begin(), list.end(), [id](const CharacterRecord& r) {
+            return r && r->m_charID == id;
+        });
+        if (found != list.end() && (*found)->elementType == ElementType::character &&
+            (*found)->m_combName != HandType::Nothing) {
+            const HandType hand = (*found)->m_combName;
+            if (std::find(taken.begin(), taken.end(), hand) != taken.end())
+                continue;
+            taken.push_back(hand);
+        }
+        kept.push_back(id);
+    }
+    return kept;
+}
+
 }  // namespace
 
 CharacterRecord CharacterMap::Find(int id) const {
@@ -171,19 +193,20 @@ int CharacterUIManager::GetUnlockArena(int id) const {
     return Field(id, 1, [](auto& r) { return r.unlockArena; });
 }
 std::string CharacterUIManager::GetCharacterLockedState(int id) const {
-    return Field(id, std::string(), [](auto& r) -> std::string {
-        switch (r.m_lockState) {
-            case CharacterLockState::none:
-                return "none";
-            case CharacterLockState::locked:
-                return "locked";
-            case CharacterLockState::unlocked:
-                return "unlocked";
-            case CharacterLockState::comingsoon:
-                return "comingsoon";
-        }
-        return "";
-    });
+    return Field(id, std::string(), [](auto& r) { return LockStateName(r); });
+}
+std::string CharacterUIManager::LockStateName(const ZolviGameCharacterDetailsStruct& r) {
+    switch (r.m_lockState) {
+        case CharacterLockState::none:
+            return "none";
+        case CharacterLockState::locked:
+            return "locked";
+        case CharacterLockState::unlocked:
+            return "unlocked";
+        case CharacterLockState::comingsoon:
+            return "comingsoon";
+    }
+    return "";
 }
 std::shared_ptr<engine::Sprite> CharacterUIManager::GetCharacterImage(int id) const {
     CharacterRecord r = map_.Find(id);
@@ -486,7 +509,9 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
     resources.UnloadUnusedAssets();
     loadCounter_ = 0;
 
-    const std::optional<std::vector<int>> deck = SavedDeck();
+    std::optional<std::vector<int>> deck = SavedDeck();
+    if (deck)
+        deck = OneDefaultPerHand(*deck, list);
     const auto fallback = AppShell::DefaultImage();
 
     for (const CharacterRecord& record : list) {

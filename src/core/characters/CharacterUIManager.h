@@ -99,6 +99,8 @@ public:
     HandType GetCombName(int id) const;
     int GetUnlockArena(int id) const;
     std::string GetCharacterLockedState(int id) const;
+    // "none", "locked", "unlocked" or "comingsoon".
+    static std::string LockStateName(const ZolviGameCharacterDetailsStruct& record);
     std::shared_ptr<engine::Sprite> GetCharacterImage(int id) const;
     std::shared_ptr<const CharacterModel> getCharacterModel(int id) const;
     std::string getModelName(int id) const;

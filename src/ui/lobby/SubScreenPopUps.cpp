@@ -4,6 +4,8 @@
 #include "core/media/AudioManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "ui/lobby/CardDeckDetail.h"
+#include "ui/lobby/CharacterdetailUi.h"
 
 namespace mavrel {
 
@@ -38,6 +40,22 @@ void SubScreenPopUps::showWinningChestDialogInfo() {
     Open(winningChestInfoDialog, true);
     if (auto* audio = AudioManager::getInstance())
         audio->playChestOpenDialog();
+}
+
+void SubScreenPopUps::ShowCharacterDetailDialog(int characterId, bool fromArena) {
+    CardDeckDetail* popup = cardDeckDetail.Get();
+    if (popup == nullptr)
+        return;
+    popup->setCardId(characterId, fromArena);
+    Open(&popup->Object(), false);
+}
+
+void SubScreenPopUps::ShowCardDetailInfo(int characterId, bool fromArena) {
+    CharacterdetailUi* detail = characterDetailUiScript.Get();
+    if (detail == nullptr)
+        return;
+    detail->setCharacterDetailUi(characterId, fromArena);
+    Open(&detail->Object(), false);
 }
 
 void SubScreenPopUps::DisablePopUps() {

@@ -6,6 +6,9 @@
 
 namespace mavrel {
 
+class CardDeckDetail;
+class CharacterdetailUi;
+
 // The host of the lobby's full-screen popups: its children are the popups
 // over one background. Opening shows the host and that popup; hiding the
 // host hides every popup at once.
@@ -21,6 +24,8 @@ public:
     engine::Ref<engine::GameObject> BattleReportScreen;
     engine::Ref<engine::GameObject> GameMessageScreen;
     engine::Ref<engine::GameObject> winningChestInfoDialog;
+    engine::Ref<CardDeckDetail> cardDeckDetail;
+    engine::Ref<CharacterdetailUi> characterDetailUiScript;
     bool isHideOnTouchEnabled = false;
 
     void OnSettingClicked() { Open(SettingScreen, false); }
@@ -30,6 +35,9 @@ public:
     void OnBattleReportClicked() { Open(BattleReportScreen, false); }
     void OnMessageClicked() { Open(GameMessageScreen, false); }
     void showWinningChestDialogInfo();
+    // The card-class popup of a card's hand type, and a card's detail.
+    void ShowCharacterDetailDialog(int characterId, bool fromArena);
+    void ShowCardDetailInfo(int characterId, bool fromArena);
 
     void DisablePopUps() override;
     void OnCrossClicked() { DisablePopUps(); }

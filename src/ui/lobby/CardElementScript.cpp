@@ -1,0 +1,220 @@
+#include "ui/lobby/CardElementScript.h"
+
+#include "app/shell/MainApplication.h"
+#include "core/characters/CharacterUIManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "platform/Track.h"
+#include "ui/lobby/CardCollection.h"
+#include "ui/lobby/CardDeckDetail.h"
+#include "ui/lobby/CardDeckPanel.h"
+#include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/SubScreenPopUps.h"
+
+namespace mavrel {
+
+namespace {
+bool HostActive() {
+    SubScreenPopUps* host = SubScreenPopUps::Instance();
+    return host != nullptr && host->IsAnyPopUpActive();
+}
+
+engine::Label* ChildLabel(engine::GameObject* object) {
+    if (object == nullptr)
+        return nullptr;
+    if (auto* own = object->GetComponent<engine::Label>())
+        return own;
+    return object->GetComponentInChildren<engine::Label>(true);
+}
+}  // namespace
+
+void CardElementScript::setData(int id) {
+    const CharacterUIManager& catalogue = CharacterUIManager::Instance();
+    characterId = id;
+    type = catalogue.GetCharacterType(id);
+    level = std::to_string(catalogue.GetCharacterLevel(id));
+    amrit = catalogue.GetCharacterAmrit(id);
+    lockedState = catalogue.GetCharacterLockedState(id);
+    unlockArena = catalogue.GetUnlockArena(id);
+    characterSprite = catalogue.GetCharacterImage(id);
+    Xp_current = catalogue.GetCharacterCurrentXP(id);
+    XpTarget = catalogue.GetCharacterTargetXP(id);
+    isDefaultCard = catalogue.GetCharacterState(id);
+    combName = catalogue.GetCombName(id);
+    setUi();
+}
+
+void CardElementScript::setUi() {
+    if (engine::GameObject* bubble = notificationPopup.Get())
+        bubble->SetActive(false);
+    engine::Image* badge = nullptr;
+    if (engine::Label* label = levelText.Get(); label && label->Object().Parent())
+        badge = label->Object().Parent()->GetComponent<engine::Image>();
+    ApplyRarityLook(borderImg.Get(), badge, type);
+    if (engine::Label* label = amritText.Get())
+        label->text = std::to_string(amrit);
+    if (engine::Image* image = cardImg.Get())
+        image->sprite = characterSprite;
+    if (engine::Label* label = levelText.Get())
+        label->text = "Level " + level;
+    setXpText(Xp_current, XpTarget);
+    setStateUI();
+    resetInfoButton();
+}
+
+void CardElementScript::setXpText(int current, int target) {
+    if (engine::Label* label = barRatioText.Get())
+        label->text = std::to_string(current) + "/" + std::to_string(target);
+    xpSlider.Show(XpShare(current, target));
+}
+
+void CardElementScript::setStateUI() {
+    ApplyLockLook({&Object(), lockedImg.Get(), notFoundImg.Get(), bottomInfo.Get()},
+                  lockedState == "locked", unlockArena);
+}
+
+void CardElementScript::resetInfoButton() {
+    engine::GameObject* button = infoDetail ? infoDetail->FindChild("InfoButton") : nullptr;
+    const bool upgrade = !(Xp_current < XpTarget);
+    SetButtonFace(button, upgrade ? UpgradeBtnSprt : InfoBtnSprt, upgrade ? "Upgrade" : "Info");
+}
+
+void CardElementScript::deactivateBottomInfo() {
+    for (engine::GameObject* object : {notFoundImg.Get(), lockedImg.Get(), bottomInfo.Get()}) {
+        if (object != nullptr)
+            object->SetActive(false);
+    }
+}
+
+void CardElementScript::deactivateInfo() {
+    if (infoDetail && infoDetail->ActiveSelf())
+        infoDetail->SetActive(false);
+    if (notificationPopup)
+        notificationPopup->SetActive(false);
+}
+
+bool CardElementScript::IsInfoShown() const {
+    return infoDetail && infoDetail->ActiveSelf();
+}
+
+std::string CardElementScript::NotificationText() const {
+    if (!notificationPopup || !notificationPopup->ActiveSelf())
+        return "";
+    engine::Label* label = ChildLabel(notificationPopup.Get());
+    return label ? label->text : "";
+}
+
+bool CardElementScript::InCardClassPopup() const {
+    return HostActive() && cardDeckDetail;
+}
+
+void CardElementScript::onClickCard() {
+    CardDeckDetail* popup = cardDeckDetail.Get();
+    if (popup != nullptr && popup->IsChangeCharacterToDefalutInProgress()) {
+        if (lockedState == "locked") {
+            ShowNotification(kCardLocked);
+            return;
+        }
+        if (MakeDefault())
+            popup->resetChangeButton(false);
+        return;
+    }
+    if (isDefaultCard) {
+        Track([&](Analytics& a) { a.LogDefaultCardClicks(HandTypeName(combName)); });
+        onCharacterClick();
+    } else {
+        const bool hostActive = HostActive();
+        Track([&](Analytics& a) { hostActive ? a.LogCardButtonClicked() : a.LogCardClicks(); });
+        if (lockedState == "locked") {
+            if (MainApplication* shell = MainApplication::mApp)
+                shell->showToast("Can be found in arena " + std::to_string(unlockArena) +
+                                 " and above");
+        } else if (IsInfoShown()) {
+            infoDetail->SetActive(false);
+        } else if (parentObj) {
+            if (hostActive) {
+                if (auto* section = parentObj->GetComponent<CardCollectionElement>())
+                    section->deactivateInfo();
+            } else if (auto* collection = parentObj->GetComponent<CardCollection>()) {
+                collection->deactivateCardCollectionInfo();
+            }
+            if (infoDetail)
+                infoDetail->SetActive(true);
+        } else {
+            return;
+        }
+    }
+    KeepOnTop();
+}
+
+void CardElementScript::KeepOnTop() {
+    engine::GameObject* parent = Object().Parent();
+    if (parent != nullptr) {
+        if (auto* grid = parent->GetComponent<engine::GridLayout>())
+            grid->SetEnabled(false);
+    }
+    Object().SetAsLastSibling();
+    if (!HostActive() && parent != nullptr && parent->Parent() != nullptr)
+        parent->Parent()->SetAsLastSibling();
+}
+
+void CardElementScript::onCharacterClick() {
+    if (SubScreenPopUps* host = SubScreenPopUps::Instance())
+        host->ShowCharacterDetailDialog(characterId, false);
+}
+
+void CardElementScript::onInfoButtonClick() {
+    const bool inPopup = InCardClassPopup();
+    Track([&](Analytics& a) {
+        inPopup ? a.LogActionButtonClicked("Info") : a.LogCardActionClicks("Info");
+    });
+    if (SubScreenPopUps* host = SubScreenPopUps::Instance())
+        host->ShowCardDetailInfo(characterId, false);
+    if (infoDetail)
+        infoDetail->SetActive(false);
+}
+
+bool CardElementScript::isEnoughAmrit() const {
+    const CharacterUIManager& catalogue = CharacterUIManager::Instance();
+    const int old = catalogue.getCurrecntDefalutAmrit(catalogue.GetCombName(characterId));
+    return AmritAllowance() >= CardDeckPanel::getTotalAmritConsumed() + amrit - old;
+}
+
+void CardElementScript::ShowNotification(std::string_view text) {
+    engine::GameObject* bubble = notificationPopup.Get();
+    if (bubble == nullptr)
+        return;
+    if (engine::Label* label = ChildLabel(bubble))
+        label->text = std::string(text);
+    bubble->SetActive(true);
+}
+
+bool CardElementScript::MakeDefault() {
+    if (lockedState == "locked")
+        return false;
+    const bool inPopup = InCardClassPopup();
+    Track([&](Analytics& a) {
+        inPopup ? a.LogActionButtonClicked("Default") : a.LogCardActionClicks("Default");
+    });
+    if (!isEnoughAmrit()) {
+        ShowNotification(kNotEnoughAmrit);
+        return false;
+    }
+    // The tile may be refilled with another card below; keep what it is now.
+    const int id = characterId;
+    CharacterUIManager& catalogue = CharacterUIManager::Instance();
+    catalogue.setCharacterDefault(id, true);
+    CardDeckPanel::setTotalAmritConsumedValue(0);
+    if (CardDeckDetail* popup = inPopup ? cardDeckDetail.Get() : nullptr) {
+        popup->changeDefaultCard(id);
+    } else if (auto* collection = GetEngine().FindComponent<CardCollection>(true)) {
+        collection->deactivateCardCollectionInfo();
+    }
+    catalogue.FireOnChangeDefaultCard(id);
+    return true;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,449 @@
+#include "ui/lobby/DeckTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "ui/lobby/CardCollection.h"
+#include "ui/lobby/CardDeckDetail.h"
+#include "ui/lobby/CardDeckPanel.h"
+#include "ui/lobby/CardElementScript.h"
+#include "ui/lobby/CharacterElementScript.h"
+#include "ui/lobby/CharacterUpgradeAnimation.h"
+#include "ui/lobby/CharacterdetailUi.h"
+#include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/DeckTutorialController.h"
+#include "ui/lobby/LobbyTweens.h"
+#include "ui/lobby/SpellElement.h"
+#include "ui/lobby/SpellPanel.h"
+#include "ui/lobby/SubScreenPopUps.h"
+
+#include <string>
+
+namespace mavrel {
+
+namespace {
+
+engine::GameObject& Make(engine::GameObject& parent, const std::string& name, bool active = true) {
+    auto& child = parent.GetEngine().CreateObject(name, &parent);
+    child.SetActive(active);
+    return child;
+}
+
+engine::Label& TextAt(engine::GameObject& parent, const std::string& name, std::string text = {}) {
+    auto& label = Make(parent, name).AddComponent<engine::Label>();
+    label.text = std::move(text);
+    return label;
+}
+
+engine::Image& ImageAt(engine::GameObject& parent, const std::string& name, bool active = true) {
+    return Make(parent, name, active).AddComponent<engine::Image>();
+}
+
+// A button with an image and a child "Label", calling `onClick`.
+template <class F>
+engine::GameObject& ButtonAt(engine::GameObject& parent, const std::string& name,
+                             const std::string& text, F onClick) {
+    auto& object = Make(parent, name);
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+    TextAt(object, "Label", text);
+    return object;
+}
+
+// Tweens are built idle; code plays them.
+template <class T>
+T& IdleTween(engine::GameObject& object) {
+    auto& tween = object.AddComponent<T>();
+    tween.SetEnabled(false);
+    return tween;
+}
+
+XpBar BuildXpBar(engine::GameObject& parent) {
+    auto& object = Make(parent, "XpSlider");
+    XpBar bar;
+    bar.slider = &object.AddComponent<engine::Slider>();
+    bar.fill = &ImageAt(object, "Fill");
+    IdleTween<engine::TweenPosition>(Make(object, "LeftImage"));
+    Make(object, "Shine", false);
+    return bar;
+}
+
+// The level badge, the bottom info with the XP bar and the two lock looks
+// that card and spell tiles share.
+template <class Tile>
+void BuildCardFooter(engine::GameObject& root, Tile& tile) {
+    auto& badge = Make(root, "LevelBadge");
+    badge.AddComponent<engine::Image>();
+    tile.levelText = &TextAt(badge, "LevelText");
+    auto& bottom = Make(root, "BottomInfo");
+    tile.bottomInfo = &bottom;
+    tile.xpSlider = BuildXpBar(bottom);
+    tile.barRatioText = &TextAt(bottom, "BarRatioText");
+    auto& locked = Make(root, "LockedImg", false);
+    locked.AddComponent<engine::Image>();
+    TextAt(locked, "UnlockArena");
+    tile.lockedImg = &locked;
+    tile.notFoundImg = &ImageAt(root, "NotFoundImg", false).Object();
+}
+
+}  // namespace
+
+CardElementScript& BuildCardTile(engine::GameObject& parent) {
+    auto& root = Make(parent, "cardDeck");
+    root.GetTransform().rectSize = {150, 200};
+    root.AddComponent<engine::Image>();
+    IdleTween<engine::TweenScale>(root);  // the change mode's wiggle
+    auto& tile = root.AddComponent<CardElementScript>();
+    root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
+    tile.cardImg = &ImageAt(root, "CardImg");
+    tile.borderImg = &ImageAt(root, "BorderImg");
+    tile.amritText = &TextAt(root, "AmritText");
+    BuildCardFooter(root, tile);
+    auto& info = Make(root, "InfoDetail", false);
+    tile.infoDetail = &info;
+    ButtonAt(info, "InfoButton", "Info", [&tile] { tile.onInfoButtonClick(); });
+    auto& makeDefault =
+        ButtonAt(info, "DefaultButton", "Default", [&tile] { tile.onDefaultButtonClick(); });
+    tile.defaultButton = makeDefault.GetComponent<engine::Image>();
+    auto& glow = Make(root, "GlowAnimationImage", false);
+    glow.AddComponent<engine::Image>();
+    glow.AddComponent<engine::CanvasGroup>();
+    IdleTween<TweenCanavasAlpha>(glow);
+    tile.glowAnimationImage = &glow;
+    auto& note = Make(root, "NotificationPopup", false);
+    TextAt(note, "Text");
+    tile.notificationPopup = &note;
+    return tile;
+}
+
+CardCollectionElement& BuildCardSection(engine::GameObject& parent, const char* name) {
+    auto& root = Make(parent, name);
+    auto& section = root.AddComponent<CardCollectionElement>();
+    auto& header = Make(root, "Header");
+    header.GetTransform().rectSize = {600, 60};
+    TextAt(header, "Label");
+    section.header = &header;
+    auto& grid = Make(root, "Grid").AddComponent<engine::GridLayout>();
+    grid.columns = 4;
+    grid.cellSize = {150, 200};
+    grid.spacing = {10, 10};
+    section.cardParentGrid = &grid;
+    return section;
+}
+
+CardCollection& BuildCardCollection(engine::GameObject& parent) {
+    auto& root = Make(parent, "CardCollection");
+    auto& collection = root.AddComponent<CardCollection>();
+    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+        const std::string name = HandTypeName(kDeckPlaces[i].hand) + "Section";
+        auto& section = BuildCardSection(root, name.c_str());
+        section.cardTemplate = [&root](engine::GameObject& grid) -> CardElementScript& {
+            auto& tile = BuildCardTile(grid);
+            tile.parentObj = &root;
+            return tile;
+        };
+        collection.cardSet[i] = &section;
+    }
+    return collection;
+}
+
+CardDeckPanel& BuildCardDeckPanel(engine::GameObject& parent) {
+    auto& root = Make(parent, "CardDeckPanel");
+    auto& panel = root.AddComponent<CardDeckPanel>();
+    auto& content = Make(root, "Container");
+    panel.container = &content;
+    panel.amritLeftText = &TextAt(content, "AmritLeftText");
+    auto& grid = Make(content, "CardGrid");
+    grid.GetTransform().rectSize = {600, 450};
+    auto& layout = grid.AddComponent<engine::GridLayout>();
+    layout.columns = 3;
+    layout.cellSize = {150, 200};
+    panel.cardGrid = &grid;
+    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+        auto& tile = BuildCardTile(grid);
+        tile.Object().SetName(std::string(kDeckPlaces[i].defaultTile));
+        // The hand's button, which the deck tutorials point at.
+        auto& hand = Make(tile.Object(), "HandButton");
+        hand.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
+        panel.defaultTiles[i] = &tile;
+    }
+    panel.cardCollection = &BuildCardCollection(content);
+    return panel;
+}
+
+characterElementScript& BuildCharacterElement(engine::GameObject& parent) {
+    auto& root = Make(parent, "CharacterElement");
+    auto& element = root.AddComponent<characterElementScript>();
+    element.cardimage = &root.AddComponent<engine::Image>();
+    root.AddComponent<engine::Button>().onClick.Add([&element] { element.onCharacterClick(); });
+    return element;
+}
+
+CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
+    auto& root = Make(parent, "CharacterDetailUi", false);
+    root.AddComponent<engine::CanvasGroup>();
+    IdleTween<TweenCanavasAlpha>(root);
+    auto& detail = root.AddComponent<CharacterdetailUi>();
+    auto& trans = Make(root, "CharacterTrans");
+    detail.characterTrans = &trans;
+    auto& go = Make(trans, "CharacterGo");
+    detail.characterGo = &go;
+    detail.characterImg = &ImageAt(go, "CharacterImg");
+    detail.lockedImg = &ImageAt(go, "LockedImg", false).Object();
+    detail.characterNameText = &TextAt(root, "CharacterNameText");
+    detail.cardInfoText = &TextAt(root, "CardInfoText");
+    detail.typeText = &TextAt(root, "TypeText");
+
+    auto& stats = Make(root, "CharacterInfo");
+    detail.characterInfo = &stats;
+    const auto counted = [](engine::GameObject& at, const char* name) -> engine::Label& {
+        auto& label = TextAt(at, name);
+        IdleTween<TweenValue>(label.Object());
+        return label;
+    };
+    detail.healthText = &counted(stats, "HealthText");
+    detail.speedText = &counted(stats, "SpeedText");
+    detail.attackText = &counted(stats, "AttackText");
+    detail.healthPlusText = &counted(stats, "HealthPlusText");
+    detail.speedPlusText = &counted(stats, "SpeedPlusText");
+    detail.attackPlusText = &counted(stats, "AttackPlusText");
+    detail.healthText->Object().GetComponent<TweenValue>()->onFinished.Add(
+        [&detail] { detail.OnTextTweenFinish(); });
+    detail.healthPlusText->Object().GetComponent<TweenValue>()->onFinished.Add(
+        [&detail] { detail.OnIncreaseTextTweenFinish(); });
+    auto& spell = Make(root, "SpellInfo", false);
+    detail.spellInfo = &spell;
+    detail.factorText = &TextAt(spell, "FactorText");
+    detail.factorName = &TextAt(spell, "FactorName");
+    detail.factorPlusText = &TextAt(spell, "FactorPlusText");
+    detail.durationText = &TextAt(spell, "DurationText");
+
+    auto& faces = Make(root, "Cards");
+    detail.cards = &faces;
+    for (int i = 0; i < 3; ++i) {
+        auto& face = Make(faces, "Card" + std::to_string(i));
+        face.AddComponent<engine::Image>();
+        detail.cardImgs.emplace_back(&face.AddComponent<CardFaceImage>());
+    }
+    detail.xpSlider = BuildXpBar(root);
+    detail.fillBarText = &TextAt(root, "FillBarText");
+    auto& upgrade =
+        ButtonAt(root, "UpgradeButton", "Upgrade", [&detail] { detail.OnUpgradeButtonclick(); });
+    detail.upgradeButton = upgrade.GetComponent<engine::Button>();
+    auto& grey = Make(upgrade, "UpgradeButtonGray", false);
+    grey.AddComponent<engine::Button>().onClick.Add([&detail] { detail.showToast(); });
+    detail.upgradeButtonGray = &grey;
+    detail.gemsImage = &ImageAt(upgrade, "GemsImage");
+    detail.updradeCoinText = &TextAt(upgrade, "UpdradeCoinText");
+    ButtonAt(root, "CrossButton", "", [&detail] { detail.OnCrossButtonClicked(); });
+
+    auto& panel = Make(root, "CharacterAnimationPanel", false);
+    auto& animation = panel.AddComponent<CharacterUpgradeAnimation>();
+    detail.characterAnimationPanel = &animation;
+    auto& card = Make(panel, "Character");
+    animation.character = &card;
+    IdleTween<engine::TweenPosition>(card).onFinished.Add(
+        [&animation] { animation.OnTweenPositionFinished(); });
+    IdleTween<engine::TweenPosition>(card).group = 1;
+    auto& grow = IdleTween<engine::TweenScale>(card);
+    grow.duration = 0.5;
+    grow.onFinished.Add([&animation, &grow] {
+        if (grow.PlaysForward())
+            animation.changeCharView();
+    });
+    animation.bottom = &Make(card, "Bottom");
+    animation.amrit = &Make(card, "Amrit");
+    animation.charBg = &Make(card, "CharBg");
+    for (auto* border : {&animation.outerBorder, &animation.innerBorder}) {
+        auto& holder = Make(card, border == &animation.outerBorder ? "OuterBorder" : "InnerBorder");
+        auto& flash = Make(holder, "Flash");
+        flash.AddComponent<engine::Image>();
+        IdleTween<engine::TweenScale>(flash);
+        *border = &holder;
+    }
+    animation.charImg = &ImageAt(card, "CharImg");
+    auto& level = TextAt(panel, "LevelText");
+    IdleTween<engine::TweenScale>(level.Object());
+    animation.levelText = &level;
+    animation.XpText = &TextAt(panel, "XpText");
+    animation.slider = &Make(panel, "Slider").AddComponent<engine::Slider>();
+    animation.startPoint = &Make(panel, "StartPoint");
+    animation.EndPoint = &Make(panel, "EndPoint");
+    return detail;
+}
+
+CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailUi& detail) {
+    auto& root = Make(parent, "CardDeckDetail", false);
+    auto& popup = root.AddComponent<CardDeckDetail>();
+    popup.cardDetailScript = &detail;
+    auto& content = Make(root, "Container");
+    popup.container = &content;
+    popup.headerText = &TextAt(content, "HeaderText");
+    popup.cardInfoText = &TextAt(content, "CardInfoText");
+    auto& shown = BuildCardTile(content);
+    shown.Object().SetName("DefaultCard");
+    shown.cardDeckDetail = &popup;
+    popup.defaultCard = &shown;
+    popup.cardCollectionHeader = &TextAt(content, "CardCollectionHeader");
+    popup.amritText = &TextAt(content, "AmritText");
+    auto& section = BuildCardSection(content, "CardCollection");
+    section.cardTemplate = [&popup, &section](engine::GameObject& grid) -> CardElementScript& {
+        auto& tile = BuildCardTile(grid);
+        tile.parentObj = &section.Object();
+        tile.cardDeckDetail = &popup;
+        return tile;
+    };
+    popup.cardCollection = &section;
+    auto& panels = Make(root, "CardDetailParent", false);
+    popup.cardDetailParent = &panels;
+    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i)
+        popup.detailPanels[i] = &Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
+    popup.changeButton = &ButtonAt(root, "ChangeButton", "Change", [&popup] {
+        popup.onChangeButtonClick(popup.ChangeButtonText());
+    });
+    popup.infoButton =
+        &ButtonAt(root, "InfoButton", "Info", [&popup] { popup.onInfoButtonClick(); });
+    ButtonAt(root, "IButton", "i", [&popup] { popup.onIButtonClick(); });
+    ButtonAt(root, "CloseButton", "", [&popup] { popup.onCloseButtonClick(); });
+    return popup;
+}
+
+SpellElement& BuildSpellTile(engine::GameObject& parent) {
+    auto& root = Make(parent, "spellDeck");
+    root.GetTransform().rectSize = {150, 200};
+    root.AddComponent<engine::Image>();
+    auto& tile = root.AddComponent<SpellElement>();
+    root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onCharacterClick(); });
+    tile.cardimage = &ImageAt(root, "CardImage");
+    tile.borderImg = &ImageAt(root, "BorderImg");
+    tile.spellNameText = &TextAt(root, "SpellNameText");
+    BuildCardFooter(root, tile);
+    return tile;
+}
+
+SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
+    auto& root = Make(parent, "SpellPanel");
+    auto& panel = root.AddComponent<SpellPanel>();
+    panel.spellTemplate = [](engine::GameObject& grid) -> SpellElement& {
+        return BuildSpellTile(grid);
+    };
+    auto& content = Make(root, "ElementContainer");
+    panel.elementContainer = &content;
+    panel.spellCount = &TextAt(content, "SpellCount", "0/0");
+    auto& holder = Make(content, "SpellGridContainer");
+    panel.spellGridContainer = &holder;
+    for (auto* grid : {&panel.unlockedSpellParent, &panel.lockedSpellParent}) {
+        const bool upper = grid == &panel.unlockedSpellParent;
+        auto& layout = Make(holder, upper ? "UnlockedSpells" : "LockedSpells")
+                           .AddComponent<engine::GridLayout>();
+        layout.columns = 3;
+        layout.cellSize = {150, 200};
+        layout.spacing = {10, 20};
+        *grid = &layout;
+    }
+    panel.deviderSpell = &ImageAt(holder, "DeviderSpell").Object();
+    return panel;
+}
+
+namespace {
+
+// The overlays both tutorials share, bound to the controller's handlers.
+void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links) {
+    engine::GameObject& root = tour.Object();
+    auto& message = Make(root, "SadhuMessage", false);
+    tour.sadhuMessageParent = &message;
+    tour.SadhuMessageText = &TextAt(message, "MessageText");
+    tour.CharacterImage = &ImageAt(message, "CharacterImage");
+    tour.okBtn = &ButtonAt(message, "OkBtn", "OK", [&tour] { tour.OnOkBtnClicked(); });
+    tour.ContinuePlayingbtn = &ButtonAt(message, "ContinuePlayingBtn", "Continue Playing",
+                                        [&tour] { tour.OnContinuePlayingBtnClicked(); });
+    auto& deck = ButtonAt(root, "DeckClickHint", "", [&tour] { tour.onDeckBtnClicked(); });
+    IdleTween<engine::TweenPosition>(deck);
+    deck.SetActive(false);
+    tour.deckClickParentObj = &deck;
+    auto& hand = ButtonAt(root, "TrailBtnClickHint", "", [&tour] { tour.onTrailBtnClicked(); });
+    IdleTween<engine::TweenPosition>(hand);
+    tour.trailBtnClickText = &TextAt(hand, "Text");
+    hand.SetActive(false);
+    tour.trailBtnClickParent = &hand;
+    tour.deckBtn = links.deckBtn;
+    tour.deckBtnToggle = links.deckBtnToggle;
+    tour.deckPanel = links.deckPanel;
+    tour.deckScreen = links.deckScreen;
+    if (links.deckScreen != nullptr) {
+        for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+            if (CardElementScript* tile = links.deckScreen->defaultTiles[i].Get())
+                tour.handButtons[i] = tile->Object().FindChild("HandButton");
+        }
+    }
+}
+
+template <class F>
+engine::GameObject& HintAt(engine::GameObject& root, const char* name, F onClick) {
+    auto& hint = ButtonAt(root, name, "", std::move(onClick));
+    IdleTween<engine::TweenPosition>(hint);
+    hint.SetActive(false);
+    return hint;
+}
+
+}  // namespace
+
+DeckTutorialController& BuildDeckTutorial(engine::GameObject& parent,
+                                          const DeckTutorialLinks& links) {
+    auto& root = Make(parent, "DeckTutorialController", false);
+    auto& tour = root.AddComponent<DeckTutorialController>();
+    BuildTutorialCommon(tour, links);
+    CardDeckDetail* popup = links.host ? links.host->cardDeckDetail.Get() : nullptr;
+    tour.changeBtn = popup ? popup->changeButton.Get() : nullptr;
+    tour.changeBtnClickParent = &HintAt(root, "ChangeBtnClickHint", [&tour, popup] {
+        if (popup != nullptr)
+            popup->onChangeButtonClick(popup->ChangeButtonText());
+        tour.OnChangeBtnClicked();
+    });
+    tour.makeDefaultCardParent =
+        &HintAt(root, "MakeDefaultCardHint", [&tour] { tour.OnDefaultCardSelected(); });
+    return tour;
+}
+
+DeckCharUpgradeTutorialController& BuildDeckUpgradeTutorial(engine::GameObject& parent,
+                                                            const DeckTutorialLinks& links) {
+    auto& root = Make(parent, "DeckCharUpgradeTutorialController", false);
+    auto& tour = root.AddComponent<DeckCharUpgradeTutorialController>();
+    BuildTutorialCommon(tour, links);
+    CardDeckDetail* popup = links.host ? links.host->cardDeckDetail.Get() : nullptr;
+    CharacterdetailUi* detail = links.host ? links.host->characterDetailUiScript.Get() : nullptr;
+    tour.infoBtn = popup ? popup->infoButton.Get() : nullptr;
+    tour.upgradeBtn = detail && detail->upgradeButton ? &detail->upgradeButton->Object() : nullptr;
+    tour.infoBtnClickParent = &HintAt(root, "InfoBtnClickHint", [&tour, popup] {
+        if (popup != nullptr)
+            popup->onInfoButtonClick();
+        tour.OnInfoBtnClicked();
+    });
+    tour.upgradeCardParent = &HintAt(root, "UpgradeCardHint", [&tour, detail] {
+        if (detail != nullptr)
+            detail->OnUpgradeButtonclick();
+        tour.OnUpgradeBtnClicked();
+    });
+    return tour;
+}
+
+void BuildDeckPopups(SubScreenPopUps& host) {
+    // The detail after the popup, so it is drawn over it.
+    engine::GameObject& root = host.Object();
+    auto& detail = BuildCharacterDetail(root);
+    auto& popup = BuildCardDeckDetail(root, detail);
+    popup.Object().SetSiblingIndex(detail.Object().SiblingIndex());
+    detail.cardDeckDetail = &popup;
+    host.cardDeckDetail = &popup;
+    host.characterDetailUiScript = &detail;
+}
+
+}  // namespace mavrel
