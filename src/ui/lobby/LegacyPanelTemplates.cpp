@@ -165,7 +165,7 @@ LoginPanel& BuildLoginPanel(GameObject& parent) {
 }
 
 MainMenuPanel& BuildMainMenuPanel(GameObject& parent) {
-    auto& root = Child(parent, "MainMenuPanel");
+    auto& root = Child(parent, "MainMenuPanel", false);
     root.SetTag("MainMenuPanel");
     auto& panel = root.AddComponent<MainMenuPanel>();
     auto& table = Child(root, "Table");
@@ -189,11 +189,13 @@ MainMenuPanel& BuildMainMenuPanel(GameObject& parent) {
     for (const auto& [name, handler] : buttons)
         ButtonChild(root, name, [&panel, handler = handler] { (panel.*handler)(); });
     panel.loadingPanelObj = &Child(root, "LoadingPanel", false);
+    root.SetActive(true);
     return panel;
 }
 
 SettingsScreen& BuildSettingsScreen(GameObject& parent) {
-    auto& root = Child(parent, "SettingsScreen");
+    // Made inactive, so that it opens with its parts in place.
+    auto& root = Child(parent, "SettingsScreen", false);
     auto& screen = root.AddComponent<SettingsScreen>();
     auto& bg = Child(root, "BG");
     bg.GetTransform().rectSize = {1080, 1920};
@@ -223,6 +225,7 @@ SettingsScreen& BuildSettingsScreen(GameObject& parent) {
     screen.goVersionLabel = &LabelChild(root, "VersionLabel");
     screen.accountID = &LabelChild(root, "AccountID");
     ButtonChild(root, "CloseButton", [&screen] { screen.OnClosePressed(); });
+    root.SetActive(true);
     return screen;
 }
 
