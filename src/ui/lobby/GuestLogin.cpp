@@ -158,44 +158,47 @@ void GuestLogin::OnAvatarSelected(engine::GameObject& avatar) {
     loadProfilePic();
 }
 
-void GuestLogin::OnSubmit() {
+std::optional<std::string> GuestLogin::TypedName(const char* whenBlank) {
     auto* field = uiInput.Get();
     if (field == nullptr)
-        return;
-    const std::string name = field->Text();
-    if (IsBlank(name)) {
+        return std::nullopt;
+    if (IsBlank(field->Text())) {
         SetText(nameLabel, "");
-        SetText(uiLable, kEmptyName);
-        return;
+        SetText(uiLable, whenBlank);
+        return std::nullopt;
     }
-    StoreName(name);
-    SetText(uiLable, name);
+    return field->Text();
+}
+
+void GuestLogin::OnSubmit() {
+    const auto name = TypedName(kEmptyName);
+    if (!name)
+        return;
+    StoreName(*name);
+    SetText(uiLable, *name);
     if (!FileHelper::Exists(avatarFile_.string())) {
         _scale_tex = TextureOf(SelectedAvatarImage());
         saveImage();
     }
     if (auto* controller = MainApp::m_mainApp)
-        controller->doLoginAsGuest(name, avatarFile_.string());
+        controller->doLoginAsGuest(*name, avatarFile_.string());
     if (auto* shell = ShellOnGameController())
         shell->showLoadingPanel(kLoadingText);
     Object().SetActive(false);
 }
 
 void GuestLogin::OnKeyBoardSubmit() {
-    auto* field = uiInput.Get();
-    if (field == nullptr)
-        return;
-    const std::string name = field->Text();
-    if (IsBlank(name)) {
-        SetText(nameLabel, "");
-        SetText(uiLable, kEmptyNameKeyboard);
-        field->SetText("");
-        StoreName("");
+    const auto name = TypedName(kEmptyNameKeyboard);
+    if (!name) {
+        if (auto* field = uiInput.Get()) {
+            field->SetText("");
+            StoreName("");
+        }
         return;
     }
-    StoreName(name);
+    StoreName(*name);
     SetText(uiLable, "");
-    SetText(nameLabel, name);
+    SetText(nameLabel, *name);
 }
 
 void GuestLogin::startAvatarTweenEffect(engine::GameObject& avatar) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The typed name; none without a field, or when it is blank (the status
+    // then says so).
+    std::optional<std::string> TypedName(const char* whenBlank);
     void loadProfilePic();
     void saveImage();
     void WriteCapturedImage(const CapturedImage& image);
