@@ -87,12 +87,13 @@ void BuildGuestLoginPanel(GameObject& root) {
 
     panel.cancelButton = &ButtonChild(
         root, "CancelButton", [&panel] { panel.OnCloseButtonClicked(); }, false);
-    for (auto* line : {"LeftDottedLine", "RightDottedLine"}) {
-        auto& image = Child(root, line).AddComponent<engine::Image>();
+    auto emptyLine = [&root](const char* name) {
+        auto& image = Child(root, name).AddComponent<engine::Image>();
         image.SetFillAmount(0);
-        (std::string(line) == "LeftDottedLine" ? panel.leftDottedLine : panel.rightDottedLine) =
-            &image;
-    }
+        return &image;
+    };
+    panel.leftDottedLine = emptyLine("LeftDottedLine");
+    panel.rightDottedLine = emptyLine("RightDottedLine");
     ButtonChild(root, "SubmitButton", [&panel] { panel.OnSubmit(); });
     ButtonChild(root, "CameraButton", [&panel] { panel.OpenCamera(); });
     ButtonChild(root, "GalleryButton", [&panel] { panel.OpenGallery(); });
