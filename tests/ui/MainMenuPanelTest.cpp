@@ -151,31 +151,35 @@ TEST_F(MainMenuPanelTest, OnlyMissingArchivesWithAnAddressAreQueued) {
 TEST_F(MainMenuPanelTest, EachSubPanelButtonMakesAFreshCopyUnderTheParentPanel) {
     for (const char* name : {"ChatPanel", "SoundSettingPanel", "DailyBonus", "InviteFriends"})
         kit.engine.RegisterTemplate(name, [](engine::GameObject&) {});
+    // Each button of the panel, pressed as the player would.
     struct Case {
-        void (MainMenuPanel::*press)();
+        const char* button;
         const char* copy;
-        engine::Ref<engine::GameObject> MainMenuPanel::*field;
+        engine::GameObject* (*made)(const MainMenuPanel&);
     };
     const Case cases[] = {
-        {&MainMenuPanel::OnUserProfileButtonClicked, "UserProfile",
-         &MainMenuPanel::userProfilePanelObj},
-        {&MainMenuPanel::OnChatButtonClicked, "ChatPanel", &MainMenuPanel::chatPanelObj},
-        {&MainMenuPanel::OnLeaderBoardButtonClicked, "LeaderBoardPanel",
-         &MainMenuPanel::leaderBoardPanelObj},
-        {&MainMenuPanel::OnSettingButtonClicked, "SettingPanel", &MainMenuPanel::settingPanelObj},
-        {&MainMenuPanel::SoundOptions, "SoundSettingPanel", &MainMenuPanel::settingPanelObj},
-        {&MainMenuPanel::DalyBonus, "DailyBonus", &MainMenuPanel::dalyBonusPanel},
-        {&MainMenuPanel::OnGetInvitableFriends, "InviteFriends",
-         &MainMenuPanel::getInvitableFriendsObj},
+        {"UserProfileButton", "UserProfile",
+         [](const MainMenuPanel& p) { return p.userProfilePanelObj.Get(); }},
+        {"ChatButton", "ChatPanel", [](const MainMenuPanel& p) { return p.chatPanelObj.Get(); }},
+        {"LeaderBoardButton", "LeaderBoardPanel",
+         [](const MainMenuPanel& p) { return p.leaderBoardPanelObj.Get(); }},
+        {"SettingButton", "SettingPanel",
+         [](const MainMenuPanel& p) { return p.settingPanelObj.Get(); }},
+        {"DailyBonusButton", "DailyBonus",
+         [](const MainMenuPanel& p) { return p.dalyBonusPanel.Get(); }},
+        {"InviteFriendsButton", "InviteFriends",
+         [](const MainMenuPanel& p) { return p.getInvitableFriendsObj.Get(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
-        (panel.*c.press)();
-        auto* copy = (panel.*c.field).Get();
+        kit.GetInput().Click(*panel.Object().FindChild(c.button));
+        auto* copy = c.made(panel);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->Name(), c.copy);
         EXPECT_EQ(copy->Parent(), &parentPanel);
     }
+    panel.SoundOptions();
+    EXPECT_EQ(panel.settingPanelObj->Name(), "SoundSettingPanel");
 }
 
 TEST_F(MainMenuPanelTest, TwoSettingsPanelsAndHideAllHidesOnlyTheSecond) {
