@@ -158,6 +158,7 @@ void MainApp::DestroyDealers() {}
 
 void MainApp::HandleVariationListSuccess(std::vector<Variation> list) {
     Variations = std::move(list);
+    variationsReceived_ = true;
 }
 
 void MainApp::FireOnJoinVariationTableInfoSuccess() {

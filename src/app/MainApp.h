@@ -257,6 +257,10 @@ public:
     void FireOnJoinVariationTableInfoError(const std::string& text);
     const std::shared_ptr<VirtualThemeStore>& GetThemeStore() const { return ThemeStore; }
     const std::vector<Variation>& GetVariations() const { return Variations; }
+    // The variation list once a list has come; nullptr before.
+    const std::vector<Variation>* VariationList() const {
+        return variationsReceived_ ? &Variations : nullptr;
+    }
 
     // State predicates.
     bool IsLoggedIn() const;
@@ -722,6 +726,7 @@ private:
     std::shared_ptr<VirtualGiftsStore> GiftStore;
     GameDealerStoreStruct m_dealersStore;
     std::vector<Variation> Variations;
+    bool variationsReceived_ = false;
     // Friends, store, leaderboard and content (their handler files).
     PictureCache pictures_;
     std::vector<std::shared_ptr<GameInvitationData>> m_gameInvitationList;

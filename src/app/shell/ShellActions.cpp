@@ -17,6 +17,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "protocol/meta/InAppProductStruct.h"
+#include "ui/lobby/LegacyPanelSupport.h"
 
 #include <stdexcept>
 
@@ -289,18 +290,7 @@ void MainApplication::showPromos() {
 }
 
 engine::GameObject* MainApplication::instantiatePanel(const std::string& templateName) {
-    auto& engine = GetEngine();
-    auto* parent = engine.FindWithTag("ParentPanel");
-    if (!engine.HasTemplate(templateName) || parent == nullptr)
-        return nullptr;
-    auto* panel = engine.Instantiate(templateName, parent);
-    if (panel != nullptr) {
-        auto& transform = panel->GetTransform();
-        transform.localPosition = {};
-        transform.rectSize = {1, 1};
-        transform.localScale = engine::Vector3::One();
-    }
-    return panel;
+    return InstantiateUnderParentPanel(GetEngine(), templateName);
 }
 
 void MainApplication::saveImage() {

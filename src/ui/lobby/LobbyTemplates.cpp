@@ -8,6 +8,7 @@
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DATALoadingPanel.h"
 #include "ui/lobby/DialogManager.h"
+#include "ui/lobby/LegacyPanelTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/WaitingForServerUI.h"
 
@@ -91,6 +92,7 @@ void RegisterLobbyTemplates(engine::Engine& engine) {
         BuildDialogManager(canvas);
         BuildWaitingForServerUI(canvas);
     });
+    RegisterLegacyPanelTemplates(engine);
 }
 
 DATALoadingPanel& BuildDataLoadingPanel(engine::GameObject& parent) {
