@@ -56,6 +56,37 @@ public:
     virtual void showResultUI(const ZolviGameResultStruct& result, std::int32_t myWins,
                               std::int32_t opponentWins) = 0;
     virtual void updateRematchBtn() = 0;
+
+    // Further operations of the battle screen; a screen that lacks one
+    // ignores the call.
+    virtual bool IsUIReady() { return true; }
+    // The screen's step, once a frame while the battle runs.
+    virtual void m_update() {}
+    // In START (false: waiting for the opponent) and READY (true: counting
+    // down to the start).
+    virtual void setGameStartingTimer(bool isGameStarted) { (void)isGameStarted; }
+    virtual void showNetworkLoading(const std::string& message, bool isInteractable) {
+        (void)message;
+        (void)isInteractable;
+    }
+    virtual void disabelNetworkLaoding() {}
+    virtual void updateDeployTimer(float fraction, const std::string& cardId) {
+        (void)fraction;
+        (void)cardId;
+    }
+    virtual void stopBuySpellAnimation(const std::string& text) { (void)text; }
+    virtual void stopBuySaveCharSlotAnimation(const std::string& text) { (void)text; }
+    virtual void OnRematchReceived() {}
+    virtual void HideRematchReveiced() {}
+
+    // The screen of the running battle scene, while it lives.
+    static GamePlayUI* Instance() { return instance_; }
+
+protected:
+    static void Publish(GamePlayUI* screen) { instance_ = screen; }
+
+private:
+    static inline GamePlayUI* instance_ = nullptr;
 };
 
 // What the battle controller asks of the shell: notices, dialogs, the main
