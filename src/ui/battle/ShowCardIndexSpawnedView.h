@@ -16,9 +16,10 @@ namespace mavrel {
 
 class SpriteSheetScript;
 
-// The badge over an opponent's unit: the three cards and the name of the
-// hand that made it.
-class ShowCardIndexSpawned : public engine::Component {
+// The badge over an opponent's unit as drawn: the three cards and the name
+// of the hand that made it (the unit's view keeps the same values as its
+// ShowCardIndexSpawned record).
+class ShowCardIndexSpawnedView : public engine::Component {
 public:
     std::vector<engine::Ref<SpriteSheetScript>> cardArray;
     engine::Ref<engine::Text3D> combinationNameText;

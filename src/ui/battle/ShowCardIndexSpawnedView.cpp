@@ -1,4 +1,4 @@
-#include "ui/battle/ShowCardIndexSpawned.h"
+#include "ui/battle/ShowCardIndexSpawnedView.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Text3D.h"
@@ -6,7 +6,7 @@
 
 namespace mavrel {
 
-void ShowCardIndexSpawned::OnStart() {
+void ShowCardIndexSpawnedView::OnStart() {
     cardArray.clear();
     for (auto* card : Object().GetComponentsInChildren<SpriteSheetScript>(true))
         cardArray.emplace_back(card);
@@ -16,8 +16,8 @@ void ShowCardIndexSpawned::OnStart() {
         Object().SetActive(false);
 }
 
-void ShowCardIndexSpawned::setInfo(const std::vector<std::int32_t>& cards,
-                                   const std::string& combName) {
+void ShowCardIndexSpawnedView::setInfo(const std::vector<std::int32_t>& cards,
+                                       const std::string& combName) {
     combinationName = combName;
     if (!cardIndexList)
         cardIndexList.emplace();
@@ -25,7 +25,7 @@ void ShowCardIndexSpawned::setInfo(const std::vector<std::int32_t>& cards,
     setValueToUI();
 }
 
-void ShowCardIndexSpawned::setValueToUI() {
+void ShowCardIndexSpawnedView::setValueToUI() {
     auto* name = combinationNameText.Get();
     if (!isStartCalled || !cardIndexList || name == nullptr)
         return;
@@ -46,7 +46,7 @@ void ShowCardIndexSpawned::setValueToUI() {
     }
 }
 
-void ShowCardIndexSpawned::deactivateInfo() {
+void ShowCardIndexSpawnedView::deactivateInfo() {
     Object().SetActive(false);
 }
 
