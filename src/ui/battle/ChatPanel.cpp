@@ -19,19 +19,16 @@
 #include "match/session/ZolviGamePlayer.h"
 #include "match/view/ZolviGameViewController.h"
 #include "ui/battle/ChatServices.h"
+#include "ui/battle/ScreenWidgets.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace mavrel {
 
-namespace {
+using screenwidgets::Upper;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+namespace {
 
 engine::Label* TextOf(engine::GameObject& item) {
     auto* text = item.FindChild("Text");

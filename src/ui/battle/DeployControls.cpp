@@ -13,17 +13,13 @@
 #include "ui/battle/BattleScreenServices.h"
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/LaneDrag.h"
+#include "ui/battle/ScreenWidgets.h"
 
 namespace mavrel {
 
-namespace {
+using namespace screenwidgets;
 
-void SetPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (image == nullptr)
-        return;
-    image->sprite = sprite;
-    image->overrideSprite = sprite;
-}
+namespace {
 
 void Hide(const engine::Ref<engine::Image>& image) {
     if (auto* i = image.Get())

@@ -15,10 +15,12 @@
 #include "ui/battle/BattleScreenContext.h"
 #include "ui/battle/DeployControls.h"
 #include "ui/battle/GameStartingInfo.h"
+#include "ui/battle/ScreenWidgets.h"
 
 namespace mavrel {
 
 using namespace battlescreen;
+using namespace screenwidgets;
 
 namespace {
 
@@ -30,13 +32,6 @@ std::vector<T*> Live(const std::vector<engine::Ref<T>>& refs) {
             live.push_back(t);
     }
     return live;
-}
-
-void SetButtonPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (image == nullptr)
-        return;
-    image->sprite = sprite;
-    image->overrideSprite = sprite;
 }
 
 }  // namespace
@@ -221,8 +216,8 @@ void GamePlayUIScreen::checkBuySpellAvailable() {
     if (!isStartCalled || CurrentSession::Instance() == nullptr || User() == nullptr ||
         OwnCopy() == nullptr)
         return;
-    SetButtonPicture(buySpellImage.Get(),
-                     isBuySpellPossible() ? restrictBuySpellSprite : buySpellAllowedSprite);
+    SetPicture(buySpellImage.Get(),
+               isBuySpellPossible() ? restrictBuySpellSprite : buySpellAllowedSprite);
 }
 
 void GamePlayUIScreen::checkBuySaveCharSlotAvailable() {
@@ -230,9 +225,9 @@ void GamePlayUIScreen::checkBuySaveCharSlotAvailable() {
     if (!isStartCalled || CurrentSession::Instance() == nullptr || User() == nullptr ||
         own == nullptr)
         return;
-    SetButtonPicture(saveCharSlotImage.Get(), own->totalGems < own->GetCurrentSaveSlotPrice()
-                                                  ? restrictBuySaveCharSlotSprite
-                                                  : buySaveCharSlotAllowedSprite);
+    SetPicture(saveCharSlotImage.Get(), own->totalGems < own->GetCurrentSaveSlotPrice()
+                                            ? restrictBuySaveCharSlotSprite
+                                            : buySaveCharSlotAllowedSprite);
 }
 
 void GamePlayUIScreen::OnDiamondBuySpellClicked() {

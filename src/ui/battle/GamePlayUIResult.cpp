@@ -22,6 +22,7 @@
 #include "ui/battle/BattleScreenServices.h"
 #include "ui/battle/GameStartingInfo.h"
 #include "ui/battle/PlayerUIScript.h"
+#include "ui/battle/ScreenWidgets.h"
 #include "ui/battle/SpellActivatedParent.h"
 
 #include <algorithm>
@@ -32,14 +33,9 @@
 namespace mavrel {
 
 using namespace battlescreen;
+using namespace screenwidgets;
 
 namespace {
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 const char* HandTypeName(HandType type) {
     switch (type) {
@@ -59,23 +55,6 @@ const char* HandTypeName(HandType type) {
             break;
     }
     return "Nothing";
-}
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.Get())
-        o->SetActive(on);
-}
-
-void Say(const engine::Ref<engine::Label>& label, std::string text) {
-    if (auto* l = label.Get())
-        l->text = std::move(text);
-}
-
-void SetPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
-    if (image == nullptr)
-        return;
-    image->sprite = sprite;
-    image->overrideSprite = sprite;
 }
 
 engine::Vector3 LocalOf(const engine::Ref<engine::GameObject>& marker) {

@@ -22,6 +22,7 @@
 #include "ui/battle/GameStartingInfo.h"
 #include "ui/battle/PdmUIScript.h"
 #include "ui/battle/PlayerUIScript.h"
+#include "ui/battle/ScreenWidgets.h"
 #include "ui/battle/SpellActivatedParent.h"
 
 #include <algorithm>
@@ -30,20 +31,7 @@
 namespace mavrel {
 
 using namespace battlescreen;
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (auto* o = object.Get())
-        o->SetActive(on);
-}
-
-void Say(const engine::Ref<engine::Label>& label, std::string text) {
-    if (auto* l = label.Get())
-        l->text = std::move(text);
-}
-
-}  // namespace
+using namespace screenwidgets;
 
 std::shared_ptr<engine::Sprite> FaceSprite(std::int32_t elementId, const std::string& name) {
     auto& engine = engine::Engine::Current();

@@ -11,25 +11,14 @@
 #include "ui/battle/BattleScreenContext.h"
 #include "ui/battle/BattleScreenServices.h"
 #include "ui/battle/GamePlayUIScreen.h"
+#include "ui/battle/ScreenWidgets.h"
 
 namespace mavrel {
 
 using namespace battlescreen;
+using namespace screenwidgets;
 
 namespace {
-
-void Say(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (auto* l = label.Get())
-        l->text = text;
-}
-
-void SetPicture(const engine::Ref<engine::Image>& image,
-                const std::shared_ptr<engine::Sprite>& sprite) {
-    if (auto* i = image.Get()) {
-        i->sprite = sprite;
-        i->overrideSprite = sprite;
-    }
-}
 
 engine::GameObject* ParentOf(const engine::Ref<engine::Label>& label) {
     auto* l = label.Get();
@@ -128,13 +117,13 @@ void GameStartingInfo::setValuesToUI() {
 void GameStartingInfo::setMyImage() {
     auto* screen = GamePlayUIScreen::Screen();
     if (screen != nullptr && screen->myPlayerSprite)
-        SetPicture(myPlayerImage, screen->myPlayerSprite);
+        SetPicture(myPlayerImage.Get(), screen->myPlayerSprite);
 }
 
 void GameStartingInfo::setOpponentImage() {
     auto* screen = GamePlayUIScreen::Screen();
     if (screen != nullptr && screen->opponentPlayerSprite)
-        SetPicture(opponentPlayerImage, screen->opponentPlayerSprite);
+        SetPicture(opponentPlayerImage.Get(), screen->opponentPlayerSprite);
 }
 
 void GameStartingInfo::deactivePlayerMessage() {
