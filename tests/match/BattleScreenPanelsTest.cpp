@@ -93,6 +93,31 @@ TEST_F(BattleScreenTest, AGrantedCharacterGoesOnlyToTheFirstEmptySlotWhenItIsOpe
     EXPECT_EQ(Text(Find("SavedSlot0/CharacterName")), "save");
 }
 
+TEST_F(BattleScreenTest, TheResultButtonsAskForTheRematchOrTheExit) {
+    Running(BattleTable({1, 2, 3}, 3));
+    screen->opponentPlayerSprite = FaceOf("opponent");
+    controller.calls.clear();
+    Find("ResultDialog").SetActive(true);
+    kit.GetInput().Click(Find("ResultDialog/RematchBtn"));
+    ASSERT_NE(GamePlayUIScreen::rematchImage, nullptr);
+    EXPECT_EQ(GamePlayUIScreen::rematchImage->name, "opponent");
+    EXPECT_EQ(controller.calls, (std::vector<std::string>{std::string("again:") + kTable}));
+    EXPECT_EQ(battleShell.calls.back(), "scene:mavrel");
+    GamePlayUIScreen::rematchImage = nullptr;
+
+    kit.GetInput().Click(Find("ResultDialog/LeaveButton"));
+    EXPECT_EQ(screenShell.exitDialogs, 1);
+    // The start panel's cross: the exit dialog outside a rematch series,
+    // else the rematch is called off.
+    game()->setGameState(ZolviGameState::GAMESTATE_GAME_RUNNING);
+    screen->gameStartingParentScript->OnCrossClicked();
+    EXPECT_EQ(screenShell.exitDialogs, 2);
+    game()->setGameState(ZolviGameState::GAMESTATE_GAME_REMATCH);
+    screen->gameStartingParentScript->OnCrossClicked();
+    EXPECT_EQ(game()->QueuedRequests().back().m_event,
+              OutgoingNetworkEventForGame::SEND_CANCEL_REMATCH);
+}
+
 TEST(ShowCardIndexSpawnedTest, TheBadgeShowsTheHandsCardsAndNameAndHidesWithoutAName) {
     engine::EngineTestKit kit;
     auto& badge = kit.Make("Badge");

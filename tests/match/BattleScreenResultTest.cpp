@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "BattleScreenFixture.h"
+#include "core/AppSettings.h"
+#include "device/MemoryKeyValueStore.h"
+#include "device/ProtectedKeyStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "testkit/TempDir.h"
 #include "ui/battle/PdmUIScript.h"
 #include "ui/battle/SpellActivatedParent.h"
 
@@ -185,7 +189,17 @@ TEST_F(BattleScreenTest, IndicatorsTakeSpellsUntilFullAndLeaveByCardId) {
         Find("OpponentCenter/OpponentCenter0").GetComponent<SpellActivateUI>()->isSlotEmpty);
 }
 
+// Settings over a memory store, for the quick chat's use counts.
+struct InstalledSettings {
+    InstalledSettings() { AppSettings::Install(store, keys, "1.0"); }
+    ~InstalledSettings() { AppSettings::Reset(); }
+    testkit::ScopedDataFolder folder;
+    ProtectedKeyStore keys{folder.path()};
+    MemoryKeyValueStore store;
+};
+
 TEST_F(BattleScreenTest, QuickChatListsTheMostUsedFirstAndSendsToTheOpponent) {
+    InstalledSettings settings;
     chat.list = {{"a", "A", 3}, {"b", "B", 0}, {"c", "C", 5}, {"d", "D", 0}};
     chat.hasList = true;
     kit.StepFor(1100);
@@ -200,6 +214,9 @@ TEST_F(BattleScreenTest, QuickChatListsTheMostUsedFirstAndSendsToTheOpponent) {
     Find("QuickChat/ChatHolder").SetActive(true);  // the player opens the list
     kit.GetInput().Click(*grid.Child(1));
     EXPECT_THAT(chat.sent, ElementsAre(std::string(kOpp) + "|A"));
+    kit.GetInput().Click(*grid.Child(1));
+    EXPECT_EQ(AppSettings::Instance().GetCurrentfrequency("a"), 2) << "for the next login's order";
+    EXPECT_EQ(grid.Child(1)->GetComponent<PdmElement>()->Id, "a") << "this battle's order stays";
     auto& mine = Find("QuickChat/MyChat");
     auto& theirs = Find("QuickChat/OpponentChat");
     EXPECT_TRUE(mine.ActiveSelf());

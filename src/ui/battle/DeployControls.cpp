@@ -30,6 +30,7 @@ void Hide(const engine::Ref<engine::Image>& image) {
 
 void CharacterSelecterUI::setInfo(std::shared_ptr<engine::Sprite> sprite,
                                   const engine::Color& color) {
+    charSprite = sprite;
     for (auto* image : {dummySprite.Get(), charImage.Get()}) {
         if (image == nullptr)
             continue;
