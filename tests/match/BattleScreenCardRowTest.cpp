@@ -67,6 +67,22 @@ TEST_F(BattleScreenTest, ADeployedHandFreesItsSlotsForTheNextCardsInSequenceOrde
     EXPECT_EQ(TextOf(Find("CardPanel/NextCharacter")), "3");
 }
 
+TEST_F(BattleScreenTest, ARefusedDeployGivesTheCardsBack) {
+    Running(BattleTable(kNine, 9));
+    Tap(0);
+    Tap(1);
+    Tap(2);
+    screen->setNextCharacterAvailable();
+    screen->OnCharacterSelected();
+    ASSERT_THAT(Row(), ElementsAre(7, 8, 9, 4, 5, 6));
+    PlayerSpawnErrorInfo refused;
+    refused.characterId_ = "1001";
+    manager->setPlayerSpawnError(refused);
+    EXPECT_THAT(Row(), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(screen->nextCharacterToBeAvailable->m_CardIndex, 7);
+    EXPECT_EQ(manager->myInfo()->CardSequenceList.size(), 9u);
+}
+
 TEST_F(BattleScreenTest, TapsAreIgnoredBeforeTheStartOnTheEmptyCardAndForAFourthCard) {
     Start(BattleTable(kNine, 4));
     view->setZolviGame(game());
