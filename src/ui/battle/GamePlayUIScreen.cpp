@@ -2,6 +2,7 @@
 
 #include "core/characters/CharacterUIManager.h"
 #include "core/media/AudioManager.h"
+#include "device/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
@@ -194,9 +195,10 @@ void GamePlayUIScreen::Initialize(std::int32_t cardUnlockedAtStart,
             AnimateStartGameUI(true);
         }
         disabelNetworkLaoding();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The screen stays as far as it got; the next table applied sets it
         // up again.
+        Log::Infof("battle screen: set-up stopped: {}", e.what());
     }
 }
 
