@@ -14,6 +14,7 @@
 #include "platform/PlatformStore.h"
 #include "platform/WebViewManager.h"
 #include "platform/ZolviEventLogger.h"
+#include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/ChatServices.h"
 #include "ui/lobby/LobbyTemplates.h"
 
@@ -77,6 +78,7 @@ ClientServices::ClientServices(engine::Engine& engine)
     StartPlatformStore();
     StartPlatformLogin();
     RegisterLobbyTemplates(engine_);
+    RegisterBattleScreenTemplates(engine_);
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);

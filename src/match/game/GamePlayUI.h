@@ -78,6 +78,28 @@ public:
     virtual void showTutorialSpellLearn(TutorialEventStruct /*step*/) {}
     virtual void showTutorialEnd(TutorialEventStruct /*step*/) {}
     virtual void updateCurrentUserInfo() {}
+    // Further operations of the battle screen; a screen that lacks one
+    // ignores the call.
+    virtual bool IsUIReady() { return true; }
+    // The screen's step, once a frame while the battle runs.
+    virtual void m_update() {}
+    // In START (false: waiting for the opponent) and READY (true: counting
+    // down to the start).
+    virtual void setGameStartingTimer(bool isGameStarted) { (void)isGameStarted; }
+    virtual void showNetworkLoading(const std::string& message, bool isInteractable) {
+        (void)message;
+        (void)isInteractable;
+    }
+    virtual void disabelNetworkLaoding() {}
+
+    // The screen of the running battle scene, while it lives.
+    static GamePlayUI* Instance() { return instance_; }
+
+protected:
+    static void Publish(GamePlayUI* screen) { instance_ = screen; }
+
+private:
+    static inline GamePlayUI* instance_ = nullptr;
 };
 
 // What the battle controller asks of the shell: notices, dialogs, the main

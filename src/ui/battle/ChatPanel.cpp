@@ -7,26 +7,28 @@
 #include "core/widgets/ColorData.h"
 #include "device/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
+#include "match/session/ZolviDemoGame.h"
+#include "match/session/ZolviGamePlayer.h"
+#include "match/view/ZolviGameViewController.h"
 #include "ui/battle/ChatServices.h"
+#include "ui/battle/ScreenWidgets.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace mavrel {
 
-namespace {
+using screenwidgets::Upper;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+namespace {
 
 engine::Label* TextOf(engine::GameObject& item) {
     auto* text = item.FindChild("Text");
@@ -58,6 +60,9 @@ ChatPanel& ChatPanel::BuildTree(engine::GameObject& root) {
     make("PDMHolder", &items).GetTransform().rectSize = {400, 0};
     make("CloseButton").AddComponent<engine::Button>();
     auto& header = make("LeftHeader");
+    auto& slide = header.AddComponent<engine::TweenPosition>();
+    slide.duration = 0.3;
+    slide.SetEnabled(false);
     make("Label", &header).AddComponent<engine::Label>();
     make("newPdmText").AddComponent<engine::InputField>();
     make("addPdmButton").AddComponent<engine::InputField>();
@@ -322,11 +327,18 @@ engine::Routine ChatPanel::OnQuickChat() {
         right->Object().SetActive(true);
         co_await engine::NextFrame();
         co_await engine::NextFrame();
-        if (auto* shown = RightBG.Get())
+        if (auto* shown = RightBG.Get()) {
             shown->color = ColorData::CHAT_RIGHT_BG;
+            shown->color.a = 1;
+        }
+        // The list opens at its top, still, with its bars back at the start.
         if (auto* view = scrollRect.Get()) {
-            view->velocity = {};
+            view->StopMovement();
             view->SetNormalizedPosition({0, 1});
+            if (auto* bar = view->horizontalBar.Get())
+                bar->SetValue(0);
+            if (auto* bar = view->verticalBar.Get())
+                bar->SetValue(1);
         }
     } else if (right != nullptr) {
         right->SetEnabled(!right->Enabled());
@@ -349,8 +361,19 @@ engine::Routine ChatPanel::RevealControls() {
         field->Object().SetActive(true);
     co_await engine::NextFrame();
     OnQuickJoinPressed();
-    if (auto* header = LeftHeader.Get())
-        header->GetTransform().localPosition.x -= header->GetTransform().rectSize.x;
+    auto* header = LeftHeader.Get();
+    if (header == nullptr)
+        co_return;
+    const engine::Vector3 from = header->GetTransform().localPosition;
+    const engine::Vector3 to{from.x - header->GetTransform().rectSize.x, from.y, from.z};
+    if (auto* slide = header->GetComponent<engine::TweenPosition>()) {
+        slide->from = from;
+        slide->to = to;
+        slide->ResetToBeginning();
+        slide->PlayForward();
+    } else {
+        header->GetTransform().localPosition = to;
+    }
 }
 
 void ChatPanel::onAddPDMClicked() {
@@ -406,6 +429,17 @@ void ChatPanel::WriteXMLFile() {
                              "</Bottom_Right>\n"
                              "  </Screen_Corners>\n"
                              "</Settings>\n");
+}
+
+Friend::Avatar ChatPanel::GetAvatarImage(const std::string& address) const {
+    if (auto* view = ZolviGameViewController::getInstance(); view != nullptr && view->game()) {
+        if (auto player = view->game()->getPlayerForJabberIdFromAll(Jid(address));
+            player && player->contact) {
+            if (auto picture = player->contact->AvatarImage(); picture && !picture->empty())
+                return picture;
+        }
+    }
+    return Friend::DEFAULT_IMAGE_MALE();
 }
 
 void PDMHandler::onPDMPressed(engine::GameObject& textObject) {

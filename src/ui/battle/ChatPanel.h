@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Friend.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector.h"
@@ -23,7 +24,6 @@ class ScrollView;
 namespace mavrel {
 
 class ChatPlayer;
-class Friend;
 
 // A chat window for a table or for one other player: chat bubbles, a text
 // field with a send button, and a side list of predefined messages to which
@@ -57,6 +57,9 @@ public:
     void OnCloseButtonClicked();
     void onCloseButtonPressed() { isOpen = false; }
     void WriteXMLFile();
+    // The picture of the player seated at the running table under that
+    // address, else the default male picture.
+    Friend::Avatar GetAvatarImage(const std::string& address) const;
     void closePressed() {}
     void refreshList() {}
     void HandleBackButtonPressedEvent() {}

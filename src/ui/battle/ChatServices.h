@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/meta/GetPdmDataStruct.h"
 #include "records/GameMessageStruct.h"
 #include "xmpp/Jid.h"
 
@@ -26,6 +27,9 @@ public:
     // The logged-in player's address and name.
     virtual std::optional<Jid> OwnAddress() = 0;
     virtual std::string OwnName() = 0;
+    // The server's predefined messages for the battle's quick chat, with
+    // this device's use counts; none without a controller.
+    virtual const std::vector<GetPdmDataStruct>* PdmList() { return nullptr; }
 };
 
 // The registered chat controller, else the controller's own.

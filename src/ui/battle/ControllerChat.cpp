@@ -34,6 +34,10 @@ public:
         auto* user = hub != nullptr ? hub->GetCurrentUser() : nullptr;
         return user != nullptr ? user->FriendName() : std::string();
     }
+    const std::vector<GetPdmDataStruct>* PdmList() override {
+        auto* app = MainApp::m_mainApp;
+        return app != nullptr ? &app->PdmList() : nullptr;
+    }
 };
 
 }  // namespace

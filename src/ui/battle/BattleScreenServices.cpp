@@ -1,0 +1,60 @@
+#include "ui/battle/BattleScreenServices.h"
+
+#include "app/Seam.h"
+#include "app/Shell.h"
+#include "app/shell/LobbyScreens.h"
+#include "app/shell/MainApplication.h"
+#include "engine/Sprite.h"
+
+namespace mavrel {
+
+namespace {
+
+// The running shell, as far as the battle screen calls it.
+class RunningShell final : public BattleScreenShell {
+public:
+    bool isDialogShown() override {
+        auto* app = MainApplication::mApp;
+        return app != nullptr && app->dialogManager != nullptr &&
+               app->dialogManager->isDialogShown();
+    }
+    void showToast(const std::string& message) override {
+        if (auto* app = MainApplication::mApp)
+            app->showToast(message);
+    }
+    void showExitDialog() override {
+        if (auto* app = MainApplication::mApp)
+            app->showExitDialog("");
+    }
+    void checkIfSwitchToMainScene(bool isForceUpdate, bool showNoConnectionDialog) override {
+        if (auto* app = MainApplication::mApp)
+            app->checkIfSwitchToMainScene(isForceUpdate, showNoConnectionDialog);
+    }
+    void hideRematchNotification() override {
+        if (auto* app = MainApplication::mApp)
+            app->hideNotification(NotificationType::REMATCH);
+    }
+    void hideMatchMakingInvite() override {
+        // The match-making screen keeps no invite screen of its own yet.
+    }
+    std::shared_ptr<engine::Sprite> spriteFromBytes(
+        const std::vector<std::uint8_t>& bytes) override {
+        auto* app = MainApplication::mApp;
+        return app != nullptr ? app->getSpriteFromByteArray(bytes) : nullptr;
+    }
+};
+
+}  // namespace
+
+BattleScreenShell& ScreenShell() {
+    if (auto* registered = Seam<BattleScreenShell>::Instance())
+        return *registered;
+    static RunningShell running;
+    return running;
+}
+
+BattleTutorialHooks* TutorialHooks() {
+    return Seam<BattleTutorialHooks>::Instance();
+}
+
+}  // namespace mavrel

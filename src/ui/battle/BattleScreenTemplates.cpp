@@ -1,0 +1,383 @@
+#include "ui/battle/BattleScreenTemplates.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text3D.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/battle/DeployControls.h"
+#include "ui/battle/GamePlayUIScreen.h"
+#include "ui/battle/GameStartingInfo.h"
+#include "ui/battle/LaneDrag.h"
+#include "ui/battle/PdmUIScript.h"
+#include "ui/battle/PlayerUIScript.h"
+#include "ui/battle/SpellActivatedParent.h"
+#include "ui/battle/SpriteSheetScript.h"
+
+#include <string>
+
+namespace mavrel {
+
+namespace {
+
+constexpr int kSpellSlots = 3;
+constexpr int kSavedSlots = 3;
+constexpr int kIndicatorsPerLane = 2;
+constexpr int kResultRows = 6;
+
+engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active = true) {
+    auto& child = parent.GetEngine().CreateObject(name, &parent);
+    child.SetActive(active);
+    return child;
+}
+
+engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
+    return Child(parent, name).AddComponent<engine::Label>();
+}
+
+engine::Image& ImageChild(engine::GameObject& parent, const std::string& name, bool active = true) {
+    return Child(parent, name, active).AddComponent<engine::Image>();
+}
+
+engine::TweenPosition& Slide(engine::GameObject& object) {
+    auto& tween = object.AddComponent<engine::TweenPosition>();
+    tween.SetEnabled(false);
+    return tween;
+}
+
+engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, float w, float h) {
+    auto& marker = Child(parent, name);
+    marker.GetTransform().rectSize = {w, h};
+    return marker;
+}
+
+// A card face drawn from the card sheet.
+void CardFace(engine::GameObject& parent, const std::string& name) {
+    auto& face = Child(parent, name);
+    face.AddComponent<engine::RawImage>();
+    face.AddComponent<SpriteSheetScript>();
+}
+
+PlayerUIScript& CardSlot(engine::GameObject& parent, const std::string& name) {
+    auto& object = Child(parent, name);
+    object.GetTransform().rectSize = {120, 160};
+    object.AddComponent<engine::Toggle>();
+    LabelChild(object, "TimeTaken");
+    CardFace(object, "CardImage");
+    auto& marker = Child(object, "Selected", false);
+    auto& slot = object.AddComponent<PlayerUIScript>();
+    slot.SelectedObj = &marker;
+    return slot;
+}
+
+engine::Image& Dragged(engine::GameObject& parent) {
+    return ImageChild(parent, "DummySprite", false);
+}
+
+void BuildCardRow(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
+    auto& panel = Child(hud, "CardPanel");
+    screen.cardPanelTween = &Slide(panel);
+    auto& row = Child(panel, "CharacterToSpawnParent");
+    screen.characterToSpawnParent = &row;
+    for (int i = 0; i < GamePlayUIScreen::card_slot; ++i)
+        Slide(CardSlot(row, "CardSlot" + std::to_string(i)).Object());
+    screen.nextCharacterToBeAvailable = &CardSlot(panel, "NextCharacter");
+
+    auto& tokenObject = Child(panel, "CharacterSelected");
+    screen.characterSelectedTween = &Slide(tokenObject);
+    auto& token = tokenObject.AddComponent<CharacterSelecterUI>();
+    token.charImage = &tokenObject.AddComponent<engine::Image>();
+    token.dummySprite = &Dragged(tokenObject);
+    token.uiCamera = &camera;
+    screen.selectedCharacterUI = &token;
+}
+
+void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
+    auto& panel = Child(hud, "SpellPanel");
+    screen.spellPanelTween = &Slide(panel);
+    auto& parent = Child(panel, "SpellParent");
+    screen.spellUIParent = &parent;
+    auto& group = parent.AddComponent<engine::ToggleGroup>();
+    group.allowSwitchOff = true;
+    screen.spellToggleGroup = &group;
+    for (int i = 0; i < kSpellSlots; ++i) {
+        auto& object = Child(parent, "SpellSlot" + std::to_string(i));
+        object.AddComponent<engine::Toggle>().SetGroup(&group);
+        auto& slot = object.AddComponent<SpellitemUI>();
+        slot.spellImage = &ImageChild(object, "SpellImage");
+        slot.dummySprite = &Dragged(object);
+        slot.deployTimerImage = &ImageChild(object, "DeployTimer");
+        slot.mirrorCharacterSprite = &ImageChild(object, "MirrorCharacter", false);
+        auto& burst = Child(object, "SpellReceivedParticle", false);
+        Child(burst, "Burst").AddComponent<engine::ParticleEmitter>();
+        slot.spellReceivedParticle = &burst;
+        slot.spellNameText = &LabelChild(object, "SpellName");
+        slot.countText = &LabelChild(object, "Count");
+        slot.uiCamera = &camera;
+    }
+    auto& buy = Child(hud, "BuySpell");
+    screen.buyDiamondTween = &Slide(buy);
+    buy.AddComponent<engine::Button>().onClick.Add(
+        [&screen] { screen.OnDiamondBuySpellClicked(); });
+    screen.buySpellImage = &buy.AddComponent<engine::Image>();
+    screen.spellBuyDiamondCost = &LabelChild(buy, "SpellBuyDiamondCost");
+    auto& hint = Child(buy, "BuySpellParticle", false);
+    auto& emitter = hint.AddComponent<engine::ParticleEmitter>();
+    emitter.loop = true;
+    screen.buySpellParticleLoop = &emitter;
+}
+
+void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
+    auto& panel = Child(hud, "AddCharacterPanel");
+    screen.addCharacterPanelTween = &Slide(panel);
+    auto& parent = Child(panel, "AddCharacterParent");
+    screen.addCharacterParent = &parent;
+    for (int i = 0; i < kSavedSlots; ++i) {
+        auto& object = Child(parent, "SavedSlot" + std::to_string(i));
+        auto& slot = object.AddComponent<AddCharacterItemUI>();
+        slot.characterImage = &ImageChild(object, "CharacterImage");
+        slot.dummySprite = &Dragged(object);
+        slot.characterAddedParticle = &Child(object, "CharacterAddedParticle", false);
+        slot.characterNameText = &LabelChild(object, "CharacterName");
+        slot.uiCamera = &camera;
+    }
+    auto& buy = Child(hud, "BuySaveCharSlot");
+    screen.buySaveCharDiamondTween = &Slide(buy);
+    buy.AddComponent<engine::Button>().onClick.Add(
+        [&screen] { screen.OnBuySaveCharSlotClicked(); });
+    screen.saveCharSlotImage = &buy.AddComponent<engine::Image>();
+    screen.saveCharSlotCostText = &LabelChild(buy, "SaveCharSlotCost");
+}
+
+void BuildIndicators(engine::GameObject& hud, GamePlayUIScreen& screen) {
+    auto& root = Child(hud, "SpellActivatedParent");
+    auto& parent = root.AddComponent<SpellActivatedParent>();
+    screen.spellActivateParentScript = &parent;
+    const std::pair<const char*, std::vector<engine::Ref<SpellActivateUI>>*> lists[] = {
+        {"Center", &parent.centerSpellActivateScript},
+        {"Left", &parent.leftSpellActivateScript},
+        {"Right", &parent.rightSpellActivateScript},
+        {"OpponentCenter", &parent.opponentcenterSpellActivateScript},
+        {"OpponentLeft", &parent.opponentleftSpellActivateScript},
+        {"OpponentRight", &parent.opponentrightSpellActivateScript},
+    };
+    for (const auto& [name, list] : lists) {
+        auto& lane = Child(root, name);
+        for (int i = 0; i < kIndicatorsPerLane; ++i) {
+            auto& object = Child(lane, std::string(name) + std::to_string(i));
+            object.AddComponent<engine::Image>();
+            ImageChild(object, "Timer");
+            list->emplace_back(&object.AddComponent<SpellActivateUI>());
+        }
+    }
+}
+
+void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
+    auto& root = Child(hud, "QuickChat");
+    screen.chatObject = &root;
+    auto& chat = root.AddComponent<PdmUIScript>();
+    screen.chatUIScript = &chat;
+    auto& list = Child(root, "ChatHolder", false);
+    screen.chatHolderObj = &list;
+    auto& open = Child(root, "ChatOpenButton");
+    engine::Ref<engine::GameObject> listRef = &list;
+    open.AddComponent<engine::Button>().onClick.Add([listRef] {
+        if (auto* l = listRef.Get())
+            l->SetActive(!l->ActiveSelf());
+    });
+    chat.parentGrid = &Child(list, "ParentGrid", false);
+    const auto bubble = [&root](const char* name, void (PdmUIScript::*finished)(),
+                                PdmUIScript& owner) -> engine::GameObject& {
+        auto& object = Child(root, name, false);
+        object.AddComponent<engine::CanvasGroup>();
+        auto& fade = object.AddComponent<engine::TweenAlpha>();
+        fade.SetEnabled(false);
+        fade.from = 1;
+        fade.to = 0;
+        fade.delay = 2;
+        fade.duration = 1;
+        engine::Ref<PdmUIScript> ownerRef = &owner;
+        fade.onFinished.Add([ownerRef, finished] {
+            if (auto* o = ownerRef.Get())
+                (o->*finished)();
+        });
+        LabelChild(object, "Text");
+        return object;
+    };
+    chat.myChatObj = &bubble("MyChat", &PdmUIScript::OnMyChatTweenAlphaFinished, chat);
+    chat.opponentChatObj =
+        &bubble("OpponentChat", &PdmUIScript::OnOpponentChatTweeAlphaFinished, chat);
+}
+
+void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
+    auto& score = Child(hud, "ScorePanel");
+    screen.scorePanelTween = &Slide(score);
+    screen.myScoreText = &LabelChild(score, "MyScoreText");
+    screen.opponentScoreText = &LabelChild(score, "OpponentScoreText");
+    screen.myNameText = &LabelChild(score, "MyNameText");
+    screen.opponentNameText = &LabelChild(score, "OpponentNameText");
+    screen.userImage = &ImageChild(score, "UserImage");
+    screen.opponentImage = &ImageChild(score, "OpponentImage");
+
+    BuildCardRow(hud, screen, camera);
+    auto& mine = Child(hud, "MyCardCount");
+    screen.myCardCountTween = &Slide(mine);
+    screen.myCharAvailableText = &LabelChild(mine, "MyCharAvailableText");
+    auto& theirs = Child(hud, "OppCardCount");
+    screen.oppCardCountTween = &Slide(theirs);
+    screen.oppCharAvailableText = &LabelChild(theirs, "OppCharAvailableText");
+    BuildSpellPanel(hud, screen, camera);
+    BuildSavedPanel(hud, screen, camera);
+
+    screen.scorePanelFinalPos = &Marker(hud, "ScorePanelFinalPos", 600, 120);
+    screen.spellPanelFinalPos = &Marker(hud, "SpellPanelFinalPos", 160, 480);
+    screen.cardPanelFinalPos = &Marker(hud, "CardPanelFinalPos", 900, 200);
+    screen.addCharacterFinalPos = &Marker(hud, "AddCharacterFinalPos", 160, 360);
+    screen.myCardCountFinalPos = &Marker(hud, "MyCardCountFinalPos", 100, 60);
+    screen.oppCardCountFinalPos = &Marker(hud, "OppCardCountFinalPos", 100, 60);
+
+    auto& hint = Child(hud, "NotEnoughExiler", false);
+    hint.AddComponent<engine::CanvasGroup>();
+    auto& fade = hint.AddComponent<engine::TweenAlpha>();
+    fade.SetEnabled(false);
+    fade.from = 1;
+    fade.to = 0;
+    fade.delay = 1;
+    fade.duration = 1;
+    screen.notEnoughExiler = &hint;
+    screen.notEnoughExilerText = &LabelChild(hint, "Text");
+
+    auto& overlay = Child(hud, "NetworkLoading", false);
+    overlay.AddComponent<engine::Image>();
+    screen.networkLoadingObj = &overlay;
+    screen.networkLoadingText = &LabelChild(overlay, "Text");
+
+    auto& infoButton = Child(hud, "CardInfoButton", false);
+    infoButton.AddComponent<engine::Button>().onClick.Add(
+        [&screen] { screen.OnShowCardInfoPanelClicked(); });
+    screen.cardInfoPanelBtn = &infoButton;
+    auto& info = Child(hud, "CardInfoPanel", false);
+    Child(info, "CloseButton").AddComponent<engine::Button>().onClick.Add([&screen] {
+        screen.OnCardPanelCloseBtnClick();
+    });
+    screen.cardInfoPanel = &info;
+
+    BuildIndicators(hud, screen);
+    BuildQuickChat(hud, screen);
+    screen.tutorialObject = &Child(hud, "TutorialUI", false);
+}
+
+void BuildStartPanel(engine::GameObject& canvas, GamePlayUIScreen& screen) {
+    auto& panel = Child(canvas, "GameStartingPanel");
+    auto& info = panel.AddComponent<GameStartingInfo>();
+    screen.gameStartingParentScript = &info;
+    screen.gameStartingText = &LabelChild(panel, "GameStartingText");
+    info.myPlayerImage = &ImageChild(panel, "MyPlayerImage");
+    info.opponentPlayerImage = &ImageChild(panel, "OpponentPlayerImage");
+    info.myWinScoreText = &LabelChild(panel, "MyWinScoreText");
+    info.opponentWinScoreText = &LabelChild(panel, "OpponentWinScoreText");
+    info.myNameText = &LabelChild(panel, "MyNameText");
+    info.opponentNameText = &LabelChild(panel, "OpponentNameText");
+    auto& message = Child(panel, "Message", false);
+    info.messageText = &LabelChild(message, "MessageText");
+    auto& myTrophy = Child(panel, "MyTrophy", false);
+    info.myTrophyGo = &myTrophy;
+    info.myTrophiesCount = &LabelChild(myTrophy, "Count");
+    auto& oppTrophy = Child(panel, "OppTrophy", false);
+    info.oppTrophyGo = &oppTrophy;
+    info.opponentTrophiesCount = &LabelChild(oppTrophy, "Count");
+    Child(panel, "CrossButton").AddComponent<engine::Button>().onClick.Add([&info] {
+        info.OnCrossClicked();
+    });
+}
+
+void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
+    auto& dialog = Child(canvas, "ResultDialog", false);
+    screen.resultDialog = &dialog;
+    screen.winnerObj = &Child(dialog, "Winner", false);
+    screen.LoserObj = &Child(dialog, "Loser", false);
+    screen.drawObj = &Child(dialog, "Draw", false);
+    screen.bottomGlow = &ImageChild(dialog, "BottomGlow");
+    screen.outerGlow = &ImageChild(dialog, "OuterGlow");
+    screen.finalScore = &LabelChild(dialog, "FinalScore");
+    screen.ResultText = &LabelChild(dialog, "ResultText");
+    screen.syncText = &LabelChild(dialog, "SyncText");
+    auto& chips = Child(dialog, "ChipsParent");
+    screen.chipsWon = &LabelChild(chips, "ChipsWon");
+    screen.chestImage = &ImageChild(chips, "ChestImage", false);
+    screen.arenaImg = &ImageChild(dialog, "ArenaImg");
+    auto& particle = Child(dialog, "WinParticle");
+    Child(particle, "Burst", false).AddComponent<engine::ParticleEmitter>();
+    screen.winPartical = &particle;
+    auto& rows = Child(dialog, "ResultCardInfoParent");
+    screen.resultCardInfoParent = &rows;
+    for (int i = 0; i < kResultRows; ++i) {
+        auto& object = Child(rows, "Row" + std::to_string(i));
+        auto& row = object.AddComponent<ResultCardPlayedScript>();
+        row.hand_Name = &LabelChild(object, "HandName");
+        row.usedCount_my = &LabelChild(object, "UsedCountMy");
+        row.usedCount_opp = &LabelChild(object, "UsedCountOpp");
+        row.selectedChar = &ImageChild(object, "SelectedChar");
+    }
+    auto& home = Child(dialog, "HomeBtn");
+    home.GetTransform().localPosition = {-150, -300, 0};
+    home.AddComponent<engine::Button>().onClick.Add([&screen] { screen.OnMenuClicked(); });
+    screen.homeBtn = &home;
+    auto& rematch = Child(dialog, "RematchBtn");
+    rematch.GetTransform().localPosition = {150, -300, 0};
+    rematch.AddComponent<engine::Button>().onClick.Add([&screen] { screen.onRematchClicked(); });
+    screen.rematchBtn = &rematch;
+    screen.chatButton = &Child(dialog, "ChatButton");
+    screen.wantoToPlayAgainObj = &Child(dialog, "WantToPlayAgain", false);
+    screen.wantsToPlayAgainArrow = &Child(dialog, "WantsToPlayAgainArrow", false);
+    Child(dialog, "LeaveButton").AddComponent<engine::Button>().onClick.Add([&screen] {
+        screen.leaveTableClicked();
+    });
+}
+
+}  // namespace
+
+GamePlayUIScreen& BuildBattleScreen(engine::GameObject& canvas) {
+    auto& cameraObject = Child(canvas, "UICamera");
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    auto& hudParent = Child(canvas, "HudParent");
+    auto& hud = hudParent.GetEngine().CreateObject("GamePlayUI", &hudParent);
+    auto& screen = hud.AddComponent<GamePlayUIScreen>();
+    screen.canvasGrp = &hud.AddComponent<engine::CanvasGroup>();
+    BuildHud(hud, screen, camera);
+    BuildStartPanel(canvas, screen);
+    BuildResultDialog(canvas, screen);
+    return screen;
+}
+
+engine::GameObject& BuildBuildingTarget(engine::Engine& engine, std::int32_t id,
+                                        engine::Vector3 position, engine::Vector3 size) {
+    auto& object = engine.CreateObject("Building" + std::to_string(id));
+    object.SetTag(std::string(BuildingTarget::kTag));
+    object.GetTransform().localPosition = position;
+    object.AddComponent<engine::BoxCollider>().size = size;
+    object.AddComponent<BuildingTarget>().buildingId = id;
+    return object;
+}
+
+void RegisterBattleScreenTemplates(engine::Engine& engine) {
+    engine.RegisterTemplate("BattleCanvas",
+                            [](engine::GameObject& canvas) { BuildBattleScreen(canvas); });
+    engine.RegisterTemplate(std::string(PdmUIScript::kEntryTemplate), [](engine::GameObject& root) {
+        auto& entry = root.AddComponent<PdmElement>();
+        root.AddComponent<engine::Button>();
+        entry.messageText = &LabelChild(root, "MessageText");
+    });
+}
+
+}  // namespace mavrel

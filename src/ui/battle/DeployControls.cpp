@@ -1,0 +1,216 @@
+#include "ui/battle/DeployControls.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "match/game/Building.h"
+#include "match/game/GameManager.h"
+#include "match/session/ZolviGamePlayer.h"
+#include "platform/Track.h"
+#include "ui/battle/BattleScreenContext.h"
+#include "ui/battle/BattleScreenServices.h"
+#include "ui/battle/GamePlayUIScreen.h"
+#include "ui/battle/LaneDrag.h"
+#include "ui/battle/ScreenWidgets.h"
+
+namespace mavrel {
+
+using namespace screenwidgets;
+
+namespace {
+
+void Hide(const engine::Ref<engine::Image>& image) {
+    if (auto* i = image.Get())
+        i->Object().SetActive(false);
+}
+
+}  // namespace
+
+void CharacterSelecterUI::setInfo(std::shared_ptr<engine::Sprite> sprite,
+                                  const engine::Color& color) {
+    charSprite = sprite;
+    for (auto* image : {dummySprite.Get(), charImage.Get()}) {
+        if (image == nullptr)
+            continue;
+        image->color = color;
+        SetPicture(image, sprite);
+    }
+}
+
+void CharacterSelecterUI::OnDrag(const engine::PointerEvent& e) {
+    FollowPointer(dummySprite.Get(), uiCamera.Get(), e.screenPosition);
+    ClearLaneHighlights();
+    if (Building* building = getBuildingTouched(GetEngine(), e.screenPosition))
+        building->laneSelected();
+}
+
+void CharacterSelecterUI::OnEndDrag(const engine::PointerEvent& e) {
+    DropOnLane(GetEngine(), dummySprite.Get(), e.screenPosition);
+}
+
+void SpellitemUI::OnStart() {
+    isStartCalled = true;
+    isSlotEmpty = true;
+    SetPicture(spellImage.Get(), emptySpellSprite);
+}
+
+void SpellitemUI::setInfo(SpellType type, std::shared_ptr<engine::Sprite> sprite,
+                          const std::string& displayName) {
+    if (auto* burst = spellReceivedParticle.Get()) {
+        burst->SetActive(true);
+        for (auto* emitter : burst->GetComponentsInChildren<engine::ParticleEmitter>(true))
+            emitter->Emit(1);
+    }
+    if (auto* name = spellNameText.Get())
+        name->text = displayName;
+    spellType = type;
+    if (auto* picture = spellImage.Get()) {
+        picture->overrideSprite = sprite;
+        picture->Object().SetActive(true);
+    }
+    if (auto* copy = dummySprite.Get())
+        copy->overrideSprite = sprite;
+    isSlotEmpty = false;
+}
+
+void SpellitemUI::addSpell() {
+    ++spellCount;
+    if (auto* count = countText.Get())
+        count->text = std::to_string(spellCount);
+}
+
+void SpellitemUI::spellUtilized() {
+    --spellCount;
+    if (auto* name = spellNameText.Get())
+        name->text.clear();
+    if (auto* count = countText.Get())
+        count->text = std::to_string(spellCount);
+    isSlotEmpty = true;
+    SetPicture(spellImage.Get(), emptySpellSprite);
+    Hide(dummySprite);
+    spellType = SpellType::NONE;
+}
+
+void SpellitemUI::setSpellTimer(float fill) {
+    if (auto* timer = deployTimerImage.Get())
+        timer->SetFillAmount(fill);
+}
+
+void SpellitemUI::m_Update() {
+    auto* mirror = mirrorCharacterSprite.Get();
+    if (mirror == nullptr)
+        return;
+    GameManager* manager = battlescreen::Manager();
+    const std::int32_t last = battlescreen::LastSpawnedElementId();
+    if (spellType == SpellType::MIRROR && last != 0 && manager != nullptr) {
+        mirror->Object().SetActive(true);
+        const playerInfo* def = manager->battle().me().getPlayerInfoOfType(last);
+        mirror->sprite = def != nullptr ? FaceSprite(def->elementId, def->characterName) : nullptr;
+    } else if (mirror->Object().ActiveSelf()) {
+        mirror->Object().SetActive(false);
+        mirror->sprite = nullptr;
+    }
+}
+
+void SpellitemUI::OnDrag(const engine::PointerEvent& e) {
+    if (isSlotEmpty)
+        return;
+    isSpellSelected = true;
+    FollowPointer(dummySprite.Get(), uiCamera.Get(), e.screenPosition);
+    ClearLaneHighlights();
+    if (Building* building = getBuildingTouched(GetEngine(), e.screenPosition)) {
+        if (spellType == SpellType::CARPET_BOMB) {
+            if (GameManager* manager = battlescreen::Manager())
+                manager->selectAllBuildingObj();
+        } else {
+            building->laneSelected();
+        }
+    }
+    if (auto* screen = GamePlayUIScreen::Screen())
+        screen->spellSelectedForTutorial();
+}
+
+void SpellitemUI::OnEndDrag(const engine::PointerEvent& e) {
+    DropOnLane(GetEngine(), dummySprite.Get(), e.screenPosition);
+    isSpellSelected = false;
+}
+
+void AddCharacterItemUI::OnStart() {
+    isStartCalled = true;
+    isSlotEmpty = true;
+    SetPicture(characterImage.Get(), emptycharacterSprite);
+}
+
+void AddCharacterItemUI::enableLock(bool locked) {
+    isLocked = locked;
+    SetPicture(characterImage.Get(), locked ? lockedSprite : emptycharacterSprite);
+}
+
+void AddCharacterItemUI::setInfo(std::int32_t id, std::shared_ptr<engine::Sprite> sprite,
+                                 const std::string& displayName) {
+    if (isLocked)
+        return;
+    if (auto* name = characterNameText.Get())
+        name->text = displayName;
+    elementId = id;
+    if (auto* picture = characterImage.Get()) {
+        SetPicture(picture, sprite);
+        picture->Object().SetActive(true);
+    }
+    if (auto* copy = dummySprite.Get())
+        copy->overrideSprite = sprite;
+    isSlotEmpty = false;
+}
+
+void AddCharacterItemUI::characterUtilized() {
+    elementId = -1;
+    if (auto* name = characterNameText.Get())
+        name->text = std::string(kEmptyName);
+    isSlotEmpty = true;
+    if (!isLocked)
+        SetPicture(characterImage.Get(), emptycharacterSprite);
+    Hide(dummySprite);
+}
+
+void AddCharacterItemUI::setImageColor(const engine::Color& color) {
+    if (auto* picture = characterImage.Get())
+        picture->color = color;
+}
+
+void AddCharacterItemUI::OnMouseDown() {
+    GameManager* manager = battlescreen::Manager();
+    if (manager == nullptr || manager->gameState() != GameState::RUNNING)
+        return;
+    const bool locked = isLocked;
+    Track([locked](Analytics& a) { a.LogAddCard(locked); });
+    auto* screen = GamePlayUIScreen::Screen();
+    if (isLocked) {
+        const ZolviGamePlayer* own = battlescreen::OwnCopy();
+        const std::int32_t price = own != nullptr ? own->GetCurrentSaveSlotPrice() : 0;
+        ScreenShell().showToast(price > 0 ? "Slot is locked. Buy slot by using " +
+                                                std::to_string(price) + " diamonds."
+                                          : std::string("Slot is locked."));
+        return;
+    }
+    if (isSlotEmpty && screen != nullptr && screen->getCardSelected().size() == 3)
+        screen->setSelectedCardToAddedList(*this);
+}
+
+void AddCharacterItemUI::OnDrag(const engine::PointerEvent& e) {
+    if (isSlotEmpty)
+        return;
+    isCharacterSelected = true;
+    FollowPointer(dummySprite.Get(), uiCamera.Get(), e.screenPosition);
+    ClearLaneHighlights();
+    if (auto* screen = GamePlayUIScreen::Screen())
+        screen->spellSelectedForTutorial();
+}
+
+void AddCharacterItemUI::OnEndDrag(const engine::PointerEvent& e) {
+    DropOnLane(GetEngine(), dummySprite.Get(), e.screenPosition);
+    isCharacterSelected = false;
+}
+
+}  // namespace mavrel

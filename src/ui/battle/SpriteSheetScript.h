@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector.h"
+
+#include <memory>
+#include <string_view>
+
+namespace mavrel::engine {
+class Image;
+class RawImage;
+struct Material;
+}  // namespace mavrel::engine
+
+namespace mavrel {
+
+// Draws one playing card out of the card sheet, a grid of 13 x 5 cells
+// numbered row by row from the top left. Card c (1..52) is cell c + 12; the
+// empty card (-11) shows cell 1. The cell chosen is applied to the image's
+// material or the raw image's UV rectangle in the next frame.
+class SpriteSheetScript : public engine::Component {
+public:
+    static constexpr std::string_view kUiMaterial = "UIMaterial";
+    static constexpr std::string_view kParticleShader = "Mobile/Particles/Alpha Blended";
+
+    int uvX = 13;
+    int uvY = 5;
+    float fps = 24;  // nothing reads it
+    int index = 1;
+    engine::Ref<engine::Image> img;
+    engine::Ref<engine::RawImage> rawImage;
+    std::shared_ptr<engine::Material> MatObj;
+
+    void setCardTexture(int cardIndex) { index = cardIndex + 12; }
+    // Offset (0, 0) and scale (1, 1) on the image's material.
+    void reset();
+    // A card from 13 to 52, uniformly.
+    void OnSelectRandomCard();
+    void SelectNextCard() {}
+
+    // Where the current cell lies on the sheet, in UV units.
+    engine::Vector2 CellSize() const;
+    engine::Vector2 CellOffset() const;
+
+protected:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+}  // namespace mavrel
