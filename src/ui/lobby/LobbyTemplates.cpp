@@ -10,6 +10,7 @@
 #include "ui/lobby/DialogManager.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/WaitingForServerUI.h"
+#include "ui/meta/ChestTemplates.h"
 
 #include <array>
 #include <utility>
@@ -116,6 +117,7 @@ SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
     host.BattleReportScreen = &Child(root, "BattleReportScreen", false);
     host.GameMessageScreen = &Child(root, "GameMessageScreen", false);
     host.winningChestInfoDialog = &Child(root, "WinningChestInfoDialog", false);
+    BuildStorePopups(host);
     return host;
 }
 

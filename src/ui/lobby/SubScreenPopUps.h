@@ -3,8 +3,20 @@
 #include "app/shell/LobbyScreens.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "records/EChestType.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace mavrel {
+
+class CharacterInappItem;
+class ChestInappItem;
+class InappCharacterInfoDialog;
+class InappChestInfoDialog;
+class OpenChestSuccessInfo;
+class WinningChestInfoDialog;
 
 // The host of the lobby's full-screen popups: its children are the popups
 // over one background. Opening shows the host and that popup; hiding the
@@ -22,6 +34,10 @@ public:
     engine::Ref<engine::GameObject> GameMessageScreen;
     engine::Ref<engine::GameObject> winningChestInfoDialog;
     bool isHideOnTouchEnabled = false;
+    // The store and chest popups (their openers live with those screens).
+    engine::Ref<OpenChestSuccessInfo> openChestSuccessInfo;
+    engine::Ref<InappChestInfoDialog> chestInfoScript;
+    engine::Ref<InappCharacterInfoDialog> characterInfoScript;
 
     void OnSettingClicked() { Open(SettingScreen, false); }
     void OnLeaderboardClicked() { Open(LeaderBoard, false); }
@@ -30,6 +46,14 @@ public:
     void OnBattleReportClicked() { Open(BattleReportScreen, false); }
     void OnMessageClicked() { Open(GameMessageScreen, false); }
     void showWinningChestDialogInfo();
+    WinningChestInfoDialog* WinningChestDialog() const;
+    void OpenChestAnim(EChestType chestType);
+    // Card id text to count text, in the server's order.
+    void OpenChest(const std::string& coin, const std::string& gems,
+                   const std::vector<std::pair<std::string, std::string>>& cards,
+                   EChestType chestType, int newCharUnlocked);
+    void openInappChestInfoDialog(const ChestInappItem& item);
+    void openInappCharacterInfoDialog(CharacterInappItem& item);
 
     void DisablePopUps() override;
     void OnCrossClicked() { DisablePopUps(); }
