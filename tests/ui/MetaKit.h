@@ -14,6 +14,7 @@
 #include "device/MemoryKeyValueStore.h"
 #include "device/ProtectedKeyStore.h"
 #include "engine/Engine.h"
+#include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/ui/Image.h"
@@ -125,6 +126,7 @@ struct MetaKit {
                 engine.GetResources().AddTexture("chestbox/" + texture->name, texture);
             }
         }
+        engine.GetResources().AddMaterial("UiGreyScale", std::make_shared<engine::Material>());
         lobby = &Make("Lobby");
         host = &BuildSubScreenPopUps(*lobby);
         Step();

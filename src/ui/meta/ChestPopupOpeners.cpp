@@ -2,6 +2,8 @@
 // popups they fill.
 #include "engine/GameObject.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/CharacterOffers.h"
+#include "ui/meta/ChestOffers.h"
 #include "ui/meta/OpenChestSuccessInfo.h"
 #include "ui/meta/WinningChestInfoDialog.h"
 
@@ -29,6 +31,27 @@ void SubScreenPopUps::OpenChest(const std::string& coin, const std::string& gems
     if (auto* reveal = openChestSuccessInfo.Get())
         reveal->setData(coin, gems, cards, chestType, newCharUnlocked);
     OpenChestAnim(chestType);
+}
+
+// The store popups: the host shows before the popup is filled.
+void SubScreenPopUps::openInappChestInfoDialog(const ChestInappItem& item) {
+    auto* dialog = chestInfoScript.Get();
+    if (dialog == nullptr)
+        return;
+    isHideOnTouchEnabled = true;
+    Object().SetActive(true);
+    dialog->setInfo(item.getName(), item.getMinGoldRange(), item.getMaxGoldRange(),
+                    item.getXpCount(), item.getChestId());
+}
+
+void SubScreenPopUps::openInappCharacterInfoDialog(CharacterInappItem& item) {
+    auto* dialog = characterInfoScript.Get();
+    if (dialog == nullptr)
+        return;
+    isHideOnTouchEnabled = true;
+    Object().SetActive(true);
+    dialog->setInfo(item.getName(), item.getCharacterId(), item.getCurrentXp(), item.getTotalxp(),
+                    item.xpPriceList, item.imageSprite);
 }
 
 }  // namespace mavrel

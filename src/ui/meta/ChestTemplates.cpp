@@ -14,6 +14,7 @@
 #include "ui/meta/ChestBoxes.h"
 #include "ui/meta/ChestElements.h"
 #include "ui/meta/OpenChestSuccessInfo.h"
+#include "ui/meta/StoreTemplates.h"
 #include "ui/meta/WinningChestInfoDialog.h"
 
 #include <string>
@@ -193,6 +194,7 @@ ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
 void BuildStorePopups(SubScreenPopUps& host) {
     BuildWinningChestInfoDialog(host);
     BuildOpenChestSuccessInfo(host);
+    BuildOfferDialogs(host);
 }
 
 }  // namespace mavrel
