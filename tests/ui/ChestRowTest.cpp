@@ -276,5 +276,32 @@ TEST_F(ChestRowTest, FreeAndCrownChestsOpenOnlyWhenReady) {
     EXPECT_EQ(k.analytics.events.back(), "open_crown_chest:1");
 }
 
+TEST_F(ChestRowTest, AReadyFreeChestRevealsAWoodenChestAndRestartsItsTimer) {
+    for (const char* ready : {"-", "", "0"}) {
+        info.m_freeChestData.setTimeRemaining(ready);
+        Fill();
+        EXPECT_TRUE(row->freeChest->openChest->ActiveSelf()) << ready;
+        EXPECT_EQ(row->freeChest->m_openText->text, "OPEN") << ready;
+    }
+    row->freeChest->onUnlockChestClick();
+    k.Step();
+    auto* reveal = k.host->openChestSuccessInfo.Get();
+    ASSERT_TRUE(reveal->Object().ActiveInHierarchy());
+    EXPECT_EQ(MetaKit::Picture(reveal->closedChestImage.Get()), "woodenbox");
+    EXPECT_EQ(reveal->openChestAnimator->speed, 0.0f);
+    EXPECT_EQ(k.analytics.events.back(), "open_free_chest:1");
+
+    OpenChestTaskData result;
+    result.slotType = ESlotType::eSlotTypeFree;
+    result.coingained = "30";
+    result.newDurationTime = 3600;
+    row->OpenChestReceievedPanel(result);
+    k.Step();
+    EXPECT_EQ(reveal->cardNameText->text, "trophies");
+    EXPECT_EQ(reveal->openChestAnimator->speed, 1.0f);
+    EXPECT_FALSE(row->freeChest->openChest->ActiveSelf());
+    EXPECT_EQ(row->freeChest->m_unlockTimeText->text, "59M 59S");
+}
+
 }  // namespace
 }  // namespace mavrel
