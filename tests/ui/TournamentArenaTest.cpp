@@ -6,6 +6,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "protocol/meta/TournamentStruct.h"
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/ChestBoxes.h"
@@ -142,6 +143,10 @@ TEST_F(TournamentTest, ARunGoesFromOpenThroughItsClaimToOpenAgain) {
     k.Step();
     EXPECT_TRUE(Progress().claimBtn->ActiveSelf());
     EXPECT_FALSE(Progress().battleButton->ActiveSelf());
+    k.StepFor(600);
+    EXPECT_EQ(Progress().winText->text, "2");
+    EXPECT_EQ(Progress().commonCardText->text, "10");
+    EXPECT_EQ(Progress().progressSlider->Value(), 2.0f);
 
     // Another slot's result is not the prize.
     OpenChestTaskData other;

@@ -1,6 +1,7 @@
 #include "ui/meta/ArenaPanelScript.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "core/format/NumberFormatter.h"
 #include "core/utils/Util.h"
@@ -22,7 +23,7 @@ int PlayerArena() {
     auto* app = MainApp::m_mainApp;
     auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
     const std::string name = user != nullptr ? user->ArenaName() : std::string("1");
-    return static_cast<int>(store::Whole(name).value_or(0));
+    return static_cast<int>(WholeNumber<std::int64_t>(name).value_or(0));
 }
 
 }  // namespace
@@ -183,16 +184,7 @@ void ArenaPanelScript::setScrollTween(float y) {
     auto* content = scrollPanel.Get();
     if (content == nullptr)
         return;
-    auto& transform = content->GetTransform();
-    if (auto* tween = content->GetComponent<engine::TweenPosition>()) {
-        tween->from = transform.localPosition;
-        tween->to = {transform.localPosition.x, y, transform.localPosition.z};
-        tween->SetEnabled(true);
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    } else {
-        transform.localPosition.y = y;
-    }
+    meta::SlideTo(*content, y);
 }
 
 }  // namespace mavrel

@@ -1,6 +1,7 @@
 #include "ui/meta/CharacterOffers.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/format/NumberFormatter.h"
@@ -16,6 +17,7 @@
 #include "ui/meta/StoreShared.h"
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 namespace mavrel {
@@ -23,12 +25,27 @@ namespace mavrel {
 namespace {
 
 int IdOf(const std::string& text) {
-    return static_cast<int>(store::Whole(text).value_or(0));
+    return static_cast<int>(WholeNumber<std::int64_t>(text).value_or(0));
 }
 
 void ColourPrice(const engine::Ref<engine::Label>& label, std::int64_t price) {
     if (auto* l = label.Get())
         Util::modifyTextColor(*l, price);
+}
+
+// Follows the catalogue's changes of the character `id` names.
+meta::Subscription FollowXp(std::function<int()> id, std::function<void(int, int)> apply) {
+    auto* catalogue = CharacterUIManager::Find();
+    if (catalogue == nullptr)
+        return {};
+    return meta::Subscription::On(
+        *catalogue, catalogue->OnCharacterUpdated,
+        [id = std::move(id), apply = std::move(apply)](CharacterUIManager* c,
+                                                       const GenericEventArgs1<int>& changed) {
+            if (c != nullptr && changed.data_ == id())
+                apply(c->GetCharacterCurrentXP(changed.data_),
+                      c->GetCharacterTargetXP(changed.data_));
+        });
 }
 
 }  // namespace
@@ -48,16 +65,12 @@ void ShowXp(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine:
 
 void CharacterInappItem::OnStart() {
     meta::Show(disableObj, false);
-    if (auto* catalogue = CharacterUIManager::Find())
-        characterUpdated_ =
-            meta::Subscription::On(*catalogue, catalogue->OnCharacterUpdated,
-                                   [this](CharacterUIManager* c, const GenericEventArgs1<int>& id) {
-                                       if (c == nullptr || id.data_ != charIdInt)
-                                           return;
-                                       currentXp = c->GetCharacterCurrentXP(id.data_);
-                                       totalXp = c->GetCharacterTargetXP(id.data_);
-                                       setXpText();
-                                   });
+    characterUpdated_ = FollowXp([this] { return charIdInt; },
+                                 [this](int current, int target) {
+                                     currentXp = current;
+                                     totalXp = target;
+                                     setXpText();
+                                 });
     if (!xpPriceList)
         xpPriceList = std::make_shared<std::vector<std::int32_t>>();
     isStartCalled = true;
@@ -153,16 +166,12 @@ void InappCharacterInfoDialog::OnEnable() {
             *app, app->OnHandlePurchaseCharacterError,
             [this](const PurchaseCharacterErrorStruct& e) { OnPurchaseCharacterError(e); });
     }
-    if (auto* catalogue = CharacterUIManager::Find())
-        characterUpdated_ =
-            meta::Subscription::On(*catalogue, catalogue->OnCharacterUpdated,
-                                   [this](CharacterUIManager* c, const GenericEventArgs1<int>& id) {
-                                       if (c == nullptr || id.data_ != charIdInt)
-                                           return;
-                                       currentXp = c->GetCharacterCurrentXP(id.data_);
-                                       targetXp = c->GetCharacterTargetXP(id.data_);
-                                       setXpText();
-                                   });
+    characterUpdated_ = FollowXp([this] { return charIdInt; },
+                                 [this](int current, int target) {
+                                     currentXp = current;
+                                     targetXp = target;
+                                     setXpText();
+                                 });
 }
 
 void InappCharacterInfoDialog::OnStart() {

@@ -1,6 +1,7 @@
 #include "ui/meta/ChestElements.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/format/TimeParser.h"
 #include "core/utils/Util.h"
@@ -14,8 +15,6 @@
 #include "ui/meta/CountdownLabels.h"
 #include "ui/meta/WinningChestInfoDialog.h"
 
-#include <charconv>
-
 namespace mavrel {
 
 using meta::SetSprite;
@@ -24,22 +23,12 @@ using meta::Show;
 
 namespace {
 
-// A whole number the server sent; none for any other text.
-std::optional<std::int64_t> Whole(std::string_view text) {
-    std::int64_t value = 0;
-    const auto* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || p != end)
-        return std::nullopt;
-    return value;
-}
-
 // The server's remaining time: a "-" or an empty text means it has not
 // said yet.
 std::optional<std::int64_t> Remaining(std::string_view text) {
     if (text.empty() || text.find('-') != std::string_view::npos)
         return std::nullopt;
-    return Whole(text);
+    return WholeNumber<std::int64_t>(text);
 }
 
 std::string NameIn(const ChestNameMap& map, const std::string& chestId) {
@@ -122,8 +111,9 @@ void chestElement::setWinChests(const ChestSlot& chest, const ChestNameMap& map)
         anim->setChestState(chestState);
     chestType = chest.GetChestType();
     // A malformed number counts as 0 rather than stopping the fill.
-    unlockDuration = Whole(chest.unlockduration).value_or(0);
-    noOfgemsToUnlock = static_cast<std::int32_t>(Whole(chest.unlock_gems).value_or(0));
+    unlockDuration = WholeNumber<std::int64_t>(chest.unlockduration).value_or(0);
+    noOfgemsToUnlock =
+        static_cast<std::int32_t>(WholeNumber<std::int64_t>(chest.unlock_gems).value_or(0));
     cardCount = chest.cardcount;
     coins = chest.money;
     slotId = chest.slot;
@@ -364,8 +354,8 @@ void CrownChestElement::setCrownChest(const CrownChestData& data, const ChestNam
     m_timeRemaining = remaining.value_or(0);
     m_slotId = data.slot;
     chestNameStr = NameIn(map, data.chestID);
-    m_wonChest = static_cast<std::int32_t>(Whole(data.current).value_or(0));
-    m_totalChest = static_cast<std::int32_t>(Whole(data.max).value_or(0));
+    m_wonChest = static_cast<std::int32_t>(WholeNumber<std::int64_t>(data.current).value_or(0));
+    m_totalChest = static_cast<std::int32_t>(WholeNumber<std::int64_t>(data.max).value_or(0));
     m_timeDataReceived = data.timeStampReceived;
     if (IsActiveAndEnabled())
         UpdateUI();
@@ -442,7 +432,7 @@ void CrownChestElement::UpdateCrownData() {
     auto* app = MainApp::m_mainApp;
     if (app == nullptr || !app->ChestInfo())
         return;
-    if (auto won = Whole(app->ChestInfo()->m_crownChestData.current))
+    if (auto won = WholeNumber<std::int64_t>(app->ChestInfo()->m_crownChestData.current))
         m_wonChest = static_cast<std::int32_t>(*won);
     UpdateUI();
 }

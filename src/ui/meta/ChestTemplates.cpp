@@ -15,6 +15,7 @@
 #include "ui/meta/ChestElements.h"
 #include "ui/meta/OpenChestSuccessInfo.h"
 #include "ui/meta/StoreTemplates.h"
+#include "ui/meta/TreeBuilder.h"
 #include "ui/meta/WinningChestInfoDialog.h"
 
 #include <string>
@@ -23,26 +24,11 @@ namespace mavrel {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active = true) {
-    auto& child = parent.GetEngine().CreateObject(name, &parent);
-    child.SetActive(active);
-    return child;
-}
-
-engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Label>();
-}
-
-engine::Image& ImageChild(engine::GameObject& parent, const std::string& name, bool active = true) {
-    return Child(parent, name, active).AddComponent<engine::Image>();
-}
-
-template <class F>
-engine::Button& ButtonChild(engine::GameObject& parent, const std::string& name, F onClick) {
-    auto& button = Child(parent, name).AddComponent<engine::Button>();
-    button.onClick.Add(std::move(onClick));
-    return button;
-}
+using meta::ButtonChild;
+using meta::ButtonOn;
+using meta::Child;
+using meta::ImageChild;
+using meta::LabelChild;
 
 // A display part holding the chest picture in its child "ChestBoxImg".
 engine::GameObject& ChestPart(engine::GameObject& slot, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "ui/meta/GemsInAppScript.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "device/Log.h"
 #include "engine/ui/GridLayout.h"
@@ -86,7 +87,7 @@ void GemsInAppScript::setGemsInfo() {
         return;
     // The offer line; a time that is no number shows no offer and the
     // tiles are built all the same.
-    const auto offer = store::Whole(catalogue->gemsTime);
+    const auto offer = WholeNumber<std::int64_t>(catalogue->gemsTime);
     auto* line = GemsText.Get() ? GemsText->Object().Parent() : nullptr;
     if (offer && *offer > 0) {
         meta::SetText(GemsText, catalogue->gemsText + " : ");
@@ -111,7 +112,7 @@ void GemsInAppScript::setGemsInfo() {
             for (const auto& [id, details] : inventory->_skuMap) {
                 if (pack.getProductId() != details.Sku)
                     continue;
-                if (!store::Whole(pack.getProductValue())) {
+                if (!WholeNumber<std::int64_t>(pack.getProductValue())) {
                     Log::Errorf("gems shop: pack {} has no amount; it is left out",
                                 pack.getProductId());
                     continue;

@@ -1,6 +1,7 @@
 #include "ui/meta/InAppItemBehaviour.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "core/format/NumberFormatter.h"
 #include "core/media/ImageHelper.h"
 #include "core/utils/Util.h"
@@ -37,14 +38,14 @@ void InAppItemBehaviour::OnStart() {
 }
 
 bool InAppItemBehaviour::setValues(const SkuDetails& details, const InAppProductInfo& product) {
-    if (!store::Whole(product.getProductValue()))
+    if (!WholeNumber<std::int64_t>(product.getProductValue()))
         return false;
     sku = details;
     return setInfo(details.Price, product);
 }
 
 bool InAppItemBehaviour::setInfo(const std::string& price, const InAppProductInfo& product) {
-    const auto amount = store::Whole(product.getProductValue());
+    const auto amount = WholeNumber<std::int64_t>(product.getProductValue());
     if (!amount)
         return false;
     chipsAmount = *amount;
@@ -68,7 +69,7 @@ void InAppItemBehaviour::setValueToUI() {
         } else {
             label->text = NumberFormatter::FormatNumberWithoutCurrency(std::string_view(priceStr));
             if (!priceStr.empty())
-                Util::modifyTextColor(*label, store::Whole(priceStr).value_or(0));
+                Util::modifyTextColor(*label, WholeNumber<std::int64_t>(priceStr).value_or(0));
         }
     }
     meta::SetText(description,

@@ -1,6 +1,7 @@
 #include "ui/meta/InAppUIScript.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "core/characters/CharacterUIManager.h"
 #include "device/Log.h"
@@ -140,7 +141,8 @@ void InAppUIScript::setCharacterInfo() {
             ++i;
             if (tile == nullptr)
                 continue;
-            const int id = static_cast<int>(store::Whole(entry.getProductId()).value_or(0));
+            const int id =
+                static_cast<int>(WholeNumber<std::int64_t>(entry.getProductId()).value_or(0));
             tile->setPriceList(entry.getXpAvailableProgression());
             tile->setCharacterInfo(
                 entry.getProductImgUrl(), entry.getProductId(), entry.getProductName(),
@@ -158,12 +160,13 @@ void InAppUIScript::setPromotion() {
         return;
     // An offer time that is no number shows no promotion; the rest of the
     // shop is built all the same.
-    const auto time = catalogue->offerTime.empty() ? std::optional<long long>(0)
-                                                   : store::Whole(catalogue->offerTime);
+    const auto time = catalogue->offerTime.empty()
+                          ? std::optional<std::int64_t>(0)
+                          : WholeNumber<std::int64_t>(catalogue->offerTime);
     if (!time)
         Log::Errorf("card shop: the offer time {} is no number; no promotion shown",
                     catalogue->offerTime);
-    const long long t = time.value_or(0);
+    const std::int64_t t = time.value_or(0);
     if (t <= 0 || !catalogue->promo) {
         meta::Show(promotion, false);
         return;
@@ -288,16 +291,7 @@ void InAppUIScript::setScrollTween(float y) {
     auto* content = ScrollPanel.Get();
     if (content == nullptr)
         return;
-    auto& transform = content->GetTransform();
-    if (auto* tween = content->GetComponent<engine::TweenPosition>()) {
-        tween->from = transform.localPosition;
-        tween->to = {transform.localPosition.x, y, transform.localPosition.z};
-        tween->SetEnabled(true);
-        tween->ResetToBeginning();
-        tween->PlayForward();
-    } else {
-        transform.localPosition.y = y;
-    }
+    meta::SlideTo(*content, y);
 }
 
 void InAppUIScript::OnCharacterClicked(CharacterInappItem& tile) {

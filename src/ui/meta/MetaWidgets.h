@@ -45,6 +45,10 @@ inline void SetSprite(const engine::Ref<engine::Image>& image,
         i->sprite = std::move(sprite);
 }
 
+// Moves the content to local height y: through its position tween, from
+// where it is, when it has one; at once otherwise.
+void SlideTo(engine::GameObject& content, float y);
+
 // The analytics facade; calls go nowhere when none is registered.
 inline Analytics& Analytic() {
     static Analytics none;

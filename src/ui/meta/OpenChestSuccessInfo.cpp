@@ -1,6 +1,7 @@
 #include "ui/meta/OpenChestSuccessInfo.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "core/AppSettings.h"
 #include "core/characters/CharacterUIManager.h"
@@ -15,8 +16,6 @@
 #include "ui/meta/ChestTutorial.h"
 #include "ui/meta/MetaWidgets.h"
 
-#include <charconv>
-
 namespace mavrel {
 
 using meta::SetText;
@@ -27,10 +26,7 @@ constexpr int kCoins = -1;
 constexpr int kGems = -2;
 
 int IdOf(const std::string& text) {
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && p == end ? value : 0;
+    return WholeNumber<std::int32_t>(text).value_or(0);
 }
 
 CharacterUIManager* Catalogue() {

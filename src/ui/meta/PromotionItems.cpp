@@ -1,5 +1,6 @@
 #include "ui/meta/PromotionItems.h"
 
+#include "app/PictureCache.h"
 #include "core/media/ImageHelper.h"
 #include "device/DataFolder.h"
 #include "device/Files.h"
@@ -26,15 +27,6 @@ HttpClient& Http() {
         return options;
     }());
     return client;
-}
-
-// Promotion pictures come from the server's addresses: only web addresses
-// are fetched, never a local file.
-bool IsWebAddress(const std::string& address) {
-    auto lower = address.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
@@ -100,7 +92,9 @@ void PromotionItems::loadandApplytexture(const std::string& address) {
     } catch (const std::exception& e) {
         Log::Errorf("promotions: cached picture unreadable: {}", e.what());
     }
-    if (!IsWebAddress(address)) {
+    // Promotion pictures come from the server's addresses: only web
+    // addresses are fetched, never a local file.
+    if (!PictureCache::IsWebAddress(address)) {
         Log::Error("promotions: a picture address that is no web address is not fetched");
         return;
     }

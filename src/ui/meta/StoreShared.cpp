@@ -8,7 +8,6 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestOffers.h"
 
-#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -43,15 +42,6 @@ bool PurchaseProduct(const std::string& sku) {
     }
     billing->PurchaseProduct(sku);
     return true;
-}
-
-std::optional<long long> Whole(std::string_view text) {
-    long long value = 0;
-    const auto* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || p != end)
-        return std::nullopt;
-    return value;
 }
 
 bool RevealStoreChest(const OpenChestTaskData& result) {

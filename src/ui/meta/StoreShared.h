@@ -25,8 +25,6 @@ const Inventory* StoreInventory();
 // Starts the store's purchase of the product when it is one of the current
 // catalogue's store products; false (and logged) otherwise.
 bool PurchaseProduct(const std::string& sku);
-// A whole number the server sent; none for anything else.
-std::optional<long long> Whole(std::string_view text);
 // The reveal of a chest bought in the store or given by an offer; results
 // of the chest row's own slots are not the store's. True when it opened.
 bool RevealStoreChest(const OpenChestTaskData& result);

@@ -15,6 +15,7 @@
 #include "ui/meta/InAppItemBehaviour.h"
 #include "ui/meta/InAppUIScript.h"
 #include "ui/meta/PromotionItems.h"
+#include "ui/meta/TreeBuilder.h"
 
 #include <string>
 
@@ -22,26 +23,11 @@ namespace mavrel {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active = true) {
-    auto& child = parent.GetEngine().CreateObject(name, &parent);
-    child.SetActive(active);
-    return child;
-}
-
-engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Label>();
-}
-
-engine::Image& ImageChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Image>();
-}
-
-template <class F>
-engine::Button& ButtonOn(engine::GameObject& object, F onClick) {
-    auto& button = object.AddComponent<engine::Button>();
-    button.onClick.Add(std::move(onClick));
-    return button;
-}
+using meta::ButtonChild;
+using meta::ButtonOn;
+using meta::Child;
+using meta::ImageChild;
+using meta::LabelChild;
 
 engine::GameObject& Section(engine::GameObject& parent, const std::string& name, float height) {
     auto& section = Child(parent, name);

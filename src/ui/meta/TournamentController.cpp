@@ -1,6 +1,7 @@
 #include "ui/meta/TournamentController.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "protocol/meta/TournamentStruct.h"
 #include "ui/meta/StoreShared.h"
@@ -147,7 +148,7 @@ void TournamentController::OnJoinSuccess(const std::string& tournamentId) {
 
 void TournamentController::openChestInfo(const OpenChestTaskData& result) {
     auto active = getActiveTournament();
-    if (!active || store::Whole(active->chestId).value_or(0) != result.slotId)
+    if (!active || WholeNumber<std::int64_t>(active->chestId).value_or(0) != result.slotId)
         return;
     active->setWinCount(0);
     active->setLoseCount(0);

@@ -1,6 +1,7 @@
 #include "ui/meta/TournamentScreens.h"
 
 #include "app/MainApp.h"
+#include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
 #include "core/format/TimeParser.h"
 #include "core/utils/Util.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "protocol/meta/TournamentStruct.h"
+#include "ui/lobby/LobbyTweens.h"
 #include "ui/meta/PromotionItems.h"
 #include "ui/meta/StoreShared.h"
 #include "ui/meta/TournamentController.h"
@@ -43,6 +45,24 @@ bool InLobby() {
 
 void Picture(const engine::Ref<engine::Image>& image, EChestType type) {
     meta::SetSprite(image, Util::getchestBoxImg(static_cast<int>(type), ""));
+}
+
+// Counts the label from one number to another through its value tween, or
+// shows the last at once without one.
+void CountTo(const engine::Ref<engine::Label>& label, double from, double to) {
+    auto* l = label.Get();
+    if (l == nullptr)
+        return;
+    auto* tween = l->GetComponent<TweenValue>();
+    if (tween == nullptr) {
+        l->text = std::to_string(static_cast<long long>(to));
+        return;
+    }
+    tween->from = from;
+    tween->to = to;
+    tween->SetEnabled(true);
+    tween->ResetToBeginning();
+    tween->PlayForward();
 }
 
 }  // namespace
@@ -341,7 +361,10 @@ void TournamentEnterScreen::setValueToUI() {
         box->Object().SetActive(false);
     meta::SetText(tournamentNameText, m_info->tournamentName);
     const int wins = m_info->winCount;
-    meta::SetText(winText, std::to_string(wins));
+    // Counted from what the last refresh showed; an entry changed in place
+    // is that same record, so its counters start at the new values.
+    const int shownWins = prev_info ? prev_info->winCount : 0;
+    CountTo(winText, shownWins, wins);
     for (auto& cross : crossArray)
         meta::Show(cross, false);
     for (int i = 0; i < m_info->looseCount && i < static_cast<int>(crossArray.size()); ++i)
@@ -353,7 +376,7 @@ void TournamentEnterScreen::setValueToUI() {
             break;
         }
     if (prize != nullptr) {
-        meta::SetText(commonCardText, std::to_string(prize->cardCount));
+        CountTo(commonCardText, prev_Price ? prev_Price->cardCount : 0, prize->cardCount);
         if (auto* box = prizeInfo.Get())
             box->Initialize(prize->epicCount, prize->rareCount, prize->cardCount);
         Picture(chestImage, prize->chestType);
@@ -374,10 +397,17 @@ void TournamentEnterScreen::setValueToUI() {
     }
     if (auto* slider = progressSlider.Get()) {
         slider->maxValue = static_cast<float>(m_info->totalGame);
-        slider->SetValue(static_cast<float>(wins));
+        if (auto* slide = slider->GetComponent<TweenSlider>()) {
+            slide->from = static_cast<float>(shownWins);
+            slide->to = static_cast<float>(wins);
+            slide->SetEnabled(true);
+            slide->ResetToBeginning();
+            slide->PlayForward();
+        } else {
+            slider->SetValue(static_cast<float>(wins));
+        }
     }
     prev_info = m_info;
-    prevWins_ = wins;
     prev_Price = prize != nullptr ? std::optional<PrizeStruct>(*prize) : std::nullopt;
 }
 
@@ -447,8 +477,8 @@ void TournamentEnterScreen::TournamentUpdateReceived(const std::string& id) {
 }
 
 void TournamentEnterScreen::openChestInfo(const OpenChestTaskData& result) {
-    if (!m_info ||
-        static_cast<std::int32_t>(store::Whole(m_info->chestId).value_or(0)) != result.slotId)
+    if (!m_info || static_cast<std::int32_t>(
+                       WholeNumber<std::int64_t>(m_info->chestId).value_or(0)) != result.slotId)
         return;
     updated_.Reset();
     m_info->setTournamentState(TournamentStateEnum::OPEN);

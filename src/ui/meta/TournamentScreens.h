@@ -148,7 +148,6 @@ private:
 
     meta::Subscription updated_;
     meta::Subscription chestOpened_;
-    int prevWins_ = 0;
 };
 
 }  // namespace mavrel

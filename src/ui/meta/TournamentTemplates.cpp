@@ -12,12 +12,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "ui/lobby/LobbyTweens.h"
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/DailyBonusItem.h"
 #include "ui/meta/PromotionItems.h"
 #include "ui/meta/TournamentController.h"
 #include "ui/meta/TournamentRule.h"
 #include "ui/meta/TournamentScreens.h"
+#include "ui/meta/TreeBuilder.h"
 
 #include <string>
 
@@ -25,27 +27,11 @@ namespace mavrel {
 
 namespace {
 
-engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active = true) {
-    auto& child = parent.GetEngine().CreateObject(name, &parent);
-    child.SetActive(active);
-    return child;
-}
-
-engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Label>();
-}
-
-engine::Image& ImageChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Image>();
-}
-
-template <class F>
-engine::GameObject& ButtonChild(engine::GameObject& parent, const std::string& name, F onClick,
-                                bool active = true) {
-    auto& object = Child(parent, name, active);
-    object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
-    return object;
-}
+using meta::ButtonChild;
+using meta::ButtonOn;
+using meta::Child;
+using meta::ImageChild;
+using meta::LabelChild;
 
 PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name) {
     auto& object = Child(parent, name, false);
@@ -131,14 +117,23 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     auto& enterObject = Child(root, "TournamentEnterScreen", false);
     auto& enter = enterObject.AddComponent<TournamentEnterScreen>();
     enter.tournamentNameText = &LabelChild(enterObject, "Name");
-    enter.winText = &LabelChild(enterObject, "Wins");
-    enter.commonCardText = &LabelChild(enterObject, "CommonCards");
+    for (auto* counter : {&enter.winText, &enter.commonCardText}) {
+        auto& label = LabelChild(enterObject, counter == &enter.winText ? "Wins" : "CommonCards");
+        auto& count = label.Object().AddComponent<TweenValue>();
+        count.duration = 0.5;
+        count.SetEnabled(false);
+        *counter = &label;
+    }
     enter.progressText = &LabelChild(enterObject, "Progress");
     enter.endTimeText = &LabelChild(enterObject, "EndTime");
     enter.chestImage = &ImageChild(enterObject, "Chest");
     for (int i = 1; i <= 3; ++i)
         enter.crossArray.push_back(&Child(enterObject, "Cross" + std::to_string(i), false));
-    enter.progressSlider = &Child(enterObject, "ProgressSlider").AddComponent<engine::Slider>();
+    auto& sliderObject = Child(enterObject, "ProgressSlider");
+    enter.progressSlider = &sliderObject.AddComponent<engine::Slider>();
+    auto& slide = sliderObject.AddComponent<TweenSlider>();
+    slide.duration = 0.5;
+    slide.SetEnabled(false);
     enter.battleButton = &ButtonChild(enterObject, "Battle", [&enter] { enter.OnBattleClicked(); });
     enter.claimBtn = &ButtonChild(
         enterObject, "Claim", [&enter] { enter.OnClaimClicked(); }, false);
