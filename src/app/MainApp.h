@@ -351,6 +351,11 @@ public:
     const std::optional<ChestInfoTaskData>& ChestInfo() const { return m_chestInfo; }
     const std::optional<InAppProductStruct>& Products() const { return inAppProductStruct; }
     const std::string& UnlockedChestId() const { return m_chestId; }
+    // The chest row played the fly-in of the win slot's new chest.
+    void ClearChestAnimation(std::int32_t slot) {
+        if (ChestSlot* chest = m_chestInfo ? m_chestInfo->Winner(slot) : nullptr)
+            chest->isAnimationRequired = false;
+    }
 
     // Leaderboard, wallet push and server lists (LeaderboardHandlers.cpp).
     void getLeaderBoard(bool isForceRef);

@@ -135,6 +135,8 @@ public:
     virtual void loadScene(int /*index*/) {}
     // A plain alert with one text.
     virtual void showAlertDialog(const std::string& /*text*/) {}
+    // A short text that fades by itself.
+    virtual void showToast(const std::string& /*message*/) {}
 };
 
 // Shows an auto-hiding general notification when a shell is registered.

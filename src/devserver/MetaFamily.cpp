@@ -1,5 +1,6 @@
 #include "devserver/MetaFamily.h"
 
+#include "devserver/StanzaKit.h"
 #include "devserver/fixtures/meta/MetaFixtures.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/xml/XmlBuilder.h"
@@ -14,6 +15,7 @@ namespace mavrel {
 namespace {
 constexpr std::string_view kWallet = "prux:iq:updatemoney";
 constexpr std::string_view kPayment = "zolvi:iq:payment";
+constexpr std::string_view kUnlock = "prux:iq:unlockchest";
 
 // Requests after whose answer the player's wallet has changed.
 bool ChangesWallet(std::string_view ns) {
@@ -131,6 +133,15 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
             return reply;
         });
     }
+    // An unlock is answered for the slot the request names, so that any of
+    // the player's chests can be unlocked.
+    server.SetResponder(std::string(kUnlock), [gameDomain](const XmlElement& iq) {
+        const std::string ns(kUnlock);
+        const std::string& slot = stanza_kit::ChildText(iq.FirstWithNamespace(kUnlock), ns, "id");
+        auto reply = stanza_kit::Reply(iq, "result", gameDomain, ns, true);
+        stanza_kit::AddText(*stanza_kit::QueryOf(*reply, ns), ns, "id", slot);
+        return reply;
+    });
 }
 
 std::string MetaFamily::PushText(std::string_view ns, const std::string& gameDomain,

@@ -125,7 +125,7 @@ public:
     void showExitDialog(const std::string& tableId);
     void showWaitingForServerUI(const std::string& text) override;
     void hideWaitingForServerUI() override;
-    void showToast(const std::string& message);
+    void showToast(const std::string& message) override;
     void showNotification(const std::string& text, bool autoHide, NotificationType type) override;
     void hideNotification(NotificationType type) override;
     void showAlertDialog(const std::string& text) override;

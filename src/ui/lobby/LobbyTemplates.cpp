@@ -11,6 +11,7 @@
 #include "ui/lobby/LegacyPanelTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/WaitingForServerUI.h"
+#include "ui/meta/ChestTemplates.h"
 
 #include <array>
 #include <utility>
@@ -118,6 +119,7 @@ SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
     host.BattleReportScreen = &Child(root, "BattleReportScreen", false);
     host.GameMessageScreen = &Child(root, "GameMessageScreen", false);
     host.winningChestInfoDialog = &Child(root, "WinningChestInfoDialog", false);
+    BuildStorePopups(host);
     return host;
 }
 

@@ -3,11 +3,22 @@
 #include "app/shell/LobbyScreens.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "records/EChestType.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace mavrel {
 
 class CardDeckDetail;
 class CharacterdetailUi;
+class CharacterInappItem;
+class ChestInappItem;
+class InappCharacterInfoDialog;
+class InappChestInfoDialog;
+class OpenChestSuccessInfo;
+class WinningChestInfoDialog;
 
 // The host of the lobby's full-screen popups: its children are the popups
 // over one background. Opening shows the host and that popup; hiding the
@@ -27,6 +38,10 @@ public:
     engine::Ref<CardDeckDetail> cardDeckDetail;
     engine::Ref<CharacterdetailUi> characterDetailUiScript;
     bool isHideOnTouchEnabled = false;
+    // The store and chest popups (their openers live with those screens).
+    engine::Ref<OpenChestSuccessInfo> openChestSuccessInfo;
+    engine::Ref<InappChestInfoDialog> chestInfoScript;
+    engine::Ref<InappCharacterInfoDialog> characterInfoScript;
 
     void OnSettingClicked() { Open(SettingScreen, false); }
     void OnLeaderboardClicked() { Open(LeaderBoard, false); }
@@ -38,6 +53,14 @@ public:
     // The card-class popup of a card's hand type, and a card's detail.
     void ShowCharacterDetailDialog(int characterId, bool fromArena);
     void ShowCardDetailInfo(int characterId, bool fromArena);
+    WinningChestInfoDialog* WinningChestDialog() const;
+    void OpenChestAnim(EChestType chestType);
+    // Card id text to count text, in the server's order.
+    void OpenChest(const std::string& coin, const std::string& gems,
+                   const std::vector<std::pair<std::string, std::string>>& cards,
+                   EChestType chestType, int newCharUnlocked);
+    void openInappChestInfoDialog(const ChestInappItem& item);
+    void openInappCharacterInfoDialog(CharacterInappItem& item);
 
     void DisablePopUps() override;
     void OnCrossClicked() { DisablePopUps(); }

@@ -1,0 +1,186 @@
+#include "ui/meta/ChestTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/tween/TweenScale.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "ui/lobby/LobbyTweens.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/ChestBoxes.h"
+#include "ui/meta/ChestElements.h"
+#include "ui/meta/OpenChestSuccessInfo.h"
+#include "ui/meta/StoreTemplates.h"
+#include "ui/meta/TreeBuilder.h"
+#include "ui/meta/WinningChestInfoDialog.h"
+
+#include <string>
+
+namespace mavrel {
+
+namespace {
+
+using meta::ButtonChild;
+using meta::ButtonOn;
+using meta::Child;
+using meta::ImageChild;
+using meta::LabelChild;
+
+// A display part holding the chest picture in its child "ChestBoxImg".
+engine::GameObject& ChestPart(engine::GameObject& slot, const std::string& name) {
+    auto& part = Child(slot, name, false);
+    ImageChild(part, "ChestBoxImg");
+    return part;
+}
+
+void BuildFreeChest(ChestBoxes& row, engine::GameObject& root) {
+    auto& object = Child(root, "FreeChest");
+    auto& free = object.AddComponent<FreeChestElement>();
+    free.chestName = &LabelChild(object, "ChestName");
+    free.m_dullImage = &Child(object, "DullImage");
+    free.openChest = &Child(object, "OpenChest", false);
+    free.m_openText = &LabelChild(object, "OpenText");
+    free.m_unlockTimeText = &LabelChild(object, "UnlockTimeText");
+    object.AddComponent<engine::Button>().onClick.Add([&free] { free.onUnlockChestClick(); });
+    row.freeChest = &free;
+}
+
+void BuildCrownChest(ChestBoxes& row, engine::GameObject& root) {
+    auto& object = Child(root, "CrownChest");
+    auto& crown = object.AddComponent<CrownChestElement>();
+    crown.chestName = &LabelChild(object, "ChestName");
+    crown.m_dullImage = &Child(object, "DullImage");
+    crown.openCrown = &Child(object, "OpenCrown", false);
+    crown.openCrownAnimation = &Child(object, "OpenCrownAnimation", false);
+    crown.openText = &Child(object, "OpenText", false);
+    auto& bar = Child(object, "CrownBarBase", false);
+    crown.m_crownBarBase = &bar;
+    crown.m_fillAmount = &ImageChild(bar, "Fill");
+    crown.m_CrownWonText = &LabelChild(object, "CrownWonText");
+    crown.m_timerText = &LabelChild(object, "TimerText");
+    object.AddComponent<engine::Button>().onClick.Add([&crown] { crown.onUnlockChestClick(); });
+    row.crownChest = &crown;
+}
+
+void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject& flyIns, int n) {
+    auto& object = Child(root, "WinChest" + std::to_string(n));
+    auto& pulse = object.AddComponent<engine::TweenScale>();
+    pulse.to = {1.1f, 1.1f, 1};
+    pulse.style = engine::LoopStyle::PingPong;
+    pulse.SetEnabled(false);
+    auto& animator = object.AddComponent<ChestBoxAnimator>();
+    animator.scaleTween = &pulse;
+    auto& slot = object.AddComponent<chestElement>();
+    slot.lockedChestImg = &ChestPart(object, "lockedChest");
+    slot.unlockingChestImg = &ChestPart(object, "unlockingChest");
+    slot.openChestImg = &ChestPart(object, "openChest");
+    slot.SlotText = &Child(object, "SlotText", false);
+    auto& unlock = LabelChild(object, "UnlockTime");
+    unlock.Object().SetActive(false);
+    slot.unlocktime = &unlock;
+    slot.timeRemainingText = &LabelChild(object, "TimeRemaining");
+    slot.gemsText = &LabelChild(object, "GemsText");
+    slot.chestBoxAnim = &animator;
+    // The frame stays shown; the row's visibility test skips the last part.
+    Child(object, "Frame");
+    auto& tap = object.AddComponent<engine::Button>();
+    tap.onClick.Add([&slot] { slot.onUnlockChestClick(); });
+    slot.tapControl = &tap;
+    row.winChests.push_back(&slot);
+
+    auto& picture = Child(flyIns, "FlyIn" + std::to_string(n), false);
+    picture.AddComponent<engine::Image>();
+    for (auto* tween : std::initializer_list<engine::Tween*>{
+             &picture.AddComponent<TweenPositionY>(), &picture.AddComponent<TweenPositionX>()}) {
+        tween->group = 1;
+        tween->duration = 0.6;
+        tween->SetEnabled(false);
+    }
+    auto& scale = picture.AddComponent<engine::TweenScale>();
+    scale.from = {0.5f, 0.5f, 1};
+    scale.group = 1;
+    scale.duration = 0.6;
+    scale.SetEnabled(false);
+    auto& effect = Child(picture, "Particle", false);
+    effect.AddComponent<engine::ParticleEmitter>();
+    row.animationObj.push_back(&picture);
+}
+
+void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
+    auto* object = host.winningChestInfoDialog.Get();
+    if (object == nullptr)
+        return;
+    auto& dialog = object->AddComponent<WinningChestInfoDialog>();
+    dialog.chestName = &LabelChild(*object, "ChestName");
+    dialog.coin = &LabelChild(*object, "Coin");
+    dialog.cards = &LabelChild(*object, "Cards");
+    dialog.chestBoxImg = &ImageChild(*object, "ChestBoxImg");
+    auto& start = Child(*object, "StartUnlock", false);
+    dialog.startUnlock = &start;
+    dialog.unlockTime = &LabelChild(start, "UnlockTime");
+    ButtonChild(start, "UnlockButton", [&dialog] { dialog.onUnlockChestClick(); });
+    auto& now = Child(*object, "OpenNow", false);
+    dialog.openNow = &now;
+    dialog.timeRemainingText = &LabelChild(now, "TimeRemaining");
+    dialog.gemsOpen = &LabelChild(now, "GemsOpen");
+    ButtonChild(now, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
+    auto& still = Child(*object, "StillUnlocking", false);
+    dialog.stillUnlocking = &still;
+    dialog.gemsUnlock = &LabelChild(still, "GemsUnlock");
+    ButtonChild(still, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
+    ButtonChild(*object, "Close", [&dialog] { dialog.closePanel(); });
+}
+
+void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
+    auto& object = Child(host.Object(), "OpenChestSuccessInfo", false);
+    auto& reveal = object.AddComponent<OpenChestSuccessInfo>();
+    reveal.openChestAnimator = &object.AddComponent<engine::Animator>();
+    object.AddComponent<engine::Button>().onClick.Add([&reveal] { reveal.OnScreenTouched(); });
+    reveal.closedChestImage = &ImageChild(object, "ClosedChest");
+    reveal.openChestImage = &ImageChild(object, "OpenChest");
+    reveal.cardImage = &ImageChild(object, "CardImage");
+    reveal.cardNameText = &LabelChild(object, "CardName");
+    reveal.valueIncremented = &LabelChild(object, "ValueIncremented");
+    reveal.numberOfCardsText = &LabelChild(object, "NumberOfCards");
+    auto& coins = Child(object, "CoinInfo", false);
+    reveal.coinInfoParentObj = &coins;
+    reveal.coinImage = &ImageChild(coins, "CoinImage");
+    reveal.cardValueText = &LabelChild(coins, "CardValue");
+    auto& xp = Child(object, "XpBar", false);
+    reveal.xpBar = &xp;
+    reveal.xpText = &LabelChild(xp, "XpText");
+    reveal.xpSlider = &Child(xp, "XpSlider").AddComponent<engine::Slider>();
+    reveal.xpSliderFill = &ImageChild(xp, "XpFill");
+    auto& particle = Child(object, "Particle", false);
+    Child(particle, "Emitter").AddComponent<engine::ParticleEmitter>();
+    reveal.particalGo = &particle;
+    ButtonChild(object, "Close", [&reveal] { reveal.OnCrossButtonClicked(); });
+    host.openChestSuccessInfo = &reveal;
+}
+
+}  // namespace
+
+ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
+    auto& root = Child(parent, "ChestBoxes");
+    auto& row = root.AddComponent<ChestBoxes>();
+    BuildFreeChest(row, root);
+    BuildCrownChest(row, root);
+    auto& flyIns = Child(root, "FlyIns", false);
+    for (int n = 1; n <= winSlots; ++n)
+        BuildWinSlot(row, root, flyIns, n);
+    row.chestUnlockPopup = &Child(root, "FirstChestPrompt", false);
+    row.startNowPanel = &Child(root, "StartNowPanel", false);
+    return row;
+}
+
+void BuildStorePopups(SubScreenPopUps& host) {
+    BuildWinningChestInfoDialog(host);
+    BuildOpenChestSuccessInfo(host);
+    BuildOfferDialogs(host);
+}
+
+}  // namespace mavrel

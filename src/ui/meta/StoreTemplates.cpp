@@ -1,0 +1,187 @@
+#include "ui/meta/StoreTemplates.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/CharacterOffers.h"
+#include "ui/meta/ChestOffers.h"
+#include "ui/meta/GemsInAppScript.h"
+#include "ui/meta/InAppItemBehaviour.h"
+#include "ui/meta/InAppUIScript.h"
+#include "ui/meta/PromotionItems.h"
+#include "ui/meta/TreeBuilder.h"
+
+#include <string>
+
+namespace mavrel {
+
+namespace {
+
+using meta::ButtonChild;
+using meta::ButtonOn;
+using meta::Child;
+using meta::ImageChild;
+using meta::LabelChild;
+
+engine::GameObject& Section(engine::GameObject& parent, const std::string& name, float height) {
+    auto& section = Child(parent, name);
+    section.GetTransform().rectSize = {1080, height};
+    return section;
+}
+
+void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n) {
+    auto& object = Child(section, "Character" + std::to_string(n));
+    auto& tile = object.AddComponent<CharacterInappItem>();
+    tile.nameText = &LabelChild(object, "Name");
+    tile.priceText = &LabelChild(object, "Price");
+    tile.currentXpText = &LabelChild(object, "Xp");
+    auto& face = ImageChild(object, "Face");
+    tile.characterImage = &face;
+    tile.xpSlider = &Child(object, "XpSlider").AddComponent<engine::Slider>();
+    tile.xpSliderFill = &ImageChild(object, "XpFill");
+    tile.disableObj = &Child(object, "Cover", false);
+    tile.forGrayScaleObjList = {&face, &ImageChild(object, "Frame")};
+    ButtonOn(object, [&shop, &tile] { shop.OnCharacterClicked(tile); });
+    shop.characterInappItemScript.push_back(&tile);
+}
+
+void BuildChestTile(InAppUIScript& shop, engine::GameObject& section, int n) {
+    auto& object = Child(section, "Chest" + std::to_string(n));
+    auto& tile = object.AddComponent<ChestInappItem>();
+    tile.nameText = &LabelChild(object, "Name");
+    tile.arenaNo = &LabelChild(object, "Arena");
+    tile.priceText = &LabelChild(object, "Price");
+    tile.characterImage = &ImageChild(object, "Picture");
+    tile.freeGo = &Child(object, "Free", false);
+    tile.disableObj = &Child(object, "Cover", false);
+    ButtonOn(object, [&shop, &tile] { shop.OnChestClicked(tile); });
+    shop.chestInappItemScript.push_back(&tile);
+}
+
+void BuildPromoTile(InAppUIScript& shop, engine::GameObject& section, int n) {
+    auto& object = Child(section, "Promo" + std::to_string(n), false);
+    auto& tile = object.AddComponent<PromotionItems>();
+    tile.promoImg = &ImageChild(object, "Picture");
+    tile.purchasedImg = &Child(object, "Bought", false);
+    auto& base = Child(object, "CostBase", false);
+    tile.promoCostBase = &base;
+    tile.promoCost = &LabelChild(base, "Cost");
+    ButtonOn(object, [&tile] { tile.onPromoButtonClick(); });
+    shop.promoItem.push_back(&tile);
+}
+
+}  // namespace
+
+InAppItemBehaviour& BuildProductTile(engine::GameObject& parent) {
+    auto& object = Child(parent, "Product", false);
+    auto& tile = object.AddComponent<InAppItemBehaviour>();
+    tile.description = &LabelChild(object, "Description");
+    tile.productName = &LabelChild(object, "Name");
+    tile.priceText = &LabelChild(object, "Price");
+    tile.productImage = &ImageChild(object, "Picture");
+    tile.blockerObj = &Child(object, "Blocker");
+    ButtonOn(object, [&tile] { tile.OnBuyClicked(); });
+    return tile;
+}
+
+GemsInAppScript& BuildGemsShop(engine::GameObject& parent) {
+    auto& root = Child(parent, "GemsInAppScript");
+    auto& shop = root.AddComponent<GemsInAppScript>();
+    auto& content = Child(root, "ScrollPanel");
+    shop.ScrollPanel = &content;
+    auto& section = Child(content, "Gems");
+    shop.gems = &section;
+    auto& line = Child(section, "OfferLine", false);
+    shop.GemsText = &LabelChild(line, "GemsText");
+    shop.gemsOfferTime = &LabelChild(line, "GemsOfferTime");
+    auto& grid = Child(section, "Grid").AddComponent<engine::GridLayout>();
+    grid.columns = 3;
+    grid.cellSize = {300, 360};
+    grid.spacing = {20, 20};
+    shop.parentGrid = &grid;
+    shop.gemsItemTemplate = [](engine::GameObject& g) -> InAppItemBehaviour& {
+        return BuildProductTile(g);
+    };
+    return shop;
+}
+
+InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& layout) {
+    auto& root = Child(parent, "InAppUIScript");
+    auto& shop = root.AddComponent<InAppUIScript>();
+    auto& content = Child(root, "ScrollPanel");
+    auto& slide = content.AddComponent<engine::TweenPosition>();
+    slide.duration = 0.3;
+    slide.SetEnabled(false);
+    shop.ScrollPanel = &content;
+
+    auto& characters = Section(content, "Character", layout.characterHeight);
+    shop.character = &characters;
+    for (int n = 1; n <= layout.characterTiles; ++n)
+        BuildCharacterTile(shop, characters, n);
+
+    auto& promotion = Section(content, "Promotion", layout.promotionHeight);
+    shop.promotion = &promotion;
+    shop.promoName = &LabelChild(promotion, "PromoName");
+    shop.offerText = &LabelChild(promotion, "OfferText");
+    shop.timeText = &LabelChild(promotion, "TimeText");
+    for (int n = 1; n <= layout.promoTiles; ++n)
+        BuildPromoTile(shop, promotion, n);
+
+    auto& chests = Section(content, "TreasureChest", layout.chestHeight);
+    shop.thresureChest = &chests;
+    for (int n = 1; n <= layout.chestTiles; ++n)
+        BuildChestTile(shop, chests, n);
+
+    auto& free = Section(content, "FreeChips", layout.freeRowHeight);
+    shop.freeChips = &free;
+    shop.videoGemsText = &LabelChild(free, "VideoGems");
+    auto& video = ImageChild(free, "VideoAdBtn");
+    ImageChild(video.Object(), "Icon");
+    ButtonOn(video.Object(), [&shop] { shop.OnVideoAdBtnClick(); });
+    shop.videoAdBtn = &video;
+    auto& tapjoy = ImageChild(free, "TapjoyBtn");
+    ButtonOn(tapjoy.Object(), [&shop] { shop.OnTapJoyBtnClick(); });
+    shop.tapjoyBtn = &tapjoy;
+
+    for (int n = 1; n <= layout.coinTiles; ++n)
+        shop.coinsInappItemScript.push_back(&BuildProductTile(content));
+    return shop;
+}
+
+void BuildOfferDialogs(SubScreenPopUps& host) {
+    auto& chestObject = Child(host.Object(), "InappChestInfoDialog", false);
+    auto& chest = chestObject.AddComponent<InappChestInfoDialog>();
+    chest.CoinCountText = &LabelChild(chestObject, "CoinCount");
+    chest.xpCountText = &LabelChild(chestObject, "XpCount");
+    chest.nameText = &LabelChild(chestObject, "Name");
+    chest.chestBoxImg = &ImageChild(chestObject, "ChestBoxImg");
+    chest.buyButton = &ButtonOn(Child(chestObject, "Buy"), [&chest] { chest.onBuyClicked(); });
+    ButtonOn(Child(chestObject, "Close"), [&chest] { chest.OnCrossButtonClicked(); });
+    host.chestInfoScript = &chest;
+
+    auto& characterObject = Child(host.Object(), "InappCharacterInfoDialog", false);
+    auto& character = characterObject.AddComponent<InappCharacterInfoDialog>();
+    character.oneXpPriceText = &LabelChild(characterObject, "OnePrice");
+    character.multipleXpPriceText = &LabelChild(characterObject, "AllPrice");
+    character.numberOfXpRemaining = &LabelChild(characterObject, "CardsLeft");
+    character.characterNameText = &LabelChild(characterObject, "Name");
+    character.xpText = &LabelChild(characterObject, "Xp");
+    character.xpRemaingToShowBottom = &LabelChild(characterObject, "CardsLeftBottom");
+    character.CharacterImage = &ImageChild(characterObject, "Face");
+    character.xpSlider = &Child(characterObject, "XpSlider").AddComponent<engine::Slider>();
+    character.xpSliderFill = &ImageChild(characterObject, "XpFill");
+    character.SingleXpBtn = &ButtonOn(Child(characterObject, "BuyOne"),
+                                      [&character] { character.onPurchaseOneXpClicked(false); });
+    character.AllXpBtn = &ButtonOn(Child(characterObject, "BuyAll"),
+                                   [&character] { character.onPurchaseOneXpClicked(true); });
+    ButtonOn(Child(characterObject, "Close"), [&character] { character.OnCrossButtonClicked(); });
+    host.characterInfoScript = &character;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,432 @@
+#include "MetaKit.h"
+
+#include "app/CallbackMessages.h"
+#include "device/DataFolder.h"
+#include "device/FakeBilling.h"
+#include "device/Files.h"
+#include "engine/Texture.h"
+#include "engine/testing/EngineTestKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Label.h"
+#include "platform/PurchaseController.h"
+#include "protocol/meta/InAppProductStruct.h"
+#include "protocol/meta/PurchaseRecords.h"
+#include "ui/meta/CharacterOffers.h"
+#include "ui/meta/ChestOffers.h"
+#include "ui/meta/GemsInAppScript.h"
+#include "ui/meta/InAppItemBehaviour.h"
+#include "ui/meta/InAppUIScript.h"
+#include "ui/meta/OpenChestSuccessInfo.h"
+#include "ui/meta/PromotionItems.h"
+#include "ui/meta/StoreTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+using metatest::MetaKit;
+using C = CallbackMessages;
+
+InAppProductInfo Pack(const std::string& id, const std::string& amount,
+                      const std::string& group = "gems") {
+    InAppProductInfo p;
+    p.setProductId(id);
+    p.setProductName("Pack " + id);
+    p.setProductValue(amount);
+    p.setProductGroup(group);
+    return p;
+}
+
+InAppChestInfo ChestOffer(const std::string& name, const std::string& cost) {
+    InAppChestInfo c;
+    c.setProductId("c-" + name);
+    c.setProductName(name);
+    c.setProductCost(cost);
+    c.setCardCount(12);
+    c.setminGoldRange(200);
+    c.setmaxGoldRange(400);
+    return c;
+}
+
+InAppCharacterInfo CharacterOffer(const std::string& id, std::vector<std::int32_t> prices) {
+    InAppCharacterInfo c;
+    c.setProductId(id);
+    c.setProductName("Archer");
+    c.xpCostInProgression = std::move(prices);
+    return c;
+}
+
+InAppPromoInfoStruct Promo(const std::string& sku, bool bought = false) {
+    InAppPromoInfoStruct p;
+    p.setSkuId(sku);
+    p.setImgUrl("http://127.0.0.1:1/" + sku + ".png");
+    p.setActionUrl("https://example.invalid/mavrel?open_sku=" + sku);
+    p.setPurchaseState(bought);
+    return p;
+}
+
+// The store screens with the billing object (its store faked) and the
+// controller's catalogue.
+class StoreScreensTest : public ::testing::Test {
+protected:
+    StoreScreensTest() {
+        auto& object = k.Make("InAPPBilling");
+        object.SetTag(std::string(PurchaseController::kTag));
+        billingObject = &object.AddComponent<PurchaseController>();
+        k.Step();
+    }
+
+    void Catalogue(const InAppProductStruct& catalogue) {
+        std::vector<std::string> skus;
+        for (const auto& p : catalogue.inappGemsProductInfo)
+            skus.push_back(p.getProductId());
+        for (const auto& p : catalogue.promoInfo)
+            skus.push_back(p.getProductId());
+        billingObject->SKU = skus;
+        k.app->Enqueue(C::MSG_INAPP_PRODUCT_LIST, std::optional<InAppProductStruct>(catalogue));
+        k.Step();
+    }
+    // The store knows these products, with these prices.
+    void Store(const std::vector<std::pair<std::string, std::string>>& products) {
+        std::vector<BillingProductRecord> records;
+        for (const auto& [sku, price] : products) {
+            BillingProductRecord r;
+            r.productId = sku;
+            r.price = price;
+            records.push_back(r);
+        }
+        billing.Listener().queryInventorySucceededEvent({}, records);
+    }
+    static std::vector<std::string> Tiles(const GemsInAppScript& shop) {
+        std::vector<std::string> tiles;
+        for (auto* tile : shop.Tiles())
+            tiles.push_back(tile->id_ + "=" + tile->priceText->text);
+        return tiles;
+    }
+
+    FakeBilling billing;
+    MetaKit k;
+    PurchaseController* billingObject = nullptr;
+};
+
+TEST_F(StoreScreensTest, TheGemsShopShowsThePacksTheStoreKnowsInCatalogueOrder) {
+    InAppProductStruct catalogue;
+    catalogue.inappGemsProductInfo = {Pack("A", "100"), Pack("B", "200"), Pack("C", "550"),
+                                      Pack("D", "lots")};
+    catalogue.gemsTime = "90000";
+    catalogue.gemsText = "More gems";
+    Catalogue(catalogue);
+    Store({{"C", "$4.99"}, {"A", "$0.99"}, {"D", "$9.99"}});
+    auto& shop = BuildGemsShop(*k.lobby);
+    k.StepFor(100);
+    // D's amount is no number: it is left out and the rest still shows.
+    EXPECT_EQ(Tiles(shop), (std::vector<std::string>{"A=$0.99", "C=$4.99"}));
+    EXPECT_TRUE(shop.GemsText->Object().Parent()->ActiveSelf());
+    EXPECT_EQ(shop.GemsText->text, "More gems : ");
+    EXPECT_EQ(shop.gemsOfferTime->text, "1d 0h 59m");
+    EXPECT_EQ(shop.ScrollPanel->GetTransform().rectSize.y, 1 * (20 + 360) + 200);
+
+    shop.Tiles()[1]->OnBuyClicked();
+    EXPECT_EQ(billing.calls.back(), "purchase:C");
+}
+
+TEST_F(StoreScreensTest, TheOfferLineHidesForNoTimeAndTheGridCountsRows) {
+    for (const char* time : {"0", "", "soon"}) {
+        InAppProductStruct catalogue;
+        std::vector<std::pair<std::string, std::string>> store;
+        for (int i = 1; i <= 7; ++i) {
+            catalogue.inappGemsProductInfo.push_back(Pack("g" + std::to_string(i), "10"));
+            store.emplace_back("g" + std::to_string(i), "$1");
+        }
+        catalogue.gemsTime = time;
+        Catalogue(catalogue);
+        Store(store);
+        auto& shop = BuildGemsShop(*k.lobby);
+        k.StepFor(100);
+        EXPECT_FALSE(shop.GemsText->Object().Parent()->ActiveSelf()) << time;
+        EXPECT_EQ(shop.Tiles().size(), 7u) << time;
+        EXPECT_EQ(shop.ScrollPanel->GetTransform().rectSize.y, 3 * (20 + 360) + 200) << time;
+        k.engine.DestroyNow(shop.Object());
+    }
+}
+
+TEST_F(StoreScreensTest, WithoutAnInventoryOrAGemListTheGridStaysEmpty) {
+    InAppProductStruct catalogue;
+    Catalogue(catalogue);
+    auto& shop = BuildGemsShop(*k.lobby);
+    k.StepFor(3000, 100);
+    EXPECT_TRUE(shop.Tiles().empty());
+    catalogue.inappGemsProductInfo = {Pack("A", "100")};
+    Catalogue(catalogue);
+    k.StepFor(1100, 100);
+    EXPECT_TRUE(shop.Tiles().empty());
+    // A tile without store details buys nothing.
+    auto& loose = BuildProductTile(*k.lobby);
+    loose.Object().SetActive(true);
+    k.Step();
+    loose.OnBuyClicked();
+    EXPECT_TRUE(billing.calls.empty() || billing.calls.back().rfind("purchase:", 0) != 0);
+}
+
+TEST_F(StoreScreensTest, AStorePurchaseIsOnlyForAProductOfTheCurrentCatalogue) {
+    InAppProductStruct catalogue;
+    catalogue.inappGemsProductInfo = {Pack("A", "100")};
+    Catalogue(catalogue);
+    InAppUIScript::purchaseProduct("elsewhere");
+    InAppUIScript::purchaseProduct("");
+    EXPECT_TRUE(billing.calls.empty() || billing.calls.back().rfind("purchase:", 0) != 0);
+    InAppUIScript::purchaseProduct("A");
+    EXPECT_EQ(billing.calls.back(), "purchase:A");
+}
+
+TEST_F(StoreScreensTest, ACoinPackAsksBeforeConvertingGems) {
+    InAppProductStruct catalogue;
+    Catalogue(catalogue);
+    auto& tile = BuildProductTile(*k.lobby);
+    tile.Object().SetActive(true);
+    k.Step();
+    ASSERT_TRUE(tile.setInfo("10", Pack("coins_1", "1000", "coins")));
+    EXPECT_EQ(tile.priceText->text, "10");
+    EXPECT_FALSE(tile.blockerObj->ActiveSelf());
+    tile.OnBuyClicked();
+    ASSERT_FALSE(k.shell.calls.empty());
+    EXPECT_EQ(k.shell.calls.back(), "dialog:Buy| Do you want to convert 10 gems to 1,000 coins?|6");
+}
+
+class CardShopTest : public StoreScreensTest {
+protected:
+    void Build(const InAppProductStruct& catalogue, CardShopLayout layout = {}) {
+        Catalogue(catalogue);
+        shop = &BuildCardShop(*k.lobby, layout);
+        k.StepFor(100);
+    }
+    float ChestY() const { return shop->thresureChest->GetTransform().localPosition.y; }
+
+    InAppUIScript* shop = nullptr;
+};
+
+TEST_F(CardShopTest, ACharacterOfferSellsOneCardOrAllAndKeepsTheCatalogueInStep) {
+    k.Catalogue({{7, "Archer", 2, 5, 10}});
+    InAppProductStruct catalogue;
+    catalogue.inAppCharacterInfo = {CharacterOffer("7", {10, 20, 30})};
+    Build(catalogue);
+    auto& tile = *shop->characterInappItemScript[0].Get();
+    EXPECT_EQ(tile.priceText->text, "10");
+    EXPECT_EQ(tile.currentXpText->text, "5/10");
+    EXPECT_FALSE(tile.IsGrey());
+    // Untouched tiles show no offer.
+    EXPECT_TRUE(shop->characterInappItemScript[1]->IsGrey());
+
+    shop->OnCharacterClicked(tile);
+    k.Step();
+    auto& dialog = *k.host->characterInfoScript.Get();
+    ASSERT_TRUE(dialog.Object().ActiveInHierarchy());
+    EXPECT_EQ(dialog.oneXpPriceText->text, "10");
+    EXPECT_EQ(dialog.multipleXpPriceText->text, "60");
+    EXPECT_EQ(dialog.numberOfXpRemaining->text, " Buy 3 cards");
+    EXPECT_EQ(dialog.xpRemaingToShowBottom->text, "X3");
+
+    ConsumeCharacterProductStruct one;
+    one.id_ = "7";
+    k.app->OnHandlePurchaseCharacterSuccess.Raise(one);
+    EXPECT_FALSE(dialog.Object().ActiveInHierarchy());
+    EXPECT_EQ(tile.priceText->text, "20");
+    EXPECT_EQ(k.app->Products()->inAppCharacterInfo[0].xpCostInProgression,
+              (std::vector<std::int32_t>{20, 30}));
+
+    // The last two, one at a time: the last one empties the offer as
+    // buying all would.
+    for (int i = 0; i < 2; ++i) {
+        shop->OnCharacterClicked(tile);
+        k.Step();
+        k.app->OnHandlePurchaseCharacterSuccess.Raise(one);
+    }
+    EXPECT_TRUE(tile.IsGrey());
+    EXPECT_EQ(tile.getRemainingXpCount(), 0);
+    EXPECT_TRUE(k.app->Products()->inAppCharacterInfo[0].xpCostInProgression.empty());
+    EXPECT_FALSE(k.host->IsAnyPopUpActive());
+    shop->OnCharacterClicked(tile);
+    EXPECT_EQ(k.shell.calls.back(), "notify:All Purchases done for Archer");
+}
+
+TEST_F(CardShopTest, BothBuyButtonsWaitForTheResultAndErrorsFollowTheServersFlag) {
+    InAppProductStruct catalogue;
+    catalogue.inAppCharacterInfo = {CharacterOffer("7", {10, 20})};
+    Build(catalogue);
+    shop->OnCharacterClicked(*shop->characterInappItemScript[0].Get());
+    k.Step();
+    auto& dialog = *k.host->characterInfoScript.Get();
+    dialog.onPurchaseOneXpClicked(true);
+    EXPECT_FALSE(dialog.SingleXpBtn->Interactable());
+    EXPECT_FALSE(dialog.AllXpBtn->Interactable());
+    // Offline the controller answers with its error on the next frame.
+    k.Step();
+    EXPECT_EQ(k.shell.calls.back(), "dialog:ERROR|No Network Connection|0");
+    EXPECT_TRUE(dialog.SingleXpBtn->Interactable());
+    EXPECT_TRUE(dialog.AllXpBtn->Interactable());
+
+    shop->OnCharacterClicked(*shop->characterInappItemScript[0].Get());
+    k.Step();
+    PurchaseCharacterErrorStruct noGems;
+    noGems.isBuyGems = true;
+    k.app->OnHandlePurchaseCharacterError.Raise(noGems);
+    EXPECT_EQ(k.shell.calls.back(), "dialog:Buy Gems|Buy gems to purchase cards|5");
+}
+
+TEST_F(CardShopTest, ChestOffersShowTheirChestAndAPurchaseFailureFollowsTheServersFlag) {
+    InAppProductStruct catalogue;
+    catalogue.inAppChestInfo = {ChestOffer("super_magical_chest", "120"),
+                                ChestOffer("odd_chest", "0"), ChestOffer("golden_chest", "x")};
+    Build(catalogue);
+    auto tile = [&](int i) -> ChestInappItem& { return *shop->chestInappItemScript[i].Get(); };
+    EXPECT_EQ(MetaKit::Picture(tile(0).characterImage.Get()), "supermagicalbox");
+    EXPECT_EQ(MetaKit::Picture(tile(1).characterImage.Get()), "silverbox");
+    EXPECT_EQ(tile(0).priceText->text, "120");
+    EXPECT_FALSE(tile(0).freeGo->ActiveSelf());
+    EXPECT_TRUE(tile(1).freeGo->ActiveSelf());
+    EXPECT_TRUE(tile(2).freeGo->ActiveSelf());
+    EXPECT_FALSE(tile(3).isInitialized());
+
+    shop->OnChestClicked(tile(0));
+    k.Step();
+    auto& dialog = *k.host->chestInfoScript.Get();
+    EXPECT_EQ(dialog.CoinCountText->text, "200 - 400");
+    EXPECT_EQ(dialog.chestTypeToPurchase, EChestType::eChestTypeSuperMagical);
+    dialog.onBuyClicked();
+    k.Step();
+    EXPECT_EQ(k.shell.calls.back(), "dialog:ERROR|No Network Connection|0");
+
+    shop->OnChestClicked(tile(0));
+    k.Step();
+    k.app->OnHandlePurchaseChestError.Raise("short", true);
+    EXPECT_EQ(k.shell.calls.back(), "dialog:Buy Gems| Buy gems to purchase chest|5");
+
+    // The bought chest arrives as an open result naming no chest type.
+    OpenChestTaskData bought;
+    bought.slotType = ESlotType::eSlotTypeInapp;
+    bought.coingained = "220";
+    bought.charactor = {{"7", "4"}};
+    k.app->OnOpenChestSuccess.Raise(bought);
+    k.Step();
+    auto* reveal = k.host->openChestSuccessInfo.Get();
+    EXPECT_TRUE(reveal->Object().ActiveInHierarchy());
+    EXPECT_EQ(MetaKit::Picture(reveal->closedChestImage.Get()), "supermagicalbox");
+}
+
+TEST_F(CardShopTest, ThePromotionBlockComesAndGoesWithItsTime) {
+    CardShopLayout layout;
+    layout.promoTiles = 2;
+    InAppProductStruct catalogue;
+    catalogue.promo = true;
+    catalogue.offerTime = "2";
+    catalogue.offerName = "Weekend";
+    catalogue.offerText = "Big offer";
+    catalogue.promoInfo = {Promo("p1", true), Promo("p2"), Promo("p3")};
+    catalogue.videioAd = false;
+    catalogue.tapJoy = true;
+    Store({{"p2", "$1.99"}});
+    Build(catalogue, layout);
+    EXPECT_TRUE(shop->promotion->ActiveSelf());
+    EXPECT_EQ(shop->offerText->text, "Big offer : ");
+    EXPECT_EQ(shop->promoItem[0]->index_, 1);
+    EXPECT_EQ(shop->promoItem[1]->index_, 2);
+    EXPECT_EQ(shop->promoItem[1]->promoCost->text, "$1.99");
+    EXPECT_TRUE(shop->promoItem[0]->purchasedImg->ActiveSelf());
+    const float promotionShift = layout.promotionHeight + 30;
+    EXPECT_EQ(ChestY(), -(layout.characterHeight + 30 + promotionShift));
+    const float fullHeight = shop->contentHeight;
+
+    shop->promoItem[0]->onPromoButtonClick();
+    EXPECT_EQ(k.shell.calls.back(), "toast:Offer is already consumed ");
+    EXPECT_EQ(k.analytics.events.back(), "offer_clicked");
+    // The server's offer push marks the tile whose product it names.
+    k.app->OnOfferBuyReceive.Raise("p2");
+    EXPECT_TRUE(shop->promoItem[1]->purchasedImg->ActiveSelf());
+
+    // The free row: the video button grey, the offer wall in colour; both
+    // answer with a toast, having no provider.
+    EXPECT_TRUE(shop->freeChips->ActiveSelf());
+    EXPECT_NE(shop->videoAdBtn->material, nullptr);
+    EXPECT_EQ(shop->tapjoyBtn->material, nullptr);
+    shop->OnTapJoyBtnClick();
+    EXPECT_EQ(k.shell.calls.back(), std::string("toast:") + InAppUIScript::kUnavailable);
+
+    const float freeY = shop->freeChips->GetTransform().localPosition.y;
+    k.StepFor(2100, 100);
+    EXPECT_FALSE(shop->promotion->ActiveSelf());
+    EXPECT_EQ(shop->contentHeight, fullHeight - promotionShift);
+    EXPECT_EQ(ChestY(), -(layout.characterHeight + 30));
+    EXPECT_EQ(shop->freeChips->GetTransform().localPosition.y, freeY + promotionShift);
+}
+
+TEST_F(CardShopTest, NoPromotionsOrNoTimeLeaveTheBlockOutAndTheShopWhole) {
+    for (const char* time : {"0", "", "later"}) {
+        InAppProductStruct catalogue;
+        catalogue.promo = std::string(time) != "0";
+        catalogue.offerTime = time;
+        catalogue.promoInfo = {Promo("p1")};
+        catalogue.inAppChestInfo = {ChestOffer("golden_chest", "50")};
+        Build(catalogue);
+        EXPECT_FALSE(shop->promotion->ActiveSelf()) << time;
+        EXPECT_EQ(ChestY(), -(400 + 30)) << time;
+        EXPECT_FALSE(shop->freeChips->ActiveSelf()) << time;
+        EXPECT_EQ(shop->chestInappItemScript[0]->priceText->text, "50") << time;
+        k.engine.DestroyNow(shop->Object());
+    }
+}
+
+TEST_F(CardShopTest, SetPanelPosScrollsLaterOrJumpsToTheTop) {
+    Build(InAppProductStruct{});
+    auto& content = shop->ScrollPanel->GetTransform();
+    shop->SetPanelPos(475);
+    k.StepFor(200);
+    EXPECT_EQ(content.localPosition.y, 0);
+    k.StepFor(700);
+    EXPECT_FLOAT_EQ(content.localPosition.y, 475);
+    shop->SetPanelPos(0);
+    EXPECT_EQ(content.localPosition.y, 0);
+}
+
+TEST_F(StoreScreensTest, APromotionPictureSavedForItsPositionAndAddressIsReused) {
+    engine::Texture picture(2, 2);
+    const auto png = picture.EncodePng();
+    const std::string address = "http://127.0.0.1:1/p2.png";
+    files::WriteAllAtomic(DataFolder::Path() / "promo2.png",
+                          std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    files::WriteAllAtomic(DataFolder::Path() / "promo2.txt", address);
+    auto& tile = k.Make("Promo").AddComponent<PromotionItems>();
+    auto& image = k.Make("Picture", &tile.Object()).AddComponent<engine::Image>();
+    tile.promoImg = &image;
+    tile.setIndex(2);
+    InAppPromoInfoStruct info = Promo("p2");
+    info.setImgUrl(address);
+    tile.setPromoImg(info);
+    ASSERT_NE(image.sprite, nullptr);
+    EXPECT_EQ(image.sprite->rect.width, 2);
+
+    // A local file is never fetched for a promotion.
+    image.sprite.reset();
+    info.setImgUrl("file:///etc/passwd");
+    tile.setPromoImg(info);
+    EXPECT_EQ(image.sprite, nullptr);
+    EXPECT_EQ(files::ReadAll(DataFolder::Path() / "promo2.txt"), address);
+}
+
+TEST(PrizeInfoTest, NegativeCountsShowAsZero) {
+    engine::EngineTestKit kit;
+    auto& object = kit.Make("Prize");
+    auto& prize = object.AddComponent<PrizeInfoScript>();
+    prize.epicCountText = &kit.Make("Epic", &object).AddComponent<engine::Label>();
+    prize.rareCountText = &kit.Make("Rare", &object).AddComponent<engine::Label>();
+    prize.commonCountText = &kit.Make("Common", &object).AddComponent<engine::Label>();
+    kit.Step();
+    prize.Initialize(-1, 2, 5);
+    EXPECT_EQ(prize.epicCountText->text, "0 epic");
+    EXPECT_EQ(prize.rareCountText->text, "2 rare");
+    EXPECT_EQ(prize.commonCountText->text, "5 common");
+}
+
+}  // namespace
+}  // namespace mavrel
