@@ -5,6 +5,7 @@
 #include "ui/lobby/CardCollection.h"
 #include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardElementScript.h"
+#include "ui/lobby/DeckScreen.h"
 
 #include <algorithm>
 #include <vector>
@@ -118,7 +119,9 @@ TEST_F(DeckScreenTest, TheAmritLineShowsWhatIsLeftOfTheAllowance) {
         auto& panel = Screen();
         EXPECT_EQ(panel.amritLeftText->text, c.text);
         EXPECT_EQ(CardDeckPanel::getAmritText(), c.text);
+        EXPECT_EQ(DeckScreen::Instance(), panel.Object().GetComponent<DeckScreen>());
         lobby->GetEngine().DestroyNow(panel.Object());
+        EXPECT_EQ(DeckScreen::Instance(), nullptr) << "a screen gone is not the instance";
     }
 }
 

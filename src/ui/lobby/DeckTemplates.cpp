@@ -19,6 +19,7 @@
 #include "ui/lobby/CharacterUpgradeAnimation.h"
 #include "ui/lobby/CharacterdetailUi.h"
 #include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/DeckScreen.h"
 #include "ui/lobby/DeckTutorialController.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/SpellElement.h"
@@ -158,6 +159,7 @@ CardCollection& BuildCardCollection(engine::GameObject& parent) {
 CardDeckPanel& BuildCardDeckPanel(engine::GameObject& parent) {
     auto& root = Make(parent, "CardDeckPanel");
     auto& panel = root.AddComponent<CardDeckPanel>();
+    root.AddComponent<DeckScreen>();
     auto& content = Make(root, "Container");
     panel.container = &content;
     panel.amritLeftText = &TextAt(content, "AmritLeftText");

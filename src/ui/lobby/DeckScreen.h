@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace mavrel {
+
+// The deck screen's own marker: the latest one made is reachable as the
+// instance, and its grid places are named by the element kinds.
+class DeckScreen : public engine::Component {
+public:
+    enum class ElementType {
+        NONE = 0,
+        TOP_GRID_ELEMENT = 1,
+        MIDDLE_GRID_ELEMENT = 2,
+        BOTTOM_GRID_ELEMENT = 3,
+        INACTIVE_GRID_ELEMENT = 4,
+    };
+
+    DeckScreen() { instance_ = this; }
+    ~DeckScreen() override {
+        if (instance_ == this)
+            instance_ = nullptr;
+    }
+
+    static DeckScreen* Instance() { return instance_; }
+
+private:
+    static inline DeckScreen* instance_ = nullptr;
+};
+
+}  // namespace mavrel
