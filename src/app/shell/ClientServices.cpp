@@ -15,7 +15,10 @@
 #include "platform/WebViewManager.h"
 #include "platform/ZolviEventLogger.h"
 #include "ui/battle/ChatServices.h"
+#include "ui/lobby/ClientDialogActions.h"
+#include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/LobbyTemplates.h"
+#include "ui/meta/MatchMakingTemplates.h"
 
 namespace mavrel {
 
@@ -69,6 +72,10 @@ struct ClientServices::Adapters {
     ScopedSeam<EventLogger> eventSeam{events};
     ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
     ScopedSeam<MatchScreens> viewScreensSeam{viewScreens};
+    ClientDialogActions dialogActions;
+    ClientLoadingPanelServices loadingPanel;
+    ScopedSeam<DialogActions> dialogActionsSeam{dialogActions};
+    ScopedSeam<LoadingPanelServices> loadingPanelSeam{loadingPanel};
     WebViewManager* webView = nullptr;
 };
 
@@ -77,6 +84,7 @@ ClientServices::ClientServices(engine::Engine& engine)
     StartPlatformStore();
     StartPlatformLogin();
     RegisterLobbyTemplates(engine_);
+    RegisterMatchMakingTemplates(engine_);
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);
