@@ -37,6 +37,15 @@ public:
     void LogCancelChallenge() override { events.push_back("cancel challenge"); }
 };
 
+// The dialogs the shell hands on, none of them shown.
+class RecordingDialogs : public DialogHost {
+public:
+    std::vector<DialogInfoStruct> shown;
+    void addDialogToUI(const DialogInfoStruct& info) override { shown.push_back(info); }
+    bool isDialogShown() override { return false; }
+    void OnBackPressed() override {}
+};
+
 // The lobby's surroundings: the settings store, a controller that is not
 // logged in with a current user, and a shell that is never started (its
 // object stays inactive), reachable as the screens reach them. Engine on a

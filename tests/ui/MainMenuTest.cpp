@@ -18,15 +18,6 @@ namespace {
 
 using S = ScreenStates;
 
-// Records the dialogs the shell hands on.
-class RecordingDialogs : public DialogHost {
-public:
-    std::vector<DialogInfoStruct> shown;
-    void addDialogToUI(const DialogInfoStruct& info) override { shown.push_back(info); }
-    bool isDialogShown() override { return false; }
-    void OnBackPressed() override {}
-};
-
 // The card shop's section scroller, as another screen would put it there.
 class RecordingShop : public engine::Component, public ShopSectionScroller {
 public:
@@ -61,7 +52,7 @@ protected:
     }
 
     testkit::LobbyFixture lobby;
-    RecordingDialogs dialogs;
+    testkit::RecordingDialogs dialogs;
     MainMenu* menu = nullptr;
     RecordingShop* shop = nullptr;
 };

@@ -22,14 +22,6 @@ using matchmaking::MatchMakingController;
 using matchmaking::MatchMakingScreen;
 using matchmaking::MatchMakingState;
 
-class RecordingDialogs : public DialogHost {
-public:
-    std::vector<DialogInfoStruct> shown;
-    void addDialogToUI(const DialogInfoStruct& info) override { shown.push_back(info); }
-    bool isDialogShown() override { return false; }
-    void OnBackPressed() override {}
-};
-
 class MatchMakingTest : public ::testing::Test {
 protected:
     MatchMakingTest() {
@@ -53,7 +45,7 @@ protected:
     FakeAppActivity activity;
     testkit::LobbyFixture lobby;
     ScopedSeam<Shell> shellSeam{*lobby.shell};
-    RecordingDialogs dialogs;
+    testkit::RecordingDialogs dialogs;
     engine::GameObject* canvas = nullptr;
     MatchMakingController* controller = nullptr;
     MatchMakingScreen* screen = nullptr;

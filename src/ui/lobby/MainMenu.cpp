@@ -17,15 +17,18 @@
 #include "match/session/AppDelegate.h"
 #include "platform/DeepLink.h"
 #include "platform/WebViewManager.h"
-#include "protocol/meta/InAppProductStruct.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/MainMenuCenterScript.h"
+#include "ui/lobby/TreeBuilding.h"
 
 #include <string_view>
 
 namespace mavrel {
 
 namespace {
+
+using tree::SetShown;
+using tree::SetText;
 
 constexpr std::string_view kNewCharKey = "GotNewChar";
 constexpr std::string_view kNewSpellKey = "GotNewSpell";
@@ -40,19 +43,9 @@ void StoreFlag(std::string_view key, const char* value) {
     settings.Save();
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
-
 void Activate(const engine::Ref<engine::GameObject>& object) {
     if (auto* o = object.Get(); o != nullptr && !o->ActiveSelf())
         o->SetActive(true);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (auto* l = label.Get())
-        l->text = text;
 }
 
 void TurnOn(const engine::Ref<engine::Toggle>& toggle) {
@@ -110,7 +103,6 @@ void MainMenu::OnEnable() {
         return;
     if (auto* center = CenterScript(); center != nullptr && app->ChestInfo().has_value())
         center->updateChestBoxvalue(*app->ChestInfo());
-    CheckForShowingAlertBadgeOnMainMenu();
     if (auto* hub = dynamic_cast<AppDelegate*>(app->getAppDelegate()))
         subscriptions_.Add(hub->OnPlayerMoneyUpdateNotification, [this](const std::string& text) {
             ShowPlayerMoneyUpdateNotification(text);
@@ -138,6 +130,7 @@ void MainMenu::OnEnable() {
         subscriptions_.Add(shell->UpdateGemsIcon, [this](MainApplication*) { updateGemsIcon(); });
     }
     SubscribeCurrentUser();
+    CheckForShowingAlertBadgeOnMainMenu();
     if (app->GameStuff().has_value())
         UpdateServerControlledButton(*app->GameStuff());
 }
@@ -459,29 +452,10 @@ void MainMenu::activateBtnIcon(const engine::Ref<engine::GameObject>& badge, flo
 void MainMenu::CheckForShowingAlertBadgeOnMainMenu() {
     if (auto* tween = scrollRectTween.Get())
         tween->to = mainMenuScrollPos;
-    auto* app = MainApp::m_mainApp;
-    if (app == nullptr || !app->Products().has_value())
-        return;
-    const auto& products = *app->Products();
-    const struct {
-        std::string_view key;
-        const std::string& marker;
-        bool gems;
-    } groups[] = {{MainApplication::kGemsBadgeKey, products.gemsStr, true},
-                  {MainApplication::kChestBadgeKey, products.chestStr, false},
-                  {MainApplication::kCharBadgeKey, products.charStr, false},
-                  {MainApplication::kPromoBadgeKey, products.promoStr, false}};
-    auto& settings = AppSettings::Instance();
-    for (const auto& group : groups) {
-        if (group.marker.empty() || group.marker == settings.GetValueOrDefault(group.key, ""))
-            continue;
-        settings.AddOrUpdateValue(group.key, group.marker);
-        settings.Save();
-        if (group.gems)
-            updateGemsIcon();
-        else
-            updateStoreIcon();
-    }
+    // The shell compares the product markers and raises the gems and store
+    // badge events this menu listens to.
+    if (auto* shell = MainApplication::mApp)
+        shell->CheckForShowingAlertBadgeOnMainMenu();
 }
 
 void MainMenu::UpdateServerControlledButton(const GameStuffData& data) {

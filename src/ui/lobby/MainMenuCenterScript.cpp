@@ -15,6 +15,7 @@
 #include "platform/LoginhandleManager.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/lobby/TreeBuilding.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
 
@@ -24,15 +25,8 @@ namespace mavrel {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (auto* l = label.Get())
-        l->text = text;
-}
+using tree::SetShown;
+using tree::SetText;
 
 Analytics* Events() {
     return Seam<Analytics>::Instance();

@@ -13,24 +13,18 @@
 #include "engine/ui/Label.h"
 #include "match/session/ZolviDemoGame.h"
 #include "platform/DeepLink.h"
+#include "ui/lobby/TreeBuilding.h"
 
 namespace mavrel::matchmaking {
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (auto* o = object.Get())
-        o->SetActive(shown);
-}
+using tree::SetShown;
+using tree::SetText;
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     auto* o = object.Get();
     return o != nullptr && o->ActiveInHierarchy();
-}
-
-void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
-    if (auto* l = label.Get())
-        l->text = text;
 }
 
 void ShowPicture(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite) {
