@@ -104,9 +104,9 @@ void MainMenu::OnEnable() {
     if (auto* center = CenterScript(); center != nullptr && app->ChestInfo().has_value())
         center->updateChestBoxvalue(*app->ChestInfo());
     if (auto* hub = dynamic_cast<AppDelegate*>(app->getAppDelegate()))
-        subscriptions_.Add(hub->OnPlayerMoneyUpdateNotification, [this](const std::string& text) {
-            ShowPlayerMoneyUpdateNotification(text);
-        });
+        subscriptions_.AddController(
+            *app, hub->OnPlayerMoneyUpdateNotification,
+            [this](const std::string& text) { ShowPlayerMoneyUpdateNotification(text); });
     subscriptions_.AddController(*app, app->PropertyChanged, [this](const std::string&) {
         SubscribeCurrentUser();
         updateCurrentUser();
@@ -124,10 +124,15 @@ void MainMenu::OnEnable() {
                                          center->updateOpenChest(data);
                                  });
     if (auto* shell = MainApplication::mApp) {
-        subscriptions_.Add(shell->UpdateDeckIcon, [this](MainApplication*) { updateDeckIcon(); });
-        subscriptions_.Add(shell->UpdateSpellIcon, [this](MainApplication*) { updateSpellIcon(); });
-        subscriptions_.Add(shell->UpdateInAppIcon, [this](MainApplication*) { updateStoreIcon(); });
-        subscriptions_.Add(shell->UpdateGemsIcon, [this](MainApplication*) { updateGemsIcon(); });
+        auto alive = [shell] { return MainApplication::mApp == shell; };
+        subscriptions_.Add(
+            shell->UpdateDeckIcon, [this](MainApplication*) { updateDeckIcon(); }, alive);
+        subscriptions_.Add(
+            shell->UpdateSpellIcon, [this](MainApplication*) { updateSpellIcon(); }, alive);
+        subscriptions_.Add(
+            shell->UpdateInAppIcon, [this](MainApplication*) { updateStoreIcon(); }, alive);
+        subscriptions_.Add(
+            shell->UpdateGemsIcon, [this](MainApplication*) { updateGemsIcon(); }, alive);
     }
     SubscribeCurrentUser();
     CheckForShowingAlertBadgeOnMainMenu();
@@ -146,9 +151,10 @@ void MainMenu::SubscribeCurrentUser() {
     auto user = app != nullptr ? app->GetCurrentUserPtr() : nullptr;
     if (user == nullptr)
         return;
+    // The subscription holds the user, which may be replaced meanwhile.
     userSubscription_.Add(
         user->PropertyChanged, [this](const Friend&, std::string_view) { updateCurrentUser(); },
-        user);
+        [user] { return true; });
 }
 
 void MainMenu::OnStart() {

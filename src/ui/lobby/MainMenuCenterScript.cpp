@@ -79,35 +79,43 @@ void MainMenuCenterScript::OnStart() {
 
 void MainMenuCenterScript::OnEnable() {
     if (auto* login = dynamic_cast<LoginhandleManager*>(Seam<LoginOrchestration>::Instance())) {
-        subscriptions_.Add(login->OnAvatarImageUpdate, [this](LoginhandleManager*) {
-            auto* app = MainApp::m_mainApp;
-            auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
-            if (auto* image = profilImage.Get(); image != nullptr && user != nullptr)
-                image->sprite = getAvtarSprite(*user);
-        });
+        engine::Ref<LoginhandleManager> ref(login);
+        subscriptions_.Add(
+            login->OnAvatarImageUpdate,
+            [this](LoginhandleManager*) {
+                auto* app = MainApp::m_mainApp;
+                auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
+                if (auto* image = profilImage.Get(); image != nullptr && user != nullptr)
+                    image->sprite = getAvtarSprite(*user);
+            },
+            [ref] { return ref.Get() != nullptr; });
     }
     auto* shell = MainApplication::mApp;
     auto* app = MainApp::m_mainApp;
     if (shell != nullptr) {
+        auto alive = [shell] { return MainApplication::mApp == shell; };
         if (app != nullptr) {
             subscriptions_.AddController(*app, app->OnArenaImageDownload, [this](std::int32_t id) {
                 if (id == arenaId)
                     setArenaImage(id, true);
             });
         }
-        subscriptions_.Add(shell->OnHandleCreatePrivateTableSuccess,
-                           [this](MainApplication*, const GenericEventArgs1<TableData>& args) {
-                               OnPrivateTableCreated(args.data_);
-                           });
+        subscriptions_.Add(
+            shell->OnHandleCreatePrivateTableSuccess,
+            [this](MainApplication*, const GenericEventArgs1<TableData>& args) {
+                OnPrivateTableCreated(args.data_);
+            },
+            alive);
         subscriptions_.Add(
             shell->OnHandleTableUpdateReceived,
             [this](MainApplication*,
                    const GenericEventArgs3<std::string, SeatInfoStruct, bool>& args) {
                 if (args.data3_)
                     CloseMatchMaking();
-            });
-        subscriptions_.Add(shell->OnLeaveTableSuccess,
-                           [this](MainApplication*) { CloseMatchMaking(); });
+            },
+            alive);
+        subscriptions_.Add(
+            shell->OnLeaveTableSuccess, [this](MainApplication*) { CloseMatchMaking(); }, alive);
     }
     ShowGooglePrompt();
 }

@@ -3,16 +3,15 @@
 #include "app/MainApp.h"
 
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
 namespace mavrel {
 
 // The subscriptions a screen makes when it is enabled and drops when it is
-// disabled. A controller event is removed only while its controller is still
-// the running one, so a screen outliving the controller at shutdown never
-// reaches into it.
+// disabled. An event is removed only while its owner is still there (a
+// controller event while its controller is the running one), so a screen
+// outliving the controller or the shell at shutdown never reaches into them.
 class SubscriptionList {
 public:
     SubscriptionList() = default;
@@ -20,22 +19,21 @@ public:
     SubscriptionList& operator=(const SubscriptionList&) = delete;
     ~SubscriptionList() { Clear(); }
 
-    // An event of the running controller.
+    // An event of the running controller (or of something it owns).
     template <class E, class F>
     void AddController(MainApp& app, E& event, F&& handler) {
-        auto token = event.Add(std::forward<F>(handler));
-        removers_.push_back([&app, &event, token] {
-            if (MainApp::m_mainApp == &app)
-                event.Remove(token);
-        });
+        Add(event, std::forward<F>(handler), [&app] { return MainApp::m_mainApp == &app; });
     }
 
-    // An event whose owner the caller keeps alive until Clear (`keep` holds
-    // it when given).
+    // An event whose owner lives while `alive` says so (always, when not
+    // given); a subscription whose owner has gone is dropped untouched.
     template <class E, class F>
-    void Add(E& event, F&& handler, std::shared_ptr<const void> keep = nullptr) {
+    void Add(E& event, F&& handler, std::function<bool()> alive = {}) {
         auto token = event.Add(std::forward<F>(handler));
-        removers_.push_back([&event, token, keep = std::move(keep)] { event.Remove(token); });
+        removers_.push_back([&event, token, alive = std::move(alive)] {
+            if (!alive || alive())
+                event.Remove(token);
+        });
     }
 
     void AddRemover(std::function<void()> remover) { removers_.push_back(std::move(remover)); }

@@ -66,10 +66,11 @@ void MatchMakingScreen::OnEnable() {
                                      [this] { SetShown(waitingObj, true); });
         subscriptions_.AddController(*app, app->PropertyChanged,
                                      [this](const std::string&) { setMyInfo(); });
+        // The subscription holds the user, which may be replaced meanwhile.
         if (auto user = app->GetCurrentUserPtr())
             userSubscription_.Add(
                 user->PropertyChanged, [this](const Friend&, std::string_view) { setMyInfo(); },
-                user);
+                [user] { return true; });
     }
     setMyInfo();
 }
