@@ -207,6 +207,23 @@ void MainMenu::resetPanels() {
         bar->SetValue(mainMenuScrollPos);
 }
 
+void MainMenu::test() {
+    StartRoutine(RelayoutLater(), "test");
+}
+
+engine::Routine MainMenu::RelayoutLater() {
+    co_await engine::WaitSeconds(2);
+    // The engine's rectangles have no anchors, so only the moves remain.
+    if (auto* tweenObject = CenterPanelTweenPos.Get(); tweenObject != nullptr && viewPort.Get())
+        tweenObject->SetParent(viewPort.Get());
+    if (auto* view = scrollRect.Get())
+        view->Object().SetActive(true);
+    if (auto* deck = DeckPanel.Get())
+        deck->GetTransform().localPosition = {-panelWidth, 0, 0};
+    if (auto* store = StorePanel.Get())
+        store->GetTransform().localPosition = {-2 * panelWidth, 0, 0};
+}
+
 void MainMenu::resetMenuTween(float finalPos) {
     enableAllPanel();
     auto* tween = scrollRectTween.Get();

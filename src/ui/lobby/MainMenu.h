@@ -117,6 +117,8 @@ public:
     void onArenaClick();
     void joinMavrelTable();
     void UpdateServerControlledButton(const GameStuffData& data);
+    // Lays the deck and store panels out again 2 s after it is started.
+    void test();
     void OnLevelButtonClciked() {}
     void OnGameUpdateInfoBtnClick() {}
     void showGameUpdatePanel() {}
@@ -143,6 +145,7 @@ protected:
 
 private:
     void resetPanels();
+    engine::Routine RelayoutLater();
     void activateBtnIcon(const engine::Ref<engine::GameObject>& badge, float position);
     void applyInfoBtnTexture();
     void SetToggleWidth(engine::Toggle* toggle, bool on);
