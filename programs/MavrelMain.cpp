@@ -23,6 +23,7 @@
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
 #include "engine/Engine.h"
+#include "ui/lobby/LobbyScene.h"
 #include "xmpp/net/ChatServerLookup.h"
 
 #include <pthread.h>
@@ -92,9 +93,7 @@ int main(int argc, char** argv) {
                     root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
                     services.AttachShell(root.AddComponent<MainApplication>(store));
                 });
-            engine.RegisterScene(0, "lobby", [](engine::Engine& e) {
-                e.CreateObject("GameInitializer").AddComponent<GameInitializer>();
-            });
+            engine.RegisterScene(0, "lobby", [](engine::Engine& e) { BuildLobbyScene(e); });
             engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
             engine.AddFrameHook([&] {
                 // Work that other threads handed to the main thread (HTTP

@@ -278,6 +278,12 @@ public:
     ZolviGameJabber* GetJabber() const { return m_jabber.get(); }
     const XmppClientSettings& GetConfig() const { return m_config; }
     FBLoginStatus GetFbLogin() const { return FbLogin; }
+    // A fresh start of the login after a sign-in elsewhere: no retries
+    // counted, no Facebook session.
+    void ResetLoginRetryState() {
+        retryLoginCount = 0;
+        FbLogin = FB_LOGGED_OUT;
+    }
     bool IsApplicationRunningInBackground() const { return isApplicationRunningInBackground_; }
     const std::vector<GetPdmDataStruct>& PdmList() const { return pdmList_; }
     std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }

@@ -174,6 +174,10 @@ void HttpClient::Finish(Transfer& transfer, int code) {
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         result.httpStatus = static_cast<int>(status);
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(transfer.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+            CURLE_OK)
+            result.contentLength = static_cast<std::int64_t>(length);
     }
     if (code == CURLE_OK) {
         result.ok = result.httpStatus >= 200 && result.httpStatus < 300;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -24,6 +25,8 @@ struct HttpResult {
     std::string body;
     // Empty when ok.
     std::string error;
+    // The final response's Content-Length header; -1 when it had none.
+    std::int64_t contentLength = -1;
 };
 
 struct HttpOptions {

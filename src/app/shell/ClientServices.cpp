@@ -16,7 +16,10 @@
 #include "platform/ZolviEventLogger.h"
 #include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/ChatServices.h"
+#include "ui/lobby/ClientDialogActions.h"
+#include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/LobbyTemplates.h"
+#include "ui/meta/MatchMakingTemplates.h"
 
 namespace mavrel {
 
@@ -70,6 +73,10 @@ struct ClientServices::Adapters {
     ScopedSeam<EventLogger> eventSeam{events};
     ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
     ScopedSeam<MatchScreens> viewScreensSeam{viewScreens};
+    ClientDialogActions dialogActions;
+    ClientLoadingPanelServices loadingPanel;
+    ScopedSeam<DialogActions> dialogActionsSeam{dialogActions};
+    ScopedSeam<LoadingPanelServices> loadingPanelSeam{loadingPanel};
     WebViewManager* webView = nullptr;
 };
 
@@ -79,6 +86,7 @@ ClientServices::ClientServices(engine::Engine& engine)
     StartPlatformLogin();
     RegisterLobbyTemplates(engine_);
     RegisterBattleScreenTemplates(engine_);
+    RegisterMatchMakingTemplates(engine_);
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);

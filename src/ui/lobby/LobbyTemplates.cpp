@@ -10,6 +10,7 @@
 #include "ui/lobby/DialogManager.h"
 #include "ui/lobby/LegacyPanelTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/lobby/TreeBuilding.h"
 #include "ui/lobby/WaitingForServerUI.h"
 #include "ui/meta/ChestTemplates.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 using B = DialogButtonType;
 using Handler = void (DialogManager::*)();
+using tree::Child;
+using tree::LabelChild;
 
 struct ButtonSpec {
     B type;
@@ -44,16 +47,6 @@ constexpr std::array<ButtonSpec, 13> kButtons{{
     {B::LOGIN_AS_GUEST, "LOGIN_AS_GUEST", &DialogManager::onLoginAsGuestBtnClick},
     {B::RETRY_GOOGLELOGIN, "RETRY_GOOGLELOGIN", &DialogManager::OnGoogleLoginRetryPressed},
 }};
-
-engine::GameObject& Child(engine::GameObject& parent, const char* name, bool active = true) {
-    auto& child = parent.GetEngine().CreateObject(name, &parent);
-    child.SetActive(active);
-    return child;
-}
-
-engine::Label& LabelChild(engine::GameObject& parent, const char* name) {
-    return Child(parent, name).AddComponent<engine::Label>();
-}
 
 }  // namespace
 

@@ -1,0 +1,174 @@
+#include "ui/lobby/MainMenuTemplates.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollBar.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/lobby/HorizontalSnapScroll.h"
+#include "ui/lobby/LobbyTweens.h"
+#include "ui/lobby/MainMenu.h"
+#include "ui/lobby/MainMenuCenterScript.h"
+#include "ui/lobby/TreeBuilding.h"
+
+namespace mavrel {
+
+namespace {
+
+using tree::Child;
+using tree::LabelChild;
+using tree::OnClick;
+
+// Fills a panel from the template of that name when another screen has
+// registered it; the panel stays an empty placeholder otherwise.
+engine::GameObject& Panel(engine::GameObject& content, const char* name, const char* contents) {
+    auto& panel = Child(content, name);
+    auto& engine = panel.GetEngine();
+    if (engine.HasTemplate(contents)) {
+        if (auto* filled = engine.Instantiate(contents, &panel))
+            filled->SetActive(true);
+    }
+    return panel;
+}
+
+}  // namespace
+
+MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
+    auto& home = panel.AddComponent<MainMenuCenterScript>();
+    home.NameText = &LabelChild(panel, "NameText");
+    home.profilImage = &Child(panel, "ProfileImage").AddComponent<engine::Image>();
+    home.arenaName = &LabelChild(panel, "ArenaName");
+    home.arenaBoot = &LabelChild(panel, "ArenaBoot");
+    home.arenaImage = &Child(panel, "ArenaImage").AddComponent<engine::Image>();
+    home.NotificationCount = &LabelChild(panel, "NotificationCount");
+    home.TvCount = &LabelChild(panel, "TvCount");
+    home.MszImg = &Child(panel, "MszImg", false);
+    home.chestBox = &Child(panel, "ChestBox");
+    home.BottomPanel = &Child(panel, "BottomPanel");
+    home.tournamentActiveButton = &Child(panel, "TournamentActiveButton", false);
+    auto& google = Child(panel, "GoogleLoginButton", false);
+    OnClick(google, [&home] { home.OnGoogleLoginBtnClick(); });
+    home.googleLoginButton = &google;
+    auto& popup = Child(panel, "GoogleLoginPopup", false);
+    popup.AddComponent<engine::CanvasGroup>();
+    auto& fade = popup.AddComponent<TweenCanavasAlpha>();
+    fade.duration = 0.5;
+    fade.SetEnabled(false);
+    fade.onFinished.Add([&home] { home.deactivateOnTweenfinish(); });
+    home.googleLoginPopup = &popup;
+
+    const struct {
+        const char* name;
+        void (MainMenuCenterScript::*onClick)();
+    } buttons[] = {
+        {"BattleButton", &MainMenuCenterScript::onBattleBtnClicked},
+        {"ChallengeButton", &MainMenuCenterScript::onChallangeClicked},
+        {"TournamentButton", &MainMenuCenterScript::OnTournamentClicked},
+        {"ProfileButton", &MainMenuCenterScript::OnProfileButtonClicked},
+        {"SettingButton", &MainMenuCenterScript::OnSettingButtonClicked},
+        {"LeaderBoardButton", &MainMenuCenterScript::OnLeaderBoardButtonClicked},
+        {"AchievementButton", &MainMenuCenterScript::OnAchievementButtonClicked},
+        {"MessageButton", &MainMenuCenterScript::OnMessageButtonClicked},
+        {"BattleReportButton", &MainMenuCenterScript::OnBattleReportButtonClicked},
+        {"WatchVideoButton", &MainMenuCenterScript::WatchVedio},
+    };
+    for (const auto& [name, onClick] : buttons)
+        OnClick(Child(panel, name), [&home, onClick = onClick] { (home.*onClick)(); });
+    return home;
+}
+
+MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
+    auto& root = Child(parent, "MainPanel");
+    root.GetTransform().rectSize = size;
+    auto& menu = root.AddComponent<MainMenu>();
+
+    auto& top = Child(root, "TopBar");
+    menu.ChipsText = &LabelChild(top, "ChipsText");
+    menu.GemsText = &LabelChild(top, "GemsText");
+    menu.NameText = &LabelChild(top, "NameText");
+    menu.ShopCountText = &LabelChild(top, "ShopCountText");
+    menu.DeckCountText = &LabelChild(top, "DeckCountText");
+    auto& info = Child(top, "InfoButton", false);
+    info.AddComponent<engine::Image>();
+    OnClick(info, [&menu] { menu.onInfoButtonClick(); });
+    menu.infoButton = &info;
+    OnClick(Child(top, "ArenaButton"), [&menu] { menu.onArenaClick(); });
+
+    auto& viewPort = Child(root, "ViewPort");
+    viewPort.GetTransform().rectSize = size;
+    menu.viewPort = &viewPort;
+    auto& scroll = Child(viewPort, "ScrollView");
+    auto& view = scroll.AddComponent<engine::ScrollView>();
+    view.vertical = false;
+    view.viewportSize = size;
+    view.horizontalBar = &Child(scroll, "HorizontalBar").AddComponent<engine::ScrollBar>();
+    auto& tween = scroll.AddComponent<TweenScrollBar>();
+    tween.duration = 0.25;
+    tween.SetEnabled(false);
+    tween.onFinished.Add([&menu] {
+        menu.OnHorizontalScrollFinished();
+        menu.onTweenFinished();
+    });
+    auto& snap = scroll.AddComponent<HorizontalSnapScroll>();
+    snap.scrollRect = &view;
+    snap.scrollBar = view.horizontalBar.Get();
+    snap.tweenValue = &tween;
+    snap.mainMenu = &menu;
+    menu.scrollRect = &view;
+    menu.scrollRectTween = &tween;
+
+    auto& content = Child(scroll, "Content");
+    content.GetTransform().rectSize = size;
+    menu.parentPanel = &content;
+    menu.gemsPanel = &Panel(content, "GemsPanel", kGemsShopTemplate);
+    menu.StorePanel = &Panel(content, "StorePanel", kCardShopTemplate);
+    auto& center = Child(content, "MenuPanel");
+    menu.MenuPanel = &center;
+    BuildHomePanel(center);
+    menu.CenterPanelTweenPos = &Child(center, "CenterPanelTweenPos");
+    auto& deck = Panel(content, "DeckPanel", kDeckTemplate);
+    menu.DeckPanel = &deck;
+    menu.deckScroll = &deck;
+    menu.spellPanel = &Panel(content, "SpellPanel", kSpellDeckTemplate);
+    menu.arenaPanel = &Child(root, "ArenaPanel", false);
+    if (root.GetEngine().HasTemplate(kArenaListTemplate))
+        root.GetEngine().Instantiate(kArenaListTemplate, menu.arenaPanel.Get());
+
+    auto& bar = Child(root, "BottomBar");
+    auto& group = bar.AddComponent<engine::ToggleGroup>();
+    const struct {
+        const char* name;
+        engine::Ref<engine::Toggle>& field;
+        engine::Ref<engine::GameObject>* badge;
+        void (MainMenu::*onChange)(bool);
+    } toggles[] = {
+        {"GemsToggle", menu.gemsStoreBtnToggle, &menu.gemsBtnIcon,
+         &MainMenu::OnOpenGemsPanleToggleChanged},
+        {"StoreToggle", menu.storeBtnToggle, &menu.storeBtnIcon,
+         &MainMenu::OnStoreBtnToggleChanged},
+        {"MenuToggle", menu.menuBtnToggle, nullptr, &MainMenu::OnMenuBtnToggleChanged},
+        {"DeckToggle", menu.deckBtnToggle, &menu.deckBtnIcon, &MainMenu::OnDeckBtnToggleChanged},
+        {"SpellToggle", menu.SpellBtnToggle, &menu.spellBtnIcon,
+         &MainMenu::OnOpenSpellPanleToggleChanged},
+    };
+    for (const auto& t : toggles) {
+        auto& object = Child(bar, t.name);
+        object.AddComponent<LayoutElement>();
+        auto& toggle = object.AddComponent<engine::Toggle>();
+        toggle.SetGroup(&group);
+        toggle.onValueChanged.Add(
+            [&menu, onChange = t.onChange](bool on) { (menu.*onChange)(on); });
+        t.field = &toggle;
+        if (t.badge != nullptr)
+            *t.badge = &Child(object, "Badge", false);
+    }
+    // The home panel is the one shown first.
+    menu.menuBtnToggle->SetIsOnWithoutNotify(true);
+    if (auto* layout = menu.menuBtnToggle->GetComponent<LayoutElement>())
+        layout->flexibleWidth = 0.3f;
+    return menu;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace mavrel::tree {
+
+// Small steps of building a screen's object tree in code.
+
+inline engine::GameObject& Child(engine::GameObject& parent, const char* name, bool active = true) {
+    auto& child = parent.GetEngine().CreateObject(name, &parent);
+    child.SetActive(active);
+    return child;
+}
+
+inline engine::Label& LabelChild(engine::GameObject& parent, const char* name) {
+    return Child(parent, name).AddComponent<engine::Label>();
+}
+
+// A button on the object that calls `onClick`.
+inline void OnClick(engine::GameObject& object, std::function<void()> onClick) {
+    object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+}
+
+// Shows or hides the object when it exists.
+inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (auto* o = object.Get())
+        o->SetActive(shown);
+}
+
+// Writes the label when it exists.
+inline void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
+    if (auto* l = label.Get())
+        l->text = text;
+}
+
+}  // namespace mavrel::tree
