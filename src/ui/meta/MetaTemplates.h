@@ -1,0 +1,40 @@
+#pragma once
+
+namespace mavrel::engine {
+class Engine;
+class GameObject;
+}  // namespace mavrel::engine
+
+namespace mavrel {
+
+class AchievementContent;
+class AchievementScript;
+class InfiniteLeaderBoardListPopulator;
+class InviteFrienItemUI;
+class InviteFriendNewUI;
+class InviteScreenController;
+class LeaderBoardContent;
+class ProfileScreenScript;
+class SettingScreenScript;
+
+// The social and information screens' object trees. Row templates are
+// registered by name; each screen is built onto the popup object (or parent)
+// it is given, with the names its logic looks up.
+void RegisterMetaTemplates(engine::Engine& engine);
+
+LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row);
+InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup);
+
+SettingScreenScript& BuildSettingScreen(engine::GameObject& popup);
+ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup);
+AchievementContent& BuildAchievementRow(engine::GameObject& row);
+AchievementScript& BuildAchievementScreen(engine::GameObject& popup);
+
+InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row);
+// The friends challenge list onto the match-making screen's invite screen.
+InviteFriendNewUI& BuildInviteFriendList(engine::GameObject& screen);
+// The invite option screen under `parent`, leading to `facebookScreen`.
+InviteScreenController& BuildInviteOptionScreen(engine::GameObject& parent,
+                                                engine::GameObject& facebookScreen);
+
+}  // namespace mavrel

@@ -1,0 +1,55 @@
+#include "ui/meta/MetaWidgets.h"
+
+#include "core/media/ImageHelper.h"
+#include "engine/Engine.h"
+
+namespace mavrel::meta_ui {
+
+bool ShowPicture(const engine::Ref<engine::Image>& image, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return false;
+    auto sprite = ImageHelper::getSpriteFromByteArray(bytes);
+    if (!sprite)
+        return false;
+    SetSprite(image, sprite);
+    return true;
+}
+
+void DestroyChildren(const engine::Ref<engine::GameObject>& parent) {
+    auto* p = parent.Get();
+    if (p == nullptr)
+        return;
+    const std::vector<engine::GameObject*> children = p->Children();
+    for (auto* child : children) {
+        child->SetParent(nullptr);
+        child->SetActive(false);
+        p->GetEngine().Destroy(*child);
+    }
+}
+
+namespace {
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        n += IsContinuation(c) ? 0 : 1;
+    return n;
+}
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuation(static_cast<unsigned char>(text[i])))
+            continue;
+        if (seen == count)
+            return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
+}  // namespace mavrel::meta_ui
