@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "ui/meta/AchievementScript.h"
+#include "ui/meta/GameMessageScript.h"
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/InviteFriendNewUI.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kLeaderBoardRow = "LeaderBoardContent";
 constexpr const char* kInviteFriendRow = "InviteFrienItemUI";
 constexpr const char* kAchievementRow = "AchievementContent";
+constexpr const char* kGameMessageRow = "GameMsgContent";
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -163,6 +165,39 @@ AchievementScript& BuildAchievementScreen(engine::GameObject& popup) {
     return screen;
 }
 
+GameMsgContent& BuildGameMessageRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<GameMsgContent>();
+    content.background = &row.AddComponent<engine::Image>();
+    content.headingText = &TextNode(row, "HeadingText");
+    content.descriptionText = &TextNode(row, "DescriptionText");
+    content.dateText = &TextNode(row, "DateText");
+    content.msgImg = &ImageNode(row, "MsgImg", false);
+    auto& button = ButtonNode(
+        row, "MsgBtn", [&content] { content.OnUrlButtonClicked(); }, false);
+    content.MsgBtn = &button;
+    content.MsgBtnText = &TextNode(button, "Text");
+    row.GetTransform().rectSize = {600, 100};
+    return content;
+}
+
+GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<GameMessageScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    auto& banner = ButtonNode(
+        popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
+    banner.GetTransform().rectSize = {600, 200};
+    screen.bannerGo = &banner;
+    screen.bannerImage = &banner.AddComponent<engine::Image>();
+    auto& view = Node(popup, "ViewPort");
+    screen.viewPort = &view;
+    auto& panel = Node(view, "ScrollPanel");
+    panel.GetTransform().rectSize = {600, 0};
+    screen.ScrollPanel = &panel;
+    screen.gameMsgItem = kGameMessageRow;
+    screen.noMsgtext = &Node(popup, "NoMsgText", false);
+    return screen;
+}
+
 InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row) {
     auto& item = row.AddComponent<InviteFrienItemUI>();
     item.nameText = &TextNode(row, "Name");
@@ -219,6 +254,8 @@ void RegisterMetaTemplates(engine::Engine& engine) {
                             [](engine::GameObject& row) { BuildInviteFriendRow(row); });
     engine.RegisterTemplate(kAchievementRow,
                             [](engine::GameObject& row) { BuildAchievementRow(row); });
+    engine.RegisterTemplate(kGameMessageRow,
+                            [](engine::GameObject& row) { BuildGameMessageRow(row); });
 }
 
 }  // namespace mavrel

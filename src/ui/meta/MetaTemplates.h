@@ -8,6 +8,8 @@ class GameObject;
 namespace mavrel {
 
 class AchievementContent;
+class GameMessageScript;
+class GameMsgContent;
 class AchievementScript;
 class InfiniteLeaderBoardListPopulator;
 class InviteFrienItemUI;
@@ -29,6 +31,9 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup);
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup);
 AchievementContent& BuildAchievementRow(engine::GameObject& row);
 AchievementScript& BuildAchievementScreen(engine::GameObject& popup);
+
+GameMsgContent& BuildGameMessageRow(engine::GameObject& row);
+GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup);
 
 InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row);
 // The friends challenge list onto the match-making screen's invite screen.
