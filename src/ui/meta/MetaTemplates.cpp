@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -14,6 +15,7 @@
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/LeaderBoardContent.h"
+#include "ui/meta/NotificationManager.h"
 #include "ui/meta/ProfileScreenScript.h"
 #include "ui/meta/SettingScreenScript.h"
 
@@ -196,6 +198,30 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     screen.gameMsgItem = kGameMessageRow;
     screen.noMsgtext = &Node(popup, "NoMsgText", false);
     return screen;
+}
+
+NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
+    auto& root = Node(canvas, "NotificationManager");
+    auto& manager = root.AddComponent<NotificationManager>();
+    auto& top = Node(root, "TopTarget");
+    top.GetTransform().localPosition = {0, 120, 0};
+    auto& bottom = Node(root, "BottomTarget");
+    manager.notificationTopTweenTarget = &top;
+    manager.notificationBottomTweenTarget = &bottom;
+    auto& banner = Node(root, "Notification", false);
+    banner.GetTransform().localPosition = top.GetTransform().localPosition;
+    manager.notificaitonObj = &banner;
+    manager.notificationText = &TextNode(banner, "NotificationText");
+    for (int group : {NotificationManager::kSlideIn, NotificationManager::kSlideOut}) {
+        auto& tween = banner.AddComponent<engine::TweenPosition>();
+        tween.SetEnabled(false);
+        tween.group = group;
+        if (group == NotificationManager::kSlideOut)
+            tween.onFinished.Add([&manager] { manager.OnTweenFinished(); });
+    }
+    manager.tweenDuration = 1;
+    manager.notificationStayDuration = 3;
+    return manager;
 }
 
 InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row) {

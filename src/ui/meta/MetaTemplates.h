@@ -16,6 +16,7 @@ class InviteFrienItemUI;
 class InviteFriendNewUI;
 class InviteScreenController;
 class LeaderBoardContent;
+class NotificationManager;
 class ProfileScreenScript;
 class SettingScreenScript;
 
@@ -34,6 +35,9 @@ AchievementScript& BuildAchievementScreen(engine::GameObject& popup);
 
 GameMsgContent& BuildGameMessageRow(engine::GameObject& row);
 GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup);
+
+// The banner of the notification canvas, built under `canvas`.
+NotificationManager& BuildNotificationManager(engine::GameObject& canvas);
 
 InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row);
 // The friends challenge list onto the match-making screen's invite screen.
