@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "ui/meta/AchievementScript.h"
+#include "ui/meta/BattleReportScript.h"
 #include "ui/meta/GameMessageScript.h"
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/InviteFrienItemUI.h"
@@ -29,6 +30,9 @@ constexpr const char* kLeaderBoardRow = "LeaderBoardContent";
 constexpr const char* kInviteFriendRow = "InviteFrienItemUI";
 constexpr const char* kAchievementRow = "AchievementContent";
 constexpr const char* kGameMessageRow = "GameMsgContent";
+constexpr const char* kBattleReportRow = "BattleReportContent";
+constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
+                                      "Color", "Pair",          "High Card"};
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -200,6 +204,44 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     return screen;
 }
 
+BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<BattleReportContent>();
+    content.opponentName = &TextNode(row, "OpponentName");
+    content.myTotalTrophy = &TextNode(row, "MyTotalTrophy");
+    content.oppTotalTrophy = &TextNode(row, "OppTotalTrophy");
+    content.wonTrophy = &TextNode(row, "WonTrophy");
+    content.resultText = &TextNode(row, "ResultText");
+    content.scoreText = &TextNode(row, "ScoreText");
+    content.MyVcard = &ImageNode(row, "MyVcard");
+    content.oppVcard = &ImageNode(row, "OppVcard");
+    for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
+                                std::pair{"OppHands", &content.oppCardSetCount}}) {
+        auto& group = Node(row, side);
+        for (const char* hand : kHandNames) {
+            auto& label = TextNode(group, hand);
+            label.text = hand;
+            TextNode(label.Object(), "Count").text = "0";
+            labels->emplace_back(&label);
+        }
+    }
+    content.replayButton =
+        &ButtonNode(row, "ReplayButton", [&content] { content.OnReplayButtonClicked(); });
+    row.GetTransform().rectSize = {600, 200};
+    return content;
+}
+
+BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<BattleReportScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
+    panel.GetTransform().rectSize = {600, 0};
+    screen.scrollPanel = &panel;
+    screen.battleReportElement = kBattleReportRow;
+    screen.rowTemplateHeight = 200;
+    screen.noBattleMsg = &Node(popup, "NoBattleMsg", false);
+    return screen;
+}
+
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
     auto& root = Node(canvas, "NotificationManager");
     auto& manager = root.AddComponent<NotificationManager>();
@@ -282,6 +324,8 @@ void RegisterMetaTemplates(engine::Engine& engine) {
                             [](engine::GameObject& row) { BuildAchievementRow(row); });
     engine.RegisterTemplate(kGameMessageRow,
                             [](engine::GameObject& row) { BuildGameMessageRow(row); });
+    engine.RegisterTemplate(kBattleReportRow,
+                            [](engine::GameObject& row) { BuildBattleReportRow(row); });
 }
 
 }  // namespace mavrel

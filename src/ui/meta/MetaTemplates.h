@@ -11,6 +11,8 @@ class AchievementContent;
 class GameMessageScript;
 class GameMsgContent;
 class AchievementScript;
+class BattleReportContent;
+class BattleReportScript;
 class InfiniteLeaderBoardListPopulator;
 class InviteFrienItemUI;
 class InviteFriendNewUI;
@@ -35,6 +37,9 @@ AchievementScript& BuildAchievementScreen(engine::GameObject& popup);
 
 GameMsgContent& BuildGameMessageRow(engine::GameObject& row);
 GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup);
+
+BattleReportContent& BuildBattleReportRow(engine::GameObject& row);
+BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup);
 
 // The banner of the notification canvas, built under `canvas`.
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas);
