@@ -1,5 +1,6 @@
 #include "ui/meta/MetaTemplates.h"
 
+#include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TweenPosition.h"
@@ -7,11 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "ui/meta/AchievementScript.h"
 #include "ui/meta/BattleReportScript.h"
 #include "ui/meta/GameMessageScript.h"
+#include "ui/meta/InfiniteItemBehavior.h"
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/InviteFriendNewUI.h"
@@ -240,6 +243,18 @@ BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     screen.rowTemplateHeight = 200;
     screen.noBattleMsg = &Node(popup, "NoBattleMsg", false);
     return screen;
+}
+
+InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row) {
+    auto& item = row.AddComponent<InfiniteItemBehavior>();
+    item.backgroundSprite = &row.AddComponent<engine::Image>();
+    item.thisCollider = &row.AddComponent<engine::BoxCollider>();
+    auto& name = TextNode(row, "UserName");
+    item.userName = &name;
+    item.label = &name;
+    item.status = &ImageNode(row, "Status");
+    item.userImage = &Node(row, "UserImage").AddComponent<engine::RawImage>();
+    return item;
 }
 
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {

@@ -13,6 +13,7 @@ class GameMsgContent;
 class AchievementScript;
 class BattleReportContent;
 class BattleReportScript;
+class InfiniteItemBehavior;
 class InfiniteLeaderBoardListPopulator;
 class InviteFrienItemUI;
 class InviteFriendNewUI;
@@ -40,6 +41,10 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup);
 
 BattleReportContent& BuildBattleReportRow(engine::GameObject& row);
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup);
+
+// A Facebook friend row with its cached picture; its clipping panel is
+// the list's to set.
+InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row);
 
 // The banner of the notification canvas, built under `canvas`.
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas);
