@@ -14,6 +14,7 @@
 #include "ui/meta/AchievementScript.h"
 #include "ui/meta/BattleReportScript.h"
 #include "ui/meta/GameMessageScript.h"
+#include "ui/meta/InfiniteInviteListPopulator.h"
 #include "ui/meta/InfiniteItemBehavior.h"
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/InviteFrienItemUI.h"
@@ -34,6 +35,7 @@ constexpr const char* kInviteFriendRow = "InviteFrienItemUI";
 constexpr const char* kAchievementRow = "AchievementContent";
 constexpr const char* kGameMessageRow = "GameMsgContent";
 constexpr const char* kBattleReportRow = "BattleReportContent";
+constexpr const char* kInviteListRow = "InviteFrndItem";
 constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
 
@@ -257,6 +259,34 @@ InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row) {
     return item;
 }
 
+InviteFrndItem& BuildInviteListRow(engine::GameObject& row) {
+    auto& item = row.AddComponent<InviteFrndItem>();
+    item.UserName = &TextNode(row, "UserName");
+    item.UserLevel = &TextNode(row, "UserLevel");
+    item.UserImage = &ImageNode(row, "UserImage");
+    ButtonNode(row, "Invite", [&item] { item.InviteFriends(); });
+    row.AddComponent<engine::Button>();
+    row.GetTransform().rectSize = {600, 100};
+    return item;
+}
+
+InfiniteInviteListPopulator& BuildInviteListPanel(engine::GameObject& parent) {
+    auto& panel = Node(parent, "InviteListPanel");
+    auto& viewNode = Node(panel, "ScrollView");
+    auto& view = viewNode.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    auto& listNode = Node(viewNode, "List");
+    listNode.GetTransform().rectSize = {600, 0};
+    auto& list = listNode.AddComponent<InfiniteInviteListPopulator>();
+    view.onValueChanged.Add([&list](engine::Vector2) { list.onMove(); });
+    list.scrollView = &view;
+    list.listParent = &listNode;
+    list.rootPanel = &panel;
+    list.rowTemplate = kInviteListRow;
+    ButtonNode(panel, "CloseButton", [&list] { list.onCloseButtonClicked(); });
+    return list;
+}
+
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
     auto& root = Node(canvas, "NotificationManager");
     auto& manager = root.AddComponent<NotificationManager>();
@@ -339,6 +369,8 @@ void RegisterMetaTemplates(engine::Engine& engine) {
                             [](engine::GameObject& row) { BuildAchievementRow(row); });
     engine.RegisterTemplate(kGameMessageRow,
                             [](engine::GameObject& row) { BuildGameMessageRow(row); });
+    engine.RegisterTemplate(kInviteListRow,
+                            [](engine::GameObject& row) { BuildInviteListRow(row); });
     engine.RegisterTemplate(kBattleReportRow,
                             [](engine::GameObject& row) { BuildBattleReportRow(row); });
 }

@@ -13,10 +13,12 @@ class GameMsgContent;
 class AchievementScript;
 class BattleReportContent;
 class BattleReportScript;
+class InfiniteInviteListPopulator;
 class InfiniteItemBehavior;
 class InfiniteLeaderBoardListPopulator;
 class InviteFrienItemUI;
 class InviteFriendNewUI;
+class InviteFrndItem;
 class InviteScreenController;
 class LeaderBoardContent;
 class NotificationManager;
@@ -45,6 +47,10 @@ BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup);
 // A Facebook friend row with its cached picture; its clipping panel is
 // the list's to set.
 InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row);
+
+InviteFrndItem& BuildInviteListRow(engine::GameObject& row);
+// The invite list's panel under `parent`; the list object holds its rows.
+InfiniteInviteListPopulator& BuildInviteListPanel(engine::GameObject& parent);
 
 // The banner of the notification canvas, built under `canvas`.
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas);
