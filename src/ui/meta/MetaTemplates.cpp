@@ -3,6 +3,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "ui/meta/InfiniteItemBehavior.h"
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/InviteFrienItemUI.h"
+#include "ui/meta/InviteFriendDialog.h"
 #include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/LeaderBoardContent.h"
 #include "ui/meta/NotificationManager.h"
@@ -285,6 +287,29 @@ InfiniteInviteListPopulator& BuildInviteListPanel(engine::GameObject& parent) {
     list.rowTemplate = kInviteListRow;
     ButtonNode(panel, "CloseButton", [&list] { list.onCloseButtonClicked(); });
     return list;
+}
+
+void BuildInviteFriendDialog(InviteFriendDialog& dialog) {
+    auto& root = dialog.Object();
+    dialog.friendsListGrid = &Node(root, "FriendsListGrid");
+    auto& holder = Node(root, "SearchButtonHolder");
+    dialog.searchButtonHolder = &holder;
+    auto& search = ButtonNode(holder, "SearchButton", [&dialog] { dialog.OnSearchClicked(); });
+    search.AddComponent<engine::InputField>();
+    dialog.searchButton = &search;
+    dialog.cancelButton = &ButtonNode(root, "CancelButton", [&dialog] { dialog.OnCloseClicked(); });
+    dialog.sendInviteButton =
+        &ButtonNode(root, "SendInviteButton", [&dialog] { dialog.OnSendInviteClicked(); });
+    dialog.scrollHolder = &Node(root, "ScrollHolder");
+    dialog.BGtop = &Node(root, "BGtop");
+    dialog.BGbottom = &Node(root, "BGbottom");
+    dialog.leaderBoardHeader = &Node(root, "LeaderBoardHeader");
+    auto* parent = root.Parent();
+    auto& bg = parent != nullptr ? Node(*parent, "TransparentBG", false)
+                                 : Node(root, "TransparentBG", false);
+    auto& fade = bg.AddComponent<engine::TweenAlpha>();
+    fade.SetEnabled(false);
+    dialog.transparentBG = &bg.AddComponent<engine::Image>();
 }
 
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {

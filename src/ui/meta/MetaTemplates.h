@@ -18,6 +18,7 @@ class InfiniteItemBehavior;
 class InfiniteLeaderBoardListPopulator;
 class InviteFrienItemUI;
 class InviteFriendNewUI;
+class InviteFriendDialog;
 class InviteFrndItem;
 class InviteScreenController;
 class LeaderBoardContent;
@@ -51,6 +52,10 @@ InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row);
 InviteFrndItem& BuildInviteListRow(engine::GameObject& row);
 // The invite list's panel under `parent`; the list object holds its rows.
 InfiniteInviteListPopulator& BuildInviteListPanel(engine::GameObject& parent);
+
+// Fills the dialog's object tree onto `dialog` (hidden until shown) with its
+// dim background beside it under the same parent.
+void BuildInviteFriendDialog(InviteFriendDialog& dialog);
 
 // The banner of the notification canvas, built under `canvas`.
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas);
