@@ -29,21 +29,6 @@ bool IsPlain(unsigned char c) {
            c == '_' || c == '.' || c == '~';
 }
 
-std::string EscapeSegment(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (IsPlain(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
-}
-
 bool Inside(const engine::GameObject& panel, const engine::GameObject& widget) {
     const auto centre = panel.GetTransform().WorldPosition();
     const auto half = panel.GetTransform().rectSize * 0.5f;
@@ -172,7 +157,7 @@ std::filesystem::path InfiniteItemBehavior::RecordFile() const {
 }
 
 std::string InfiniteItemBehavior::GraphAddress() const {
-    return graphHost + "/v2.1/" + EscapeSegment(friendID) +
+    return graphHost + "/v2.1/" + meta_ui::PercentEncode(friendID, IsPlain) +
            "/picture?width=50&height=50&redirect=false";
 }
 

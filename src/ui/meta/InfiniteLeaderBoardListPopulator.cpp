@@ -5,6 +5,7 @@
 #include "core/CurrentUser.h"
 #include "engine/Engine.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/FacebookFriends.h"
 #include "ui/meta/LeaderBoardContent.h"
 #include "ui/meta/MetaWidgets.h"
 
@@ -21,21 +22,6 @@ std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
-}
-
-// The friends of the last leaderboard reply that the store knows, in reply
-// order, without the player himself.
-std::vector<std::shared_ptr<Friend>> LeaderboardFriends(MainApp& app) {
-    std::vector<std::shared_ptr<Friend>> friends;
-    const auto user = app.GetCurrentUserPtr();
-    for (const auto& entry : app.getFBConnFrndList()) {
-        const Jid address(entry.JidStr);
-        if (user && user->FriendJid() && address.BareEquals(*user->FriendJid()))
-            continue;
-        if (auto known = app.GetFriendStoreRef().GetFriendByJabberId(entry.JidStr))
-            friends.push_back(known);
-    }
-    return friends;
 }
 
 }  // namespace
@@ -104,14 +90,8 @@ void InfiniteLeaderBoardListPopulator::OnDisable() {
 }
 
 void InfiniteLeaderBoardListPopulator::ResetFBBtn() {
-    auto* app = MainApp::m_mainApp;
-    if (app == nullptr)
-        return;
-    const bool linked = app->isFbLoggedIn();
-    if (!linked && !meta_ui::IsShown(LoginPannel))
-        meta_ui::Show(LoginPannel, true);
-    else if (linked && meta_ui::IsShown(LoginPannel))
-        meta_ui::Show(LoginPannel, false);
+    if (auto* app = MainApp::m_mainApp)
+        facebook_friends::MatchLoginPanel(LoginPannel, *app);
 }
 
 void InfiniteLeaderBoardListPopulator::OnGetVcardScccess(const std::string& id,
@@ -166,7 +146,7 @@ void InfiniteLeaderBoardListPopulator::Fill() {
     auto* app = MainApp::m_mainApp;
     if (app == nullptr)
         return;
-    FriendList friends = LeaderboardFriends(*app);
+    FriendList friends = facebook_friends::FromLeaderboard(*app);
     std::shared_ptr<Friend> player = app->GetCurrentUserPtr();
     if (auto user = app->GetCurrentUserPtr()) {
         user->Friend::Money = std::to_string(user->Money());

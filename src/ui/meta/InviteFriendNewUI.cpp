@@ -5,6 +5,7 @@
 #include "core/CurrentUser.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenAlpha.h"
+#include "ui/meta/FacebookFriends.h"
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/MetaWidgets.h"
 #include "ui/meta/RecycledRows.h"
@@ -101,40 +102,25 @@ void InviteFriendNewUI::OnDisable() {
 }
 
 void InviteFriendNewUI::ResetFBBtn() {
-    auto* app = MainApp::m_mainApp;
-    if (app == nullptr)
-        return;
-    const bool linked = app->isFbLoggedIn();
-    if (!linked && !meta_ui::IsShown(LoginPannel))
-        meta_ui::Show(LoginPannel, true);
-    else if (linked && meta_ui::IsShown(LoginPannel))
-        meta_ui::Show(LoginPannel, false);
+    if (auto* app = MainApp::m_mainApp)
+        facebook_friends::MatchLoginPanel(LoginPannel, *app);
 }
 
 void InviteFriendNewUI::HandleFrndPresence(const FriendInfo& info) {
-    for (auto& ref : buttonList) {
-        auto* row = ref.Get();
-        auto* item = row != nullptr ? row->GetComponent<InviteFrienItemUI>() : nullptr;
-        if (item == nullptr || item->friendID != info.fbId_)
-            continue;
-        if (info.Status == "online")
-            item->setOnline(true);
-        else if (info.Status == "offline")
-            item->setOnline(false);
+    auto* item = FindRow([&](const InviteFrienItemUI& row) { return row.friendID == info.fbId_; });
+    if (item == nullptr)
         return;
-    }
+    if (info.Status == "online")
+        item->setOnline(true);
+    else if (info.Status == "offline")
+        item->setOnline(false);
 }
 
 void InviteFriendNewUI::OnGetVcardScccess(const std::string& address,
                                           const std::vector<std::uint8_t>& bytes) {
-    for (auto& ref : buttonList) {
-        auto* row = ref.Get();
-        auto* item = row != nullptr ? row->GetComponent<InviteFrienItemUI>() : nullptr;
-        if (item != nullptr && item->m_friendJID == address) {
-            item->setUserImage(bytes);
-            return;
-        }
-    }
+    if (auto* item =
+            FindRow([&](const InviteFrienItemUI& row) { return row.m_friendJID == address; }))
+        item->setUserImage(bytes);
 }
 
 void InviteFriendNewUI::OnFBLoginBtnClick() {
@@ -161,16 +147,7 @@ void InviteFriendNewUI::OnLeaderBoardSuccess() {
     auto* app = MainApp::m_mainApp;
     if (app == nullptr)
         return;
-    FriendList friends;
-    const auto user = app->GetCurrentUserPtr();
-    for (const auto& entry : app->getFBConnFrndList()) {
-        const Jid address(entry.JidStr);
-        if (user && user->FriendJid() && address.BareEquals(*user->FriendJid()))
-            continue;
-        if (auto known = app->GetFriendStoreRef().GetFriendByJabberId(entry.JidStr))
-            friends.push_back(known);
-    }
-    Initialized(std::move(friends));
+    Initialized(facebook_friends::FromLeaderboard(*app));
 }
 
 void InviteFriendNewUI::Initialized(FriendList list) {
@@ -353,14 +330,19 @@ void InviteFriendNewUI::OnFixedStep() {
 void InviteFriendNewUI::ShowPictureOf(const std::string& friendId,
                                       const std::vector<std::uint8_t>& bytes) {
     const std::string wanted = CleanId(friendId);
-    for (auto& ref : buttonList) {
+    if (auto* item = FindRow([&](const InviteFrienItemUI& row) { return row.friendID == wanted; }))
+        item->setUserImage(bytes);
+}
+
+InviteFrienItemUI* InviteFriendNewUI::FindRow(
+    const std::function<bool(const InviteFrienItemUI&)>& match) const {
+    for (const auto& ref : buttonList) {
         auto* row = ref.Get();
         auto* item = row != nullptr ? row->GetComponent<InviteFrienItemUI>() : nullptr;
-        if (item != nullptr && item->friendID == wanted) {
-            item->setUserImage(bytes);
-            return;
-        }
+        if (item != nullptr && match(*item))
+            return item;
     }
+    return nullptr;
 }
 
 void InviteScreenController::onFacebookBtnClicked() {

@@ -11,12 +11,14 @@
 #include "ui/meta/ControllerSubscriptions.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace mavrel {
 
+class InviteFrienItemUI;
 class PrivateChallengeScreen;
 
 // The player's friends inside the private challenge of the match-making
@@ -89,6 +91,8 @@ private:
     void reOrderList();
     void Bind(engine::GameObject& row, const Friend& player);
     void ShowPictureOf(const std::string& friendId, const std::vector<std::uint8_t>& bytes);
+    // The first row whose item matches, in row order.
+    InviteFrienItemUI* FindRow(const std::function<bool(const InviteFrienItemUI&)>& match) const;
 
     ControllerSubscriptions subscriptions_;
 };

@@ -27,6 +27,21 @@ void DestroyChildren(const engine::Ref<engine::GameObject>& parent) {
     }
 }
 
+std::string PercentEncode(std::string_view text, bool (*plain)(unsigned char)) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (plain(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
 namespace {
 bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavrel {
@@ -52,6 +53,10 @@ bool ShowPicture(const engine::Ref<engine::Image>& image, std::span<const std::u
 // Destroys every child of the object (at the end of the frame) and detaches
 // them at once, so a rebuild in the same frame starts from an empty parent.
 void DestroyChildren(const engine::Ref<engine::GameObject>& parent);
+
+// The text with every byte `plain` does not keep written as "%" and two
+// upper-case hexadecimal digits.
+std::string PercentEncode(std::string_view text, bool (*plain)(unsigned char));
 
 // The first `count` characters of a UTF-8 text (a character is a code point,
 // so a name is never cut inside one) and its length in characters.

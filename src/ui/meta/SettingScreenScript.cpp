@@ -34,20 +34,8 @@ void SetToggle(const engine::Ref<engine::Toggle>& toggle, bool on) {
 }  // namespace
 
 std::string SettingScreenScript::MyEscapeURL(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (IsFormSafe(c)) {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += "%20";  // the form's "+", written as the mail client reads a blank
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    // The form's "+" for a blank, written "%20" as a mail client reads it.
+    return meta_ui::PercentEncode(text, IsFormSafe);
 }
 
 void SettingScreenScript::OnStart() {
