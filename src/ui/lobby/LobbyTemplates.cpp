@@ -10,6 +10,7 @@
 #include "ui/lobby/DialogManager.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/WaitingForServerUI.h"
+#include "ui/meta/MetaTemplates.h"
 
 #include <array>
 #include <utility>
@@ -90,7 +91,9 @@ void RegisterLobbyTemplates(engine::Engine& engine) {
         canvas.AddComponent<CanvasInputReceiver>();
         BuildDialogManager(canvas);
         BuildWaitingForServerUI(canvas);
+        BuildNotificationManager(canvas);
     });
+    RegisterMetaTemplates(engine);
 }
 
 DATALoadingPanel& BuildDataLoadingPanel(engine::GameObject& parent) {

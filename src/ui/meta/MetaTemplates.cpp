@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/AchievementScript.h"
 #include "ui/meta/BattleReportScript.h"
 #include "ui/meta/GameMessageScript.h"
@@ -383,6 +384,21 @@ InviteScreenController& BuildInviteOptionScreen(engine::GameObject& parent,
     ButtonNode(options, "Facebook", [&controller] { controller.onFacebookBtnClicked(); });
     ButtonNode(options, "WhatsApp", [&controller] { controller.onWatsappBtnClicked(); });
     return controller;
+}
+
+void BuildMetaPopups(SubScreenPopUps& host) {
+    const std::pair<engine::GameObject*, void (*)(engine::GameObject&)> popups[] = {
+        {host.SettingScreen.Get(), [](engine::GameObject& p) { BuildSettingScreen(p); }},
+        {host.LeaderBoard.Get(), [](engine::GameObject& p) { BuildLeaderBoardList(p); }},
+        {host.ProfileScreen.Get(), [](engine::GameObject& p) { BuildProfileScreen(p); }},
+        {host.AchivementScreen.Get(), [](engine::GameObject& p) { BuildAchievementScreen(p); }},
+        {host.BattleReportScreen.Get(), [](engine::GameObject& p) { BuildBattleReportScreen(p); }},
+        {host.GameMessageScreen.Get(), [](engine::GameObject& p) { BuildGameMessageScreen(p); }},
+    };
+    for (const auto& [popup, build] : popups) {
+        if (popup != nullptr)
+            build(*popup);
+    }
 }
 
 void RegisterMetaTemplates(engine::Engine& engine) {

@@ -25,6 +25,7 @@ class LeaderBoardContent;
 class NotificationManager;
 class ProfileScreenScript;
 class SettingScreenScript;
+class SubScreenPopUps;
 
 // The social and information screens' object trees. Row templates are
 // registered by name; each screen is built onto the popup object (or parent)
@@ -33,6 +34,10 @@ void RegisterMetaTemplates(engine::Engine& engine);
 
 LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row);
 InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup);
+
+// Puts the settings, leaderboard, profile, achievements, battle-report and
+// game-message screens on the popup host's popups.
+void BuildMetaPopups(SubScreenPopUps& host);
 
 SettingScreenScript& BuildSettingScreen(engine::GameObject& popup);
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup);
