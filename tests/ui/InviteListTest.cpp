@@ -93,11 +93,12 @@ TEST_F(InviteListTest, APlayersAvatarShowsOnItsRowInTheNextFixedStep) {
 
 TEST_F(InviteListTest, BackKeyClosesAndDestroysThePanel) {
     Build();
-    auto* panel = list->rootPanel.Get();
+    const engine::Ref<engine::GameObject> panel = list->rootPanel;
+    ASSERT_TRUE(panel);
     kit.GetInput().PressBackKey();
     kit.Step();
     kit.Step();
-    EXPECT_TRUE(panel == nullptr || list->rootPanel.Get() == nullptr);
+    EXPECT_FALSE(panel) << "closing the panel destroys it with the list";
     EXPECT_EQ(kit.engine.Find("InviteListPanel"), nullptr);
 }
 

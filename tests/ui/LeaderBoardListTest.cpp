@@ -1,3 +1,4 @@
+#include "engine/Texture.h"
 #include "engine/ui/Image.h"
 #include "records/LeaderboardItemInfo.h"
 #include "ui/MetaHarness.h"
@@ -209,6 +210,28 @@ TEST_F(LeaderBoardListTest, PresenceDotShowsWhetherTheFriendIsOnline) {
     EXPECT_EQ(rows[1]->GetComponent<LeaderBoardContent>()->onlineGo->color,
               LeaderBoardContent::kOffline);
     EXPECT_EQ(Mine().onlineGo->color, LeaderBoardContent::kOnline);
+}
+
+TEST_F(LeaderBoardListTest, APictureReplyShowsOnTheRowOfItsAddressAndIsStoredForItsId) {
+    h.SignIn("Me", "me", 0);
+    h.LinkFacebook();
+    h.Deliver(C::MSG_LEADER_BOARD_SUCCESS, Reply({{"A", "3"}, {"B", "2"}}));
+    Open();
+    const auto png = engine::Texture(2, 2).EncodePng();
+    auto* rowB = list->pool.rows[1]->GetComponent<LeaderBoardContent>();
+    const auto before = rowB->UserImage->sprite;
+    h.app->OnGetVcardSuccess.Raise("B@127.0.0.1", png);
+    ASSERT_NE(rowB->UserImage->sprite, nullptr);
+    EXPECT_NE(rowB->UserImage->sprite, before);
+    EXPECT_EQ(rowB->UserImage->sprite->rect.width, 2);
+
+    auto* rowA = list->pool.rows[0]->GetComponent<LeaderBoardContent>();
+    const auto shownA = rowA->UserImage->sprite;
+    auto& a = *InfiniteLeaderBoardListPopulator::allFriendList()[0];
+    h.app->OnGetVcardSuccess.Raise(a.FriendId(), png);
+    EXPECT_EQ(rowA->UserImage->sprite, shownA) << "rows are found by address, not id";
+    ASSERT_NE(a.AvatarImage(), nullptr);
+    EXPECT_EQ(*a.AvatarImage(), png);
 }
 
 TEST_F(LeaderBoardListTest, NotLinkedShowsTheLoginPanelAndAsksNothing) {

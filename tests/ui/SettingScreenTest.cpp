@@ -1,7 +1,10 @@
 #include "app/PlatformServices.h"
 #include "core/AppSettings.h"
 #include "device/FakeDeviceIdentity.h"
+#include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
+#include "platform/WebViewManager.h"
+#include "records/GameStuffData.h"
 #include "ui/MetaHarness.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
@@ -9,6 +12,8 @@
 #include "ui/meta/SettingScreenScript.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mavrel {
 namespace {
@@ -117,6 +122,29 @@ TEST_F(SettingScreenTest, PagesWithoutTheServersAddressesOpenNothing) {
     screen->PrivacyPolicies();
     screen->TermAndCondition();
     EXPECT_TRUE(h.shell.calls.empty()) << "no web view, no overlay";
+}
+
+TEST_F(SettingScreenTest, PagesOpenInTheWebViewThePrivacyAndTermsOnesBehindTheLoadingOverlay) {
+    FakeNativeWebView native;
+    auto& view = h.Make("WebView", false).AddComponent<WebViewManager>();
+    h.shell.webView = &view;
+    GameStuffData stuff;
+    stuff.privacyUrl = "http://127.0.0.1/privacy";
+    stuff.tNcUrl = "http://127.0.0.1/terms";
+    h.Deliver(CallbackMessages::MSG_GET_GAME_STUFF_SUCCESS, stuff);
+    host->OnSettingClicked();
+
+    screen->HowToPlay();
+    EXPECT_TRUE(h.shell.calls.empty()) << "the how-to-play page has no overlay";
+    EXPECT_EQ(view.Url, screen->howToPlayUrl);
+    EXPECT_TRUE(view.Object().ActiveSelf());
+    screen->PrivacyPolicies();
+    EXPECT_EQ(view.Url, "http://127.0.0.1/privacy");
+    screen->TermAndCondition();
+    EXPECT_EQ(view.Url, "http://127.0.0.1/terms");
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"wait:Loading....", "wait:Loading...."}));
+    EXPECT_EQ(std::count(native.calls.begin(), native.calls.end(), "load:http://127.0.0.1/terms"),
+              1);
 }
 
 }  // namespace
