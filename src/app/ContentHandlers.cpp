@@ -2,6 +2,7 @@
 // achievements, tournaments, and the pictures that go with them; tutorial
 // steps; and the dormant table game, whose codes only type-test their values.
 #include "app/MainApp.h"
+#include "device/Clock.h"
 #include "app/MatchHub.h"
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
@@ -211,6 +212,7 @@ void MainApp::HandleGetGameStuffError(const CallbackValues& v) {
 
 void MainApp::HandleGetGameMessageSuccess(const CallbackValues& v) {
     m_gameMessageData = v.At<GetGameMessageStruct>(1);
+    gameMessagesReceivedAt_ = Clock::Get().WallNow();
     lastMszId = 0;
     for (const auto& message : m_gameMessageData.getGameMsz)
         lastMszId = std::max(lastMszId, message.id);

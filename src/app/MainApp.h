@@ -11,6 +11,7 @@
 #include "core/FriendStore.h"
 #include "core/GuestAvatarData.h"
 #include "core/timers/TimerEx.h"
+#include "device/Clock.h"
 #include "engine/Component.h"
 #include "engine/Texture.h"
 #include "protocol/meta/ChestInfoTaskData.h"
@@ -391,6 +392,9 @@ public:
     const std::optional<GameStuffData>& GameStuff() const { return m_gameStuffData; }
     const GetGameMessageStruct& GameMessages() const { return m_gameMessageData; }
     std::int32_t LastMessageId() const { return lastMszId; }
+    // When the last game-message reply arrived; its messages' dates count
+    // from then.
+    Clock::WallTime GameMessagesReceivedAt() const { return gameMessagesReceivedAt_; }
     const std::vector<ZolviGameButtonsOrderStruct>& ButtonOrder() const { return buttonOrder_; }
 
     // Events (main thread).
@@ -747,6 +751,7 @@ private:
     PlayerInfoData tournamentInfoData_;
     GetGameMessageStruct m_gameMessageData;
     std::int32_t lastMszId = 0;
+    Clock::WallTime gameMessagesReceivedAt_{};
     std::vector<GetArenaDetailStruct> arenaDetail;
     std::vector<AcheivementDetailInfoStruct> AchievemenatData;
     std::vector<ZolviGameButtonsOrderStruct> buttonOrder_;

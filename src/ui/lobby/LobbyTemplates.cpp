@@ -13,6 +13,7 @@
 #include "ui/lobby/TreeBuilding.h"
 #include "ui/lobby/WaitingForServerUI.h"
 #include "ui/meta/ChestTemplates.h"
+#include "ui/meta/MetaTemplates.h"
 
 #include <array>
 #include <utility>
@@ -85,8 +86,10 @@ void RegisterLobbyTemplates(engine::Engine& engine) {
         canvas.AddComponent<CanvasInputReceiver>();
         BuildDialogManager(canvas);
         BuildWaitingForServerUI(canvas);
+        BuildNotificationManager(canvas);
     });
     RegisterLegacyPanelTemplates(engine);
+    RegisterMetaTemplates(engine);
 }
 
 DATALoadingPanel& BuildDataLoadingPanel(engine::GameObject& parent) {

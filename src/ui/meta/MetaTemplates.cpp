@@ -1,0 +1,419 @@
+#include "ui/meta/MetaTemplates.h"
+
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/AchievementScript.h"
+#include "ui/meta/BattleReportScript.h"
+#include "ui/meta/GameMessageScript.h"
+#include "ui/meta/InfiniteInviteListPopulator.h"
+#include "ui/meta/InfiniteItemBehavior.h"
+#include "ui/meta/InfiniteLeaderBoardListPopulator.h"
+#include "ui/meta/InviteFrienItemUI.h"
+#include "ui/meta/InviteFriendDialog.h"
+#include "ui/meta/InviteFriendNewUI.h"
+#include "ui/meta/LeaderBoardContent.h"
+#include "ui/meta/NotificationManager.h"
+#include "ui/meta/ProfileScreenScript.h"
+#include "ui/meta/SettingScreenScript.h"
+
+#include <functional>
+
+namespace mavrel {
+
+namespace {
+
+constexpr const char* kLeaderBoardRow = "LeaderBoardContent";
+constexpr const char* kInviteFriendRow = "InviteFrienItemUI";
+constexpr const char* kAchievementRow = "AchievementContent";
+constexpr const char* kGameMessageRow = "GameMsgContent";
+constexpr const char* kBattleReportRow = "BattleReportContent";
+constexpr const char* kInviteListRow = "InviteFrndItem";
+constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
+                                      "Color", "Pair",          "High Card"};
+
+engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
+    auto& child = parent.GetEngine().CreateObject(name, &parent);
+    child.SetActive(active);
+    return child;
+}
+
+engine::Label& TextNode(engine::GameObject& parent, const char* name) {
+    return Node(parent, name).AddComponent<engine::Label>();
+}
+
+engine::Image& ImageNode(engine::GameObject& parent, const char* name, bool active = true) {
+    return Node(parent, name, active).AddComponent<engine::Image>();
+}
+
+engine::GameObject& ButtonNode(engine::GameObject& parent, const char* name,
+                               std::function<void()> onClick, bool active = true) {
+    auto& node = Node(parent, name, active);
+    node.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+    return node;
+}
+
+}  // namespace
+
+LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<LeaderBoardContent>();
+    content.name = &TextNode(row, "Name");
+    content.rank = &TextNode(row, "Rank");
+    content.money = &TextNode(row, "Money");
+    content.onlineGo = &ImageNode(row, "OnlineDot");
+    content.UserImage = &ImageNode(row, "UserImage");
+    ButtonNode(row, "Challenge", [&content] { content.onChallengeBtnClick(); });
+    row.GetTransform().rectSize = {600, 100};
+    return content;
+}
+
+InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup) {
+    auto& list = popup.AddComponent<InfiniteLeaderBoardListPopulator>();
+    list.rootPanel = &popup;
+    list.rowTemplate = kLeaderBoardRow;
+    list.itemHeight = 100;
+    ButtonNode(popup, "CloseButton", [&list] { list.OnCrossButtonClicked(); });
+    list.myInfoGo = &BuildLeaderBoardRow(Node(popup, "MyInfo", false));
+    auto& viewNode = Node(popup, "ScrollView");
+    auto& view = viewNode.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = {600, 500};
+    view.onValueChanged.Add([&list](engine::Vector2) { list.onMove(); });
+    list.scrollView = &view;
+    auto& content = Node(viewNode, "Content");
+    content.GetTransform().rectSize = {600, 0};
+    list.listParent = &content;
+    list.LoginPannel = &ButtonNode(
+        popup, "LoginPannel", [&list] { list.OnFBLoginBtnClick(); }, false);
+    return list;
+}
+
+SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<SettingScreenScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    struct Switch {
+        const char* name;
+        engine::Ref<engine::Toggle> SettingScreenScript::*toggle;
+        void (SettingScreenScript::*changed)(bool);
+        void (SettingScreenScript::*clicked)(engine::Label&);
+    };
+    const Switch switches[] = {
+        {"MusicButton", &SettingScreenScript::MusicButton,
+         &SettingScreenScript::OnMusicToggleChanged, &SettingScreenScript::OnMusicButtonClicked},
+        {"SfxButton", &SettingScreenScript::SfxButton, &SettingScreenScript::OnSfxToggleChanged,
+         &SettingScreenScript::OnSfxButtonClicked},
+        {"PushUpdateButton", &SettingScreenScript::PushUpdateButton,
+         &SettingScreenScript::OnPushUpdateToggleChanged,
+         &SettingScreenScript::OnPushUpdateButtonClicked},
+    };
+    for (const auto& s : switches) {
+        auto& node = Node(popup, s.name);
+        auto& toggle = node.AddComponent<engine::Toggle>();
+        auto& label = TextNode(node, "StateText");
+        toggle.onValueChanged.Add([&screen, &label, s](bool on) {
+            (screen.*s.changed)(on);
+            (screen.*s.clicked)(label);
+        });
+        screen.*s.toggle = &toggle;
+    }
+    auto& google =
+        ButtonNode(popup, "GoogleButton", [&screen] { screen.OnGoogleSignInButtonClicked(); });
+    screen.GoogleBtnText = &TextNode(google, "GoogleBtnText");
+    screen.FbBtnText = &TextNode(Node(popup, "FacebookButton"), "FbBtnText");
+    auto& language = Node(popup, "LanguageButton");
+    TextNode(language, "TypeText").Object().SetTag("TypeText");
+    screen.LanguageButton = &language;
+    ButtonNode(popup, "HelpAndSupport", [&screen] { screen.OnHelpAndSupportClicked(); });
+    ButtonNode(popup, "HowToPlay", [&screen] { screen.HowToPlay(); });
+    ButtonNode(popup, "PrivacyPolicies", [&screen] { screen.PrivacyPolicies(); });
+    ButtonNode(popup, "TermAndCondition", [&screen] { screen.TermAndCondition(); });
+    screen.appVersion = &TextNode(popup, "AppVersion");
+    return screen;
+}
+
+ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<ProfileScreenScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    screen.cardsUnlock = &TextNode(popup, "CardsUnlock");
+    screen.winRatio = &TextNode(popup, "WinRatio");
+    screen.winRatio->text = "-";
+    screen.winStreak = &TextNode(popup, "WinStreak");
+    screen.totalWinnings = &TextNode(popup, "TotalWinnings");
+    screen.trailPercentage = &TextNode(popup, "TrailPercentage");
+    screen.challengeWin = &TextNode(popup, "ChallengeWin");
+    screen.challengeLost = &TextNode(popup, "ChallengeLost");
+    return screen;
+}
+
+AchievementContent& BuildAchievementRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<AchievementContent>();
+    content.HeadingText = &TextNode(row, "HeadingText");
+    content.DescriptionText = &TextNode(row, "DescriptionText");
+    content.rewardText = &TextNode(row, "RewardText");
+    content.Claim = &ButtonNode(
+        row, "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
+    content.Claimed = &Node(row, "Claimed", false);
+    content.incompleteFillBar = &Node(row, "IncompleteFillBar", false);
+    row.GetTransform().rectSize = {600, 150};
+    return content;
+}
+
+AchievementScript& BuildAchievementScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<AchievementScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
+    panel.GetTransform().rectSize = {600, 0};
+    screen.ScrollPanel = &panel;
+    screen.rowTemplate = kAchievementRow;
+    screen.rowTemplateHeight = 150;
+    return screen;
+}
+
+GameMsgContent& BuildGameMessageRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<GameMsgContent>();
+    content.background = &row.AddComponent<engine::Image>();
+    content.headingText = &TextNode(row, "HeadingText");
+    content.descriptionText = &TextNode(row, "DescriptionText");
+    content.dateText = &TextNode(row, "DateText");
+    content.msgImg = &ImageNode(row, "MsgImg", false);
+    auto& button = ButtonNode(
+        row, "MsgBtn", [&content] { content.OnUrlButtonClicked(); }, false);
+    content.MsgBtn = &button;
+    content.MsgBtnText = &TextNode(button, "Text");
+    row.GetTransform().rectSize = {600, 100};
+    return content;
+}
+
+GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<GameMessageScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    auto& banner = ButtonNode(
+        popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
+    banner.GetTransform().rectSize = {600, 200};
+    screen.bannerGo = &banner;
+    screen.bannerImage = &banner.AddComponent<engine::Image>();
+    auto& view = Node(popup, "ViewPort");
+    screen.viewPort = &view;
+    auto& panel = Node(view, "ScrollPanel");
+    panel.GetTransform().rectSize = {600, 0};
+    screen.ScrollPanel = &panel;
+    screen.gameMsgItem = kGameMessageRow;
+    screen.noMsgtext = &Node(popup, "NoMsgText", false);
+    return screen;
+}
+
+BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
+    auto& content = row.AddComponent<BattleReportContent>();
+    content.opponentName = &TextNode(row, "OpponentName");
+    content.myTotalTrophy = &TextNode(row, "MyTotalTrophy");
+    content.oppTotalTrophy = &TextNode(row, "OppTotalTrophy");
+    content.wonTrophy = &TextNode(row, "WonTrophy");
+    content.resultText = &TextNode(row, "ResultText");
+    content.scoreText = &TextNode(row, "ScoreText");
+    content.MyVcard = &ImageNode(row, "MyVcard");
+    content.oppVcard = &ImageNode(row, "OppVcard");
+    for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
+                                std::pair{"OppHands", &content.oppCardSetCount}}) {
+        auto& group = Node(row, side);
+        for (const char* hand : kHandNames) {
+            auto& label = TextNode(group, hand);
+            label.text = hand;
+            TextNode(label.Object(), "Count").text = "0";
+            labels->emplace_back(&label);
+        }
+    }
+    content.replayButton =
+        &ButtonNode(row, "ReplayButton", [&content] { content.OnReplayButtonClicked(); });
+    row.GetTransform().rectSize = {600, 200};
+    return content;
+}
+
+BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
+    auto& screen = popup.AddComponent<BattleReportScript>();
+    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
+    panel.GetTransform().rectSize = {600, 0};
+    screen.scrollPanel = &panel;
+    screen.battleReportElement = kBattleReportRow;
+    screen.rowTemplateHeight = 200;
+    screen.noBattleMsg = &Node(popup, "NoBattleMsg", false);
+    return screen;
+}
+
+InfiniteItemBehavior& BuildFacebookFriendRow(engine::GameObject& row) {
+    auto& item = row.AddComponent<InfiniteItemBehavior>();
+    item.backgroundSprite = &row.AddComponent<engine::Image>();
+    item.thisCollider = &row.AddComponent<engine::BoxCollider>();
+    auto& name = TextNode(row, "UserName");
+    item.userName = &name;
+    item.label = &name;
+    item.status = &ImageNode(row, "Status");
+    item.userImage = &Node(row, "UserImage").AddComponent<engine::RawImage>();
+    return item;
+}
+
+InviteFrndItem& BuildInviteListRow(engine::GameObject& row) {
+    auto& item = row.AddComponent<InviteFrndItem>();
+    item.UserName = &TextNode(row, "UserName");
+    item.UserLevel = &TextNode(row, "UserLevel");
+    item.UserImage = &ImageNode(row, "UserImage");
+    ButtonNode(row, "Invite", [&item] { item.InviteFriends(); });
+    row.AddComponent<engine::Button>();
+    row.GetTransform().rectSize = {600, 100};
+    return item;
+}
+
+InfiniteInviteListPopulator& BuildInviteListPanel(engine::GameObject& parent) {
+    auto& panel = Node(parent, "InviteListPanel");
+    auto& viewNode = Node(panel, "ScrollView");
+    auto& view = viewNode.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    auto& listNode = Node(viewNode, "List");
+    listNode.GetTransform().rectSize = {600, 0};
+    auto& list = listNode.AddComponent<InfiniteInviteListPopulator>();
+    view.onValueChanged.Add([&list](engine::Vector2) { list.onMove(); });
+    list.scrollView = &view;
+    list.listParent = &listNode;
+    list.rootPanel = &panel;
+    list.rowTemplate = kInviteListRow;
+    ButtonNode(panel, "CloseButton", [&list] { list.onCloseButtonClicked(); });
+    return list;
+}
+
+void BuildInviteFriendDialog(InviteFriendDialog& dialog) {
+    auto& root = dialog.Object();
+    dialog.friendsListGrid = &Node(root, "FriendsListGrid");
+    auto& holder = Node(root, "SearchButtonHolder");
+    dialog.searchButtonHolder = &holder;
+    auto& search = ButtonNode(holder, "SearchButton", [&dialog] { dialog.OnSearchClicked(); });
+    search.AddComponent<engine::InputField>();
+    dialog.searchButton = &search;
+    dialog.cancelButton = &ButtonNode(root, "CancelButton", [&dialog] { dialog.OnCloseClicked(); });
+    dialog.sendInviteButton =
+        &ButtonNode(root, "SendInviteButton", [&dialog] { dialog.OnSendInviteClicked(); });
+    dialog.scrollHolder = &Node(root, "ScrollHolder");
+    dialog.BGtop = &Node(root, "BGtop");
+    dialog.BGbottom = &Node(root, "BGbottom");
+    dialog.leaderBoardHeader = &Node(root, "LeaderBoardHeader");
+    auto* parent = root.Parent();
+    auto& bg = parent != nullptr ? Node(*parent, "TransparentBG", false)
+                                 : Node(root, "TransparentBG", false);
+    auto& fade = bg.AddComponent<engine::TweenAlpha>();
+    fade.SetEnabled(false);
+    dialog.transparentBG = &bg.AddComponent<engine::Image>();
+}
+
+NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
+    auto& root = Node(canvas, "NotificationManager");
+    auto& manager = root.AddComponent<NotificationManager>();
+    auto& top = Node(root, "TopTarget");
+    top.GetTransform().localPosition = {0, 120, 0};
+    auto& bottom = Node(root, "BottomTarget");
+    manager.notificationTopTweenTarget = &top;
+    manager.notificationBottomTweenTarget = &bottom;
+    auto& banner = Node(root, "Notification", false);
+    banner.GetTransform().localPosition = top.GetTransform().localPosition;
+    manager.notificaitonObj = &banner;
+    manager.notificationText = &TextNode(banner, "NotificationText");
+    for (int group : {NotificationManager::kSlideIn, NotificationManager::kSlideOut}) {
+        auto& tween = banner.AddComponent<engine::TweenPosition>();
+        tween.SetEnabled(false);
+        tween.group = group;
+        if (group == NotificationManager::kSlideOut)
+            tween.onFinished.Add([&manager] { manager.OnTweenFinished(); });
+    }
+    manager.tweenDuration = 1;
+    manager.notificationStayDuration = 3;
+    return manager;
+}
+
+InviteFrienItemUI& BuildInviteFriendRow(engine::GameObject& row) {
+    auto& item = row.AddComponent<InviteFrienItemUI>();
+    item.nameText = &TextNode(row, "Name");
+    item.levelText = &TextNode(row, "Level");
+    item.FriendPic = &ImageNode(row, "FriendPic");
+    item.onlineObj = &Node(row, "Online", false);
+    item.offlineObj = &Node(row, "Offline", false);
+    item.challangeObj = &Node(row, "Challenge", false);
+    item.inviteObj = &Node(row, "Invite", false);
+    row.AddComponent<engine::Button>().onClick.Add([&item] { item.onClick(); });
+    row.GetTransform().rectSize = {600, 100};
+    return item;
+}
+
+InviteFriendNewUI& BuildInviteFriendList(engine::GameObject& screen) {
+    auto& view = screen.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    auto& list = screen.AddComponent<InviteFriendNewUI>();
+    list.rowTemplate = kInviteFriendRow;
+    list.scrollView = &view;
+    view.onValueChanged.Add([&list](engine::Vector2) { list.onMove(); });
+    auto& content = Node(screen, "Content");
+    content.GetTransform().rectSize = {600, 0};
+    list.listParent = &content;
+    list.scrollBarImage = &ImageNode(screen, "ScrollBar");
+    list.scrollThumbImage = &ImageNode(*list.scrollBarImage->Object().Parent(), "Thumb");
+    auto& field = Node(screen, "Search").AddComponent<engine::InputField>();
+    field.onValueChanged.Add([&list](const std::string&) { list.OnInputChange(); });
+    list.input = &field;
+    auto& none = TextNode(screen, "NoPlayerFoundText");
+    none.Object().SetActive(false);
+    list.NoPlayerFoundText = &none;
+    list.LoginPannel = &ButtonNode(
+        screen, "LoginPannel", [&list] { list.OnFBLoginBtnClick(); }, false);
+    return list;
+}
+
+InviteScreenController& BuildInviteOptionScreen(engine::GameObject& parent,
+                                                engine::GameObject& facebookScreen) {
+    auto& root = Node(parent, "InviteScreenController");
+    auto& controller = root.AddComponent<InviteScreenController>();
+    auto& options = Node(root, "InviteOptions");
+    controller.inviteOptionScreenObj = &options;
+    controller.challangeFacbookFriendsObj = &facebookScreen;
+    ButtonNode(options, "Facebook", [&controller] { controller.onFacebookBtnClicked(); });
+    ButtonNode(options, "WhatsApp", [&controller] { controller.onWatsappBtnClicked(); });
+    return controller;
+}
+
+void BuildMetaPopups(SubScreenPopUps& host) {
+    const std::pair<engine::GameObject*, void (*)(engine::GameObject&)> popups[] = {
+        {host.SettingScreen.Get(), [](engine::GameObject& p) { BuildSettingScreen(p); }},
+        {host.LeaderBoard.Get(), [](engine::GameObject& p) { BuildLeaderBoardList(p); }},
+        {host.ProfileScreen.Get(), [](engine::GameObject& p) { BuildProfileScreen(p); }},
+        {host.AchivementScreen.Get(), [](engine::GameObject& p) { BuildAchievementScreen(p); }},
+        {host.BattleReportScreen.Get(), [](engine::GameObject& p) { BuildBattleReportScreen(p); }},
+        {host.GameMessageScreen.Get(), [](engine::GameObject& p) { BuildGameMessageScreen(p); }},
+    };
+    for (const auto& [popup, build] : popups) {
+        if (popup != nullptr)
+            build(*popup);
+    }
+}
+
+void RegisterMetaTemplates(engine::Engine& engine) {
+    engine.RegisterTemplate(kLeaderBoardRow,
+                            [](engine::GameObject& row) { BuildLeaderBoardRow(row); });
+    engine.RegisterTemplate(kInviteFriendRow,
+                            [](engine::GameObject& row) { BuildInviteFriendRow(row); });
+    engine.RegisterTemplate(kAchievementRow,
+                            [](engine::GameObject& row) { BuildAchievementRow(row); });
+    engine.RegisterTemplate(kGameMessageRow,
+                            [](engine::GameObject& row) { BuildGameMessageRow(row); });
+    engine.RegisterTemplate(kInviteListRow,
+                            [](engine::GameObject& row) { BuildInviteListRow(row); });
+    engine.RegisterTemplate(kBattleReportRow,
+                            [](engine::GameObject& row) { BuildBattleReportRow(row); });
+}
+
+}  // namespace mavrel

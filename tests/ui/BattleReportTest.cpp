@@ -1,0 +1,142 @@
+#include "core/BattleReportCodec.h"
+#include "core/SaveLoadUpdateData.h"
+#include "device/DataFolder.h"
+#include "device/Files.h"
+#include "engine/Texture.h"
+#include "ui/MetaHarness.h"
+#include "ui/lobby/LobbyTemplates.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/BattleReportScript.h"
+#include "ui/meta/MetaTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace mavrel {
+namespace {
+
+ResultSaveStruct Report(std::string opponent, std::string result = "Victory") {
+    ResultSaveStruct r;
+    r.unique_BattleID = opponent;
+    r.oppName = std::move(opponent);
+    r.resultText = std::move(result);
+    r.myScore = "3";
+    r.oppScore = "1";
+    r.myTrophy = "120";
+    r.oppTrophy = "80";
+    r.trophyChange = "+20";
+    r.myStats = {{"puresequence", 2}, {"trail", 1}};
+    r.oppStats = {{"highcard", 4}};
+    return r;
+}
+
+class BattleReportTest : public ::testing::Test {
+protected:
+    BattleReportTest() {
+        RegisterMetaTemplates(h.kit.engine);
+        host = &BuildSubScreenPopUps(h.Make("Menu"));
+        screen = &BuildBattleReportScreen(*host->BattleReportScreen);
+        h.kit.Step();
+        h.SignIn("Me", "me");
+    }
+
+    std::filesystem::path History() const {
+        return DataFolder::Path() / SaveLoadUpdateData::FileNameFor("me");
+    }
+    void Save(const std::vector<ResultSaveStruct>& reports) const {
+        files::WriteAllAtomic(History(), BattleReportCodec::Encode(reports));
+    }
+    void Open() {
+        host->OnBattleReportClicked();
+        h.kit.Step();
+    }
+    std::vector<BattleReportContent*> Rows() const {
+        std::vector<BattleReportContent*> rows;
+        for (auto* child : screen->scrollPanel->Children())
+            rows.push_back(child->GetComponent<BattleReportContent>());
+        return rows;
+    }
+    static std::string Count(const std::vector<engine::Ref<engine::Label>>& labels,
+                             const std::string& hand) {
+        for (const auto& label : labels)
+            if (label->text == hand)
+                return label->Object().Child(0)->GetComponent<engine::Label>()->text;
+        return "?";
+    }
+
+    MetaHarness h;
+    SubScreenPopUps* host = nullptr;
+    BattleReportScript* screen = nullptr;
+};
+
+TEST(BattleReportNames, CutPastTwelveCharactersToElevenAndABlank) {
+    EXPECT_EQ(BattleReportContent::ShortName("ABCDEFGHIJKLM"), "ABCDEFGHIJK ");
+    EXPECT_EQ(BattleReportContent::ShortName("ABCDEFGHIJKL"), "ABCDEFGHIJKL ");
+    EXPECT_EQ(BattleReportContent::ShortName("Bo"), "Bo ");
+}
+
+TEST_F(BattleReportTest, WithoutAHistoryOnlyTheNoBattlesObjectShows) {
+    Open();
+    EXPECT_TRUE(screen->noBattleMsg->ActiveSelf());
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(BattleReportTest, ResultsShowNewestOnTopWithCountsScoreAndColours) {
+    Save({Report("A", "Defeat"), Report("B", "Draw"), Report("ABCDEFGHIJKLM")});
+    Open();
+    EXPECT_FALSE(screen->noBattleMsg->ActiveSelf());
+    auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    auto y = [](BattleReportContent* row) { return row->Object().GetTransform().localPosition.y; };
+    EXPECT_GT(y(rows[2]), y(rows[1]));
+    EXPECT_GT(y(rows[1]), y(rows[0]));
+    EXPECT_FLOAT_EQ(screen->scrollPanel->GetTransform().rectSize.y, 3 * 210);
+    EXPECT_FLOAT_EQ(y(rows[2]), 3 * 210 * 0.5f - 105);
+
+    auto& last = *rows[2];
+    EXPECT_EQ(last.opponentName->text, "ABCDEFGHIJK ");
+    EXPECT_EQ(last.scoreText->text, "3-1");
+    EXPECT_EQ(last.wonTrophy->text, "+20");
+    EXPECT_EQ(last.resultText->color, BattleReportContent::kVictory);
+    EXPECT_EQ(rows[0]->resultText->color, BattleReportContent::kDefeat);
+    EXPECT_EQ(rows[1]->resultText->color, engine::Color::White());
+    EXPECT_EQ(Count(last.myCardSetCount, "Pure Sequence"), "2");
+    EXPECT_EQ(Count(last.myCardSetCount, "Pair"), "0");
+    EXPECT_EQ(Count(last.oppCardSetCount, "High Card"), "4");
+    EXPECT_EQ(last.oppVcard->sprite, nullptr) << "no picture saved: the layout's stays";
+}
+
+TEST_F(BattleReportTest, TheOpponentsPictureShowsWhenSaved) {
+    auto report = Report("A");
+    report.oppImage = engine::Texture(2, 2).EncodePng();
+    Save({report});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_NE(Rows()[0]->oppVcard->sprite, nullptr);
+}
+
+TEST_F(BattleReportTest, AnUnreadableHistoryIsKeptAsideAndLoggedNeverDeleted) {
+    files::WriteAllAtomic(History(), "not a history");
+    Open();
+    EXPECT_TRUE(screen->noBattleMsg->ActiveSelf());
+    EXPECT_TRUE(h.log.Contains(LogLevel::Error, "could not be read"));
+    auto aside = History();
+    aside += ".bad-1";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(files::ReadAll(aside), "not a history");
+}
+
+TEST_F(BattleReportTest, RowsLiveWhileOpenAndAResultSavedMeanwhileShowsNextTime) {
+    Save({Report("A")});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    screen->OnCrossButtonClicked();
+    h.kit.Step();
+    EXPECT_FALSE(host->Object().ActiveSelf());
+    EXPECT_TRUE(Rows().empty());
+    Save({Report("A"), Report("B")});
+    Open();
+    EXPECT_EQ(Rows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace mavrel

@@ -1,0 +1,151 @@
+#include "app/PlatformServices.h"
+#include "core/AppSettings.h"
+#include "device/FakeDeviceIdentity.h"
+#include "device/FakeNativeWebView.h"
+#include "device/FakeOutsideBrowser.h"
+#include "platform/WebViewManager.h"
+#include "records/GameStuffData.h"
+#include "ui/MetaHarness.h"
+#include "ui/lobby/LobbyTemplates.h"
+#include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/MetaTemplates.h"
+#include "ui/meta/SettingScreenScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace mavrel {
+namespace {
+
+class RecordingLogin : public LoginOrchestration {
+public:
+    std::string getUserName(const std::string& id) override { return id; }
+    void LogoutFromGPGM() override {}
+    void loginWithPlatformSupport(bool isSync) override { logins.push_back(isSync); }
+    std::vector<bool> logins;
+};
+
+class SettingScreenTest : public ::testing::Test {
+protected:
+    SettingScreenTest() {
+        device.versionName = "1.2";
+        host = &BuildSubScreenPopUps(h.Make("Menu"));
+        screen = &BuildSettingScreen(*host->SettingScreen);
+        h.kit.Step();
+    }
+
+    MetaHarness h;
+    FakeDeviceIdentity device;
+    FakeOutsideBrowser browser;
+    RecordingLogin login;
+    ScopedSeam<LoginOrchestration> loginSeam{login};
+    SubScreenPopUps* host = nullptr;
+    SettingScreenScript* screen = nullptr;
+};
+
+TEST(SettingEscape, FormEncodingWithBlanksAsPercentTwenty) {
+    EXPECT_EQ(SettingScreenScript::MyEscapeURL("Mavrel Support"), "Mavrel%20Support");
+    EXPECT_EQ(SettingScreenScript::MyEscapeURL("a+b&c=d\r\n"), "a%2Bb%26c%3Dd%0D%0A");
+    EXPECT_EQ(SettingScreenScript::MyEscapeURL("\xC3\xA9"), "%C3%A9");
+}
+
+TEST_F(SettingScreenTest, SupportMailCarriesTheUserIdAndVersionWithBlanksAsPercentTwenty) {
+    h.SignIn("Me", "abc");
+    host->OnSettingClicked();
+    screen->OnHelpAndSupportClicked();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    const std::string body =
+        "**********%20DO%20NOT%20DELETE%20*************%20%0D%0A%20User%20id%20%3A%20abc%0D%0A"
+        "%20Version%20%3A%201.2%0D%0A%20********************************************%20"
+        "%0D%0A%0D%0A%0D%0A";
+    EXPECT_EQ(browser.opened[0],
+              "mailto:" + screen->supportAddress + "?subject=Mavrel%20Support&body=" + body);
+}
+
+TEST_F(SettingScreenTest, OpeningReadsTheSwitchesAndConnectionsAndSwitchesWriteTheSettings) {
+    auto& settings = AppSettings::Instance();
+    settings.SetIsGameSoundEnabled(false);
+    settings.SetPushNotificationOn(true);
+    settings.SetIsGameEffectSoundsEnabled(true);
+    host->OnSettingClicked();
+    h.kit.Step();
+    EXPECT_FALSE(screen->MusicButton->IsOn());
+    EXPECT_TRUE(screen->SfxButton->IsOn());
+    EXPECT_TRUE(screen->PushUpdateButton->IsOn());
+    EXPECT_EQ(screen->GoogleBtnText->text, "Disconnected");
+    EXPECT_EQ(screen->FbBtnText->text, "Disconnected");
+    EXPECT_EQ(screen->appVersion->text, "Version : 1.2");
+    EXPECT_EQ(screen->LanguageButton->Child(0)->GetComponent<engine::Label>()->text, "Hindi");
+
+    screen->SfxButton->SetIsOn(false);
+    EXPECT_FALSE(settings.IsGameEffectSoundsEnabled());
+    EXPECT_EQ(
+        screen->SfxButton->Object().FindChild("StateText")->GetComponent<engine::Label>()->text,
+        "Off");
+    screen->MusicButton->SetIsOn(true);
+    EXPECT_TRUE(settings.IsGameSoundEnabled());
+
+    h.LinkFacebook();
+    EXPECT_EQ(screen->FbBtnText->text, "Connected") << "a Facebook result while shown";
+}
+
+TEST_F(SettingScreenTest,
+       GoogleRowSignsInWhenDisconnectedAndOtherwiseLogsOutClearingFacebookFirst) {
+    host->OnSettingClicked();
+    screen->OnGoogleSignInButtonClicked();
+    EXPECT_EQ(login.logins, std::vector<bool>{true}) << "sign-in with the manual flag";
+
+    auto& settings = AppSettings::Instance();
+    settings.SetGoogleAccountId("g-1");
+    h.LinkFacebook();
+    settings.SetFacebookAccountId("fb-1");
+    host->OnCrossClicked();
+    host->OnSettingClicked();
+    EXPECT_EQ(screen->GoogleBtnText->text, "Connected");
+    screen->OnGoogleSignInButtonClicked();
+    EXPECT_EQ(login.logins.size(), 1u);
+    EXPECT_TRUE(settings.FacebookAccountId().empty());
+    EXPECT_TRUE(settings.GoogleAccountId().empty()) << "the Google logout forgets the account";
+}
+
+TEST_F(SettingScreenTest, ClosingByAnyPathClosesTheHostAndStopsListening) {
+    host->OnSettingClicked();
+    EXPECT_EQ(h.app->OnFbLoginResult.HandlerCount(), 1u);
+    screen->Object().SetActive(false);
+    EXPECT_FALSE(host->Object().ActiveSelf());
+    EXPECT_EQ(h.app->OnFbLoginResult.HandlerCount(), 0u);
+}
+
+TEST_F(SettingScreenTest, PagesWithoutTheServersAddressesOpenNothing) {
+    host->OnSettingClicked();
+    screen->PrivacyPolicies();
+    screen->TermAndCondition();
+    EXPECT_TRUE(h.shell.calls.empty()) << "no web view, no overlay";
+}
+
+TEST_F(SettingScreenTest, PagesOpenInTheWebViewThePrivacyAndTermsOnesBehindTheLoadingOverlay) {
+    FakeNativeWebView native;
+    auto& view = h.Make("WebView", false).AddComponent<WebViewManager>();
+    h.shell.webView = &view;
+    GameStuffData stuff;
+    stuff.privacyUrl = "http://127.0.0.1/privacy";
+    stuff.tNcUrl = "http://127.0.0.1/terms";
+    h.Deliver(CallbackMessages::MSG_GET_GAME_STUFF_SUCCESS, stuff);
+    host->OnSettingClicked();
+
+    screen->HowToPlay();
+    EXPECT_TRUE(h.shell.calls.empty()) << "the how-to-play page has no overlay";
+    EXPECT_EQ(view.Url, screen->howToPlayUrl);
+    EXPECT_TRUE(view.Object().ActiveSelf());
+    screen->PrivacyPolicies();
+    EXPECT_EQ(view.Url, "http://127.0.0.1/privacy");
+    screen->TermAndCondition();
+    EXPECT_EQ(view.Url, "http://127.0.0.1/terms");
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"wait:Loading....", "wait:Loading...."}));
+    EXPECT_EQ(std::count(native.calls.begin(), native.calls.end(), "load:http://127.0.0.1/terms"),
+              1);
+}
+
+}  // namespace
+}  // namespace mavrel
