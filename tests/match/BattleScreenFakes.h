@@ -52,6 +52,11 @@ public:
         Add("result:" + std::to_string(mine) + "-" + std::to_string(theirs));
     }
     void updateRematchBtn() override { Add("rematchBtn"); }
+    void setMyCharReachedTutorial() override { Add("reachedTutorial"); }
+    void activateCardInfoPanel(bool on) override { Add(on ? "cardInfo:on" : "cardInfo:off"); }
+    std::string getSpellBuyText() override { return "2"; }
+    void checkBuySpellAvailable() override { Add("checkBuySpell"); }
+    void OnDiamondBuySpellClicked() override { Add("buySpell"); }
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "records/SpellType.h"
 #include "records/ZolviGameResultStruct.h"
+
+namespace mavrel::engine {
+struct Sprite;
+}
 
 namespace mavrel {
 
@@ -56,6 +61,18 @@ public:
     virtual void showResultUI(const ZolviGameResultStruct& result, std::int32_t myWins,
                               std::int32_t opponentWins) = 0;
     virtual void updateRematchBtn() = 0;
+
+    // The scripted first battle. Each does nothing unless the screen
+    // overrides it.
+    // My unit scored in the tutorial.
+    virtual void setMyCharReachedTutorial() {}
+    // What the tutorial's overlay asks of the screen.
+    virtual void activateCardInfoPanel(bool /*on*/) {}
+    virtual std::string getSpellBuyText() { return {}; }
+    // The sprite of the first spell the player holds; none when none.
+    virtual std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() { return {}; }
+    virtual void checkBuySpellAvailable() {}
+    virtual void OnDiamondBuySpellClicked() {}
 };
 
 // What the battle controller asks of the shell: notices, dialogs, the main
