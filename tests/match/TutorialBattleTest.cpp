@@ -13,6 +13,7 @@
 #include "device/Config.h"
 #include "match/game/GameManager.h"
 #include "match/tutorial/Tutorial.h"
+#include "match/tutorial/TutorialUI.h"
 
 namespace mavrel::tutorialtest {
 namespace {
@@ -188,6 +189,23 @@ TEST_F(TutorialBattleTest, MyUnitScoringMovesTheTutorialOnThroughTheScreen) {
     // bhalamati walks the lane's 9379 at 200 a tick: about 47 ticks.
     Frames(400);
     EXPECT_THAT(ui.calls, Contains("reachedTutorial"));
+}
+
+TEST_F(TutorialBattleTest, TheGemsButtonSetsTheBattlesOwnGemsToTen) {
+    tutorial.StartTutorial();
+    Frames(1);
+    ASSERT_NE(manager.myInfo(), nullptr);
+    manager.myGameInfo()->setTotalGems(3);
+    engine::GameObject& canvas = kit.Make("Canvas");
+    TutorialUI& overlay = TutorialUI::Build(canvas);
+    overlay.setScreen(&ui);
+    overlay.Object().SetActive(true);
+    overlay.showAim({"Collect your gems", "", K::COLLECT_GEMS_FOR_SPELL});
+    overlay.OnGemsBtnClicked();
+    EXPECT_EQ(manager.myInfo()->getTotalGems(), 10) << "set to ten, not raised by ten";
+    EXPECT_EQ(ui.calls.back(), "checkBuySpell");
+    overlay.OnGemsBtnClicked();
+    EXPECT_EQ(manager.myInfo()->getTotalGems(), 10);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ protected:
         Forward(tutorial->OnShowSpellDeployementTutorial, [this](auto& e) { ui.SpellLearn(e); });
         Forward(tutorial->OnEndTutorial, [this](auto& e) { ui.TutorialEnd(e); });
         ui.setScreen(&screen);
-        kit.Step();  // the overlay's start
+        ui.Object().SetActive(true);  // as the screen does in a tutorial battle
+        kit.Step();                   // the overlay's start
     }
     ~TutorialUITest() override {
         recorder.reset();

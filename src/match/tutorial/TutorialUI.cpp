@@ -168,6 +168,8 @@ TutorialUI& TutorialUI::Build(GameObject& parent, Services services) {
                           ui.dullImage, ui.LaneBlockForSpellObj, ui.myScoreHighlightObj, &top,
                           &cardInfo, &hand, &spellHand, &notice})
         o->SetActive(false);
+    // Shown by the battle screen when a tutorial battle starts.
+    root.SetActive(false);
     return ui;
 }
 

@@ -60,7 +60,8 @@ public:
 
     TutorialUI();
 
-    // Builds the overlay's objects under `parent` and wires the references.
+    // Builds the overlay's objects under `parent`, inactive, and wires the
+    // references.
     static TutorialUI& Build(engine::GameObject& parent, Services services = {});
 
     void setServices(Services services);
