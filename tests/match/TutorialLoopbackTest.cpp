@@ -27,16 +27,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-std::size_t Requests(const DevServer& server, std::string_view ns) {
-    std::size_t n = 0;
-    for (const auto& s : server.Stanzas()) {
-        if (const XmlElement* first = s->FirstElement();
-            first != nullptr && first->Name().Namespace() == ns)
-            ++n;
-    }
-    return n;
-}
-
 TEST(TutorialLoopbackTest,
      TheGameSettingsStepsPlayThroughTheControllerAndOnlyTheEndTalksToTheServer) {
     struct EndMatch {
