@@ -158,8 +158,11 @@ TEST_F(TutorialBattleTest, TheMadeUpTableIsAPlayableBattleAgainstTheBot) {
     const Character* bot = manager.battle().FindUnit("200");
     ASSERT_NE(bot, nullptr);
     EXPECT_FALSE(bot->IsMe);
-    EXPECT_EQ(bot->buildingId, 2);
+    EXPECT_EQ(bot->buildingId, 5);
+    EXPECT_EQ(bot->lane, 2);
+    const std::int64_t botStart = bot->z_;
     Frames(91);
+    EXPECT_LT(manager.battle().FindUnit("200")->z_, botStart) << "it walks at the player";
     EXPECT_NE(manager.battle().FindUnit("201"), nullptr);
     EXPECT_EQ(manager.battle().FindUnit("202"), nullptr);
 
@@ -177,6 +180,8 @@ TEST_F(TutorialBattleTest, TheMadeUpTableIsAPlayableBattleAgainstTheBot) {
     EXPECT_EQ(steps.back(), "85:Cast it");
     Frames(6);
     EXPECT_EQ(steps.back(), "86:Well done");
+    const Character* hit = manager.battle().FindUnit("200");
+    EXPECT_TRUE(hit == nullptr || hit->health <= 0) << "the bomb took the bot's walking unit";
     Frames(150);
     EXPECT_EQ(manager.battle().FindUnit("202"), nullptr) << "the bot stopped";
 }

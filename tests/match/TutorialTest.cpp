@@ -256,7 +256,7 @@ TEST_F(TutorialTest, TheBotDeploysAtOnceThenEveryThreeSecondsUntilTheSpellIsCast
     for (std::size_t i = 0; i < 3; ++i) {
         const PlayerSpawnInfo& s = seen.spawns[i];
         EXPECT_EQ(s.cardId, std::to_string(200 + i));
-        EXPECT_EQ(s.buildingId, 2);
+        EXPECT_EQ(s.buildingId, 5) << "lane 2, the bot's side";
         EXPECT_EQ(s.elementId, 1);
         EXPECT_EQ(s.spawnTime, ticks[i]);
         EXPECT_EQ(s.dtCount, ticks[i]);

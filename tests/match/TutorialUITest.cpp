@@ -8,6 +8,7 @@
 #include "TutorialFixture.h"
 #include "app/PlatformServices.h"
 #include "core/AppSettings.h"
+#include "core/Const.h"
 #include "device/Config.h"
 #include "device/LogCapture.h"
 #include "device/MemoryKeyValueStore.h"
@@ -312,6 +313,24 @@ TEST_F(TutorialUITest, AnAimStepOutOfRangeIsReportedAndChangesNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
     EXPECT_EQ(ui.currentEvent(), K::AIM);
     EXPECT_EQ(Message(), "aim");
+}
+
+TEST_F(TutorialUITest, TheDelayedSceneSwitchHoldsTheLobbyLoadForFourSeconds) {
+    kit.engine.RegisterScene(0, "lobby", [](engine::Engine& e) { e.CreateObject("MainMenu"); });
+    ui.SwitchScene();
+    EXPECT_EQ(AppSettings::Instance().GetValueOrDefault(Const::LOAD_PANEL, 0), Const::PANEL_MAIN);
+    const std::shared_ptr<engine::SceneLoad> load = ui.sceneLoad();
+    ASSERT_TRUE(load);
+    kit.StepFor(1000);
+    EXPECT_TRUE(load->IsReady());
+    EXPECT_FALSE(load->IsDone()) << "held";
+    ui.waitBeforeSwitchingScene();
+    EXPECT_TRUE(ui.isSceneSwitchWaiting());
+    kit.StepFor(3900);
+    EXPECT_FALSE(load->IsDone());
+    kit.StepFor(200);
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_NE(kit.engine.Find("MainMenu"), nullptr);
 }
 
 }  // namespace

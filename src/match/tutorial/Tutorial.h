@@ -66,7 +66,10 @@ public:
     static constexpr std::int32_t kTickMs = 200;
     // Deployments take effect this many ticks after they are made.
     static constexpr std::int32_t kDeployDelayTicks = 5;
-    static constexpr std::int32_t kBotBuilding = 2;
+    // The bot deploys on lane 2 from its own side of the field: the
+    // building facing the player's building 2. (At the player's building 2
+    // its units would walk away from the player's and score behind them.)
+    static constexpr std::int32_t kBotBuilding = 5;
     static constexpr double kBotIntervalSeconds = 3.0;
     static constexpr double kEndDelaySeconds = 2.0;
 

@@ -5,7 +5,9 @@
 #include "app/Seam.h"
 #include "app/Shell.h"
 #include "core/AppSettings.h"
+#include "core/Const.h"
 #include "device/Log.h"
+#include "engine/Engine.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -35,6 +37,7 @@ constexpr Vector3 kHandOnDeployArea{-132, 395, 200};
 constexpr Vector3 kSpellHandFrom{128, -72, 134};
 constexpr Vector3 kSpellHandTo{286, -258, 134};
 constexpr double kGemsNoticeSeconds = 2.0;
+constexpr double kSceneSwitchSeconds = 4.0;
 constexpr int kLobbyScene = 0;
 
 bool InRange(K kind) {
@@ -537,6 +540,28 @@ void TutorialUI::sendPlayerToGame() {
     services_.notifyTutorialEnd();
     LogEvent(EEvent::Tutorial_Finish);
     services_.loadScene(kLobbyScene);
+}
+
+void TutorialUI::SwitchScene() {
+    AppSettings& settings = AppSettings::Instance();
+    settings.AddOrUpdateValue(Const::LOAD_PANEL, std::int32_t{Const::PANEL_MAIN});
+    settings.Save();
+    switchSceneOperation = GetEngine().LoadSceneAsync(kLobbyScene);
+    if (switchSceneOperation)
+        switchSceneOperation->allowActivation = false;
+}
+
+void TutorialUI::waitBeforeSwitchingScene() {
+    StartRoutine(WaitBeforeSwitching(), "TutorialSceneSwitch");
+}
+
+engine::Routine TutorialUI::WaitBeforeSwitching() {
+    switchSceneRoutine = true;
+    auto wait = engine::WaitSeconds(kSceneSwitchSeconds);
+    co_await wait;
+    if (switchSceneOperation)
+        switchSceneOperation->allowActivation = true;
+    switchSceneRoutine = false;
 }
 
 }  // namespace mavrel

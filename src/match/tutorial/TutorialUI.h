@@ -2,11 +2,13 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/SceneLoad.h"
 #include "engine/Vector.h"
 #include "records/TutorialEventStruct.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace mavrel {
@@ -120,6 +122,12 @@ public:
     bool shouldShowCardInfo() const;
     // Leaves the tutorial for a real table.
     void sendPlayerToGame();
+    // The delayed way back to the lobby's main panel: the load starts held,
+    // and is let through 4 s after waitBeforeSwitchingScene.
+    void SwitchScene();
+    void waitBeforeSwitchingScene();
+    const std::shared_ptr<engine::SceneLoad>& sceneLoad() const { return switchSceneOperation; }
+    bool isSceneSwitchWaiting() const { return switchSceneRoutine; }
 
     // Reading.
     TutorialEventEnum currentEvent() const { return currentEventEnum; }
@@ -144,6 +152,7 @@ private:
     void activateGemsCollectedNotitication(int count);
     engine::Routine HandRoutine(TutorialCardSlot* card);
     engine::Routine fireNextEventAfterWait(double seconds);
+    engine::Routine WaitBeforeSwitching();
     static void LogEvent(EEvent event);
 
     Services services_;
@@ -158,6 +167,8 @@ private:
     std::int32_t selectedCharacterId_ = 0;
     bool isStartCalled_ = false;
     bool isFireNextEventInProgress = false;
+    bool switchSceneRoutine = false;
+    std::shared_ptr<engine::SceneLoad> switchSceneOperation;
 };
 
 }  // namespace mavrel
