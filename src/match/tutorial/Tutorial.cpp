@@ -206,13 +206,19 @@ playerInfo Tutorial::getSpellInfoFromData(SpellType type, std::int32_t factor,
     return def;
 }
 
+TutorialEventStruct Tutorial::getTutorialEventStruct(std::string message, std::string buttonText,
+                                                     TutorialEventEnum kind) {
+    return {std::move(message), std::move(buttonText), kind};
+}
+
 void Tutorial::FireNextTutorialEvents() {
     if (eventQueue.empty())
         return;
     const EventDataStruct head = eventQueue.front();
     // Removed first, so a subscriber that advances again sees the next step.
     eventQueue.pop_front();
-    TutorialEventStruct step{head.message_, head.buttonMsg_, head.eventEnum_};
+    TutorialEventStruct step =
+        getTutorialEventStruct(head.message_, head.buttonMsg_, head.eventEnum_);
     Event<TutorialFeed*, const GenericEventArgs1<TutorialEventStruct>&>* target = nullptr;
     switch (head.eventEnum_) {
         case K::BLOCK_UI:

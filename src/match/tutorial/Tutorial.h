@@ -103,6 +103,8 @@ public:
     static playerInfo getSpellInfoFromData(SpellType type, std::int32_t factor,
                                            std::int32_t duration, std::int32_t elementId);
 
+    static TutorialEventStruct getTutorialEventStruct(std::string message, std::string buttonText,
+                                                      TutorialEventEnum kind);
     // Shows the head step and removes it.
     void FireNextTutorialEvents();
     // One step forward: shows the head step, then its action (a spell
