@@ -11,6 +11,7 @@
 #include "core/characters/CharacterUIManager.h"
 #include "device/DataFolder.h"
 #include "device/Log.h"
+#include "match/tutorial/Tutorial.h"
 #include "records/TutorialEventStruct.h"
 #include "records/ZolviGameLevelStruct.h"
 
@@ -203,6 +204,8 @@ void MainApp::HandleGetGameStuffSuccess(const CallbackValues& v) {
         settings.SetDeepLink("");
     else if (settings.DeepLink().empty())
         settings.SetDeepLink(m_gameStuffData->appStartDeepLink);
+    if (tutorial_)
+        tutorial_->setTutorialEvents(m_gameStuffData->tutorialData);
     OnGameStuffSuccess.Raise(*m_gameStuffData);
 }
 

@@ -12,6 +12,7 @@
 #include "core/platform/DeviceNetworkInformation.h"
 #include "device/Config.h"
 #include "device/Log.h"
+#include "match/tutorial/Tutorial.h"
 #include "session/VCardManager.h"
 #include "xmpp/engine/GameCenterAuth.h"
 #include "xmpp/net/TalkSocketAddress.h"
@@ -185,6 +186,9 @@ void MainApp::HandleLoggedIn(const CallbackValues& v) {
     retryLoginCount = 0;
     m_isLoggingIn = false;
     try {
+        // A new tutorial for every login; the old one unsubscribes as it goes.
+        tutorial_.reset();
+        tutorial_ = std::make_unique<Tutorial>();
         SetCurrentUser(
             std::make_shared<CurrentUser>(Gender::Unknown, UserName(userId), userId, jid.Str()));
         HideWaitingOverlay();

@@ -2,6 +2,7 @@
 
 #include "app/MatchControllerAdapter.h"
 #include "match/session/AppDelegate.h"
+#include "match/tutorial/Tutorial.h"
 
 #include "app/CallbackTable.h"
 #include "app/PlatformServices.h"
@@ -41,6 +42,8 @@ MainApp::MainApp(KeyValueStore& chatIds) : chatIds_(chatIds) {
 }
 
 MainApp::~MainApp() {
+    // Its routines run on this component and it unsubscribes from this.
+    tutorial_.reset();
     m_loginRetryTimer.Stop();
     // The protocol client's network thread calls the enqueuers, which use
     // this object: it stops before anything else goes.

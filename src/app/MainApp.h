@@ -69,6 +69,7 @@ class KeyValueStore;
 class MatchControllerAdapter;
 class MatchHub;
 class TutorialFeed;
+class Tutorial;
 struct CallbackRow;
 struct AcheivementDetailInfoStruct;
 struct AdminMessageStruct;
@@ -147,6 +148,13 @@ public:
     // starts and unsubscribes it when it is destroyed.
     void InitTutorialJabberEvent(TutorialFeed& tutorial);
     void UnSubscribeTutorialJabberEvent();
+    // Whether the controller's tutorial subscriptions are that feed's.
+    bool IsTutorialSubscribed(const TutorialFeed& tutorial) const {
+        return m_tutorialManager == &tutorial;
+    }
+    // The scripted first battle made at the last login, with the game
+    // settings' steps once they came; nullptr before the first login.
+    Tutorial* TutorialManager() const { return tutorial_.get(); }
 
     // Login.
     void doLoginAsGuest(const std::string& name_, const std::string& image);
@@ -689,6 +697,7 @@ private:
     std::uint64_t vcardToken_ = 0;
     TutorialFeed* m_tutorialManager = nullptr;
     std::vector<std::uint64_t> tutorialTokens_;
+    std::unique_ptr<Tutorial> tutorial_;
     // The match hub and the controller as the match sees it; registered as
     // the match's seams unless a test registered its own first.
     std::unique_ptr<AppDelegate> m_appDelegate;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavrel {
@@ -165,6 +166,17 @@ private:
     ScopedSeam<Analytics> analyticsSeam_{analytics};
     ScopedSeam<InstallNotifier> notifierSeam_{notifier};
 };
+
+// How many requests of that query namespace the server received.
+inline std::size_t Requests(const DevServer& server, std::string_view ns) {
+    std::size_t n = 0;
+    for (const auto& s : server.Stanzas()) {
+        if (const XmlElement* first = s->FirstElement();
+            first != nullptr && first->Name().Namespace() == ns)
+            ++n;
+    }
+    return n;
+}
 
 // The test server with the families a login needs; the families with
 // real answers to the post-login requests replace the least ones.

@@ -12,16 +12,6 @@ namespace {
 
 using C = CallbackMessages;
 
-std::size_t Requests(const DevServer& server, std::string_view ns) {
-    std::size_t n = 0;
-    for (const auto& s : server.Stanzas()) {
-        if (const XmlElement* first = s->FirstElement();
-            first != nullptr && first->Name().Namespace() == ns)
-            ++n;
-    }
-    return n;
-}
-
 class WalletOnlineTest : public ::testing::Test {
 protected:
     WalletOnlineTest() : h(peer.port) {}

@@ -73,6 +73,11 @@ public:
     void showTutorialSpellLearn(TutorialEventStruct s) override { Add("spell:" + s.message); }
     void showTutorialEnd(TutorialEventStruct s) override { Add("end:" + s.message); }
     void updateCurrentUserInfo() override { Add("userInfo"); }
+    void setMyCharReachedTutorial() override { Add("reachedTutorial"); }
+    void activateCardInfoPanel(bool on) override { Add(on ? "cardInfo:on" : "cardInfo:off"); }
+    std::string getSpellBuyText() override { return "2"; }
+    void checkBuySpellAvailable() override { Add("checkBuySpell"); }
+    void OnDiamondBuySpellClicked() override { Add("buySpell"); }
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 

@@ -472,6 +472,10 @@ void GameManager::sendMyPlayerSelectedInfo(std::int32_t buildingId, const player
         record.cardSelected =
             saved || ui() == nullptr ? std::vector<std::int32_t>{} : ui()->getCardSelected();
     }
+    if (isTutorialActivated()) {
+        sendTutorialDeploy(record);
+        return;
+    }
     model->sendPlayerSpawn(record);
     // The ghost stands at its building until the echo names its tick. Its
     // start tick is one no battle reaches, so without an echo it never walks.

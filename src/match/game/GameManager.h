@@ -152,6 +152,7 @@ public:
     // What each spell shows, by its card id.
     const SpellEffect* spellEffect(const std::string& cardId) const;
     const ZolviGamePlayer* myInfo() const { return m_GameInfo.get(); }
+    ZolviGamePlayer* myGameInfo() { return m_GameInfo.get(); }
     const ZolviGamePlayer* opponentInfo() const { return opponentGameInfo.get(); }
     bool isResyncRequired() const { return isResynRequired; }
     // My characters bound to exact card triples (the battle screen matches
@@ -172,7 +173,21 @@ public:
     engine::GameObject* cameraObj_rotateAngle = nullptr;
     engine::GameObject* cameraObj_zeroAngle = nullptr;
 
+    // The scripted first battle (GameManagerTutorial.cpp). The running
+    // battle's current tick, 0 without one.
+    static std::int64_t GetCurrentDT();
+    // The spell type of one of my elements; NONE for a character.
+    SpellType getSpellTypeByElementId(std::int32_t elementId) const;
+    // The match is the scripted first battle.
+    bool isTutorialActivated() const;
+
 private:
+    // A deploy in the tutorial goes to the tutorial, not to the server, and
+    // makes no ghost: the tutorial hands it back as the server's echo.
+    void sendTutorialDeploy(PlayerSpawnInfo& record);
+    // My unit scored: the tutorial moves one step on.
+    void tutorialScored(bool isMe);
+
     // BattleObserver
     void OnUnitPlaced(const Character& unit) override;
     void OnUnitRemoved(const Character& unit) override;
@@ -180,6 +195,7 @@ private:
     void OnSpellStarted(const ImmediateSpell& spell) override;
     void OnSpellTouchedUnit(const ImmediateSpell& spell, const Character& unit) override;
     void OnRejoinRequired() override;
+    void OnScore(bool isMe, std::int32_t score) override;
     // StateLogUploader
     void Upload(const CharacterDestroyedInfo& chunk) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "records/TutorialEventStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "xmpp/Jid.h"
+
+namespace mavrel::engine {
+struct Sprite;
+}
 
 namespace mavrel {
 
@@ -91,6 +96,18 @@ public:
         (void)isInteractable;
     }
     virtual void disabelNetworkLaoding() {}
+
+    // The scripted first battle. Each does nothing unless the screen
+    // overrides it.
+    // My unit scored in the tutorial.
+    virtual void setMyCharReachedTutorial() {}
+    // What the tutorial's overlay asks of the screen.
+    virtual void activateCardInfoPanel(bool /*on*/) {}
+    virtual std::string getSpellBuyText() { return {}; }
+    // The sprite of the first spell the player holds; none when none.
+    virtual std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() { return {}; }
+    virtual void checkBuySpellAvailable() {}
+    virtual void OnDiamondBuySpellClicked() {}
 
     // The screen of the running battle scene, while it lives.
     static GamePlayUI* Instance() { return instance_; }

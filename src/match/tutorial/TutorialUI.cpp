@@ -1,0 +1,567 @@
+#include "match/tutorial/TutorialUI.h"
+
+#include "app/MainApp.h"
+#include "app/PlatformServices.h"
+#include "app/Seam.h"
+#include "app/Shell.h"
+#include "core/AppSettings.h"
+#include "core/Const.h"
+#include "device/Log.h"
+#include "engine/Engine.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/tween/TweenAlpha.h"
+#include "engine/tween/TweenPosition.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "match/game/GameManager.h"
+#include "match/game/GamePlayUI.h"
+#include "match/session/ZolviDemoGame.h"
+#include "match/session/ZolviGamePlayer.h"
+#include "match/tutorial/Tutorial.h"
+#include "records/EEvent.h"
+
+#include <utility>
+
+namespace mavrel {
+
+namespace {
+
+using K = TutorialEventEnum;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr Vector3 kHandOnCard{-27, 174, 200};
+constexpr Vector3 kHandOnDeployArea{-132, 395, 200};
+constexpr Vector3 kSpellHandFrom{128, -72, 134};
+constexpr Vector3 kSpellHandTo{286, -258, 134};
+constexpr double kGemsNoticeSeconds = 2.0;
+constexpr double kSceneSwitchSeconds = 4.0;
+constexpr int kLobbyScene = 0;
+
+bool InRange(K kind) {
+    const auto v = static_cast<std::int32_t>(kind);
+    return v >= 0 && v <= static_cast<std::int32_t>(K::END);
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object != nullptr)
+        object->SetActive(active);
+}
+
+GameObject* ObjectOf(engine::Component* c) {
+    return c != nullptr ? &c->Object() : nullptr;
+}
+
+GameObject* GrandparentOf(engine::Component* c) {
+    GameObject* parent = ObjectOf(c) != nullptr ? c->Object().Parent() : nullptr;
+    return parent != nullptr ? parent->Parent() : nullptr;
+}
+
+TutorialUI::Services WithDefaults(TutorialUI::Services s) {
+    if (!s.joinTable) {
+        s.joinTable = [] {
+            if (MainApp::m_mainApp != nullptr)
+                MainApp::m_mainApp->joinTable("", false);
+        };
+    }
+    if (!s.notifyTutorialEnd) {
+        s.notifyTutorialEnd = [] {
+            if (MainApp::m_mainApp != nullptr)
+                MainApp::m_mainApp->notifyTutorialEnd();
+        };
+    }
+    if (!s.showWaitingForServerUI) {
+        s.showWaitingForServerUI = [](const std::string& text) {
+            if (auto* shell = Seam<Shell>::Instance())
+                shell->showWaitingForServerUI(text);
+        };
+    }
+    if (!s.loadScene) {
+        s.loadScene = [](int index) {
+            if (auto* shell = Seam<Shell>::Instance())
+                shell->loadScene(index);
+        };
+    }
+    if (!s.tutorial)
+        s.tutorial = [] { return Tutorial::getInstance(); };
+    return s;
+}
+
+// An inactive child panel with one label on a child of its own, the way the
+// hint and buy-spell panels hold their texts (the panel is the label's
+// grandparent).
+engine::Label& PanelWithLabel(GameObject& parent, const char* panel, const char* label) {
+    GameObject& p = parent.GetEngine().CreateObject(panel, &parent);
+    GameObject& inner = parent.GetEngine().CreateObject(std::string(panel) + "Body", &p);
+    engine::Label& text =
+        parent.GetEngine().CreateObject(label, &inner).AddComponent<engine::Label>();
+    p.SetActive(false);
+    return text;
+}
+
+template <class T>
+T& Stopped(T& tween) {
+    tween.SetEnabled(false);
+    return tween;
+}
+
+}  // namespace
+
+TutorialUI& TutorialUI::Build(GameObject& parent, Services services) {
+    engine::Engine& engine = parent.GetEngine();
+    GameObject& root = engine.CreateObject("TutorialUI", &parent);
+    auto Child = [&](const char* name, GameObject* under = nullptr) -> GameObject& {
+        return engine.CreateObject(name, under != nullptr ? under : &root);
+    };
+    TutorialUI& ui = root.AddComponent<TutorialUI>();
+    ui.setServices(std::move(services));
+
+    GameObject& message = Child("MessagePanel");
+    ui.messageParentObj = &message;
+    ui.messageText = &Child("MessageText", &message).AddComponent<engine::Label>();
+    GameObject& next = Child("NextButton", &message);
+    ui.normalButtonObj = &next;
+    next.AddComponent<engine::Button>().onClick.Add([&ui] { ui.OnScreenTouched(); });
+    ui.buttonText = &Child("ButtonText", &next).AddComponent<engine::Label>();
+    GameObject& gems = Child("GemsButton", &message);
+    gems.AddComponent<engine::Button>().onClick.Add([&ui] { ui.OnGemsBtnClicked(); });
+    ui.gemsBtnText = &Child("GemsBtnText", &gems).AddComponent<engine::Label>();
+
+    ui.arrowParentObj = &Child("Arrows");
+    ui.scoreInfoPanel = &Child("ScoreInfoPanel");
+    Stopped(Child("ScoreTween", ui.scoreInfoPanel).AddComponent<engine::TweenPosition>());
+    ui.enemyCastlePanel = &Child("EnemyCastlePanel");
+    ui.dullImage = &Child("DullImage");
+    ui.LaneBlockForSpellObj = &Child("LaneBlockForSpell");
+    ui.myScoreHighlightObj = &Child("MyScoreHighlight");
+    GameObject& top = Child("TopMessage");
+    ui.topMessageText = &Child("TopMessageText", &top).AddComponent<engine::Label>();
+    ui.showCardInfoText = &PanelWithLabel(root, "CardInfoHint", "CardInfoHintText");
+    ui.buySpellText = &PanelWithLabel(root, "BuySpellPanel", "BuySpellText");
+    GameObject& buySpell = *GrandparentOf(ui.buySpellText);
+    ui.buySpellPriceText = &Child("BuySpellPrice", &buySpell).AddComponent<engine::Label>();
+    buySpell.AddComponent<engine::Button>().onClick.Add([&ui] { ui.OnTutorialBuySpellClicked(); });
+    ui.buySpellTween = &Stopped(buySpell.AddComponent<engine::TweenPosition>());
+    ui.spellInfoText = &PanelWithLabel(root, "SpellInfoPanel", "SpellInfoText");
+    ui.spellInfoBtnText = &Child("SpellInfoButtonText", GrandparentOf(ui.spellInfoText))
+                               .AddComponent<engine::Label>();
+    GameObject& cardInfo = Child("CardInfoPanel");
+    ui.cardInfoPanleTween = &Stopped(cardInfo.AddComponent<engine::TweenPosition>());
+    ui.myScoreIncreased = &Stopped(Child("MyScoreIncreased").AddComponent<engine::TweenPosition>());
+
+    GameObject& hand = Child("Hand");
+    ui.handAnimaiton = &hand.AddComponent<engine::LegacyAnimation>();
+    ui.handAnimaiton->AddClip("anim", 1.0, true);
+    Stopped(hand.AddComponent<engine::TweenPosition>());
+    GameObject& spellHand = Child("SpellHand");
+    ui.spellDropHandAnim = &spellHand.AddComponent<engine::LegacyAnimation>();
+    ui.spellDropHandAnim->AddClip("anim", 12.0, false);
+    Stopped(spellHand.AddComponent<engine::TweenPosition>());
+    ui.dummySpellIcon = &Child("DummySpellIcon", &spellHand).AddComponent<engine::Image>();
+    ui.NextEventImage = &Child("NextEventImage");
+
+    GameObject& notice = Child("GemsCollectedNotice");
+    ui.gemsCollectedNotifyTween = &Stopped(notice.AddComponent<engine::TweenPosition>());
+    ui.gemsCollectedAlphaTween = &Stopped(notice.AddComponent<engine::TweenAlpha>());
+    ui.gemsCollectedCanvas = &notice.AddComponent<engine::CanvasGroup>();
+    ui.gemsCollectedText = &Child("GemsCollectedText", &notice).AddComponent<engine::Label>();
+    for (GameObject* o : {&message, ui.arrowParentObj, ui.scoreInfoPanel, ui.enemyCastlePanel,
+                          ui.dullImage, ui.LaneBlockForSpellObj, ui.myScoreHighlightObj, &top,
+                          &cardInfo, &hand, &spellHand, &notice})
+        o->SetActive(false);
+    // Shown by the battle screen when a tutorial battle starts.
+    root.SetActive(false);
+    return ui;
+}
+
+TutorialUI::TutorialUI() : services_(WithDefaults({})) {}
+
+void TutorialUI::setServices(Services services) {
+    services_ = WithDefaults(std::move(services));
+}
+
+void TutorialUI::OnStart() {
+    isCardInfoShown_ = false;
+    isStartCalled_ = true;
+    isHandAnimRequired = true;
+    if (scoreInfoPanel != nullptr) {
+        if (auto* tween = scoreInfoPanel->GetComponentInChildren<engine::TweenPosition>(true))
+            scoreTweenInitialPos = tween->GetTransform().localPosition;
+    }
+    auto From = [](engine::TweenPosition* tween, Vector3 offset, bool toOffset) {
+        if (tween == nullptr)
+            return;
+        const Vector3 here = tween->GetTransform().localPosition;
+        tween->from = toOffset ? here : here + offset;
+        tween->to = toOffset ? here + offset : here;
+    };
+    From(buySpellTween, {30, 0, 0}, false);
+    From(cardInfoPanleTween, {-30, 0, 0}, false);
+    From(myScoreIncreased, {0, -5, 0}, false);
+    From(gemsCollectedNotifyTween, {0, 100, 0}, true);
+}
+
+void TutorialUI::OnDestroy() {
+    if (MainApp::m_mainApp == nullptr)
+        return;
+    if (Tutorial* tutorial = services_.tutorial())
+        tutorial->teardown();
+}
+
+void TutorialUI::LogEvent(EEvent event) {
+    if (auto* analytics = Seam<Analytics>::Instance())
+        analytics->LogTutorialEvent(event);
+}
+
+void TutorialUI::hideAllData() {
+    for (GameObject* child : Object().Children())
+        child->SetActive(false);
+    SetActive(LaneBlockForSpellObj, false);
+    SetActive(messageParentObj, false);
+    SetActive(arrowParentObj, false);
+}
+
+void TutorialUI::dim() {
+    SetActive(dullImage, true);
+}
+
+void TutorialUI::showShaduMessage(const TutorialEventStruct& step, bool isGemsBtn) {
+    SetActive(messageParentObj, true);
+    if (!step.message.empty() && messageText != nullptr)
+        messageText->text = step.message;
+    if (!step.buttonText.empty() && buttonText != nullptr)
+        buttonText->text = step.buttonText;
+    SetActive(normalButtonObj, !isGemsBtn);
+    SetActive(ObjectOf(gemsBtnText) != nullptr ? gemsBtnText->Object().Parent() : nullptr,
+              isGemsBtn);
+}
+
+void TutorialUI::setTopMessageText(const std::string& text) {
+    if (topMessageText == nullptr)
+        return;
+    topMessageText->text = text;
+    SetActive(topMessageText->Object().Parent(), true);
+}
+
+void TutorialUI::showWelcomeNote(const TutorialEventStruct& step) {
+    LogEvent(EEvent::Tutorial_Launch);
+    hideAllData();
+    dim();
+    showShaduMessage(step, false);
+}
+
+void TutorialUI::showAim(const TutorialEventStruct& step) {
+    updateEvent(step);
+}
+
+void TutorialUI::OpenCards(const TutorialEventStruct& step) {
+    hideAllData();
+    setTopMessageText(step.message);
+    LogEvent(EEvent::Tutorial_3rd_Round_Start);
+}
+
+void TutorialUI::SelectCards(const TutorialEventStruct& /*step*/, TutorialCardSlot* card) {
+    if (isHandAnimStarted)
+        return;
+    isHandAnimStarted = true;
+    if (!StartRoutine(HandRoutine(card), "TutorialHand").value)
+        isHandAnimStarted = false;
+}
+
+engine::Routine TutorialUI::HandRoutine(TutorialCardSlot* card) {
+    auto wait = engine::NextFixedStep();
+    co_await wait;
+    setHandAnim(card);
+    isHandAnimStarted = false;
+}
+
+void TutorialUI::SpellLearn(const TutorialEventStruct& step) {
+    hideAllData();
+    setTopMessageText(step.message);
+    SetActive(LaneBlockForSpellObj, true);
+    setHandToDeploySpell();
+    SetActive(NextEventImage, false);
+    LogEvent(EEvent::Tutorial_7th_Round_Start);
+}
+
+void TutorialUI::TutorialEnd(const TutorialEventStruct& step) {
+    hideAllData();
+    dim();
+    showShaduMessage(step, true);
+    currentEventEnum = K::END;
+    LogEvent(EEvent::Tutorial_9th_Round_Start);
+}
+
+void TutorialUI::updateEvent(const TutorialEventStruct& step) {
+    if (!InRange(step.eventEnum)) {
+        Log::Errorf("tutorial overlay: step kind {} is out of range",
+                    static_cast<std::int32_t>(step.eventEnum));
+        return;
+    }
+    switch (step.eventEnum) {
+        case K::MESSAGE:
+            hideAllData();
+            dim();
+            showShaduMessage(step, false);
+            break;
+        case K::HOW_TO_SCORE:
+            hideAllData();
+            if (scoreInfoPanel != nullptr) {
+                if (auto* tween =
+                        scoreInfoPanel->GetComponentInChildren<engine::TweenPosition>(true)) {
+                    tween->from = scoreTweenInitialPos;
+                    tween->to = scoreTweenInitialPos + Vector3{0, -40, 0};
+                    tween->ResetToBeginning();
+                    tween->PlayForward();
+                }
+            }
+            SetActive(scoreInfoPanel, true);
+            showShaduMessage(step, false);
+            LogEvent(EEvent::Tutorial_1st_Round_Start);
+            break;
+        case K::AIM:
+            hideAllData();
+            SetActive(arrowParentObj, true);
+            SetActive(enemyCastlePanel, true);
+            showShaduMessage(step, false);
+            LogEvent(EEvent::Tutorial_2nd_Round_Start);
+            break;
+        case K::FIRST_POINT_SCORED:
+            hideAllData();
+            SetActive(myScoreHighlightObj, true);
+            showShaduMessage(step, false);
+            LogEvent(EEvent::Tutorial_4th_Round_Start);
+            break;
+        case K::SHOW_CARD_RANKING_INFO_BUTTON:
+            hideAllData();
+            if (showCardInfoText != nullptr)
+                showCardInfoText->text = step.message;
+            SetActive(GrandparentOf(showCardInfoText), true);
+            break;
+        case K::SHOW_CARD_RANKING_INFO:
+            hideAllData();
+            if (screen_ != nullptr)
+                screen_->activateCardInfoPanel(true);
+            LogEvent(isCardInfoShown_ ? EEvent::Tutorial_8th_Round_Start
+                                      : EEvent::Tutorial_5th_Round_Start);
+            isCardInfoShown_ = true;
+            break;
+        case K::COLLECT_GEMS_FOR_SPELL:
+            hideAllData();
+            dim();
+            showShaduMessage(step, true);
+            break;
+        case K::BUY_SPELL:
+            hideAllData();
+            if (buySpellText != nullptr)
+                buySpellText->text = step.message;
+            SetActive(GrandparentOf(buySpellText), true);
+            if (buySpellPriceText != nullptr && screen_ != nullptr)
+                buySpellPriceText->text = screen_->getSpellBuyText();
+            LogEvent(EEvent::Tutorial_6th_Round_Start);
+            break;
+        case K::GIVE_SPELL:
+            hideAllData();
+            currentEventEnum = step.eventEnum;
+            OnScreenTouched();
+            return;
+        case K::SPELL_INFO:
+            if (spellInfoBtnText != nullptr)
+                spellInfoBtnText->text = step.buttonText;
+            if (spellInfoText != nullptr)
+                spellInfoText->text = step.message;
+            SetActive(GrandparentOf(spellInfoText), true);
+            break;
+        case K::DEPLOY_OPPONENT_CHAR_FOR_SPELL:
+            hideAllData();
+            break;
+        case K::SHOW_SPELL_RANKING_INFO:
+            LogEvent(EEvent::Tutorial_8th_Round_Start);
+            break;
+        default:
+            break;
+    }
+    currentEventEnum = step.eventEnum;
+}
+
+void TutorialUI::setHandAnim(TutorialCardSlot* card) {
+    if (!isHandAnimRequired || card == nullptr || handAnimaiton == nullptr)
+        return;
+    cardToBeSelected = card;
+    handAnimaiton->Object().SetParent(&card->slotObject());
+    newHandPosition_ = kHandOnCard;
+    playHandAnim();
+}
+
+void TutorialUI::setHandToDeployCharacter(std::int32_t characterId) {
+    selectedCharacterId_ = characterId;
+    newHandPosition_ = kHandOnDeployArea;
+    playHandAnim();
+}
+
+void TutorialUI::playHandAnim() {
+    if (!isHandAnimRequired || handAnimaiton == nullptr)
+        return;
+    GameObject& hand = handAnimaiton->Object();
+    if (auto* tween = hand.GetComponent<engine::TweenPosition>()) {
+        tween->from = hand.GetTransform().localPosition;
+        tween->to = newHandPosition_;
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    hand.SetActive(true);
+    if (engine::AnimationState* state = handAnimaiton->State("anim"))
+        state->speed = 0.2f;
+    handAnimaiton->Play("anim");
+}
+
+void TutorialUI::setHandToDeploySpell() {
+    if (spellDropHandAnim == nullptr)
+        return;
+    GameObject& hand = spellDropHandAnim->Object();
+    if (auto* tween = hand.GetComponent<engine::TweenPosition>()) {
+        tween->from = kSpellHandFrom;
+        tween->to = kSpellHandTo;
+        tween->duration = 3.0;
+        tween->style = engine::LoopStyle::Loop;
+        tween->ResetToBeginning();
+        tween->PlayForward();
+    }
+    hand.SetActive(true);
+    spellDropHandAnim->Play("anim");
+    if (engine::AnimationState* state = spellDropHandAnim->State("anim")) {
+        state->time = 10;
+        state->loop = false;
+    }
+    if (dummySpellIcon != nullptr) {
+        auto sprite = screen_ != nullptr ? screen_->getFirstSpellAvailalbeSprite() : nullptr;
+        dummySpellIcon->sprite = sprite;
+        dummySpellIcon->overrideSprite = sprite;
+        dummySpellIcon->Object().SetActive(true);
+    }
+}
+
+std::int32_t TutorialUI::getCardToBeSelectedIndex() const {
+    return cardToBeSelected != nullptr ? cardToBeSelected->m_CardIndex() : -1;
+}
+
+void TutorialUI::disableHandAnim(bool disableTutorialUI) {
+    if (disableTutorialUI)
+        hideAllData();
+    isHandAnimRequired = false;
+    SetActive(ObjectOf(handAnimaiton), false);
+    SetActive(ObjectOf(spellDropHandAnim), false);
+}
+
+void TutorialUI::OnMyCharScored() {
+    OnScreenTouched();
+}
+
+void TutorialUI::OnShowCardInfoClicked() {
+    if (shouldShowCardInfo())
+        OnScreenTouched();
+}
+
+bool TutorialUI::shouldShowCardInfo() const {
+    return currentEventEnum == K::SHOW_CARD_RANKING_INFO_BUTTON ||
+           currentEventEnum == K::SHOW_SPELL_RANKING_INFO_BUTTON;
+}
+
+void TutorialUI::OnScreenTouched() {
+    if (Tutorial* tutorial = services_.tutorial())
+        tutorial->sendNextEvent();
+}
+
+bool TutorialUI::isShaduShown() const {
+    return isStartCalled_ && messageParentObj != nullptr && messageParentObj->ActiveInHierarchy();
+}
+
+void TutorialUI::OnGemsBtnClicked() {
+    if (currentEventEnum == K::END) {
+        LogEvent(EEvent::Tutorial_COLLECT_REWARD_CLICKED);
+        activateGemsCollectedNotitication(10);
+    } else if (currentEventEnum == K::COLLECT_GEMS_FOR_SPELL) {
+        if (GameManager* battle = GameManager::Instance();
+            battle != nullptr && battle->myGameInfo())
+            battle->myGameInfo()->setTotalGems(10);
+        if (screen_ != nullptr)
+            screen_->checkBuySpellAvailable();
+        activateGemsCollectedNotitication(2);
+    }
+}
+
+void TutorialUI::activateGemsCollectedNotitication(int count) {
+    SetActive(ObjectOf(gemsCollectedNotifyTween), true);
+    if (gemsCollectedNotifyTween != nullptr)
+        gemsCollectedNotifyTween->ResetToBeginning();
+    if (gemsCollectedAlphaTween != nullptr)
+        gemsCollectedAlphaTween->ResetToBeginning();
+    if (gemsCollectedText != nullptr)
+        gemsCollectedText->text = "+" + std::to_string(count) + " GEMS added";
+    if (gemsCollectedCanvas != nullptr)
+        gemsCollectedCanvas->alpha = 1;
+    if (gemsCollectedAlphaTween != nullptr)
+        gemsCollectedAlphaTween->PlayForward();
+    if (gemsCollectedNotifyTween != nullptr)
+        gemsCollectedNotifyTween->PlayForward();
+    if (!isFireNextEventInProgress) {
+        isFireNextEventInProgress = true;
+        if (!StartRoutine(fireNextEventAfterWait(kGemsNoticeSeconds), "TutorialNext").value)
+            isFireNextEventInProgress = false;
+    }
+}
+
+engine::Routine TutorialUI::fireNextEventAfterWait(double seconds) {
+    auto wait = engine::WaitSeconds(seconds);
+    co_await wait;
+    if (currentEventEnum == K::COLLECT_GEMS_FOR_SPELL)
+        OnScreenTouched();
+    else if (currentEventEnum == K::END)
+        sendPlayerToGame();
+    isFireNextEventInProgress = false;
+}
+
+void TutorialUI::OnTutorialBuySpellClicked() {
+    OnScreenTouched();
+    if (screen_ != nullptr)
+        screen_->OnDiamondBuySpellClicked();
+}
+
+void TutorialUI::sendPlayerToGame() {
+    AppSettings& settings = AppSettings::Instance();
+    settings.AddOrUpdateValue(Tutorial::showTutorialPlayerPref, std::int32_t{1});
+    settings.Save();
+    if (auto game = ZolviDemoGame::getInstance())
+        game->destroy();
+    services_.joinTable();
+    services_.showWaitingForServerUI(std::string(kWaitingForServer));
+    services_.notifyTutorialEnd();
+    LogEvent(EEvent::Tutorial_Finish);
+    services_.loadScene(kLobbyScene);
+}
+
+void TutorialUI::SwitchScene() {
+    AppSettings& settings = AppSettings::Instance();
+    settings.AddOrUpdateValue(Const::LOAD_PANEL, std::int32_t{Const::PANEL_MAIN});
+    settings.Save();
+    switchSceneOperation = GetEngine().LoadSceneAsync(kLobbyScene);
+    if (switchSceneOperation)
+        switchSceneOperation->allowActivation = false;
+}
+
+void TutorialUI::waitBeforeSwitchingScene() {
+    StartRoutine(WaitBeforeSwitching(), "TutorialSceneSwitch");
+}
+
+engine::Routine TutorialUI::WaitBeforeSwitching() {
+    switchSceneRoutine = true;
+    auto wait = engine::WaitSeconds(kSceneSwitchSeconds);
+    co_await wait;
+    if (switchSceneOperation)
+        switchSceneOperation->allowActivation = true;
+    switchSceneRoutine = false;
+}
+
+}  // namespace mavrel
