@@ -32,7 +32,7 @@
 namespace mavrel::metatest {
 
 // Writes what the store and chest screens asked of the shell, one line each.
-class RecordingShell : public Shell {
+class StoreRecordingShell : public Shell {
 public:
     void showWaitingForServerUI(const std::string& text) override { Add("wait:" + text); }
     void hideWaitingForServerUI() override { Add("hideWait"); }
@@ -56,7 +56,7 @@ private:
     void Add(std::string line) { calls.push_back(std::move(line)); }
 };
 
-class RecordingAnalytics : public Analytics {
+class StoreRecordingAnalytics : public Analytics {
 public:
     void LogOpenWinChest(EChestType type) override {
         Add("open_win_chest:" + std::to_string(static_cast<int>(type)));
@@ -193,8 +193,8 @@ struct MetaKit {
     testkit::ScopedDataFolder folder;
     MemoryKeyValueStore store;
     std::unique_ptr<ProtectedKeyStore> keys;
-    RecordingShell shell;
-    RecordingAnalytics analytics;
+    StoreRecordingShell shell;
+    StoreRecordingAnalytics analytics;
     ScopedSeam<Shell> shellSeam{shell};
     ScopedSeam<Analytics> analyticsSeam{analytics};
     std::unique_ptr<engine::Engine> engineOwner = std::make_unique<engine::Engine>();

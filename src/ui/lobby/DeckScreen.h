@@ -17,14 +17,19 @@ public:
     };
 
     DeckScreen() { instance_ = this; }
-    ~DeckScreen() override {
+    ~DeckScreen() override { Forget(); }
+
+    static DeckScreen* Instance() { return instance_; }
+
+protected:
+    void OnDestroy() override { Forget(); }
+
+private:
+    void Forget() {
         if (instance_ == this)
             instance_ = nullptr;
     }
 
-    static DeckScreen* Instance() { return instance_; }
-
-private:
     static inline DeckScreen* instance_ = nullptr;
 };
 
