@@ -118,5 +118,17 @@ TEST_F(NotificationManagerTest, ARemovalBeforeTheHeadShowedDropsIt) {
     EXPECT_TRUE(manager->Queue().empty());
 }
 
+// The two forms nothing calls: the handler shows nothing, the routine only waits.
+TEST_F(NotificationManagerTest, TheHandlerFormShowsNothingAndTheTestRoutineOnlyWaits) {
+    manager->showNotification(nullptr, GenericEventArgs2<std::string, bool>("ignored", true));
+    EXPECT_TRUE(manager->Queue().empty());
+    const auto id = manager->StartRoutine(manager->test());
+    kit.StepFor(1900);
+    EXPECT_TRUE(manager->IsRoutineRunning(id));
+    kit.StepFor(200);
+    EXPECT_FALSE(manager->IsRoutineRunning(id));
+    EXPECT_TRUE(manager->Queue().empty());
+}
+
 }  // namespace
 }  // namespace mavrel

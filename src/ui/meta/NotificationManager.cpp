@@ -141,4 +141,9 @@ bool NotificationManager::isAnyNotificationActive() const {
     return banner != nullptr && banner->ActiveSelf();
 }
 
+engine::Routine NotificationManager::test() {
+    engine::Wait pause = engine::WaitSeconds(2);
+    co_await pause;
+}
+
 }  // namespace mavrel

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Label.h"
+#include "xmpp/events/GenericEventArgs.h"
 
 #include <cstddef>
 #include <deque>
@@ -42,6 +43,13 @@ public:
     int notificationStayDuration = 3;
 
     void showNotification(const std::string& text, bool autoHide, NotificationType type) override;
+    // The event-handler form: nothing subscribes it, and it shows nothing.
+    void showNotification(const void* sender, const GenericEventArgs2<std::string, bool>& e) {
+        (void)sender;
+        (void)e;
+    }
+    // Waits two seconds and ends; nothing starts it.
+    engine::Routine test();
     void ForcedRemoveNotification(NotificationType type) override;
     void removeNotificationType(NotificationType type);
     void HideCurrentNotification();
