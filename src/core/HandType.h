@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace mavrel {
 
@@ -15,5 +16,27 @@ enum class HandType : std::int32_t {
     PureSequence = 5,
     Trail = 6,
 };
+
+// The hand type's name as records and analytics write it ("HighCard",
+// "PureSequence", ...); "Nothing" for no hand.
+constexpr std::string_view HandTypeName(HandType type) {
+    switch (type) {
+        case HandType::HighCard:
+            return "HighCard";
+        case HandType::Pair:
+            return "Pair";
+        case HandType::Color:
+            return "Color";
+        case HandType::Sequence:
+            return "Sequence";
+        case HandType::PureSequence:
+            return "PureSequence";
+        case HandType::Trail:
+            return "Trail";
+        case HandType::Nothing:
+            break;
+    }
+    return "Nothing";
+}
 
 }  // namespace mavrel

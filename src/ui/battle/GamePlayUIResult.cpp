@@ -37,26 +37,6 @@ using namespace screenwidgets;
 
 namespace {
 
-const char* HandTypeName(HandType type) {
-    switch (type) {
-        case HandType::HighCard:
-            return "HighCard";
-        case HandType::Pair:
-            return "Pair";
-        case HandType::Color:
-            return "Color";
-        case HandType::Sequence:
-            return "Sequence";
-        case HandType::PureSequence:
-            return "PureSequence";
-        case HandType::Trail:
-            return "Trail";
-        case HandType::Nothing:
-            break;
-    }
-    return "Nothing";
-}
-
 engine::Vector3 LocalOf(const engine::Ref<engine::GameObject>& marker) {
     auto* m = marker.Get();
     return m != nullptr ? m->GetTransform().localPosition : engine::Vector3{};

@@ -38,7 +38,7 @@ void CardDeckDetail::Initialize() {
     if (!isStartCalled)
         return;
     const HandType hand = CharacterUIManager::Instance().GetCombName(Id);
-    Track([&](Analytics& a) { a.LogOpenCardDetailPopup(HandTypeName(hand)); });
+    Track([&](Analytics& a) { a.LogOpenCardDetailPopup(std::string(HandTypeName(hand))); });
     if (cardDetailParent)
         cardDetailParent->SetActive(false);
     if (container) {
@@ -151,7 +151,7 @@ void CardDeckDetail::changeDefaultCard(int id) {
     const std::string newName = catalogue.GetCharacterName(id);
     const HandType hand = catalogue.GetCombName(id);
     Track([&](Analytics& a) {
-        a.LogChangeDefaultCard(HandTypeName(hand), "CardClass_Popup");
+        a.LogChangeDefaultCard(std::string(HandTypeName(hand)), "CardClass_Popup");
         a.LogChangeDefaultCardName(previous, newName);
     });
     Id = id;

@@ -91,7 +91,7 @@ void CardDeckPanel::resetDefaultCards(int id) {
         setData(defaultTiles[static_cast<std::size_t>(place)].Get(), HandList(catalogue, hand));
     const std::string name = catalogue.GetCharacterName(id);
     Track([&](Analytics& a) {
-        a.LogChangeDefaultCard(HandTypeName(hand), "cardDeck");
+        a.LogChangeDefaultCard(std::string(HandTypeName(hand)), "cardDeck");
         a.LogChangeDefaultCardName(hand, name);
     });
     setCardCollection(static_cast<int>(hand));

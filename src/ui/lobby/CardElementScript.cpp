@@ -123,7 +123,7 @@ void CardElementScript::onClickCard() {
         return;
     }
     if (isDefaultCard) {
-        Track([&](Analytics& a) { a.LogDefaultCardClicks(HandTypeName(combName)); });
+        Track([&](Analytics& a) { a.LogDefaultCardClicks(std::string(HandTypeName(combName))); });
         onCharacterClick();
     } else {
         const bool hostActive = HostActive();

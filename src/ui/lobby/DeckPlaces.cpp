@@ -23,26 +23,6 @@ int DeckPlaceOf(HandType hand) {
     return -1;
 }
 
-std::string HandTypeName(HandType hand) {
-    switch (hand) {
-        case HandType::HighCard:
-            return "HighCard";
-        case HandType::Pair:
-            return "Pair";
-        case HandType::Color:
-            return "Color";
-        case HandType::Sequence:
-            return "Sequence";
-        case HandType::PureSequence:
-            return "PureSequence";
-        case HandType::Trail:
-            return "Trail";
-        case HandType::Nothing:
-            break;
-    }
-    return "Nothing";
-}
-
 const std::vector<int>& HandList(const CharacterUIManager& catalogue, HandType hand) {
     static const std::vector<int> kNone;
     switch (hand) {

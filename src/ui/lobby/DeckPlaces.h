@@ -33,9 +33,6 @@ inline constexpr std::array<DeckPlace, 6> kDeckPlaces{{
 // Place index (0 to 5) of a hand type; -1 for Nothing or an unknown value.
 int DeckPlaceOf(HandType hand);
 
-// The enumeration's own name ("Trail", "PureSequence", "Nothing").
-std::string HandTypeName(HandType hand);
-
 // The catalogue's id list of a hand type; an empty list for Nothing.
 const std::vector<int>& HandList(const CharacterUIManager& catalogue, HandType hand);
 

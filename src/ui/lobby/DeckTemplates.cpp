@@ -144,7 +144,7 @@ CardCollection& BuildCardCollection(engine::GameObject& parent) {
     auto& root = Make(parent, "CardCollection");
     auto& collection = root.AddComponent<CardCollection>();
     for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
-        const std::string name = HandTypeName(kDeckPlaces[i].hand) + "Section";
+        const std::string name = std::string(HandTypeName(kDeckPlaces[i].hand)) + "Section";
         auto& section = BuildCardSection(root, name.c_str());
         section.cardTemplate = [&root](engine::GameObject& grid) -> CardElementScript& {
             auto& tile = BuildCardTile(grid);
