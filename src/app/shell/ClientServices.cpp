@@ -5,6 +5,7 @@
 #include "app/shell/MainApplication.h"
 #include "app/shell/ShellServices.h"
 #include "device/Config.h"
+#include "device/DataFolder.h"
 #include "engine/Engine.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/view/GameViewScreens.h"
@@ -19,6 +20,7 @@
 #include "ui/lobby/ClientDialogActions.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/LobbyTemplates.h"
+#include "ui/lobby/LobyButtonDownloadManager.h"
 #include "ui/meta/MatchMakingTemplates.h"
 
 namespace mavrel {
@@ -78,6 +80,9 @@ struct ClientServices::Adapters {
     ScopedSeam<DialogActions> dialogActionsSeam{dialogActions};
     ScopedSeam<LoadingPanelServices> loadingPanelSeam{loadingPanel};
     WebViewManager* webView = nullptr;
+    // The older main menu queues its lobby buttons' archives here.
+    LobyButtonDownloadManager buttonDownloads{DataFolder::Path()};
+    ScopedSeam<LobbyButtonDownloads> buttonDownloadsSeam{buttonDownloads};
 };
 
 ClientServices::ClientServices(engine::Engine& engine)
