@@ -1,11 +1,15 @@
 #include "LobbyFixture.h"
 #include "app/Screens.h"
+#include "app/shell/ClientServices.h"
 #include "app/shell/GameInitializer.h"
+#include "core/characters/CharacterUIManager.h"
 #include "protocol/meta/ChestInfoTaskData.h"
 #include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardDeckPanel.h"
 #include "ui/lobby/CharacterdetailUi.h"
+#include "ui/lobby/LobbyButtonDownloads.h"
 #include "ui/lobby/LobbyScene.h"
+#include "ui/lobby/LobyButtonDownloadManager.h"
 #include "ui/lobby/MainMenu.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/lobby/MainMenuPanels.h"
@@ -146,6 +150,36 @@ TEST_F(LobbyWiringTest, TheFriendsChallengeListTalksToItsMatchMakingScreen) {
     EXPECT_FALSE(screen->fbInviteScreen->ActiveSelf());
     screen->onFbClicked();
     EXPECT_TRUE(screen->inviteScreenObj->ActiveSelf());
+}
+
+// The program's services beside the lobby, as the program makes them.
+class ClientServicesWiringTest : public ::testing::Test {
+protected:
+    testkit::LobbyFixture lobby;
+    testkit::ScopedDataFolder dataFolder;
+};
+
+TEST_F(ClientServicesWiringTest, TheOlderMainMenuReachesTheButtonDownloaderWhileTheServicesLive) {
+    {
+        ClientServices services(lobby.kit.engine);
+        EXPECT_NE(dynamic_cast<LobyButtonDownloadManager*>(Seam<LobbyButtonDownloads>::Instance()),
+                  nullptr);
+    }
+    EXPECT_EQ(Seam<LobbyButtonDownloads>::Instance(), nullptr);
+}
+
+TEST_F(ClientServicesWiringTest, TheCatalogueTakesTheServersCharactersWithTheShippedList) {
+    ClientServices services(lobby.kit.engine);
+    auto record = std::make_shared<ZolviGameCharacterDetailsStruct>();
+    record->m_charID = 101;
+    record->m_name = "Knight";
+    record->modelName = "knight";
+    record->modelBundleName = "units";
+    auto& catalogue = CharacterUIManager::Instance();
+    catalogue.SetCharacterDetails({record}, "");
+    lobby.kit.StepFor(200, 20);
+    EXPECT_TRUE(catalogue.GetcharcterDataObject(101) == record);
+    EXPECT_FALSE(record->isModelPresentInResource);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/shell/BattleSceneRoles.h"
 #include "app/shell/MainApplication.h"
 #include "app/shell/ShellServices.h"
+#include "core/characters/CharacterUIManager.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
 #include "engine/Engine.h"
@@ -92,6 +93,12 @@ ClientServices::ClientServices(engine::Engine& engine)
     RegisterLobbyTemplates(engine_);
     RegisterBattleScreenTemplates(engine_);
     RegisterMatchMakingTemplates(engine_);
+    // The client carries no character model of its own: every model comes
+    // with the content bundles, so the catalogue is told the shipped list is
+    // empty rather than finding no list at all.
+    auto& resources = engine_.GetResources();
+    if (!resources.GetText(CharacterUIManager::kShippedModelList))
+        resources.AddText(std::string(CharacterUIManager::kShippedModelList), "");
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);
