@@ -24,11 +24,13 @@
 #include "devserver/SocialFamily.h"
 #include "devserver/TableFamily.h"
 #include "engine/Engine.h"
+#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "testkit/TempDir.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/DATALoadingPanel.h"
 #include "ui/lobby/LobbyScene.h"
+#include "ui/lobby/TutorialStarter.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,19 @@ TEST_F(ProgramLobbyTest, AGuestsLoginBringsEveryShareOfTheLoadingBarsData) {
     auto* catalogue = CharacterUIManager::Find();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_FALSE(catalogue->GetCharacterCompleteMap().empty());
+}
+
+TEST_F(ProgramLobbyTest, TheLoadingBarStartsTheFirstBattleThroughTheLoginsTutorial) {
+    auto* starter = Seam<TutorialStarter>::Instance();
+    ASSERT_NE(starter, nullptr);
+    starter->StartTutorial();  // before any login: nothing to start
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [] {
+        return MainApp::m_mainApp != nullptr && MainApp::m_mainApp->TutorialManager() != nullptr;
+    }));
+    auto* tutorial = MainApp::m_mainApp->TutorialManager();
+    EXPECT_FALSE(tutorial->started());
+    starter->StartTutorial();
+    EXPECT_TRUE(tutorial->started());
 }
 
 }  // namespace

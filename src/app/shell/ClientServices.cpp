@@ -20,6 +20,7 @@
 #include "ui/battle/ChatServices.h"
 #include "ui/lobby/ClientDialogActions.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
+#include "ui/lobby/ControllerTutorialStarter.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/LobyButtonDownloadManager.h"
 #include "ui/meta/MatchMakingTemplates.h"
@@ -84,6 +85,9 @@ struct ClientServices::Adapters {
     // The older main menu queues its lobby buttons' archives here.
     LobyButtonDownloadManager buttonDownloads{DataFolder::Path()};
     ScopedSeam<LobbyButtonDownloads> buttonDownloadsSeam{buttonDownloads};
+    // The loading bar starts the first battle through it when it is due.
+    ControllerTutorialStarter tutorialStarter;
+    ScopedSeam<TutorialStarter> tutorialStarterSeam{tutorialStarter};
 };
 
 ClientServices::ClientServices(engine::Engine& engine)
