@@ -10,15 +10,15 @@
 namespace mavrel {
 namespace {
 
-TEST(CountdownFormatTest, TimerShowsNoDaysAndDayTimerDoes) {
+TEST(CountdownFormatTest, TimerCountsWholeHoursAndDayTimerShowsDays) {
     struct Case {
         double seconds;
         const char* timer;
         const char* dayTimer;
     };
     const Case cases[] = {
-        {59.9, "0M 59S", "0M 59S"},   {3600, "1H 0M", "1H 0M"},     {90000, "1H 0M", "1d 1h 0m"},
-        {86400, "0M 0S", "1d 0h 0m"}, {5400.5, "1H 30M", "1H 30M"}, {-0.4, "0M 0S", "0M 0S"},
+        {59.9, "0M 59S", "0M 59S"},    {3600, "1H 0M", "1H 0M"},     {90000, "25H 0M", "1d 1h 0m"},
+        {86400, "24H 0M", "1d 0h 0m"}, {5400.5, "1H 30M", "1H 30M"}, {-0.4, "0M 0S", "0M 0S"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DisplayTimer::FormatHoursMinutes(c.seconds), c.timer) << c.seconds;

@@ -4,7 +4,9 @@
 #include "app/shell/BattleSceneRoles.h"
 #include "app/shell/MainApplication.h"
 #include "app/shell/ShellServices.h"
+#include "core/characters/CharacterUIManager.h"
 #include "device/Config.h"
+#include "device/DataFolder.h"
 #include "engine/Engine.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/view/GameViewScreens.h"
@@ -18,7 +20,9 @@
 #include "ui/battle/ChatServices.h"
 #include "ui/lobby/ClientDialogActions.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
+#include "ui/lobby/ControllerTutorialStarter.h"
 #include "ui/lobby/LobbyTemplates.h"
+#include "ui/lobby/LobyButtonDownloadManager.h"
 #include "ui/meta/MatchMakingTemplates.h"
 
 namespace mavrel {
@@ -78,6 +82,12 @@ struct ClientServices::Adapters {
     ScopedSeam<DialogActions> dialogActionsSeam{dialogActions};
     ScopedSeam<LoadingPanelServices> loadingPanelSeam{loadingPanel};
     WebViewManager* webView = nullptr;
+    // The older main menu queues its lobby buttons' archives here.
+    LobyButtonDownloadManager buttonDownloads{DataFolder::Path()};
+    ScopedSeam<LobbyButtonDownloads> buttonDownloadsSeam{buttonDownloads};
+    // The loading bar starts the first battle through it when it is due.
+    ControllerTutorialStarter tutorialStarter;
+    ScopedSeam<TutorialStarter> tutorialStarterSeam{tutorialStarter};
 };
 
 ClientServices::ClientServices(engine::Engine& engine)
@@ -87,6 +97,12 @@ ClientServices::ClientServices(engine::Engine& engine)
     RegisterLobbyTemplates(engine_);
     RegisterBattleScreenTemplates(engine_);
     RegisterMatchMakingTemplates(engine_);
+    // The client carries no character model of its own: every model comes
+    // with the content bundles, so the catalogue is told the shipped list is
+    // empty rather than finding no list at all.
+    auto& resources = engine_.GetResources();
+    if (!resources.GetText(CharacterUIManager::kShippedModelList))
+        resources.AddText(std::string(CharacterUIManager::kShippedModelList), "");
     auto& holder = engine_.CreateObject("WebViewManager");
     adapters_->webView = &holder.AddComponent<WebViewManager>();
     holder.SetActive(false);

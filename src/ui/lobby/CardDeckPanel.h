@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/lobby/CardLook.h"
+#include "ui/lobby/MainMenuPanels.h"
 
 #include <array>
 #include <string>
@@ -22,7 +23,7 @@ class CardElementScript;
 // the deck budget and the collection of every other card. Built once at its
 // first start; later it follows the catalogue's default-change and update
 // events until it is destroyed. Main thread.
-class CardDeckPanel : public engine::Component {
+class CardDeckPanel : public engine::Component, public CharacterDetailOpener {
 public:
     engine::Ref<engine::GameObject> cardGrid;
     // The six default tiles in deck place order.
@@ -46,7 +47,7 @@ public:
     void updatelayOut(int id) { updateDeckElement(id); }
     void updateDeckElement(int id);
     void resetContainerPosition();
-    void openCharDetailOnDeeplink(int charId);
+    void openCharDetailOnDeeplink(int charId) override;
 
 protected:
     void OnStart() override;

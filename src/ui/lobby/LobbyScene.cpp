@@ -4,10 +4,14 @@
 #include "engine/Engine.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DATALoadingPanel.h"
+#include "ui/lobby/DeckTemplates.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/MainMenu.h"
+#include "ui/lobby/MainMenuCenterScript.h"
+#include "ui/lobby/MainMenuPanelTemplates.h"
 #include "ui/lobby/MainMenuTemplates.h"
 #include "ui/lobby/TreeBuilding.h"
+#include "ui/meta/MetaTemplates.h"
 
 namespace mavrel {
 
@@ -24,9 +28,15 @@ void BuildLobbyScene(engine::Engine& engine) {
     canvas.GetTransform().rectSize = kScreen;
     canvas.AddComponent<CanvasInputReceiver>();
     auto& loading = BuildDataLoadingPanel(canvas);
+    // The menu fills its panels from these as it is built.
+    RegisterMainMenuPanelTemplates(engine);
     auto& menu = BuildMainMenu(canvas, kScreen);
+    if (auto* home = menu.Object().GetComponentInChildren<MainMenuCenterScript>(true))
+        BuildHomeChestRow(*home);
     menu.Object().SetActive(false);
-    BuildSubScreenPopUps(canvas);
+    auto& popups = BuildSubScreenPopUps(canvas);
+    BuildDeckPopups(popups);
+    BuildMetaPopups(popups);
     auto& overlay = tree::Child(canvas, "LoadingPanel", false);
 
     auto& init = engine.CreateObject("GameInitializer").AddComponent<GameInitializer>();

@@ -86,10 +86,10 @@ void LobyButtonDownloadManager::QueueMissingButtons(
     }
 }
 
-void LobyButtonDownloadManager::EnqueDownloadQueue(ZolviGameButtonsOrderStruct data) {
+void LobyButtonDownloadManager::EnqueDownloadQueue(const ZolviGameButtonsOrderStruct& data) {
     {
         std::lock_guard lock(queueMutex_);
-        buttonDownloadQueue_.push_back(std::move(data));
+        buttonDownloadQueue_.push_back(data);
     }
     ProcessDownloadQueue();
 }

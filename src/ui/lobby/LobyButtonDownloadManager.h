@@ -3,6 +3,7 @@
 #include "device/Event.h"
 #include "device/HttpClient.h"
 #include "records/ZolviGameButtonsOrderStruct.h"
+#include "ui/lobby/LobbyButtonDownloads.h"
 
 #include <cstdint>
 #include <deque>
@@ -35,7 +36,7 @@ struct CustomReadCompletedEventArgs_1 {
 // not plain, is refused), the body must be non-empty and as long as the
 // response said, and the file is replaced whole. A download that cannot start
 // is logged and the next one starts.
-class LobyButtonDownloadManager {
+class LobyButtonDownloadManager final : public LobbyButtonDownloads {
 public:
     static LobyButtonDownloadManager& Instance();
 
@@ -48,7 +49,7 @@ public:
     // address, already stored, or a name that is no plain file name) count as
     // done.
     void QueueMissingButtons(const std::vector<ZolviGameButtonsOrderStruct>& order);
-    void EnqueDownloadQueue(ZolviGameButtonsOrderStruct data);
+    void EnqueDownloadQueue(const ZolviGameButtonsOrderStruct& data) override;
     void ProcessDownloadQueue();
     void StopButtonDownloading();
     // Nothing in the client opens the stored archives, so nothing is unpacked.
@@ -67,7 +68,8 @@ public:
     std::string ThemeCategoryName() const { return {}; }
     bool IsDownloading() const;
     std::int64_t BytesReceived() const { return bytesReceived_; }
-    int DownloadableBtnCnt() const { return downloadableBtnCnt_; }
+    int DownloadableBtnCnt() override { return downloadableBtnCnt_; }
+    void SetDownloadableBtnCnt(int count) override { downloadableBtnCnt_ = count; }
     std::size_t QueuedCount() const;
 
     // Raised after every finished request with its result and flags.

@@ -1,7 +1,8 @@
 #include "ui/meta/CountdownLabels.h"
 
+#include "ui/lobby/CountdownText.h"
+
 #include "core/format/NumberFormatter.h"
-#include "core/format/TimeParser.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -10,35 +11,12 @@
 
 namespace mavrel {
 
-namespace {
-
-// The parts of a time span of that many seconds, each truncated towards
-// zero as a span's components are.
-struct SpanParts {
-    std::int64_t days, hours, minutes, seconds;
-};
-
-SpanParts Parts(double seconds) {
-    const auto ms = static_cast<std::int64_t>(seconds * 1000.0);
-    const std::int64_t whole = ms / 1000;
-    return {whole / 86400, (whole / 3600) % 24, (whole / 60) % 60, whole % 60};
-}
-
-}  // namespace
-
 std::string DisplayTimer::FormatHoursMinutes(double seconds) {
-    const SpanParts p = Parts(seconds);
-    if (p.hours > 0)
-        return std::to_string(p.hours) + "H " + std::to_string(p.minutes) + "M";
-    return std::to_string(p.minutes) + "M " + std::to_string(p.seconds) + "S";
+    return countdown::HoursMinutesText(seconds);
 }
 
 std::string DisplayDayTime::FormatDays(double seconds) {
-    const SpanParts p = Parts(seconds);
-    if (p.days > 0)
-        return std::to_string(p.days) + "d " + std::to_string(p.hours) + "h " +
-               std::to_string(p.minutes) + "m";
-    return FormatHoursMinutes(seconds);
+    return countdown::DayTimeText(seconds);
 }
 
 void DisplayTimer::StartTimer(double seconds, std::function<void()> action) {
@@ -85,15 +63,12 @@ void DisplayTimer::OnFrame() {
 
 void DisplayTimer::OnPause() {
     if (IsActiveAndEnabled())
-        m_timeWhenPause = TimeParser::getCurrentTime();
+        background_.Paused();
 }
 
 void DisplayTimer::OnResume() {
-    if (m_timeWhenPause == 0)
-        return;
-    const auto away = static_cast<float>(TimeParser::getCurrentTime() - m_timeWhenPause) / 1000.0f;
-    m_timeWhenPause = 0;
-    myUpdate(away);
+    if (const auto away = background_.Resumed())
+        myUpdate(*away);
 }
 
 std::int64_t DisplayGemsTimer::GemPrice(std::int64_t gems, double remaining,

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/lobby/CountdownText.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,6 @@ public:
     engine::Ref<engine::Label> timerLabel;
     std::function<void()> OnTimeUp;
     double m_timeInSec = 0;
-    std::int64_t m_timeWhenPause = 0;
 
     // A value of 0 or less calls the action at once and leaves the
     // countdown as it was.
@@ -37,7 +37,7 @@ public:
     // One step of `decrement` seconds.
     virtual void myUpdate(double decrement);
 
-    // "{0}H {1}M" with hours of the day, else "{0}M {1}S".
+    // "{0}H {1}M" with whole hours from one hour on, else "{0}M {1}S".
     static std::string FormatHoursMinutes(double seconds);
 
 protected:
@@ -49,6 +49,11 @@ protected:
     // The countdown step itself, without what a subclass adds before it.
     void CountDown(double decrement);
     virtual std::string Format(double seconds) const { return FormatHoursMinutes(seconds); }
+
+private:
+    // On the monotonic clock: a change of the wall clock while paused
+    // neither adds nor takes time.
+    BackgroundTime background_;
 };
 
 // The countdown of an unlocking chest, with the "open now" gem price, which

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/lobby/MainMenuPanels.h"
 #include "ui/meta/MetaWidgets.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct OpenChestTaskData;
 // offer-wall buttons). It is also the entry of every store purchase, opens
 // the offer dialogs through the popup host, reveals chests bought in the
 // store and marks promotions bought. Main thread only.
-class InAppUIScript : public engine::Component {
+class InAppUIScript : public engine::Component, public ShopSectionScroller {
 public:
     static InAppUIScript* Instance() { return instance_; }
     static constexpr float kGap = 30;
@@ -65,7 +66,7 @@ public:
 
     void Initialize();
     void InitializeStore();
-    void SetPanelPos(float y);
+    void SetPanelPos(float y) override;
     void setScrollTween(float y);
     void OnCharacterClicked(CharacterInappItem& tile);
     void OnChestClicked(ChestInappItem& tile);

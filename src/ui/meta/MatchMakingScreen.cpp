@@ -160,6 +160,8 @@ void MatchMakingScreen::onFbClicked() {
     if (auto* events = Events())
         events->LogFbChallenge();
     SetShown(fbInviteScreen, true);
+    // The list inside was hidden with the screen the last time it closed.
+    SetShown(inviteScreenObj, true);
 }
 
 void MatchMakingScreen::OnBackPressed() {
@@ -241,6 +243,10 @@ void MatchMakingScreen::disableWaitingAnimation() {
 void MatchMakingScreen::disableFbChallangeFriends() {
     SetShown(fbInviteScreen, false);
     SetShown(inviteScreenObj, false);
+}
+
+void MatchMakingScreen::HideInviteScreen() {
+    disableFbChallangeFriends();
 }
 
 void MatchMakingScreen::DeactivatePanel() {

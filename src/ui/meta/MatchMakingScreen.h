@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "ui/lobby/SubscriptionList.h"
 #include "ui/meta/MatchMakingState.h"
+#include "ui/meta/PrivateChallengeScreen.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ namespace mavrel::matchmaking {
 // the player invites a friend through WhatsApp or the friends list. It sits
 // on the match-making canvas the shell keeps across scenes, and hides itself
 // 2 seconds after a scene has loaded. Main thread only.
-class MatchMakingScreen : public engine::Component {
+class MatchMakingScreen : public engine::Component, public PrivateChallengeScreen {
 public:
     static constexpr float kPictureChangeSeconds = 0.5f;
 
@@ -58,7 +59,10 @@ public:
     void joinPublicTable();
     void joinPrivateTable();
     void startChallenge(const std::string& playerId);
-    void onOpponentSelected(std::shared_ptr<engine::Sprite> sprite, const std::string& name);
+    void onOpponentSelected(std::shared_ptr<engine::Sprite> sprite,
+                            const std::string& name) override;
+    std::string PrivateTableId() override { return tableId_; }
+    void HideInviteScreen() override;
     void onWatsappClicked();
     void onFbClicked();
     void OnCancelButtonClick();

@@ -4,8 +4,10 @@
 #include "engine/ui/Image.h"
 #include "platform/GuestAvatars.h"
 #include "ui/lobby/TreeBuilding.h"
+#include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
+#include "ui/meta/MetaTemplates.h"
 
 namespace mavrel {
 
@@ -47,12 +49,18 @@ void BuildScreen(engine::GameObject& canvas, MatchMakingController& controller) 
     auto& engine = canvas.GetEngine();
     if (engine.HasTemplate(kFriendsInviteTemplate))
         screen.inviteScreenObj = engine.Instantiate(kFriendsInviteTemplate, &invite);
+    if (auto* list = screen.inviteScreenObj.Get() != nullptr
+                         ? screen.inviteScreenObj->GetComponent<InviteFriendNewUI>()
+                         : nullptr)
+        list->matchMakingScript = &screen;
     OnClick(Child(root, "CancelButton"), [&screen] { screen.OnCancelButtonClick(); });
 }
 
 }  // namespace
 
 void RegisterMatchMakingTemplates(engine::Engine& engine) {
+    engine.RegisterTemplate(kFriendsInviteTemplate,
+                            [](engine::GameObject& root) { BuildInviteFriendList(root); });
     engine.RegisterTemplate("MatchMakingCanvas", [](engine::GameObject& canvas) {
         auto& controller = canvas.AddComponent<MatchMakingController>();
         BuildScreen(canvas, controller);
