@@ -117,8 +117,7 @@ inline std::vector<playerInfo> Deck() {
 
 // The real battle screen built from its template, over the real battle
 // controller and match model, with lane buildings under a main camera.
-// The controller's step does not yet call the screen's own step, so Frame
-// runs both, as the battle scene will.
+// Frame runs the controller's step, which runs the screen's own.
 class BattleScreenTest : public matchtest::MatchSessionTest {
 protected:
     static constexpr std::int64_t kFrameMs = 1000 / 30;
@@ -187,7 +186,6 @@ protected:
         for (int i = 0; i < n; ++i) {
             kit.Step(kFrameMs);
             manager->Update();
-            screen->m_update();
         }
     }
 
