@@ -107,6 +107,26 @@ protected:
             1);
     }
 
+    // Frames with the server's clock every third of them, as a running table
+    // pushes it, until `over` holds; false when it never does.
+    bool PlayUntil(const std::string& table, const std::function<bool()>& over) {
+        for (int frame = 0; frame < 2000 && !over(); ++frame) {
+            if (frame % 3 == 0)
+                peer.battle.PushClock(table);
+            Frame(100);
+        }
+        return over();
+    }
+    // The client uploaded its whole log and the server's own battle agrees.
+    void ExpectTheServerAgreesWithTheLog(const std::string& table) {
+        const auto uploads = peer.battle.Uploads();
+        ASSERT_GE(uploads.size(), 2u);
+        EXPECT_TRUE(uploads.back().last);
+        const auto comparison = peer.battle.Comparison(table);
+        ASSERT_TRUE(comparison.has_value());
+        EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    }
+
     ScopedManualClock time;
     BattleServer peer;
     ControllerHarness h{peer.port};

@@ -73,24 +73,13 @@ TEST_F(BattleLoopbackTest, AWholeBattleThroughTheRealControllerMatchesTheServers
     ASSERT_TRUE(RunUntil([&] { return Battle().battle().FindUnit("1001") != nullptr; }, 0));
     EXPECT_FALSE(Battle().battle().FindUnit("1001")->IsMe);
 
-    // The server's clock every third frame, as a running table pushes it.
-    for (int frame = 0; frame < 2000 && !ResultShown(); ++frame) {
-        if (frame % 3 == 0)
-            peer.battle.PushClock(table);
-        Frame(100);
-    }
-    ASSERT_TRUE(ResultShown());
+    ASSERT_TRUE(PlayUntil(table, [&] { return ResultShown(); }));
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     // Six knights through, no loss: the lead that ends the battle.
     EXPECT_EQ(Battle().battle().me().FinalScore - Battle().battle().opponent().FinalScore, 60);
     EXPECT_THAT(ui.calls, Contains("result:3-1")) << "the result's win counts";
     EXPECT_THAT(h.shell.calls, Contains("menuScreen:0"));
-    const auto uploads = peer.battle.Uploads();
-    ASSERT_GE(uploads.size(), 2u);
-    EXPECT_TRUE(uploads.back().last);
-    const auto comparison = peer.battle.Comparison(table);
-    ASSERT_TRUE(comparison.has_value());
-    EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    ExpectTheServerAgreesWithTheLog(table);
 
     // While the battle scene lives the battle follows the opponent leaving,
     // the player's own data and a new arena picture.

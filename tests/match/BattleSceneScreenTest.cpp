@@ -1,4 +1,5 @@
 #include "BattleLoopbackFixture.h"
+#include "NamedObject.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -66,24 +67,15 @@ protected:
     GamePlayUIScreen& Screen() { return *GamePlayUIScreen::Screen(); }
     engine::Input& Input() { return h.engine->GetInput(); }
     bool Shown(const char* path) {
-        const auto* object = Named(*Canvas(), path);
+        const auto* object = battletest::Named(*Canvas(), path);
         return object != nullptr && object->ActiveInHierarchy();
     }
     std::string Text(const char* path) {
-        const auto* object = Named(*Canvas(), path);
+        const auto* object = battletest::Named(*Canvas(), path);
         const auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
         return label != nullptr ? label->text : "(none)";
     }
     engine::GameObject* Canvas() { return h.engine->Find("BattleCanvas"); }
-    static engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
-        if (root.Name() == name)
-            return &root;
-        for (auto* child : root.Children()) {
-            if (auto* found = Named(*child, name))
-                return found;
-        }
-        return nullptr;
-    }
 
     // The card slot showing `card`, or null.
     PlayerUIScript* SlotOf(std::int32_t card) {
@@ -187,13 +179,7 @@ TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServers
         knights += unit->IsMe && unit->elementId == 101 ? 1 : 0;
     EXPECT_EQ(knights, 6);
 
-    // The server's clock every third frame, as a running table pushes it.
-    for (int frame = 0; frame < 2000 && !Shown("ResultDialog"); ++frame) {
-        if (frame % 3 == 0)
-            peer.battle.PushClock(table);
-        Frame(100);
-    }
-    ASSERT_TRUE(Shown("ResultDialog"));
+    ASSERT_TRUE(PlayUntil(table, [&] { return Shown("ResultDialog"); }));
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     EXPECT_TRUE(Shown("Winner"));
     EXPECT_FALSE(Shown("Loser"));
@@ -202,12 +188,7 @@ TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServers
     EXPECT_EQ(Text("ChipsWon"), "+50");
     EXPECT_THAT(h.shell.calls, Contains("menuScreen:0"));
 
-    const auto uploads = peer.battle.Uploads();
-    ASSERT_GE(uploads.size(), 2u);
-    EXPECT_TRUE(uploads.back().last);
-    const auto comparison = peer.battle.Comparison(table);
-    ASSERT_TRUE(comparison.has_value());
-    EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    ExpectTheServerAgreesWithTheLog(table);
 
     // Back in the lobby the screen has gone and no longer stands for the battle.
     h.engine->LoadScene(0);

@@ -10,6 +10,7 @@
 #include "BattleFixture.h"
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
+#include "NamedObject.h"
 #include "app/PlatformServices.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -194,21 +195,12 @@ protected:
     // path's first part, then its children by name.
     engine::GameObject& Find(const std::string& path) {
         const auto slash = path.find('/');
-        engine::GameObject* found = Named(*canvas, path.substr(0, slash));
+        engine::GameObject* found = battletest::Named(*canvas, path.substr(0, slash));
         if (found != nullptr && slash != std::string::npos)
             found = found->FindChild(path.substr(slash + 1));
         if (found == nullptr)
             throw std::runtime_error("no object " + path);
         return *found;
-    }
-    static engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
-        if (root.Name() == name)
-            return &root;
-        for (auto* child : root.Children()) {
-            if (auto* found = Named(*child, name))
-                return found;
-        }
-        return nullptr;
     }
     engine::GameObject& Slot(int i) {
         return Find("CharacterToSpawnParent/CardSlot" + std::to_string(i));
