@@ -1,7 +1,6 @@
 #include "ui/battle/GamePlayUIScreen.h"
 
 #include "app/Seam.h"
-
 #include "core/characters/CharacterUIManager.h"
 #include "core/media/AudioManager.h"
 #include "device/Log.h"
