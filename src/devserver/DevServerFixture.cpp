@@ -1,10 +1,42 @@
 #include "devserver/DevServerFixture.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace mavrel {
 
-const std::string& DevServerFixture(const std::string& name) {
+namespace {
+
+// The server's threads read fixtures while a test sets its overrides.
+std::mutex& OverrideLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<std::string, std::string>& Overrides() {
+    static std::map<std::string, std::string> overrides;
+    return overrides;
+}
+
+}  // namespace
+
+ScopedFixtureOverride::ScopedFixtureOverride(std::string name, std::string text)
+    : name_(std::move(name)) {
+    std::lock_guard guard(OverrideLock());
+    Overrides()[name_] = std::move(text);
+}
+
+ScopedFixtureOverride::~ScopedFixtureOverride() {
+    std::lock_guard guard(OverrideLock());
+    Overrides().erase(name_);
+}
+
+std::string DevServerFixture(const std::string& name) {
+    {
+        std::lock_guard guard(OverrideLock());
+        if (auto it = Overrides().find(name); it != Overrides().end())
+            return it->second;
+    }
     const auto& all = DevServerFixtures();
     auto it = all.find(name);
     if (it == all.end())

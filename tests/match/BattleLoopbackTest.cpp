@@ -1,102 +1,33 @@
+#include "BattleLoopbackFixture.h"
 #include "BattleScreenFakes.h"
-#include "app/ControllerHarness.h"
-#include "app/shell/BattleScene.h"
-#include "app/shell/MainApplication.h"
-#include "core/AppSettings.h"
 #include "core/CurrentUser.h"
-#include "device/Clock.h"
 #include "device/DataFolder.h"
 #include "device/Files.h"
 #include "engine/Texture.h"
 #include "match/game/GameManager.h"
-#include "match/session/AppDelegate.h"
-#include "match/session/ZolviDemoGame.h"
-#include "match/view/GameViewScreens.h"
-#include "match/view/MainAppViewSession.h"
 #include "match/view/ZolviGameViewController.h"
-#include "session/ZolviGameJabber.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <thread>
 
 namespace mavrel {
 namespace {
 
 using ::testing::Contains;
 
-// The test server with the table and battle families; the battle runs the
-// battle core of its own, and its scripted opponent deploys the Scout of
-// the snapshot's second seat.
-struct BattleServer {
-    BattleServer() {
-        const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
-        MetaFamily::Install(server, game);
-        SocialFamily::Install(server, game);
-        port = server.Start();
-    }
-    static BattleFamilyOptions Options() {
-        BattleFamilyOptions options;
-        options.runBattle = true;
-        options.addressPlayers = true;
-        options.opponentElement = "102";
-        return options;
-    }
-
-    DevServer server;
-    TableFamily tables{server};
-    LoginFamily login{server};
-    BattleFamily battle{server, tables, Options()};
-    std::uint16_t port = 0;
-};
-
-// A whole battle through the real controller, its match hub and model, the
-// battle scene's view controller and battle controller, against the test
-// server on loopback. Time is a manual clock that the frames move on, so
-// the battle's minute and a half passes in about a second; the server reads
-// the same clock.
-class BattleLoopbackTest : public ::testing::Test {
+// The battle scene without the screen's templates: a recording screen,
+// registered by the test, takes the battle's calls and chooses the Knight.
+class BattleLoopbackTest : public battletest::BattleLoopbackFixture {
 protected:
     BattleLoopbackTest() {
-        h.engine->RegisterScene(0, "lobby", [](engine::Engine&) {});
-        h.engine->RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
-        hub = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());
-        // As the shell does: the table's snapshot opens the battle scene.
-        if (hub != nullptr)
-            hub->OnShowGameTable.Add([this] { h.engine->LoadScene(1); });
         ui.typeSelected = 101;  // the Knight, dealt for these three cards
         ui.cards = {1, 14, 27};
     }
-    ~BattleLoopbackTest() override { ZolviDemoGame::Publish(nullptr); }
 
-    // One frame `ms` after the last; a short real pause lets the network
-    // threads answer.
-    void Frame(std::int64_t ms) {
-        time.clock.Advance(ms);
-        h.engine->Step(static_cast<double>(ms) / 1000.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    bool RunUntil(const std::function<bool()>& condition, std::int64_t msPerFrame) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Frame(msPerFrame);
-        }
-        return true;
-    }
-    GameManager& Battle() { return *GameManager::Instance(); }
-    bool Placed(const std::string& card) {
-        const auto& views = Battle().unitViews();
-        const auto it = views.find(card);
-        return it != views.end() && it->second.alpha == 1.0f;
-    }
     bool ResultShown() const {
         return std::any_of(ui.calls.begin(), ui.calls.end(),
                            [](const std::string& c) { return c.starts_with("result:"); });
@@ -110,29 +41,13 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Placed(card); }, 0)) << card;
     }
 
-    ScopedManualClock time;
-    BattleServer peer;
-    ControllerHarness h{peer.port};
-    AppDelegate* hub = nullptr;
-    MainAppViewSession viewSession;
-    GameViewScreens viewScreens;
     battletest::RecordingGamePlayUI ui;
-    ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
-    ScopedSeam<MatchScreens> viewScreensSeam{viewScreens};
     ScopedSeam<GamePlayUI> uiSeam{ui};
 };
 
 TEST_F(BattleLoopbackTest, AWholeBattleThroughTheRealControllerMatchesTheServersLog) {
     ASSERT_NE(hub, nullptr);
-    h.app->doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
-    ASSERT_TRUE(RunUntil([&] { return h.Handled("MSG_LOGGEDIN") >= 1; }, 1));
-    h.app->joinTable("", false);
-    // The snapshot takes the battle to READY, the start to RUNNING.
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return GameManager::Instance() != nullptr && Battle().gameState() == GameState::RUNNING;
-        },
-        1));
+    ASSERT_TRUE(JoinRunningBattle());
     ASSERT_NE(ZolviGameViewController::getInstance(), nullptr);
     EXPECT_EQ(GameViewBattleInstance(), &Battle());
     const std::string table = ZolviDemoGame::getInstance()->getTableId();
@@ -158,24 +73,13 @@ TEST_F(BattleLoopbackTest, AWholeBattleThroughTheRealControllerMatchesTheServers
     ASSERT_TRUE(RunUntil([&] { return Battle().battle().FindUnit("1001") != nullptr; }, 0));
     EXPECT_FALSE(Battle().battle().FindUnit("1001")->IsMe);
 
-    // The server's clock every third frame, as a running table pushes it.
-    for (int frame = 0; frame < 2000 && !ResultShown(); ++frame) {
-        if (frame % 3 == 0)
-            peer.battle.PushClock(table);
-        Frame(100);
-    }
-    ASSERT_TRUE(ResultShown());
+    ASSERT_TRUE(PlayUntil(table, [&] { return ResultShown(); }));
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     // Six knights through, no loss: the lead that ends the battle.
     EXPECT_EQ(Battle().battle().me().FinalScore - Battle().battle().opponent().FinalScore, 60);
     EXPECT_THAT(ui.calls, Contains("result:3-1")) << "the result's win counts";
     EXPECT_THAT(h.shell.calls, Contains("menuScreen:0"));
-    const auto uploads = peer.battle.Uploads();
-    ASSERT_GE(uploads.size(), 2u);
-    EXPECT_TRUE(uploads.back().last);
-    const auto comparison = peer.battle.Comparison(table);
-    ASSERT_TRUE(comparison.has_value());
-    EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    ExpectTheServerAgreesWithTheLog(table);
 
     // While the battle scene lives the battle follows the opponent leaving,
     // the player's own data and a new arena picture.

@@ -213,7 +213,7 @@ TEST_F(DeployTest, TheBuySpellHintBlinksEveryTenSecondsWhileASpellIsAffordable) 
     Frame(3);
     EXPECT_TRUE(hint.Object().ActiveSelf());
     const bool first = hint.IsEmitting();
-    Frame(303);
+    Frame(304);  // ten seconds of 33 ms frames and one more
     EXPECT_NE(hint.IsEmitting(), first);
 }
 

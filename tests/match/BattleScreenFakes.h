@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,14 @@ public:
     std::string getSpellBuyText() override { return "2"; }
     void checkBuySpellAvailable() override { Add("checkBuySpell"); }
     void OnDiamondBuySpellClicked() override { Add("buySpell"); }
+    // Called every frame, so counted rather than kept as lines.
+    bool IsUIReady() override { return ready; }
+    void m_update() override { ++steps; }
+    void setGameStartingTimer(bool started) override { ++(started ? countdowns : waits); }
+    void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) override {
+        ++playerInfos;
+        sawOpponent = opponent != nullptr;
+    }
 
     void Add(std::string line) { calls.push_back(std::move(line)); }
 
@@ -88,6 +97,9 @@ public:
     bool savedSelected = false;
     bool spellSelected = false;
     std::vector<std::int32_t> cards{1, 2, 3};
+    bool ready = true;
+    int steps = 0, countdowns = 0, waits = 0, playerInfos = 0;
+    bool sawOpponent = false;
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, float>> timers;  // card id, share left
 };

@@ -10,6 +10,7 @@
 #include "BattleFixture.h"
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
+#include "NamedObject.h"
 #include "app/PlatformServices.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -117,8 +118,7 @@ inline std::vector<playerInfo> Deck() {
 
 // The real battle screen built from its template, over the real battle
 // controller and match model, with lane buildings under a main camera.
-// The controller's step does not yet call the screen's own step, so Frame
-// runs both, as the battle scene will.
+// Frame runs the controller's step, which runs the screen's own.
 class BattleScreenTest : public matchtest::MatchSessionTest {
 protected:
     static constexpr std::int64_t kFrameMs = 1000 / 30;
@@ -187,7 +187,6 @@ protected:
         for (int i = 0; i < n; ++i) {
             kit.Step(kFrameMs);
             manager->Update();
-            screen->m_update();
         }
     }
 
@@ -196,21 +195,12 @@ protected:
     // path's first part, then its children by name.
     engine::GameObject& Find(const std::string& path) {
         const auto slash = path.find('/');
-        engine::GameObject* found = Named(*canvas, path.substr(0, slash));
+        engine::GameObject* found = battletest::Named(*canvas, path.substr(0, slash));
         if (found != nullptr && slash != std::string::npos)
             found = found->FindChild(path.substr(slash + 1));
         if (found == nullptr)
             throw std::runtime_error("no object " + path);
         return *found;
-    }
-    static engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
-        if (root.Name() == name)
-            return &root;
-        for (auto* child : root.Children()) {
-            if (auto* found = Named(*child, name))
-                return found;
-        }
-        return nullptr;
     }
     engine::GameObject& Slot(int i) {
         return Find("CharacterToSpawnParent/CardSlot" + std::to_string(i));

@@ -21,6 +21,7 @@ using battletest::RecordingBattleShell;
 using battletest::RecordingGamePlayUI;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 constexpr std::int64_t kFrameMs = 1000 / 30;
 
@@ -195,6 +196,35 @@ TEST_F(GameManagerTest, AHeadlessBattleFromSnapshotToResult) {
     EXPECT_THAT(shell.calls, ElementsAre("notice:Well played", "menu:0"));
     EXPECT_EQ(manager.myInfo()->FinalScore, 30);
     EXPECT_EQ(manager.opponentInfo()->FinalScore, 0);
+}
+
+TEST_F(GameManagerTest, TheFrameWaitsForTheScreenCountsDownAndStepsIt) {
+    // No table yet: the screen waits for the opponent with the names shown.
+    Frames(2);
+    EXPECT_EQ(ui.waits, 2);
+    EXPECT_EQ(ui.playerInfos, 2);
+    EXPECT_FALSE(ui.sawOpponent);
+
+    // A screen whose slots have not all started holds the table back.
+    ui.ready = false;
+    Start(BattleTable());
+    Frames(3);
+    EXPECT_EQ(manager.gameState(), GameState::START);
+    EXPECT_THAT(ui.calls, Not(Contains("initialize")));
+    ui.ready = true;
+    Frames(1);
+    EXPECT_EQ(manager.gameState(), GameState::READY);
+    EXPECT_THAT(ui.calls, Contains("initialize"));
+
+    // READY counts down every frame; RUNNING steps the screen every frame.
+    Frames(4);
+    EXPECT_EQ(ui.countdowns, 4);
+    EXPECT_EQ(ui.steps, 0);
+    manager.startTimeNow(true);
+    Frames(5);
+    EXPECT_EQ(ui.steps, 5);
+    EXPECT_EQ(ui.countdowns, 4);
+    EXPECT_EQ(ui.waits, 2);
 }
 
 TEST_F(GameManagerTest, RefusedDeploysSendNothingAndPlaceNoGhost) {

@@ -200,7 +200,7 @@ TEST_F(TutorialBattleTest, TheGemsButtonSetsTheBattlesOwnGemsToTen) {
     tutorial.StartTutorial();
     Frames(1);
     ASSERT_NE(manager.myInfo(), nullptr);
-    manager.myGameInfo()->setTotalGems(3);
+    manager.myInfo()->setTotalGems(3);
     engine::GameObject& canvas = kit.Make("Canvas");
     TutorialUI& overlay = TutorialUI::Build(canvas);
     overlay.setScreen(&ui);

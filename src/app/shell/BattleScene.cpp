@@ -1,20 +1,58 @@
 #include "app/shell/BattleScene.h"
 
 #include "app/MainApp.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "match/battle/GameConst.h"
 #include "match/game/GameManagerComponent.h"
 #include "match/session/AppDelegate.h"
 #include "match/view/ZolviGameViewController.h"
+#include "ui/battle/BattleScreenTemplates.h"
 
 namespace mavrel {
+
+namespace {
+
+constexpr const char* kBattleCanvas = "BattleCanvas";
+// The field seen from above: the lane's length runs up the screen, my side
+// at the bottom, with a margin around both rows of buildings.
+constexpr float kFieldHalfHeight = 6.0f;
+constexpr float kCameraDepth = -10.0f;
+constexpr float kTargetSize = 1.5f;
+
+float FieldY(std::int32_t building) {
+    const float middle = static_cast<float>(GameConst::TOTAL_LANE_DIST) / 2000.0f;
+    return static_cast<float>(BattleGeometry::BuildingZ(building)) / 1000.0f - middle;
+}
+
+// A camera the lane drags look through; the battle shows the one of the
+// table's camera angle.
+engine::GameObject& FieldCamera(engine::Engine& engine, const char* name,
+                                engine::GameObject& parent) {
+    auto& object = engine.CreateObject(name, &parent);
+    object.SetTag("MainCamera");
+    object.GetTransform().localPosition = {0, 0, kCameraDepth};
+    object.AddComponent<engine::Camera>().orthographicSize = kFieldHalfHeight;
+    return object;
+}
+
+}  // namespace
 
 void BuildBattleScene(engine::Engine& engine) {
     auto& battle = engine.CreateObject("GameManager");
     auto& manager = battle.AddComponent<GameManagerComponent>().manager();
-    auto& rotated = engine.CreateObject("cameraObj_rotateAngle", &battle);
-    auto& straight = engine.CreateObject("cameraObj_zeroAngle", &battle);
-    manager.cameraObj_rotateAngle = &rotated;
-    manager.cameraObj_zeroAngle = &straight;
+    manager.cameraObj_rotateAngle = &FieldCamera(engine, "cameraObj_rotateAngle", battle);
+    manager.cameraObj_zeroAngle = &FieldCamera(engine, "cameraObj_zeroAngle", battle);
+    for (std::int32_t id = 1; id <= 6; ++id) {
+        const float x = static_cast<float>(BattleGeometry::BuildingX(id)) / 1000.0f;
+        BuildBuildingTarget(engine, id, {x, FieldY(id), 0},
+                            {kTargetSize, kTargetSize, kTargetSize});
+    }
+    // The battle screen, where the shell registered its templates; it
+    // registers itself as the battle's screen while it lives.
+    if (engine.HasTemplate(kBattleCanvas)) {
+        engine.Instantiate(kBattleCanvas);
+    }
 
     AppDelegate* hub = nullptr;
     if (MainApp::m_mainApp != nullptr)

@@ -191,16 +191,32 @@ void GameManager::Update() {
             }
             return;
         }
+        GamePlayUI* screen = ui();
         switch (battle_.gameState()) {
             case GameState::START:
+                // The table waits until every slot of the screen has started.
+                if (screen != nullptr && !screen->IsUIReady()) {
+                    break;
+                }
                 if (model && model->getGameState() != ZolviGameState::GAMESTATE_GAME_REMATCH) {
                     setTableInfo(model, true);
+                } else if (screen != nullptr) {
+                    screen->setGameStartingTimer(false);
+                    screen->setPlayerInfo(opponentGameInfo);
+                }
+                break;
+            case GameState::READY:
+                if (screen != nullptr) {
+                    screen->setGameStartingTimer(true);
                 }
                 break;
             case GameState::RUNNING:
             case GameState::PAUSE:
                 battle_.Frame();
                 drawUnits();
+                if (screen != nullptr) {
+                    screen->m_update();
+                }
                 break;
             default:
                 break;

@@ -138,6 +138,8 @@ public:
     // Reading.
     const LaneBattle& battle() const { return battle_; }
     GameState gameState() const { return battle_.gameState(); }
+    // The battle screen ends the battle when its time is over (RESULT).
+    void changeState(GameState state) { battle_.changeState(state); }
     bool isGameReady() override { return battle_.gameState() != GameState::START; }
     std::int32_t arenaId() const { return arenaId_; }
     const std::string& arenaTexture() const { return arenaTexture_; }
@@ -152,7 +154,9 @@ public:
     // What each spell shows, by its card id.
     const SpellEffect* spellEffect(const std::string& cardId) const;
     const ZolviGamePlayer* myInfo() const { return m_GameInfo.get(); }
-    ZolviGamePlayer* myGameInfo() { return m_GameInfo.get(); }
+    // The battle's own copy of my player, which the battle screen's
+    // purchases and deploys change (gems, prices, card sequence).
+    ZolviGamePlayer* myInfo() { return m_GameInfo.get(); }
     const ZolviGamePlayer* opponentInfo() const { return opponentGameInfo.get(); }
     bool isResyncRequired() const { return isResynRequired; }
     // My characters bound to exact card triples (the battle screen matches

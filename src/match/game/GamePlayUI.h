@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Seam.h"
 #include "records/GetPlayerInfoTaskData.h"
 #include "records/SpellType.h"
 #include "records/TutorialEventStruct.h"
@@ -16,6 +17,8 @@ struct Sprite;
 }
 
 namespace mavrel {
+
+class ZolviGamePlayer;
 
 // What the battle controller asks of the battle screen: its choice of cards
 // for the next deploy, and what it shows (timers, start, result, errors).
@@ -96,6 +99,9 @@ public:
         (void)isInteractable;
     }
     virtual void disabelNetworkLaoding() {}
+    // The names and pictures of both players; the battle's copy of the
+    // opponent, or null before a table is applied.
+    virtual void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) { (void)opponent; }
 
     // The scripted first battle. Each does nothing unless the screen
     // overrides it.
@@ -109,14 +115,9 @@ public:
     virtual void checkBuySpellAvailable() {}
     virtual void OnDiamondBuySpellClicked() {}
 
-    // The screen of the running battle scene, while it lives.
-    static GamePlayUI* Instance() { return instance_; }
-
-protected:
-    static void Publish(GamePlayUI* screen) { instance_ = screen; }
-
-private:
-    static inline GamePlayUI* instance_ = nullptr;
+    // The screen registered as Seam<GamePlayUI>: the running battle scene's
+    // while it lives, or a test's.
+    static GamePlayUI* Instance() { return Seam<GamePlayUI>::Instance(); }
 };
 
 // What the battle controller asks of the shell: notices, dialogs, the main

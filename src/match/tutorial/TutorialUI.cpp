@@ -484,8 +484,8 @@ void TutorialUI::OnGemsBtnClicked() {
         activateGemsCollectedNotitication(10);
     } else if (currentEventEnum == K::COLLECT_GEMS_FOR_SPELL) {
         if (GameManager* battle = GameManager::Instance();
-            battle != nullptr && battle->myGameInfo())
-            battle->myGameInfo()->setTotalGems(10);
+            battle != nullptr && battle->myInfo())
+            battle->myInfo()->setTotalGems(10);
         if (screen_ != nullptr)
             screen_->checkBuySpellAvailable();
         activateGemsCollectedNotitication(2);

@@ -14,9 +14,7 @@ GameManager* Manager() {
 
 ZolviGamePlayer* OwnCopy() {
     GameManager* manager = Manager();
-    // The controller hands out its copy read-only; the copy itself is the
-    // battle's own object, which the screen's purchases are meant to change.
-    return manager != nullptr ? const_cast<ZolviGamePlayer*>(manager->myInfo()) : nullptr;
+    return manager != nullptr ? manager->myInfo() : nullptr;
 }
 
 const ZolviGamePlayer* OpponentCopy() {
@@ -50,20 +48,12 @@ bool IsCurrentUser(std::string_view address) {
 
 void EndBattle() {
     if (GameManager* manager = Manager())
-        const_cast<LaneBattle&>(manager->battle()).changeState(GameState::RESULT);
+        manager->changeState(GameState::RESULT);
 }
 
 std::int32_t LastSpawnedElementId() {
     GameManager* manager = Manager();
-    if (manager == nullptr)
-        return 0;
-    std::int32_t last = 0;
-    for (const auto& unit : manager->battle().playerList()) {
-        if (unit->IsMe && !unit->isSpawnFromSpecialCharacter && !unit->madeBySimulation &&
-            !unit->IsAddedFromServer)
-            last = unit->elementId;
-    }
-    return last;
+    return manager != nullptr ? manager->lastSpawnedElementId() : 0;
 }
 
 }  // namespace mavrel::battlescreen

@@ -31,8 +31,8 @@ bool IsCurrentUser(std::string_view address);
 // Moves the battle to RESULT: the result screen is up, nothing more is
 // deployed.
 void EndBattle();
-// The element of the last own character placed on the field (minions and
-// units the table brought do not count); 0 when none.
+// The element of my last character deployed, as the battle controller
+// keeps it; 0 when none.
 std::int32_t LastSpawnedElementId();
 
 }  // namespace battlescreen

@@ -1,5 +1,6 @@
 #include "ui/battle/GamePlayUIScreen.h"
 
+#include "app/Seam.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/media/AudioManager.h"
 #include "device/Log.h"
@@ -49,27 +50,29 @@ std::shared_ptr<engine::Sprite> FaceSprite(std::int32_t elementId, const std::st
 GamePlayUIScreen::GamePlayUIScreen() = default;
 
 GamePlayUIScreen::~GamePlayUIScreen() {
-    if (screen_ == this)
-        screen_ = nullptr;
-    if (GamePlayUI::Instance() == this)
-        Publish(nullptr);
+    Unregister();
 }
 
 void GamePlayUIScreen::OnCreate() {
-    screen_ = this;
-    Publish(this);
+    Seam<GamePlayUI>::Register(this);
 }
 
 void GamePlayUIScreen::OnDestroy() {
-    if (screen_ == this)
-        screen_ = nullptr;
-    if (GamePlayUI::Instance() == this)
-        Publish(nullptr);
+    Unregister();
+}
+
+void GamePlayUIScreen::Unregister() {
+    // A later battle scene's screen may have registered already.
+    if (Seam<GamePlayUI>::Instance() == this)
+        Seam<GamePlayUI>::Register(nullptr);
+}
+
+GamePlayUIScreen* GamePlayUIScreen::Screen() {
+    return dynamic_cast<GamePlayUIScreen*>(Seam<GamePlayUI>::Instance());
 }
 
 void GamePlayUIScreen::OnStart() {
-    screen_ = this;
-    Publish(this);
+    Seam<GamePlayUI>::Register(this);
     isStartCalled = true;
     playerUIScriptArray.clear();
     if (auto* parent = characterToSpawnParent.Get()) {

@@ -61,8 +61,8 @@ public:
     GamePlayUIScreen();
     ~GamePlayUIScreen() override;
 
-    // The screen of the running battle scene.
-    static GamePlayUIScreen* Screen() { return screen_; }
+    // The registered battle screen when it is this screen class.
+    static GamePlayUIScreen* Screen();
 
     // GamePlayUI.
     bool shouldAllowTouchInWorld() override;
@@ -164,7 +164,7 @@ public:
     void activateBuySpellParticle(bool on);
 
     // Names, pictures, start animation, result.
-    void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent);
+    void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) override;
     void setMyName();
     void setMyImage(const std::vector<std::uint8_t>* bytes);
     void setOpponentImage(const std::vector<std::uint8_t>* bytes);
@@ -258,6 +258,7 @@ protected:
 private:
     friend class PlayerUIScript;
 
+    void Unregister();
     std::vector<PlayerUIScript*> Slots() const;
     bool isCardAlreadyShown(std::int32_t card) const;
     bool fillCardSlotIfEmpty(std::int32_t card);
@@ -272,7 +273,6 @@ private:
     void startUnlockingCardsTutorial();
     void deactivateAll();
 
-    static inline GamePlayUIScreen* screen_ = nullptr;
     std::int32_t characterSelectedId_ = -1;
     HandEvaluator handEvaluator;
     // Seconds left on the network overlay's timer; below zero: stopped.

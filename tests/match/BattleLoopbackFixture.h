@@ -1,0 +1,140 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "app/ControllerHarness.h"
+#include "app/Seam.h"
+#include "app/shell/BattleScene.h"
+#include "app/shell/MainApplication.h"
+#include "core/AppSettings.h"
+#include "device/Clock.h"
+#include "devserver/BattleFamily.h"
+#include "devserver/LoginFamily.h"
+#include "devserver/MetaFamily.h"
+#include "devserver/SocialFamily.h"
+#include "devserver/TableFamily.h"
+#include "match/game/GameManager.h"
+#include "match/session/AppDelegate.h"
+#include "match/session/ZolviDemoGame.h"
+#include "match/view/GameViewScreens.h"
+#include "match/view/MainAppViewSession.h"
+#include "session/ZolviGameJabber.h"
+
+namespace mavrel::battletest {
+
+// The test server with the table and battle families; the battle runs the
+// battle core of its own, and its scripted opponent deploys the Scout of
+// the snapshot's second seat.
+struct BattleServer {
+    BattleServer() {
+        const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
+        MetaFamily::Install(server, game);
+        SocialFamily::Install(server, game);
+        port = server.Start();
+    }
+    static BattleFamilyOptions Options() {
+        BattleFamilyOptions options;
+        options.runBattle = true;
+        options.addressPlayers = true;
+        options.opponentElement = "102";
+        return options;
+    }
+
+    DevServer server;
+    TableFamily tables{server};
+    LoginFamily login{server};
+    BattleFamily battle{server, tables, Options()};
+    std::uint16_t port = 0;
+};
+
+// A whole battle through the real controller, its match hub and model, the
+// battle scene's view controller and battle controller, against the test
+// server on loopback. Time is a manual clock that the frames move on, so
+// the battle's minute and a half passes in about a second; the server reads
+// the same clock.
+class BattleLoopbackFixture : public ::testing::Test {
+protected:
+    BattleLoopbackFixture() {
+        h.engine->RegisterScene(0, "lobby", [](engine::Engine&) {});
+        h.engine->RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
+        hub = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());
+        // As the shell does: the table's snapshot opens the battle scene.
+        if (hub != nullptr)
+            hub->OnShowGameTable.Add([this] { h.engine->LoadScene(1); });
+    }
+    ~BattleLoopbackFixture() override { ZolviDemoGame::Publish(nullptr); }
+
+    // One frame `ms` after the last; a short real pause lets the network
+    // threads answer.
+    void Frame(std::int64_t ms) {
+        time.clock.Advance(ms);
+        h.engine->Step(static_cast<double>(ms) / 1000.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    bool RunUntil(const std::function<bool()>& condition, std::int64_t msPerFrame) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            Frame(msPerFrame);
+        }
+        return true;
+    }
+    GameManager& Battle() { return *GameManager::Instance(); }
+    // The server's echo has turned the ghost of `card` into its unit.
+    bool Placed(const std::string& card) {
+        const auto& views = Battle().unitViews();
+        const auto it = views.find(card);
+        return it != views.end() && it->second.alpha == 1.0f;
+    }
+    // Logs in as a guest and joins a table; true once the battle runs.
+    bool JoinRunningBattle() {
+        h.app->doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
+        if (!RunUntil([&] { return h.Handled("MSG_LOGGEDIN") >= 1; }, 1))
+            return false;
+        h.app->joinTable("", false);
+        // The snapshot takes the battle to READY, the start to RUNNING.
+        return RunUntil(
+            [&] {
+                return GameManager::Instance() != nullptr &&
+                       Battle().gameState() == GameState::RUNNING;
+            },
+            1);
+    }
+
+    // Frames with the server's clock every third of them, as a running table
+    // pushes it, until `over` holds; false when it never does.
+    bool PlayUntil(const std::string& table, const std::function<bool()>& over) {
+        for (int frame = 0; frame < 2000 && !over(); ++frame) {
+            if (frame % 3 == 0)
+                peer.battle.PushClock(table);
+            Frame(100);
+        }
+        return over();
+    }
+    // The client uploaded its whole log and the server's own battle agrees.
+    void ExpectTheServerAgreesWithTheLog(const std::string& table) {
+        const auto uploads = peer.battle.Uploads();
+        ASSERT_GE(uploads.size(), 2u);
+        EXPECT_TRUE(uploads.back().last);
+        const auto comparison = peer.battle.Comparison(table);
+        ASSERT_TRUE(comparison.has_value());
+        EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
+    }
+
+    ScopedManualClock time;
+    BattleServer peer;
+    ControllerHarness h{peer.port};
+    AppDelegate* hub = nullptr;
+    MainAppViewSession viewSession;
+    GameViewScreens viewScreens;
+    ScopedSeam<GameViewSession> viewSessionSeam{viewSession};
+    ScopedSeam<MatchScreens> viewScreensSeam{viewScreens};
+};
+
+}  // namespace mavrel::battletest
