@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "platform/DeepLink.h"
 #include "platform/LinkAddress.h"
+#include "ui/battle/BattleScreenServices.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
 #include "ui/meta/MatchMakingTemplates.h"
@@ -142,6 +143,16 @@ TEST_F(MatchMakingTest, AfterASceneLoadTheScreenStaysTwoSecondsThenHidesWithTheI
     lobby.kit.StepFor(200);
     EXPECT_FALSE(screen->Object().ActiveSelf());
     EXPECT_FALSE(screen->fbInviteScreen->ActiveSelf());
+}
+
+// A battle's countdown hides the private table's invite screen left open.
+TEST_F(MatchMakingTest, TheBattleCountdownHidesAnOpenInviteScreen) {
+    PrivateTable("table7@tables.127.0.0.1");
+    ASSERT_NE(screen->inviteScreenObj.Get(), nullptr);
+    screen->inviteScreenObj->SetActive(true);
+    ScreenShell().hideMatchMakingInvite();
+    EXPECT_FALSE(screen->inviteScreenObj->ActiveSelf());
+    EXPECT_TRUE(screen->Object().ActiveSelf()) << "only the invite screen goes";
 }
 
 }  // namespace

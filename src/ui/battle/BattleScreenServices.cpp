@@ -5,6 +5,8 @@
 #include "app/shell/LobbyScreens.h"
 #include "app/shell/MainApplication.h"
 #include "engine/Sprite.h"
+#include "ui/meta/MatchMakingController.h"
+#include "ui/meta/MatchMakingScreen.h"
 
 namespace mavrel {
 
@@ -35,7 +37,15 @@ public:
             app->hideNotification(NotificationType::REMATCH);
     }
     void hideMatchMakingInvite() override {
-        // The match-making screen keeps no invite screen of its own yet.
+        auto* app = MainApplication::mApp;
+        auto* making =
+            app != nullptr
+                ? dynamic_cast<matchmaking::MatchMakingController*>(app->matchMakingcontroller)
+                : nullptr;
+        auto* screen = making != nullptr ? making->Screen() : nullptr;
+        if (screen != nullptr && screen->inviteScreenObj.Get() != nullptr &&
+            screen->inviteScreenObj->ActiveSelf())
+            screen->inviteScreenObj->SetActive(false);
     }
     std::shared_ptr<engine::Sprite> spriteFromBytes(
         const std::vector<std::uint8_t>& bytes) override {
