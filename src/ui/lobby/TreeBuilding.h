@@ -14,13 +14,14 @@ namespace mavrel::tree {
 
 // Small steps of building a screen's object tree in code.
 
-inline engine::GameObject& Child(engine::GameObject& parent, const char* name, bool active = true) {
+inline engine::GameObject& Child(engine::GameObject& parent, const std::string& name,
+                                 bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
     child.SetActive(active);
     return child;
 }
 
-inline engine::Label& LabelChild(engine::GameObject& parent, const char* name) {
+inline engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
     return Child(parent, name).AddComponent<engine::Label>();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/lobby/TreeBuilding.h"
 
 #include <string>
 #include <utility>
@@ -14,16 +15,8 @@ namespace mavrel::meta {
 // The steps every screen template of the store and chest screens takes:
 // named children, with a label, a picture or a button on them.
 
-inline engine::GameObject& Child(engine::GameObject& parent, const std::string& name,
-                                 bool active = true) {
-    auto& child = parent.GetEngine().CreateObject(name, &parent);
-    child.SetActive(active);
-    return child;
-}
-
-inline engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
-    return Child(parent, name).AddComponent<engine::Label>();
-}
+using tree::Child;
+using tree::LabelChild;
 
 inline engine::Image& ImageChild(engine::GameObject& parent, const std::string& name,
                                  bool active = true) {
