@@ -82,9 +82,13 @@ protected:
             engine.DestroyNow(*controller);
         services.reset();
         AppSettings::Reset();
-        Config::SetCurrent(Config());
     }
 
+    // Put back last, once the engine and with it the controller's network
+    // thread, which reads the configuration, are gone.
+    struct ConfigRestore {
+        ~ConfigRestore() { Config::SetCurrent(Config()); }
+    } configRestore;
     Peer peer;
     testkit::TempDir folder;
     testkit::ScopedDataFolder dataFolder;
