@@ -5,6 +5,7 @@
 #include "core/Friend.h"
 #include "core/media/ImageHelper.h"
 #include "device/Files.h"
+#include "device/HttpClient.h"
 #include "device/Log.h"
 #include "device/SafeName.h"
 #include "engine/Engine.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr auto kFreshFor = std::chrono::hours(24);
 
 // The characters of a path segment that need no escape.
-bool IsPlain(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == '~';
-}
-
 bool Inside(const engine::GameObject& panel, const engine::GameObject& widget) {
     const auto centre = panel.GetTransform().WorldPosition();
     const auto half = panel.GetTransform().rectSize * 0.5f;
@@ -157,7 +153,7 @@ std::filesystem::path InfiniteItemBehavior::RecordFile() const {
 }
 
 std::string InfiniteItemBehavior::GraphAddress() const {
-    return graphHost + "/v2.1/" + meta::PercentEncode(friendID, IsPlain) +
+    return graphHost + "/v2.1/" + HttpClient::EscapeComponent(friendID) +
            "/picture?width=50&height=50&redirect=false";
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/lobby/TreeBuilding.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +23,7 @@
 // subscriptions that end with their subscriber.
 namespace mavrel::meta {
 
-inline void SetText(const engine::Ref<engine::Label>& label, std::string text) {
-    if (auto* l = label.Get())
-        l->text = std::move(text);
-}
+using tree::SetText;
 
 inline std::string TextOf(const engine::Ref<engine::Label>& label) {
     auto* l = label.Get();
