@@ -21,13 +21,17 @@ if(MAVREL_FUZZ)
   target_link_options(mavrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# mavrel_layer(<name> DEPS <targets...>)
+# mavrel_layer(<name> DEPS <targets...> [EXCLUDE <sub-folders...>])
 # One static library per layer, built from every source in the current folder
 # and its sub-folders. Headers sit beside their sources; includes are written
 # from src/, e.g. #include "device/Clock.h".
 function(mavrel_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # EXCLUDE names sub-folders that are libraries of their own.
+  foreach(folder ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC mavrel_options ${ARG_DEPS})

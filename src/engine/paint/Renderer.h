@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Vector.h"
+
+namespace mavrel::engine {
+
+class Engine;
+class GameObject;
+class Painter;
+
+// Draws the engine's active scene through a painter, and answers which
+// object a pointer at a screen position reaches, by the rectangles of the
+// last frame drawn. Main thread only; it reads the object trees and keeps
+// nothing of them between frames but that frame's hit rectangles.
+class Renderer {
+public:
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw(Painter& painter);
+
+    // The topmost object drawn at `pixel` (top-left origin, the painter's
+    // pixels of the last Draw) that takes pointer input, or nullptr.
+    GameObject* HitTest(Vector2 pixel) const;
+
+private:
+    struct State;
+    Engine& engine_;
+    State* state_;
+};
+
+}  // namespace mavrel::engine
