@@ -31,8 +31,7 @@ public:
     virtual void Line(Vector2 from, Vector2 to, Color color, float thickness = 1) = 0;
     // `source` is in the texture's pixels (rows top to bottom); the texture's
     // colours are multiplied by `tint`.
-    virtual void DrawTexture(const Texture& texture, Rect source, Rect destination,
-                             Color tint) = 0;
+    virtual void DrawTexture(const Texture& texture, Rect source, Rect destination, Color tint) = 0;
 
     // One line of UTF-8 text at a pixel size; the size it takes.
     virtual Vector2 MeasureText(std::string_view text, int pixelSize) = 0;
