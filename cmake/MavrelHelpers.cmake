@@ -21,12 +21,40 @@ if(MAVREL_FUZZ)
   target_link_options(mavrel_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# mavrel_layer(<name> DEPS <targets...> [EXCLUDE <sub-folders...>])
+# Precompiled headers: most of a translation unit's time goes into parsing the
+# same standard, logging and engine headers again, so each target compiles
+# them once. The sets below name what most files of a layer include; a layer
+# or suite picks one with PCH <set>.
+option(MAVREL_PCH "Precompile the headers most files include" ON)
+set(MAVREL_PCH_BASE
+    <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional>
+    <span> <string> <string_view> <unordered_map> <utility> <vector>
+    ${PROJECT_SOURCE_DIR}/src/device/Log.h ${PROJECT_SOURCE_DIR}/src/device/Event.h)
+set(MAVREL_PCH_XMPP ${MAVREL_PCH_BASE}
+    ${PROJECT_SOURCE_DIR}/src/xmpp/xml/XmlElement.h ${PROJECT_SOURCE_DIR}/src/xmpp/Jid.h
+    ${PROJECT_SOURCE_DIR}/src/xmpp/tasks/Task.h)
+set(MAVREL_PCH_ENGINE ${MAVREL_PCH_BASE}
+    ${PROJECT_SOURCE_DIR}/src/engine/Engine.h ${PROJECT_SOURCE_DIR}/src/engine/GameObject.h
+    ${PROJECT_SOURCE_DIR}/src/engine/Component.h)
+set(MAVREL_PCH_CLIENT ${MAVREL_PCH_ENGINE} ${MAVREL_PCH_XMPP}
+    ${PROJECT_SOURCE_DIR}/src/engine/ui/Label.h ${PROJECT_SOURCE_DIR}/src/engine/ui/Image.h
+    ${PROJECT_SOURCE_DIR}/src/engine/ui/Button.h ${PROJECT_SOURCE_DIR}/src/app/MainApp.h)
+set(MAVREL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# mavrel_precompile(<target> <set name>): the set's headers, when enabled.
+function(mavrel_precompile target set)
+  if(MAVREL_PCH AND set)
+    list(REMOVE_DUPLICATES ${set})
+    target_precompile_headers(${target} PRIVATE ${${set}})
+  endif()
+endfunction()
+
+# mavrel_layer(<name> DEPS <targets...> [EXCLUDE <sub-folders...>] [PCH <set>])
 # One static library per layer, built from every source in the current folder
 # and its sub-folders. Headers sit beside their sources; includes are written
 # from src/, e.g. #include "device/Clock.h".
 function(mavrel_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # EXCLUDE names sub-folders that are libraries of their own.
   foreach(folder ${ARG_EXCLUDE})
@@ -35,15 +63,19 @@ function(mavrel_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC mavrel_options ${ARG_DEPS})
+  if(NOT ARG_PCH)
+    set(ARG_PCH MAVREL_PCH_BASE)
+  endif()
+  mavrel_precompile(${name} ${ARG_PCH})
 endfunction()
 
 
-# mavrel_test_suite(<name> LIBS <targets...> LABELS <labels...>)
+# mavrel_test_suite(<name> LIBS <targets...> LABELS <labels...> [PCH <set>])
 # One test program per tests/ folder, from every *.cpp in it. Each test case is
 # its own CTest entry, labelled so the sanitizer runs can pick suites.
 function(mavrel_test_suite name)
   include(GoogleTest)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "LIBS;LABELS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -52,6 +84,11 @@ function(mavrel_test_suite name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} mavrel_testkit GTest::gtest GTest::gmock)
+  if(NOT ARG_PCH)
+    set(ARG_PCH MAVREL_PCH_BASE)
+  endif()
+  set(suite_pch ${${ARG_PCH}} ${MAVREL_PCH_TEST})
+  mavrel_precompile(${name} suite_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
   # Discovered tests take their labels from the folder they are defined in.
   set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})

@@ -66,8 +66,10 @@ std::string DesktopDeviceIdentity::getDeviceId() {
             std::string text = files::ReadAll(path);
             while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
                 text.pop_back();
+            // A copy, not a move: GCC 12 warns (falsely) about the moved
+            // string's short buffer once the size is known to be 32.
             if (IsHexId(text))
-                return text;
+                return std::string(text.data(), text.size());
             Log::Error("device id file is damaged; moving it aside and making a new id");
             files::MoveAside(path);
         } catch (const std::system_error& e) {

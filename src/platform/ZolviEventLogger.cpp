@@ -9,7 +9,7 @@
 namespace mavrel {
 namespace {
 
-bool Registered(int id) {
+bool IsRegistered(int id) {
     return id != 0 && id != 14 && id != 43 && id != 62;
 }
 
@@ -38,7 +38,7 @@ void ZolviEventLogger::Init(EEventFrameworks enabledFrameworks) {
                                                      config.analyticsKeyAndroid);
     }
     for (int id = 0; id < kEventCount; ++id) {
-        if (Registered(id))
+        if (IsRegistered(id))
             AddEvent(EventData(static_cast<EEvent>(id), MaskOf(id)));
     }
 }

@@ -276,6 +276,9 @@ TEST(GameClientMetaTest, TimeoutRaisesTheErrorAndForcesALogout) {
     h.Login();
     h.game->getChestInfo();
     ASSERT_TRUE(h.WaitForReceived("prux:iq:chest:info", 1));
+    // A ping sent before the jump has its answer handled first, or the jump
+    // would time it out too.
+    ASSERT_TRUE(h.WaitUntilPushesHandled());
     h.Advance(31'000);
     h.Advance(5'000);
     ASSERT_TRUE(h.log.WaitFor("LoggedOut"));

@@ -140,6 +140,9 @@ TEST(GameClientTableTest, TimeoutRaisesTheErrorAndForcesALogout) {
     h.Login();
     h.game->LeaveZolviGameTable("table9@game.chat.test");
     ASSERT_TRUE(h.server.WaitUntil([&] { return !h.Written("PlayerLeaveTableTask").empty(); }));
+    // A ping sent before the jump has its answer handled first, or the jump
+    // would time it out too.
+    ASSERT_TRUE(h.WaitUntilPushesHandled());
     h.Advance(31'000);
     h.Advance(5'000);
     ASSERT_TRUE(h.WaitFor("LoggedOut"));

@@ -61,7 +61,8 @@ TEST(BoshSocketTest, LogsInToProsodyWithSaslPlainAndTerminates) {
     c.Write(
         "<stream:stream to='localhost' version='1.0' xmlns='jabber:client' "
         "xmlns:stream='http://etherx.jabber.org/streams'>\r\n");
-    const std::string plain = std::string("\0", 1) + Prosody::kUser + '\0' + Prosody::kPassword;
+    std::string plain(1, '\0');
+    plain.append(Prosody::kUser).append(1, '\0').append(Prosody::kPassword);
     c.Write("<auth xmlns='urn:ietf:params:xml:ns:xmpp-sasl' mechanism='PLAIN'>" +
             Base64::encodeToString(plain, false) + "</auth>");
     ASSERT_TRUE(c.ReadHas("<success"));
