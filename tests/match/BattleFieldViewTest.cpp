@@ -12,6 +12,7 @@
 #include "BattleFixture.h"
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
+#include "app/shell/BattleScene.h"
 #include "engine/Camera.h"
 #include "engine/paint/PlaceholderName.h"
 #include "engine/testing/EngineTestKit.h"
@@ -50,6 +51,19 @@ bool Near(float a, float b, float tolerance = 1.0f) {
 
 Vector2 Centre(Rect r) {
     return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// The first filled rectangle centred on `at` narrower than a lane's spacing
+// (the ground is wider).
+const Call* FillCentredAt(const std::vector<Call>& calls, Vector2 at,
+                          float maxWidth = kWidth / 4.0f) {
+    for (const Call& c : calls) {
+        const Vector2 centre = Centre(c.rect);
+        if (c.kind == CallKind::FillRect && Near(centre.x, at.x) && Near(centre.y, at.y) &&
+            c.rect.width < maxWidth)
+            return &c;
+    }
+    return nullptr;
 }
 
 // The battle controller over a real battle and match model, with the
@@ -118,16 +132,6 @@ protected:
     }
     Building& building(std::int32_t id) { return *manager.buildings()[id - 1]; }
 
-    // The first filled rectangle centred on `at`.
-    static const Call* FillCentredAt(const std::vector<Call>& calls, Vector2 at) {
-        for (const Call& c : calls) {
-            const Vector2 centre = Centre(c.rect);
-            if (c.kind == CallKind::FillRect && Near(centre.x, at.x) && Near(centre.y, at.y) &&
-                c.rect.width < kWidth / 4.0f)
-                return &c;
-        }
-        return nullptr;
-    }
     // The filled rectangle running from `from` to `to` on the screen.
     static const Call* FillSpanning(const std::vector<Call>& calls, Vector2 from, Vector2 to) {
         for (const Call& c : calls) {
@@ -360,6 +364,31 @@ TEST_F(FieldViewTest, ASpellsEffectsAreTranslucentCirclesWhereTheyAct) {
                                 return c.kind == CallKind::FillEllipse && c.color.a < 0.5f;
                             }),
               0);
+}
+
+// The battle scene as the client builds it: its field view draws each lane
+// building where the scene's collider for it takes the taps.
+TEST(FieldViewSceneTest, TheScenesBuildingsAreDrawnWhereTheyTakeTaps) {
+    engine::EngineTestKit kit;
+    BuildBattleScene(kit.GetEngine());
+    kit.Step();
+    engine::GameObject* battle = kit.GetEngine().Find("GameManager");
+    ASSERT_NE(battle, nullptr);
+    auto* view = battle->GetComponent<BattleFieldView>();
+    ASSERT_NE(view, nullptr);
+    const engine::Camera* camera = engine::Camera::Main(kit.GetEngine());
+    ASSERT_NE(camera, nullptr);
+    const int width = int(camera->pixelWidth) * 2, height = int(camera->pixelHeight) * 2;
+    RecordingPainter painter(width, height);
+    view->Paint(painter);
+    for (std::int32_t id = 1; id <= 6; ++id) {
+        const engine::GameObject* target = kit.GetEngine().Find("Building" + std::to_string(id));
+        ASSERT_NE(target, nullptr) << id;
+        const auto screen = camera->WorldToScreenPoint(target->GetTransform().WorldPosition());
+        const Vector2 at{screen.x * 2, float(height) - screen.y * 2};
+        EXPECT_NE(FillCentredAt(painter.Calls(), at, float(width) / 4), nullptr)
+            << "building " << id;
+    }
 }
 
 }  // namespace
