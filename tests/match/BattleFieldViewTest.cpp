@@ -285,12 +285,13 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
         EXPECT_NEAR(bar->second.width / bar->first.width, u.share, 1e-4) << u.card;
     }
 
-    // The badge over the guard: its three cards and the hand's name.
+    // The badge by the guard, on the screen though he stands at its top: its
+    // three cards and the hand's name.
     const Vector2 guardAt = Seen(manager.redPlayer("2001")->x, manager.redPlayer("2001")->z);
     for (const char* rank : {"2", "3", "4", "Pair"}) {
         const auto found = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
-            return c.kind == CallKind::Text && c.text == rank && c.rect.y < guardAt.y &&
-                   Near(c.rect.x, guardAt.x, 120);
+            return c.kind == CallKind::Text && c.text == rank && c.rect.y >= 0 &&
+                   Near(c.rect.y, guardAt.y, 250) && Near(c.rect.x, guardAt.x, 120);
         });
         EXPECT_NE(found, calls.end()) << rank;
     }

@@ -175,7 +175,7 @@ public:
             const Rect bar = HealthBar(box, share, unit.IsMe, drawn->alpha);
             HealthText(bar, unit.health, drawn->totalHealth, drawn->alpha);
             if (drawn->cardInfoSpawnedScript.active)
-                Badge(drawn->cardInfoSpawnedScript, bar, drawn->alpha);
+                Badge(drawn->cardInfoSpawnedScript, bar, box, drawn->alpha);
         }
     }
 
@@ -268,25 +268,31 @@ private:
         painter_.DrawText(text, {centre.x - box.x / 2, centre.y - box.y / 2}, size, colour);
     }
 
-    // The cards that deployed the unit, in a row over its bar, and their hand.
-    void Badge(const ShowCardIndexSpawned& badge, Rect bar, float alpha) {
+    // The cards that deployed the unit in a row over its bar, with their
+    // hand's name over them; under the figure when the top edge is too near.
+    void Badge(const ShowCardIndexSpawned& badge, Rect bar, Rect figure, float alpha) {
         if (badge.cardIndex.empty())
             return;
         const float cardWidth = bar.width * 0.4f;
         const float cardHeight = cardWidth * 1.4f;
         const float gap = cardWidth * 0.1f;
+        const int nameSize = std::max(1, static_cast<int>(cardHeight * 0.45f));
         const float rowWidth = float(badge.cardIndex.size()) * (cardWidth + gap) - gap;
         float x = bar.x + (bar.width - rowWidth) / 2;
-        const float y = bar.y - cardHeight - 2;
+        float y = bar.y - cardHeight - 2;
+        float nameY = y - float(nameSize) / 2 - 1;
+        if (nameY - float(nameSize) / 2 < 0) {
+            y = figure.y + figure.height + 2;
+            nameY = y + cardHeight + float(nameSize) / 2 + 1;
+        }
         for (std::int32_t card : badge.cardIndex) {
             engine::PaintPlaceholder(painter_, "card/" + std::to_string(card),
                                      {x, y, cardWidth, cardHeight}, {1, 1, 1, alpha});
             x += cardWidth + gap;
         }
         if (!badge.combinationName.empty()) {
-            const int size = std::max(1, static_cast<int>(cardHeight * 0.45f));
-            CentredText(badge.combinationName, {bar.x + bar.width / 2, y - float(size) / 2 - 1},
-                        size, WithAlpha(kBadgeText, alpha));
+            CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
+                        WithAlpha(kBadgeText, alpha));
         }
     }
 
