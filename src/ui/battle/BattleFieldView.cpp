@@ -84,18 +84,16 @@ float Lane(std::int32_t lane) {
     return static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
 }
 
-// The field camera the table's angle left on, and whether it is the turned one.
-const engine::Camera* FieldCamera(const GameManager& battle, bool& turned) {
+// The field camera the table's angle left on.
+const engine::Camera* FieldCamera(const GameManager& battle) {
     const auto cameraOf = [](const engine::GameObject* object) -> const engine::Camera* {
         if (object == nullptr || !object->ActiveInHierarchy())
             return nullptr;
         const auto* camera = object->GetComponent<engine::Camera>();
         return camera != nullptr && camera->Enabled() ? camera : nullptr;
     };
-    turned = false;
     if (const engine::Camera* zero = cameraOf(battle.cameraObj_zeroAngle))
         return zero;
-    turned = true;
     return cameraOf(battle.cameraObj_rotateAngle);
 }
 
@@ -304,9 +302,8 @@ private:
 
 }  // namespace
 
-FieldProjection::FieldProjection(const engine::Camera& camera, bool turned, float width,
-                                 float height)
-    : camera_(camera), turned_(turned), width_(width), height_(height) {}
+FieldProjection::FieldProjection(const engine::Camera& camera, float width, float height)
+    : camera_(camera), width_(width), height_(height) {}
 
 engine::Vector3 FieldProjection::ScenePoint(float x, float z) {
     return {x, z - kLaneLength / 2, 0};
@@ -316,10 +313,7 @@ Vector2 FieldProjection::ToPixel(float x, float z) const {
     const engine::Vector3 screen = camera_.WorldToScreenPoint(ScenePoint(x, z));
     const float sx = camera_.pixelWidth > 0 ? width_ / camera_.pixelWidth : 0;
     const float sy = camera_.pixelHeight > 0 ? height_ / camera_.pixelHeight : 0;
-    Vector2 pixel{screen.x * sx, height_ - screen.y * sy};
-    if (turned_)
-        pixel = {width_ - pixel.x, height_ - pixel.y};
-    return pixel;
+    return {screen.x * sx, height_ - screen.y * sy};
 }
 
 Rect FieldProjection::ToPixels(float x0, float z0, float x1, float z1) const {
@@ -347,11 +341,10 @@ void BattleFieldView::Paint(Painter& painter) {
     const GameManager* manager = Battle();
     if (manager == nullptr)
         return;
-    bool turned = false;
-    const engine::Camera* camera = FieldCamera(*manager, turned);
+    const engine::Camera* camera = FieldCamera(*manager);
     if (camera == nullptr)
         return;
-    const FieldProjection at(*camera, turned, float(painter.Width()), float(painter.Height()));
+    const FieldProjection at(*camera, float(painter.Width()), float(painter.Height()));
     FieldPainter field(painter, *manager, at);
     field.Ground();
     field.Lanes();
