@@ -153,22 +153,57 @@ TEST_F(RendererLayoutTest, AGridPlacesItsChildrenInItsCellsFromTheTopLeft) {
     EXPECT_EQ(RectOf(*cells[2]), (Rect{435, 900, 100, 80}));
 }
 
-TEST_F(RendererLayoutTest, LoneContainersAndFullSizeChildrenCoverTheirParent) {
+TEST_F(RendererLayoutTest, LoneContainersFillTheirParentAndBarsFrameAFullSizeChild) {
     GameObject& canvas = Canvas();
+    LabelOn(canvas, "Header", "Header");
     GameObject& menu = Sized("Menu", canvas, {1080, 1920});
     menu.AddComponent<Image>();
     GameObject& dialog = Sized("Dialog", canvas, {600, 400}, {0, -500, 0});
     GameObject& background = Make("Background", &dialog);
     background.AddComponent<Image>();
     LabelOn(background, "Message", "Hello");
-    LabelOn(canvas, "Title", "Title");
+    LabelOn(canvas, "Footer", "Footer");
     Draw();
     EXPECT_EQ(RectOf(menu), (Rect{0, 0, 1080, 1920}));
     EXPECT_EQ(RectOf(background), RectOf(dialog));
-    // The title is the only child in the flow: the full-size menu does not
-    // push it down.
-    const Rect title = RectOf(*canvas.FindChild("Title"));
-    EXPECT_FLOAT_EQ(title.y + title.height / 2, 960);
+    // What comes before the covering child stands at the top, what comes
+    // after it at the bottom.
+    EXPECT_EQ(RectOf(*canvas.FindChild("Header")).y, 0);
+    const Rect footer = RectOf(*canvas.FindChild("Footer"));
+    EXPECT_EQ(footer.y + footer.height, 1920);
+}
+
+TEST_F(RendererLayoutTest, AColumnTallerThanItsRoomWrapsIntoRows) {
+    GameObject& panel = Sized("Panel", Canvas(), {1000, 500});
+    std::vector<GameObject*> tiles;
+    for (int i = 0; i < 5; ++i) {
+        tiles.push_back(&Sized("Tile" + std::to_string(i), panel, {300, 200}));
+        tiles.back()->AddComponent<Image>();
+    }
+    Draw();
+    // Three 300-wide tiles and their gaps fit in 1000; two rows of 200 in 500.
+    const Rect box = RectOf(panel);
+    for (GameObject* tile : tiles) {
+        const Rect r = RectOf(*tile);
+        EXPECT_TRUE(box.Contains(r.x, r.y) && box.Contains(r.x + r.width, r.y + r.height))
+            << tile->Name();
+        for (GameObject* other : tiles)
+            EXPECT_TRUE(other == tile || !Overlap(r, RectOf(*other)));
+    }
+    EXPECT_EQ(RectOf(*tiles[0]).y, RectOf(*tiles[2]).y);
+    EXPECT_GT(RectOf(*tiles[3]).y, RectOf(*tiles[2]).y);
+}
+
+TEST_F(RendererLayoutTest, AButtonWithoutTextIsCaptionedByItsName) {
+    GameObject& canvas = Canvas();
+    Make("BattleReportButton", &canvas).AddComponent<Button>();
+    GameObject& labelled = Make("PlayButton", &canvas);
+    labelled.AddComponent<Button>();
+    LabelOn(labelled, "Text", "Play now");
+    Draw();
+    EXPECT_NE(painter.FindText("Battle Report"), nullptr);
+    EXPECT_NE(painter.FindText("Play now"), nullptr);
+    EXPECT_EQ(painter.FindText("Play"), nullptr);
 }
 
 struct FieldMarkPaint : CustomPaint {

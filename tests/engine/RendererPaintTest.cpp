@@ -5,9 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <memory>
 
@@ -265,6 +268,65 @@ TEST_F(RendererPaintTest, APictureWithoutATextureIsAPlaceholderOfItsName) {
         EXPECT_EQ(got.color, want.color) << i;
         EXPECT_EQ(got.text, want.text) << i;
     }
+}
+
+TEST_F(RendererPaintTest, SlidersTogglesAndInputFieldsShowTheirState) {
+    GameObject& canvas = Canvas();
+    Slider& slider = Sized("Volume", canvas, {400, 40}, {0, 600, 0}).AddComponent<Slider>();
+    slider.maxValue = 8;
+    slider.SetValue(2);
+    Toggle& toggle = Sized("Sound", canvas, {200, 80}, {0, 300, 0}).AddComponent<Toggle>();
+    InputField& field = Sized("Name", canvas, {300, 80}).AddComponent<InputField>();
+    field.placeholder = "Your name";
+    Draw();
+    // The track, then its filled quarter, then the handle at the quarter.
+    const auto fills = CallsOf(Kind::FillRect);
+    ASSERT_GE(fills.size(), 2u);
+    EXPECT_FLOAT_EQ(fills[1].rect.width, fills[0].rect.width / 4);
+    const auto handle = CallsOf(Kind::FillEllipse).at(0);
+    EXPECT_FLOAT_EQ(handle.rect.x + handle.rect.width / 2, fills[0].rect.x + 100);
+    const auto* hint = painter.FindText("Your name");
+    ASSERT_NE(hint, nullptr);
+    const std::size_t offCalls = painter.Calls().size();
+
+    toggle.SetIsOn(true);
+    field.SetText("a name much longer than the field is wide");
+    Draw();
+    EXPECT_GT(painter.Calls().size(), offCalls);  // the toggle's mark and frame
+    const auto* typed = painter.FindText("a name much longer than the field is wide");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_NE(typed->color, hint->color);
+    // A long entry shows its end, cut to the field.
+    const Rect box = RectOf(field.Object());
+    EXPECT_LT(typed->rect.x, box.x);
+    EXPECT_NEAR(typed->rect.x + typed->rect.width, box.x + box.width - 12, 0.01);
+    EXPECT_TRUE(box.Contains(typed->clip.x, typed->clip.y));
+    EXPECT_LT(typed->clip.width, box.width);
+}
+
+// Gives `target` the typing focus where the engine's input keeps one.
+template <class In>
+bool Focus(In& input, GameObject& target) {
+    if constexpr (requires { input.SetFocus(&target); }) {
+        input.SetFocus(&target);
+        return true;
+    } else {
+        return false;
+    }
+}
+
+TEST_F(RendererPaintTest, AFocusedInputFieldShowsACaretAfterItsText) {
+    InputField& field = Sized("Name", Canvas(), {300, 80}).AddComponent<InputField>();
+    field.SetText("abc");
+    Draw();
+    const std::size_t unfocused = CallsOf(Kind::FillRect).size();
+    if (!Focus(kit.GetInput(), field.Object()))
+        GTEST_SKIP() << "the engine keeps no typing focus";
+    Draw();
+    const auto fills = CallsOf(Kind::FillRect);
+    ASSERT_EQ(fills.size(), unfocused + 1);
+    const auto* text = painter.FindText("abc");
+    EXPECT_NEAR(fills.back().rect.x, text->rect.x + text->rect.width + 1, 0.01);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ constexpr float kTile = 128;
 constexpr float kPictureMax = 256;
 constexpr float kOverlayShare = 0.9f;
 constexpr int kDefaultText3DSize = 24;
+constexpr float kCaptionSize = 28;
 
 template <class T>
 bool Is(Component& c) {
@@ -128,6 +129,7 @@ void Layout::Build(Engine& engine, Painter& painter) {
     camera_ = Camera::Main(engine);
     nodes_.clear();
     textsUsed_ = 0;
+    captionsUsed_ = 0;
     engine.CollectRoots(roots_);
     for (GameObject* root : roots_) {
         if (!root->ActiveSelf())
@@ -161,6 +163,7 @@ void Layout::Build(Engine& engine, Painter& painter) {
             n.area = {n.fixedWidth ? rs.x * n.scale.x : parentArea.x,
                       n.fixedHeight ? rs.y * n.scale.y : parentArea.y};
         }
+        MarkBars(static_cast<int>(first));
         for (std::size_t i = nodes_.size(); i-- > first + 1;)
             Measure(static_cast<int>(i));
         Measure(static_cast<int>(first));
@@ -307,7 +310,7 @@ void Layout::Measure(int index) {
         shows = true;
     // The column the children that draw would take.
     Vector2 column;
-    int stacked = 0;
+    flow_.clear();
     for (int c = index + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
         const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
         if (!child.shows || child.widgets.scrollBar)
@@ -316,9 +319,13 @@ void Layout::Measure(int index) {
         if (Positioned(*child.object) || IsOverlay(child, n))
             continue;
         column.x = std::max(column.x, child.natural.x);
-        column.y += child.natural.y + (stacked > 0 ? kGap * n.scale.y : 0);
-        ++stacked;
+        column.y += child.natural.y + (flow_.empty() ? 0 : kGap * n.scale.y);
+        flow_.push_back(c);
     }
+    // A column taller than the room above it is wrapped into rows instead.
+    n.rows = (n.bar || column.y > n.area.y) && flow_.size() > 1;
+    if (n.rows)
+        column = FlowRows(n, n.area.x, nullptr);
     n.shows = shows;
     Vector2 content = column;
     const Vector2 s = n.scale;
@@ -327,12 +334,12 @@ void Layout::Measure(int index) {
     };
     if (w.label || (w.text3d && !camera_)) {
         content = Text(LayoutTextOf(index, n.area.x)).size;
-    } else if (w.button) {
+    } else if (w.button || w.toggle) {
+        if (flow_.empty() && !HasText(index))
+            column = CaptionOf(index);
+        const Vector2 min = w.button ? kButtonMin : kToggleMin;
         content = atLeast(column + Vector2{kButtonPadding.x * s.x, kButtonPadding.y * s.y} * 2,
-                          {kButtonMin.x * s.x, kButtonMin.y * s.y});
-    } else if (w.toggle) {
-        content = atLeast(column + Vector2{kButtonPadding.x * s.x, kButtonPadding.y * s.y} * 2,
-                          {kToggleMin.x * s.x, kToggleMin.y * s.y});
+                          {min.x * s.x, min.y * s.y});
     } else if (w.input) {
         content = {kInputMin.x * s.x, kInputMin.y * s.y};
     } else if (w.slider) {
@@ -383,6 +390,7 @@ void Layout::PlaceGeneral(int index, int skip) {
     const Vector2 centre = Centre(n.rect);
     const Vector2 size{n.rect.width, n.rect.height};
     flow_.clear();
+    int overlay = -1;
     for (int c = index + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
         if (c == skip)
             continue;
@@ -398,13 +406,15 @@ void Layout::PlaceGeneral(int index, int skip) {
             SetRect(c, Centered(centre, own), n.clip);
         } else if (IsOverlay(child, n)) {
             SetRect(c, Centered(centre, child.natural), n.clip);
+            if (overlay < 0)
+                overlay = c;
         } else {
             flow_.push_back(c);
         }
     }
     if (flow_.empty())
         return;
-    if (flow_.size() == 1) {
+    if (flow_.size() == 1 && overlay < 0) {
         const LayoutNode& only = nodes_[static_cast<std::size_t>(flow_[0])];
         if (!IsContent(only)) {
             const Vector2 own{only.fixedWidth ? only.natural.x : size.x,
@@ -413,18 +423,74 @@ void Layout::PlaceGeneral(int index, int skip) {
             return;
         }
     }
-    const float gap = kGap * n.scale.y;
-    float total = 0;
-    for (int c : flow_)
-        total += nodes_[static_cast<std::size_t>(c)].natural.y;
-    total += gap * static_cast<float>(flow_.size() - 1);
-    float y = total <= size.y ? centre.y - total / 2 : n.rect.y;
-    for (int c : flow_) {
-        const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
-        const float width = child.fixedWidth || IsContent(child) ? child.natural.x : size.x;
-        SetRect(c, {centre.x - width / 2, y, width, child.natural.y}, n.clip);
-        y += child.natural.y + gap;
+    if (n.rows) {
+        const Vector2 block = FlowRows(n, size.x, nullptr);
+        const float top = block.y <= size.y ? centre.y - block.y / 2 : n.rect.y;
+        FlowRows(n, size.x, &top);
+        return;
     }
+    // Around a child that covers the parent, what comes before it stands
+    // from the top and what comes after it from the bottom, as bars do.
+    const float gap = kGap * n.scale.y;
+    const auto stack = [&](std::size_t from, std::size_t to, float y) {
+        for (std::size_t i = from; i < to; ++i) {
+            const LayoutNode& child = nodes_[static_cast<std::size_t>(flow_[i])];
+            const float width = child.fixedWidth || IsContent(child) ? child.natural.x : size.x;
+            SetRect(flow_[i], {centre.x - width / 2, y, width, child.natural.y}, n.clip);
+            y += child.natural.y + gap;
+        }
+    };
+    const auto height = [&](std::size_t from, std::size_t to) {
+        float total = 0;
+        for (std::size_t i = from; i < to; ++i)
+            total += nodes_[static_cast<std::size_t>(flow_[i])].natural.y + (i > from ? gap : 0);
+        return total;
+    };
+    if (overlay >= 0) {
+        std::size_t split = 0;
+        while (split < flow_.size() && flow_[split] < overlay)
+            ++split;
+        stack(0, split, n.rect.y);
+        stack(split, flow_.size(), n.rect.y + n.rect.height - height(split, flow_.size()));
+        return;
+    }
+    const float total = height(0, flow_.size());
+    stack(0, flow_.size(), total <= size.y ? centre.y - total / 2 : n.rect.y);
+}
+
+Vector2 Layout::FlowRows(const LayoutNode& n, float maxWidth, const float* top) {
+    // Rows of the children at their own sizes, left to right, each row
+    // centred; with `top` they are placed from there.
+    const float gapX = kGap * n.scale.x, gapY = kGap * n.scale.y;
+    const float centre = n.rect.x + n.rect.width / 2;
+    Vector2 block;
+    float y = top ? *top : 0;
+    std::size_t first = 0;
+    while (first < flow_.size()) {
+        std::size_t last = first;
+        float width = 0, height = 0;
+        for (; last < flow_.size(); ++last) {
+            const Vector2 size = nodes_[static_cast<std::size_t>(flow_[last])].natural;
+            const float grown = width + (last > first ? gapX : 0) + size.x;
+            if (last > first && grown > maxWidth)
+                break;
+            width = grown;
+            height = std::max(height, size.y);
+        }
+        if (top) {
+            float x = centre - width / 2;
+            for (std::size_t i = first; i < last; ++i) {
+                const Vector2 size = nodes_[static_cast<std::size_t>(flow_[i])].natural;
+                SetRect(flow_[i], {x, y, size.x, size.y}, n.clip);
+                x += size.x + gapX;
+            }
+        }
+        block.x = std::max(block.x, width);
+        block.y += height + (first > 0 ? gapY : 0);
+        y += height + gapY;
+        first = last;
+    }
+    return block;
 }
 
 void Layout::PlaceGrid(int index) {
@@ -478,6 +544,64 @@ void Layout::PlaceScroll(int index) {
         size.x > v.width ? v.x - position.x * (size.x - v.width) : v.x + (v.width - size.x) / 2;
     const float y = size.y > v.height ? v.y - (1 - position.y) * (size.y - v.height) : v.y;
     SetRect(content, {x, y, size.x, size.y}, Intersect(n.clip, v));
+}
+
+void Layout::MarkBars(int root) {
+    // Containers beside a child that covers their parent are its bars: their
+    // children run in a row.
+    for (int i = root; i < nodes_[static_cast<std::size_t>(root)].end; ++i) {
+        const LayoutNode& n = nodes_[static_cast<std::size_t>(i)];
+        bool covered = false;
+        for (int c = i + 1; c < n.end && !covered; c = nodes_[static_cast<std::size_t>(c)].end) {
+            const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
+            const Vector2 rs = child.object->GetTransform().rectSize;
+            covered = !Positioned(*child.object) && child.fixedWidth && child.fixedHeight &&
+                      rs.x * child.scale.x >= kOverlayShare * n.area.x &&
+                      rs.y * child.scale.y >= kOverlayShare * n.area.y;
+        }
+        if (!covered)
+            continue;
+        for (int c = i + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
+            LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
+            child.bar = !Positioned(*child.object) && !child.fixedHeight;
+        }
+    }
+}
+
+bool Layout::HasText(int index) const {
+    const LayoutNode& n = nodes_[static_cast<std::size_t>(index)];
+    for (int c = index + 1; c < n.end; ++c) {
+        const LayoutNode& below = nodes_[static_cast<std::size_t>(c)];
+        if (below.widgets.label && !below.widgets.label->text.empty())
+            return true;
+    }
+    return false;
+}
+
+Vector2 Layout::CaptionOf(int index) {
+    // A button with no text of its own is named by its object, as
+    // "BattleReportButton" reads "Battle Report".
+    LayoutNode& n = nodes_[static_cast<std::size_t>(index)];
+    std::string_view name = n.object->Name();
+    for (std::string_view suffix : {"Button", "Btn", "Toggle"}) {
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            name.remove_suffix(suffix.size());
+    }
+    if (captionsUsed_ == captions_.size())
+        captions_.emplace_back();
+    n.caption = static_cast<int>(captionsUsed_++);
+    std::string& caption = captions_[static_cast<std::size_t>(n.caption)];
+    caption.clear();
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool afterLower = i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z';
+        if (upper && afterLower)
+            caption.push_back(' ');
+        caption.push_back(c == '_' ? ' ' : c);
+    }
+    n.captionSize = std::max(1, static_cast<int>(std::lround(kCaptionSize * n.scale.y)));
+    return painter_->MeasureText(caption, n.captionSize);
 }
 
 const TextBlock& Layout::FittedText(int index) {

@@ -5,6 +5,8 @@
 #include "engine/paint/RichText.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -65,9 +67,13 @@ struct LayoutNode {
     Vector2 area;         // the nearest fixed size at or above it, in pixels
     float alpha = 1;      // canvas groups' alphas multiplied
     int text = -1;        // its laid-out text, an index into Texts()
-    bool world = false;   // under a root that is no canvas
+    int caption = -1;     // a button's caption, an index into Caption()
+    int captionSize = 0;
+    bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
     bool shows = false;  // it or something below it draws
+    bool rows = false;   // its children flow in rows, not a column
+    bool bar = false;    // it stands beside a child that covers its parent
     bool fixedWidth = false;
     bool fixedHeight = false;
 };
@@ -84,20 +90,25 @@ struct LayoutNode {
 //   mean "as the parent").
 // - An object with a size has it, times its world scale; one without takes
 //   its content's size: a label its text, wrapped to the width of the
-//   nearest sized object above it; a button, toggle or input field its
-//   children plus padding (at least a finger's size); a picture its
-//   sprite's size or a tile; a grid its cells; any other object the column
-//   of its children.
+//   nearest sized object above it; a button or toggle its children plus
+//   padding, at least a finger's size, captioned by its object's name when
+//   it holds no text; an input field or slider a fixed size; a picture its
+//   sprite's size (at most 256 units) or a tile; a grid its cells; any other
+//   object the column of its children.
 // - A child with a position sits at the parent's centre plus the position
-//   (y up). A child without one that is as large as its parent covers it;
-//   the others that draw something are stacked in a column in sibling
-//   order, centred in the parent, or from its top when taller; in that
-//   column a plain container is as wide as the parent, and a lone one fills
-//   it. Children that draw nothing sit at the parent's centre.
+//   (y up). A child without one that is as large as its parent covers it.
+//   The others that draw something flow in sibling order: in a column
+//   centred in the parent (from its top when taller), where a plain
+//   container is as wide as the parent and a lone one fills it. Beside a
+//   covering child the flow frames it: what comes before stands from the
+//   top, what comes after from the bottom, and such bars lay their own
+//   children in a row. A column taller than the room it has (the nearest
+//   sized object above) is wrapped into centred rows instead. Children that
+//   draw nothing sit at the parent's centre.
 // - A grid places its children in its cells from its top-left, rows going
 //   down; a scroll view shows its first child as content, moved by the
 //   scroll position and cut to the view.
-// It is a pure function of the trees and the painter's size and text
+// It is a pure function of the trees, the painter's size and its text
 // measures.
 class Layout {
 public:
@@ -108,6 +119,7 @@ public:
     const std::vector<LayoutNode>& Nodes() const { return nodes_; }
     const TextBlock& Text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
     Camera* MainCamera() const { return camera_; }
+    std::string_view Caption(int index) const { return captions_[static_cast<std::size_t>(index)]; }
     // The painter pixel of a world point seen through the main camera.
     Vector2 ToPixel(Vector2 cameraScreen) const;
 
@@ -120,15 +132,19 @@ public:
 private:
     void Flatten(GameObject& object, int parent);
     void Classify(LayoutNode& node);
+    void MarkBars(int root);
     void Measure(int index);
     void Place(int index);
     void PlaceGeneral(int index, int skip);
+    Vector2 FlowRows(const LayoutNode& node, float maxWidth, const float* top);
     void PlaceGrid(int index);
     void PlaceScroll(int index);
     void PlaceByCamera(LayoutNode& node);
     void SetRect(int child, Rect rect, Rect clip);
     int LayoutTextOf(int index, float maxWidth);
     bool IsContent(const LayoutNode& node) const;
+    bool HasText(int index) const;
+    Vector2 CaptionOf(int index);
     bool IsOverlay(const LayoutNode& child, const LayoutNode& parent) const;
 
     Painter* painter_ = nullptr;
@@ -139,6 +155,8 @@ private:
     std::vector<TextBlock> texts_;
     std::size_t textsUsed_ = 0;
     std::vector<TextRun> runs_;
+    std::vector<std::string> captions_;
+    std::size_t captionsUsed_ = 0;
     std::vector<int> flow_;
     std::unordered_map<std::type_index, std::uint32_t> kinds_;
     float rootFit_ = 1;

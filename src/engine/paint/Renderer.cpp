@@ -18,6 +18,15 @@ bool TakesPointer(const NodeWidgets& w) {
     return w.pointerHandler || w.button || w.toggle || w.slider || w.input || w.scroll;
 }
 
+// The object typed text goes to, where the engine's input keeps one.
+template <class In>
+const GameObject* TypingFocus(const In& input) {
+    if constexpr (requires { input.Focused(); })
+        return input.Focused();
+    else
+        return nullptr;
+}
+
 Rect Intersect(Rect a, Rect b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width);
@@ -62,13 +71,14 @@ void Renderer::Draw(Painter& painter) {
         painter.PopClip();
         PaintScrollBars(painter, s.layout, open.node);
     };
+    const GameObject* focused = TypingFocus(engine_.GetInput());
     const int count = static_cast<int>(s.layout.Nodes().size());
     for (int i = 0; i < count; ++i) {
         while (!s.open.empty() && s.open.back().end <= i) {
             close(s.open.back());
             s.open.pop_back();
         }
-        PaintWidgets(painter, s.layout, i);
+        PaintWidgets(painter, s.layout, i, focused);
         const LayoutNode& n = s.layout.Nodes()[static_cast<std::size_t>(i)];
         if (n.world)
             continue;

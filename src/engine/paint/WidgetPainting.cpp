@@ -135,6 +135,13 @@ void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha)
     }
 }
 
+void PaintCaption(Painter& painter, std::string_view caption, const LayoutNode& n) {
+    const Vector2 size = painter.MeasureText(caption, n.captionSize);
+    painter.DrawText(
+        caption, {n.rect.x + (n.rect.width - size.x) / 2, n.rect.y + (n.rect.height - size.y) / 2},
+        n.captionSize, Faded(Color::White(), n.alpha));
+}
+
 void PaintButtonFace(Painter& painter, const Button& button, const LayoutNode& n) {
     const Color tint = Faded(button.CurrentColor(), n.alpha);
     painter.FillRect(n.rect, Mul(kButtonFace, tint));
@@ -167,23 +174,29 @@ void PaintSlider(Painter& painter, const Slider& slider, const LayoutNode& n) {
     painter.FillEllipse({r.x + r.width * t - d / 2, r.y, d, d}, Faded(kHandle, alpha));
 }
 
-void PaintInputField(Painter& painter, const InputField& field, const LayoutNode& n) {
+void PaintInputField(Painter& painter, const InputField& field, const LayoutNode& n, bool focused) {
     const float alpha = n.alpha * (field.interactable ? 1.0f : 0.5f);
     painter.FillRect(n.rect, Faded(kFieldFace, alpha));
     painter.StrokeRect(n.rect, Faded(kFieldEdge, alpha), 2);
     const bool hint = field.ShowsPlaceholder();
     const std::string& text = hint ? field.placeholder : field.Text();
-    if (text.empty())
-        return;
     const int size = std::max(1, static_cast<int>(std::lround(kFieldFontSize * n.scale.y)));
-    const Vector2 measured = painter.MeasureText(text, size);
+    const Vector2 measured = text.empty() ? Vector2{0, painter.MeasureText("Ag", size).y}
+                                          : painter.MeasureText(text, size);
     // Left-aligned; a long entry shows its end, where the player types.
     const float pad = 12 * n.scale.x;
     const float room = n.rect.width - 2 * pad;
     const float x = measured.x > room ? n.rect.x + pad + room - measured.x : n.rect.x + pad;
+    const float y = n.rect.y + (n.rect.height - measured.y) / 2;
     painter.PushClip(Inset(n.rect, 2));
-    painter.DrawText(text, {x, n.rect.y + (n.rect.height - measured.y) / 2}, size,
-                     Faded(hint ? kFieldHint : kFieldText, alpha));
+    if (!text.empty())
+        painter.DrawText(text, {x, y}, size, Faded(hint ? kFieldHint : kFieldText, alpha));
+    if (focused) {
+        // The caret stands after the typed text, before a hint.
+        const float at = hint ? x : x + measured.x;
+        painter.FillRect({at + 1, y, std::max(2.0f, 2 * n.scale.x), measured.y},
+                         Faded(kFieldText, alpha));
+    }
     painter.PopClip();
 }
 
@@ -215,7 +228,7 @@ void PaintCustom(Painter& painter, const GameObject& object) {
 
 }  // namespace
 
-void PaintWidgets(Painter& painter, Layout& layout, int index) {
+void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject* focused) {
     const LayoutNode& n = layout.Nodes()[static_cast<std::size_t>(index)];
     const NodeWidgets& w = n.widgets;
     const bool canvas = !n.world;
@@ -235,10 +248,12 @@ void PaintWidgets(Painter& painter, Layout& layout, int index) {
             PaintRawImage(painter, *w.rawImage, n, state);
         if (w.toggle)
             PaintToggle(painter, *w.toggle, n, w.image || w.rawImage);
+        if (n.caption >= 0)
+            PaintCaption(painter, layout.Caption(n.caption), n);
         if (w.slider)
             PaintSlider(painter, *w.slider, n);
         if (w.input)
-            PaintInputField(painter, *w.input, n);
+            PaintInputField(painter, *w.input, n, focused == n.object);
         if (w.label && n.text >= 0)
             PaintText(painter, layout.FittedText(index), n.rect, n.alpha);
     }
