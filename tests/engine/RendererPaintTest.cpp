@@ -285,8 +285,8 @@ TEST_F(RendererPaintTest, SlidersTogglesAndInputFieldsShowTheirState) {
     EXPECT_FLOAT_EQ(fills[1].rect.width, fills[0].rect.width / 4);
     const auto handle = CallsOf(Kind::FillEllipse).at(0);
     EXPECT_FLOAT_EQ(handle.rect.x + handle.rect.width / 2, fills[0].rect.x + 100);
-    const auto* hint = painter.FindText("Your name");
-    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(painter.FindText("Your name"), nullptr);
+    const Color hint = painter.FindText("Your name")->color;
     const std::size_t offCalls = painter.Calls().size();
 
     toggle.SetIsOn(true);
@@ -295,7 +295,7 @@ TEST_F(RendererPaintTest, SlidersTogglesAndInputFieldsShowTheirState) {
     EXPECT_GT(painter.Calls().size(), offCalls);  // the toggle's mark and frame
     const auto* typed = painter.FindText("a name much longer than the field is wide");
     ASSERT_NE(typed, nullptr);
-    EXPECT_NE(typed->color, hint->color);
+    EXPECT_NE(typed->color, hint);
     // A long entry shows its end, cut to the field.
     const Rect box = RectOf(field.Object());
     EXPECT_LT(typed->rect.x, box.x);
