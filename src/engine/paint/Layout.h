@@ -32,6 +32,9 @@ class Text3D;
 class Toggle;
 class Button;
 
+// The part two rectangles share (empty where they do not meet).
+Rect Intersect(Rect a, Rect b);
+
 // The widgets one object carries (the first enabled one of each kind).
 struct NodeWidgets {
     Image* image = nullptr;
