@@ -1,5 +1,6 @@
 #include "RendererTestKit.h"
 
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -302,6 +304,35 @@ TEST_F(RendererPaintTest, SlidersTogglesAndInputFieldsShowTheirState) {
     EXPECT_NEAR(typed->rect.x + typed->rect.width, box.x + box.width - 12, 0.01);
     EXPECT_TRUE(box.Contains(typed->clip.x, typed->clip.y));
     EXPECT_LT(typed->clip.width, box.width);
+}
+
+TEST_F(RendererPaintTest, PicturesShowTheirFillAndPlayingParticlesTheirSparks) {
+    GameObject& canvas = Canvas();
+    Image& bar = Picture(canvas, "Bar", {400, 50}, {0, 300, 0});
+    bar.SetFillAmount(0.25f);
+    RawImage& raw = Sized("Raw", canvas, {100, 100}, {0, -300, 0}).AddComponent<RawImage>();
+    raw.texture = Pixels("raw-tex");
+    raw.color = {1, 0, 0, 1};
+    GameObject& burst = Sized("Burst", canvas, {100, 100});
+    auto& emitter = burst.AddComponent<ParticleEmitter>();
+    Draw();
+    const auto textures = CallsOf(Kind::Texture);
+    ASSERT_EQ(textures.size(), 2u);
+    // The bar is cut from its left.
+    EXPECT_EQ(textures[0].rect, (Rect{340, 635, 100, 50}));
+    EXPECT_EQ(textures[1].text, "raw-tex");
+    ExpectColor(textures[1].color, {1, 0, 0, 1});
+    EXPECT_TRUE(CallsOf(Kind::FillEllipse).empty());
+    emitter.Play();
+    Draw();
+    const auto sparks = CallsOf(Kind::FillEllipse);
+    ASSERT_FALSE(sparks.empty());
+    const Rect around = RectOf(burst);
+    for (const auto& spark : sparks)
+        EXPECT_TRUE(around.Contains(spark.rect.x, spark.rect.y));
+    bar.SetFillAmount(0);
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::Texture).size(), 1u);
 }
 
 // Gives `target` the typing focus where the engine's input keeps one.
