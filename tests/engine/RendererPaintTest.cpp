@@ -153,7 +153,8 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
     view.verticalBar = &Make("Bar", &viewObject).AddComponent<ScrollBar>();
     GameObject& content = Sized("Content", viewObject, {400, 1000});
     view.SetContentSize({400, 1000});
-    Picture(content, "Row", {400, 100}, {0, 450, 0});  // the content's top row
+    Image& row = Picture(content, "Row", {400, 100}, {0, 450, 0});  // the content's top row
+    row.Object().AddComponent<Button>();
     Text(canvas, "After", "after").Object().GetTransform().localPosition = {0, 600, 0};
     const Rect viewport{340, 860, 400, 200};
     struct Case {
@@ -166,9 +167,9 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
         view.SetVerticalPosition(c.position);
         Draw();
         EXPECT_EQ(RectOf(content).y, c.contentTop);
-        const auto row = CallsOf(Kind::Texture).at(0);
-        EXPECT_EQ(row.rect.y, c.contentTop);
-        EXPECT_EQ(row.clip, viewport);
+        const auto drawn = CallsOf(Kind::Texture).at(0);
+        EXPECT_EQ(drawn.rect.y, c.contentTop);
+        EXPECT_EQ(drawn.clip, viewport);
         // The bar is drawn over the content, at the right edge, in the view.
         const auto fills = CallsOf(Kind::FillRect);
         ASSERT_FALSE(fills.empty());
@@ -176,7 +177,12 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
         EXPECT_EQ(fills.back().rect.height, 40);  // a fifth of the view shows
         EXPECT_EQ(painter.FindText("after")->clip, (Rect{0, 0, 1080, 1920}));
     }
-    EXPECT_EQ(renderer.HitTest({540, 1100}), nullptr);  // below the view, on hidden content
+    // The row is reached where it shows, not where the view cuts it off.
+    EXPECT_TRUE(RectOf(row.Object()).Contains(540, 500));
+    EXPECT_EQ(renderer.HitTest({540, 500}), nullptr);
+    view.SetVerticalPosition(1);
+    Draw();
+    EXPECT_EQ(renderer.HitTest({540, 900}), &row.Object());
 }
 
 TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
