@@ -74,9 +74,10 @@ struct LayoutNode {
     int captionSize = 0;
     bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
-    bool shows = false;  // it or something below it draws
-    bool rows = false;   // its children flow in rows, not a column
-    bool bar = false;    // it stands beside a child that covers its parent
+    bool shows = false;          // it or something below it draws
+    bool rows = false;           // its children flow in rows, not a column
+    bool bar = false;            // it stands beside a child that covers its parent
+    bool clipsChildren = false;  // what is below it is cut to its rectangle
     bool fixedWidth = false;
     bool fixedHeight = false;
 };
@@ -143,7 +144,7 @@ private:
     void PlaceGrid(int index);
     void PlaceScroll(int index);
     void PlaceByCamera(LayoutNode& node);
-    void SetRect(int child, Rect rect, Rect clip);
+    void SetRect(int child, Rect rect);
     int LayoutTextOf(int index, float maxWidth);
     bool IsContent(const LayoutNode& node) const;
     bool HasText(int index) const;
