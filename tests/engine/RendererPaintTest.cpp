@@ -185,6 +185,29 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
     EXPECT_EQ(renderer.HitTest({540, 900}), &row.Object());
 }
 
+TEST_F(RendererPaintTest, AScrollBarSetDirectlyMovesTheViewAcrossPanelsPastTheContentsEdges) {
+    // Three pages side by side, the outer two past the content's own width,
+    // as a paged menu places them; its bar is what a tween moves.
+    GameObject& viewObject = Sized("View", Canvas(), {400, 400});
+    auto& view = viewObject.AddComponent<ScrollView>();
+    view.vertical = false;
+    view.viewportSize = {400, 400};
+    view.horizontalBar = &Make("Bar", &viewObject).AddComponent<ScrollBar>();
+    GameObject& content = Sized("Content", viewObject, {400, 400});
+    std::vector<GameObject*> pages;
+    for (float x : {-400.0f, 0.0f, 400.0f}) {
+        pages.push_back(&Picture(content, "Page", {400, 400}, {x, 0, 0}).Object());
+        pages.back()->AddComponent<Button>();
+    }
+    for (std::size_t shown = 0; shown < pages.size(); ++shown) {
+        SCOPED_TRACE(shown);
+        view.horizontalBar->SetValue(0.5f * static_cast<float>(shown));
+        Draw();
+        EXPECT_EQ(RectOf(*pages[shown]), RectOf(viewObject));
+        EXPECT_EQ(renderer.HitTest({540, 960}), pages[shown]);
+    }
+}
+
 TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
     GameObject& canvas = Canvas();
     GameObject& pictured = Sized("Pictured", canvas, {200, 100}, {-300, 0, 0});

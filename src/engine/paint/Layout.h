@@ -110,8 +110,10 @@ struct LayoutNode {
 //   sized object above) is wrapped into centred rows instead. Children that
 //   draw nothing sit at the parent's centre.
 // - A grid places its children in its cells from its top-left, rows going
-//   down; a scroll view shows its first child as content, moved by the
-//   scroll position and cut to the view.
+//   down, each cut to its cell. A scroll view shows its first child as
+//   content, cut to the view and moved by the scroll position (its bars'
+//   values where it has bars) over the content and the sized children
+//   standing past its edges.
 // It is a pure function of the trees, the painter's size and its text
 // measures.
 class Layout {
