@@ -274,10 +274,17 @@ TEST_F(RendererPaintTest, HitTestFindsTheTopmostObjectInputReaches) {
     group.interactable = false;
     EXPECT_EQ(renderer.HitTest({590, 960}), &under);
 
-    over.SetActive(false);
+    group.interactable = true;
+    // An object destroyed since the frame was drawn is not handed out.
+    kit.engine.DestroyNow(over);
+    EXPECT_EQ(renderer.HitTest({590, 960}), &under);
+
     under.SetActive(false);
     Draw();
     EXPECT_EQ(renderer.HitTest({590, 960}), nullptr);
+    // A window shrunk to nothing draws nothing and hits nothing.
+    Draw(0, 0);
+    EXPECT_EQ(renderer.HitTest({0, 0}), nullptr);
 }
 
 TEST_F(RendererPaintTest, APictureWithoutATextureIsAPlaceholderOfItsName) {
