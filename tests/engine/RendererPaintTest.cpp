@@ -252,6 +252,25 @@ TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
     ExpectColor(CallsOf(Kind::Texture).at(0).color, {0, 1, 0, 1});
 }
 
+TEST_F(RendererPaintTest, AButtonHoldingPicturesIsATouchAreaWithoutAFace) {
+    GameObject& canvas = Canvas();
+    GameObject& worded = Sized("Worded", canvas, {200, 100}, {0, 300, 0});
+    worded.AddComponent<Button>();
+    Text(worded, "Text", "Go");
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::FillRect).size(), 1u);
+    EXPECT_EQ(CallsOf(Kind::StrokeRect).size(), 1u);
+
+    GameObject& screen = Sized("Screen", canvas, {600, 600}, {0, -300, 0});
+    screen.AddComponent<Button>();
+    // A one-pixel picture still shows as a tile a finger can find.
+    Image& chest = Make("Chest", &screen).AddComponent<Image>();
+    chest.sprite = Sprite::Create(Pixels("chest"), {0, 0, 1, 1}, {0.5f, 0.5f});
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::FillRect).size(), 1u);  // still only the worded one
+    EXPECT_EQ(RectOf(chest.Object()).width, 64);
+}
+
 TEST_F(RendererPaintTest, HitTestFindsTheTopmostObjectInputReaches) {
     GameObject& canvas = Canvas();
     // Placed on one spot: siblings without a position would be stacked apart.

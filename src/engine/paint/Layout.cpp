@@ -59,6 +59,7 @@ constexpr Vector2 kToggleMin{64, 64};
 constexpr Vector2 kSliderSize{400, 40};
 constexpr Vector2 kInputMin{500, 80};
 constexpr float kTile = 128;
+constexpr float kPictureMin = 64;
 constexpr float kPictureMax = 256;
 constexpr float kOverlayShare = 0.9f;
 constexpr int kDefaultText3DSize = 24;
@@ -328,6 +329,13 @@ void Layout::Measure(int index) {
     if (n.rows)
         column = FlowRows(n, n.area.x, nullptr);
     n.shows = shows;
+    // A button holding pictures or widgets is a touch area around them; one
+    // holding only text, or nothing, shows a face.
+    n.faceless = false;
+    for (int c = index + 1; c < n.end && !n.faceless; c = nodes_[static_cast<std::size_t>(c)].end) {
+        const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
+        n.faceless = child.shows && !(child.widgets.label && child.end == c + 1);
+    }
     Vector2 content = column;
     const Vector2 s = n.scale;
     const auto atLeast = [](Vector2 v, Vector2 min) {
@@ -357,9 +365,12 @@ void Layout::Measure(int index) {
                                               : nullptr;
         if (sprite && sprite->rect.width > 0 && sprite->rect.height > 0)
             picture = {sprite->rect.width, sprite->rect.height};
-        const float over = std::max(picture.x, picture.y) / kPictureMax;
-        if (over > 1)
-            picture = picture * (1 / over);
+        // Within a tile's half and twice its size, keeping the aspect.
+        const float longer = std::max(picture.x, picture.y);
+        if (longer > kPictureMax)
+            picture = picture * (kPictureMax / longer);
+        else if (longer < kPictureMin)
+            picture = picture * (kPictureMin / longer);
         content = {picture.x * s.x, picture.y * s.y};
     }
     const Vector2 rs = n.object->GetTransform().rectSize;

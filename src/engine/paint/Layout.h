@@ -78,6 +78,7 @@ struct LayoutNode {
     bool rows = false;           // its children flow in rows, not a column
     bool bar = false;            // it stands beside a child that covers its parent
     bool clipsChildren = false;  // what is below it is cut to its rectangle
+    bool faceless = false;       // it holds more than text, so no button face
     bool fixedWidth = false;
     bool fixedHeight = false;
 };
@@ -97,7 +98,7 @@ struct LayoutNode {
 //   nearest sized object above it; a button or toggle its children plus
 //   padding, at least a finger's size, captioned by its object's name when
 //   it holds no text; an input field or slider a fixed size; a picture its
-//   sprite's size (at most 256 units) or a tile; a grid its cells; any other
+//   sprite's size (kept between 64 and 256 units) or a tile; a grid its cells; any other
 //   object the column of its children.
 // - A child with a position sits at the parent's centre plus the position
 //   (y up). A child without one that is as large as its parent covers it.
