@@ -131,6 +131,7 @@ void Layout::Build(Engine& engine, Painter& painter) {
     nodes_.clear();
     textsUsed_ = 0;
     captionsUsed_ = 0;
+    metrics_.Reset();
     engine.CollectRoots(roots_);
     for (GameObject* root : roots_) {
         if (!root->ActiveSelf())
@@ -277,7 +278,8 @@ int Layout::LayoutTextOf(int index, float maxWidth) {
     float scale = node.scale.y;
     if (node.widgets.text3d && !node.widgets.label)
         scale *= node.widgets.text3d->characterSize;
-    LayoutText(*painter_, Runs(node), scale, maxWidth, texts_[static_cast<std::size_t>(node.text)]);
+    LayoutText(*painter_, metrics_, Runs(node), scale, maxWidth,
+               texts_[static_cast<std::size_t>(node.text)]);
     return node.text;
 }
 
@@ -641,7 +643,8 @@ Vector2 Layout::CaptionOf(int index) {
         caption.push_back(c == '_' ? ' ' : c);
     }
     n.captionSize = std::max(1, static_cast<int>(std::lround(kCaptionSize * n.scale.y)));
-    return painter_->MeasureText(caption, n.captionSize);
+    n.captionExtent = painter_->MeasureText(caption, n.captionSize);
+    return n.captionExtent;
 }
 
 const TextBlock& Layout::FittedText(int index) {

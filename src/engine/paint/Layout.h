@@ -72,6 +72,7 @@ struct LayoutNode {
     int text = -1;        // its laid-out text, an index into Texts()
     int caption = -1;     // a button's caption, an index into Caption()
     int captionSize = 0;
+    Vector2 captionExtent;
     bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
     bool shows = false;          // it or something below it draws
@@ -162,6 +163,7 @@ private:
     std::vector<TextBlock> texts_;
     std::size_t textsUsed_ = 0;
     std::vector<TextRun> runs_;
+    TextMetrics metrics_;
     std::vector<std::string> captions_;
     std::size_t captionsUsed_ = 0;
     std::vector<int> flow_;

@@ -136,7 +136,7 @@ void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha)
 }
 
 void PaintCaption(Painter& painter, std::string_view caption, const LayoutNode& n) {
-    const Vector2 size = painter.MeasureText(caption, n.captionSize);
+    const Vector2 size = n.captionExtent;
     painter.DrawText(
         caption, {n.rect.x + (n.rect.width - size.x) / 2, n.rect.y + (n.rect.height - size.y) / 2},
         n.captionSize, Faded(Color::White(), n.alpha));
