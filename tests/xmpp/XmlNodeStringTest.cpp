@@ -1,4 +1,4 @@
-#include "xmpp/xml/XmlBuilder.h"
+#include "StanzaCollector.h"
 #include "xmpp/xml/XmlElement.h"
 #include "xmpp/xml/XmlNodeArena.h"
 #include "xmpp/xml/XmlNodeString.h"
@@ -117,44 +117,16 @@ TEST(XmlNodeStringTest, WipeOverwritesWhereTheCharactersWere) {
     }
 }
 
-// Collects each stanza below the stream's root.
-struct Stanzas : XmlParseHandler {
-    void StartElement(XmlParseContext& ctx, std::string_view name, XmlAttributes atts) override {
-        if (depth_++ > 0) {
-            builder_.StartElement(ctx, name, atts);
-        }
-    }
-    void EndElement(XmlParseContext& ctx, std::string_view name) override {
-        if (--depth_ > 0) {
-            builder_.EndElement(ctx, name);
-            if (depth_ == 1) {
-                got.push_back(builder_.ReleaseBuiltElement());
-            }
-        }
-    }
-    void CharacterData(XmlParseContext& ctx, std::string_view text) override {
-        builder_.CharacterData(ctx, text);
-    }
-    void Error(XmlParseContext&, XML_Error) override { failed = true; }
-
-    std::vector<std::unique_ptr<XmlElement>> got;
-    bool failed = false;
-
-private:
-    int depth_ = 0;
-    XmlBuilder builder_;
-};
-
 // Read in pieces of `step` bytes, so texts and values cross reads.
 std::vector<std::unique_ptr<XmlElement>> ParseInPieces(const std::string& stream,
                                                        std::size_t step) {
-    Stanzas sink;
+    StanzaCollector sink;
     XmlParser parser(&sink);
     for (std::size_t at = 0; at < stream.size(); at += step) {
         parser.Parse(stream.substr(at, step), false);
     }
     EXPECT_FALSE(sink.failed);
-    return std::move(sink.got);
+    return std::move(sink.stanzas);
 }
 
 const QName kId(true, "", "id");
