@@ -9,11 +9,39 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+// Every heap allocation of the program is counted, so the adapter's figure
+// can say how many a stanza costs. The benchmark runs on one thread: a plain
+// count, which costs the adapter's side next to nothing.
+namespace {
+std::uint64_t gHeapAllocations = 0;
+}  // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see
+// through the replaced operators.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++gHeapAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -152,6 +180,7 @@ void BM_ExpatAlone(benchmark::State& state) {
 
 void BM_ParserAdapterToTrees(benchmark::State& state) {
     double seconds = 0;
+    const std::uint64_t allocationsBefore = gHeapAllocations;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (RunAdapter() != kStanzas) {
@@ -162,6 +191,9 @@ void BM_ParserAdapterToTrees(benchmark::State& state) {
     }
     gAdapterSeconds = seconds / state.iterations();
     Report(state, seconds);
+    state.counters["allocs/stanza"] =
+        static_cast<double>(gHeapAllocations - allocationsBefore) /
+        (static_cast<double>(kStanzas) * static_cast<double>(state.iterations()));
     if (gExpatSeconds > 0) {
         state.counters["x_expat"] = gAdapterSeconds / gExpatSeconds;
     }

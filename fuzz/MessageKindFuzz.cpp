@@ -17,9 +17,8 @@ namespace {
 
 using namespace mavrel;
 
-const std::string& TextOf(const XmlElement* e) {
-    static const std::string kEmpty;
-    return e ? e->BodyText() : kEmpty;
+std::string_view TextOf(const XmlElement* e) {
+    return e ? e->BodyText() : std::string_view();
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto kind = MessagePushTask::Classify(*stanza);
     const Jid from(stanza->Attr(XmppConstants::QN_FROM));
-    const std::string type = stanza->Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza->Attr(XmppConstants::QN_TYPE);
     const XmlElement* body = stanza->FirstNamed(XmppConstants::QN_BODY);
     const XmlElement* subject = stanza->FirstNamed(XmppConstants::QN_SUBJECT);
     const bool error = type == "error" && stanza->FirstNamed(XmppConstants::QN_ERROR);
@@ -58,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         return 0;
     }
-    const std::string& shown = body ? TextOf(body) : TextOf(subject);
+    const std::string_view shown = body ? TextOf(body) : TextOf(subject);
     if (message.text != shown)
         std::abort();
     return 0;

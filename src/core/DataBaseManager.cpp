@@ -80,7 +80,7 @@ std::string_view ReadFlagText(const XmlElement& item) {
 std::int32_t LargestId(const XmlElement& root) {
     std::int32_t largest = 0;
     for (const XmlElement* item = root.FirstNamed(QItem()); item; item = item->NextNamed(QItem())) {
-        const std::string& text = item->Attr(QId());
+        const std::string_view text = item->Attr(QId());
         std::int32_t id = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
         if (ec == std::errc() && end == text.data() + text.size() && id > largest)
@@ -192,7 +192,7 @@ GameMessageStruct DataBaseManager::ReadRecord(const XmlElement& item) {
         } else if (name == COLUMN_FRIEND_NAME) {
             record.m_playerName = child->BodyText();
         } else if (name == COLUMN_MESSAGE_TYPE) {
-            const std::string& type = child->BodyText();
+            const std::string_view type = child->BodyText();
             if (type == "SENT_MSG") {
                 record.m_type = GameMessageType::SENT_MSG;
             } else if (type == "RECEIVED_MSG") {
@@ -211,8 +211,8 @@ std::vector<GameMessageStruct> DataBaseManager::GetMessages(std::string_view acc
     auto root = ReadDocument();
     for (const XmlElement* item = root->FirstNamed(QItem()); item;
          item = item->NextNamed(QItem())) {
-        const std::string& to = item->Attr(QReceiver());
-        const std::string& from = item->Attr(QSender());
+        const std::string_view to = item->Attr(QReceiver());
+        const std::string_view from = item->Attr(QSender());
         if ((to == account && from == other) || (to == other && from == account)) {
             out.push_back(ReadRecord(*item));
         }

@@ -66,7 +66,7 @@ std::string Joined(const XmlElement* query, const std::string& ns, const std::st
         return out;
     const QName qn(ns, name);
     for (const XmlElement* e = query->FirstNamed(qn); e; e = e->NextNamed(qn))
-        out += (out.empty() ? "" : ",") + e->BodyText();
+        out += (out.empty() ? "" : ",") + std::string(e->BodyText());
     return out;
 }
 
@@ -261,7 +261,7 @@ struct BattleFamily::State {
     }
 
     std::unique_ptr<XmlElement> Deploy(const XmlElement& iq, std::size_t connection) {
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         const XmlElement* q = iq.FirstNamed(QName(kSpawnNs, "query"));
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
@@ -383,7 +383,7 @@ struct BattleFamily::State {
     }
 
     std::unique_ptr<XmlElement> Save(const XmlElement& iq, std::size_t connection) {
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         const XmlElement* q = iq.FirstNamed(QName(kSaveNs, "query"));
         std::lock_guard guard(lock);
         if (!RunningTable(to, connection))
@@ -396,7 +396,7 @@ struct BattleFamily::State {
     // The gems the purchase costs: what the screen showed.
     std::unique_ptr<XmlElement> Purchase(const XmlElement& iq, std::size_t connection,
                                          const std::string& ns) {
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         const std::string& gems = ChildText(iq.FirstNamed(QName(ns, "query")), ns, "diamond");
         std::lock_guard guard(lock);
         if (!RunningTable(to, connection) || Number(gems) <= 0)
@@ -413,7 +413,8 @@ struct BattleFamily::State {
     }
 
     std::unique_ptr<XmlElement> ClockEcho(const XmlElement& iq, std::size_t) {
-        auto reply = Reply(iq, "result", iq.Attr(XmppConstants::QN_TO), kClockEchoNs, true);
+        auto reply =
+            Reply(iq, "result", std::string(iq.Attr(XmppConstants::QN_TO)), kClockEchoNs, true);
         AddText(*QueryOf(*reply, kClockEchoNs), kClockEchoNs, "timesync",
                 ChildText(iq.FirstNamed(QName(kClockEchoNs, "query")), kClockEchoNs, "timesync"));
         return reply;
@@ -421,7 +422,7 @@ struct BattleFamily::State {
 
     // The opponent wants a rematch too.
     std::unique_ptr<XmlElement> PlayAgain(const XmlElement& iq, std::size_t connection) {
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
         if (!table || !battles[table->id].over)
@@ -469,7 +470,7 @@ struct BattleFamily::State {
     }
 
     std::unique_ptr<XmlElement> Deck(const XmlElement& iq, std::size_t) {
-        auto reply = Reply(iq, "result", iq.Attr(XmppConstants::QN_TO), kDeckNs, true);
+        auto reply = Reply(iq, "result", std::string(iq.Attr(XmppConstants::QN_TO)), kDeckNs, true);
         AddText(*QueryOf(*reply, kDeckNs), kDeckNs, "default_ele",
                 ChildText(iq.FirstNamed(QName(kDeckNs, "query")), kDeckNs, "default_ele"));
         return reply;

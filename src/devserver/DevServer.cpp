@@ -50,7 +50,7 @@ std::string LoginUser(const XmlElement& auth) {
         }
         return "";
     }
-    return auth.TextNamed(XmppConstants::QN_SASL_PLAYERID);
+    return std::string(auth.TextNamed(XmppConstants::QN_SASL_PLAYERID));
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ private:
             return;
         }
         std::string out = ServerHeader(to_, answer, static_cast<int>(index_) + 1);
-        const std::string resource = auth.TextNamed(XmppConstants::QN_SASL_RESOURCE);
+        const std::string resource(auth.TextNamed(XmppConstants::QN_SASL_RESOURCE));
         const std::string bound =
             LoginUser(auth) + "@" + to_ + (resource.empty() ? "" : "/" + resource);
         switch (answer) {
@@ -273,7 +273,7 @@ private:
     void Answer(const XmlElement& stanza, const ConnectionResponder* responder) {
         if (stanza.Name() != XmppConstants::QN_IQ)
             return;
-        const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+        const std::string type(stanza.Attr(XmppConstants::QN_TYPE));
         if (type != "get" && type != "set")
             return;
         std::unique_ptr<XmlElement> reply;

@@ -64,7 +64,7 @@ std::string UpgradedCard(const MetaFixture& f, const XmlElement& iq) {
     const XmlElement* query = iq.FirstWithNamespace(kUpgrade);
     const XmlElement* id =
         query != nullptr ? query->FirstNamed(QName(true, kUpgrade, "id")) : nullptr;
-    return id != nullptr ? id->BodyText() : "";
+    return std::string(id != nullptr ? id->BodyText() : "");
 }
 
 const UpgradeRefusal* UpgradeRefusalOf(const std::string& card) {

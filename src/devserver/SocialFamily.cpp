@@ -33,7 +33,7 @@ void SocialFamily::Install(DevServer& server, const std::string& gameDomain) {
             auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
             reply->AddAttr(XmppConstants::QN_TYPE, "result");
             reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
-            const std::string& to = iq.Attr(XmppConstants::QN_TO);
+            const std::string to(iq.Attr(XmppConstants::QN_TO));
             reply->AddAttr(XmppConstants::QN_FROM, to.empty() ? gameDomain : to);
             if (auto query = FixtureText::Parse(FixtureText::Query(f.ns, Inner(f, iq))))
                 reply->AddElement(std::move(query));

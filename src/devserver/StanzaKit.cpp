@@ -39,13 +39,11 @@ std::string Fixture(const std::string& name, const Values& values) {
     return text;
 }
 
-const std::string& ChildText(const XmlElement* parent, const std::string& ns,
-                             const std::string& name) {
-    static const std::string kEmpty;
+std::string ChildText(const XmlElement* parent, const std::string& ns, const std::string& name) {
     if (parent == nullptr)
-        return kEmpty;
+        return {};
     const XmlElement* e = parent->FirstNamed(QName(ns, name));
-    return e != nullptr ? e->BodyText() : kEmpty;
+    return std::string(e != nullptr ? e->BodyText() : std::string_view());
 }
 
 bool HasChild(const XmlElement* parent, const std::string& ns, const std::string& name) {

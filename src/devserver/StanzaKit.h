@@ -18,8 +18,7 @@ Values Properties(const std::string& text);
 // blanks dropped.
 std::string Fixture(const std::string& name, const Values& values);
 
-const std::string& ChildText(const XmlElement* parent, const std::string& ns,
-                             const std::string& name);
+std::string ChildText(const XmlElement* parent, const std::string& ns, const std::string& name);
 bool HasChild(const XmlElement* parent, const std::string& ns, const std::string& name);
 
 // <iq type id from> answering the request, with an empty query of the

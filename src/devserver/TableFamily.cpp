@@ -168,7 +168,7 @@ struct TableFamily::State {
 
     std::unique_ptr<XmlElement> InviteReply(const XmlElement& iq, std::size_t connection) {
         const XmlElement* q = iq.FirstNamed(QName(kInviteReplyNs, "query"));
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         Table* table = Find(to);
         if (table == nullptr || table->state != TableState::Waiting)
@@ -186,7 +186,7 @@ struct TableFamily::State {
     }
 
     std::unique_ptr<XmlElement> Leave(const XmlElement& iq, std::size_t) {
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         Table* table = Find(to);
         if (table == nullptr || table->state == TableState::Closed)
@@ -213,7 +213,7 @@ struct TableFamily::State {
 
     std::unique_ptr<XmlElement> Rejoin(const XmlElement& iq, std::size_t connection) {
         const XmlElement* q = iq.FirstNamed(QName(kRejoinNs, "query"));
-        const std::string& to = iq.Attr(XmppConstants::QN_TO);
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         Table* table = Find(to);
         if (table == nullptr || table->state != TableState::Running ||

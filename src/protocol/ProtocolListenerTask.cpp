@@ -18,7 +18,7 @@ bool ProtocolListenerTask::Claims(const XmlElement& stanza) const {
         return false;
     // A push is a get or a set; a result or an error is an answer and is
     // never answered back.
-    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
     if (type != XmppConstants::STR_SET &&
         (claim_ == Claim::SetOnly || type != XmppConstants::STR_GET))
         return false;
@@ -57,8 +57,8 @@ void ProtocolListenerTask::ParseGuarded(const XmlElement& push) {
     }
 }
 
-const std::string& ProtocolListenerTask::getValueFromPacket(const QName& name,
-                                                            const XmlElement& parent) {
+std::string_view ProtocolListenerTask::getValueFromPacket(const QName& name,
+                                                          const XmlElement& parent) {
     return ProtocolText::ChildText(parent, name);
 }
 

@@ -31,7 +31,7 @@ protected:
     // The acknowledgement: a result to the push's sender with its id.
     void SendResponseToServer(const XmlElement& push);
     // The text of parent's first child of that name, "" when none.
-    static const std::string& getValueFromPacket(const QName& name, const XmlElement& parent);
+    static std::string_view getValueFromPacket(const QName& name, const XmlElement& parent);
 
     int ProcessStart() override;
 

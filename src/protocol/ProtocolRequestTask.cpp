@@ -30,7 +30,7 @@ XmppReturnStatus ProtocolRequestTask::Build(std::string_view type, const Jid& to
 std::string ProtocolRequestTask::ErrorText(const XmlElement& reply, const QName& error,
                                            std::string_view fallback) {
     const XmlElement* e = reply.FirstNamed(error);
-    return e != nullptr ? e->BodyText() : std::string(fallback);
+    return std::string(e != nullptr ? e->BodyText() : fallback);
 }
 
 int ProtocolRequestTask::ProcessStart() {
@@ -41,7 +41,7 @@ int ProtocolRequestTask::ProcessStart() {
 }
 
 bool ProtocolRequestTask::IsReplyType(const XmlElement& stanza) {
-    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
     return type == XmppConstants::STR_RESULT || type == XmppConstants::STR_ERROR;
 }
 

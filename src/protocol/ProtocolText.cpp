@@ -38,9 +38,9 @@ bool ParseDecimal(std::string_view text, std::int64_t& out) {
 }
 }  // namespace
 
-const std::string& ProtocolText::ChildText(const XmlElement& parent, const QName& name) {
+std::string_view ProtocolText::ChildText(const XmlElement& parent, const QName& name) {
     const XmlElement* child = parent.FirstNamed(name);
-    return child != nullptr ? child->BodyText() : kEmpty;
+    return child != nullptr ? child->BodyText() : std::string_view();
 }
 
 bool ProtocolText::IsResult(const XmlElement& iq) {

@@ -21,7 +21,7 @@ public:
 // Reading and writing the small texts of game stanzas.
 struct ProtocolText {
     // The body text of the first child of that name, else "".
-    static const std::string& ChildText(const XmlElement& parent, const QName& name);
+    static std::string_view ChildText(const XmlElement& parent, const QName& name);
     static bool HasChild(const XmlElement& parent, const QName& name) {
         return parent.FirstNamed(name) != nullptr;
     }

@@ -211,7 +211,7 @@ std::string Jabber::strerror(XmppError err, const XmlElement* streamError) {
             if (streamError != nullptr) {
                 if (const XmlElement* text =
                         streamError->FirstNamed(XmppConstants::QN_XSTREAM_TEXT))
-                    return text->BodyText();
+                    return std::string(text->BodyText());
             }
             return "XMPP stream error";
         case ERROR_VERSION:

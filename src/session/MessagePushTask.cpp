@@ -6,9 +6,8 @@ namespace mavrel {
 
 namespace {
 
-const std::string& TextOf(const XmlElement* e) {
-    static const std::string kEmpty;
-    return e != nullptr ? e->BodyText() : kEmpty;
+std::string TextOf(const XmlElement* e) {
+    return std::string(e != nullptr ? e->BodyText() : std::string_view());
 }
 
 }  // namespace
@@ -29,15 +28,16 @@ bool MessagePushTask::HandleStanza(const XmlElement& stanza) {
 
 MessagePushTask::Classified MessagePushTask::Classify(const XmlElement& stanza) {
     const Jid from(stanza.Attr(XmppConstants::QN_FROM));
-    std::string type = stanza.Attr(XmppConstants::QN_TYPE);
+    std::string type(stanza.Attr(XmppConstants::QN_TYPE));
 
     const XmlElement* error = nullptr;
     if (type == XmppConstants::STR_ERROR) {
         error = stanza.FirstNamed(XmppConstants::QN_ERROR);
         if (error != nullptr && error->HasAttr(XmppConstants::QN_CODE)) {
-            type = error->Attr(XmppConstants::QN_CODE) + ":";
+            type = std::string(error->Attr(XmppConstants::QN_CODE)) + ":";
             if (const XmlElement* text = error->FirstNamed(XmppConstants::QN_STANZA_TEXT)) {
-                type += text->BodyText() + ":";
+                type += text->BodyText();
+                type += ':';
             } else {
                 type += error->BodyText();
             }
@@ -75,7 +75,7 @@ MessagePushTask::Classified MessagePushTask::Classify(const XmlElement& stanza) 
             return MessageEventArgs(from, TextOf(body), BOT_MESSAGE, delayed);
         if (delay != nullptr && delay->HasAttr(XmppConstants::kQnStamp)) {
             return MessageEventArgs(from, TextOf(body), CHAT_MESSAGE, true,
-                                    delay->Attr(XmppConstants::kQnStamp));
+                                    std::string(delay->Attr(XmppConstants::kQnStamp)));
         }
         return MessageEventArgs(from, TextOf(body), CHAT_MESSAGE, false);
     }

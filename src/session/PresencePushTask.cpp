@@ -9,7 +9,7 @@ namespace mavrel {
 
 namespace {
 
-Status::Show ShowOf(const std::string& text) {
+Status::Show ShowOf(std::string_view text) {
     if (text == XmppConstants::STR_SHOW_AWAY)
         return Status::SHOW_AWAY;
     if (text == XmppConstants::STR_SHOW_XA)
@@ -29,9 +29,9 @@ bool IsListSpace(char c) {
 void ReadAvailable(const XmlElement& stanza, Status& s) {
     s.set_Available(true);
     if (const XmlElement* status = stanza.FirstNamed(XmppConstants::QN_STATUS))
-        s.set_status(status->BodyText());
+        s.set_status(std::string(status->BodyText()));
     if (const XmlElement* priority = stanza.FirstNamed(XmppConstants::QN_PRIORITY)) {
-        const std::string& text = priority->BodyText();
+        const std::string_view text = priority->BodyText();
         int value = 0;
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (ec == std::errc() && end == text.data() + text.size())
@@ -43,19 +43,19 @@ void ReadAvailable(const XmlElement& stanza, Status& s) {
         s.set_know_capabilities(true);
         s.set_is_google_client(caps->Attr(XmppConstants::QN_NODE) ==
                                XmppConstants::GOOGLE_CLIENT_NODE);
-        s.set_Version(caps->Attr(XmppConstants::QN_VER));
-        const std::string& ext = caps->Attr(XmppConstants::QN_EXT);
+        s.set_Version(std::string(caps->Attr(XmppConstants::QN_VER)));
+        const std::string_view ext = caps->Attr(XmppConstants::QN_EXT);
         s.set_phone_capability(PresencePushTask::ListContainsToken(ext, "voice-v1"));
         s.set_fileshare_capability(PresencePushTask::ListContainsToken(ext, "share-v1"));
         s.set_video_capability(PresencePushTask::ListContainsToken(ext, "video-v1"));
     }
     if (const XmlElement* delay = stanza.FirstNamed(XmppConstants::kQnDelayX))
-        s.set_sent_time(delay->Attr(XmppConstants::kQnStamp));
+        s.set_sent_time(std::string(delay->Attr(XmppConstants::kQnStamp)));
     if (const XmlElement* avatar = stanza.FirstNamed(XmppConstants::kQnVCardX)) {
         if (const XmlElement* nick = avatar->FirstNamed(XmppConstants::kQnVCardNickName))
-            s.set_nick(nick->BodyText());
+            s.set_nick(std::string(nick->BodyText()));
         if (const XmlElement* photo = avatar->FirstNamed(XmppConstants::kQnVCardPhoto))
-            s.set_photo_hash(photo->BodyText());
+            s.set_photo_hash(std::string(photo->BodyText()));
     }
 }
 
@@ -95,14 +95,14 @@ bool PresencePushTask::ListContainsToken(std::string_view list, std::string_view
 PresencePushTask::Report PresencePushTask::Interpret(const XmlElement& stanza) {
     Report r;
     r.status.set_jid(Jid(stanza.Attr(XmppConstants::QN_FROM)));
-    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
 
     if (const XmlElement* muc = stanza.FirstNamed(XmppConstants::QN_MUC_USER)) {
         const bool gone = type == XmppConstants::STR_UNAVAILABLE;
         r.status.set_show(gone ? Status::SHOW_OFFLINE : Status::SHOW_ONLINE);
         r.status.set_Available(!gone);
         if (const XmlElement* item = muc->FirstNamed(XmppConstants::QN_MUC_USER_ITEM))
-            r.status.set_nick(item->Attr(XmppConstants::QN_NICK));
+            r.status.set_nick(std::string(item->Attr(XmppConstants::QN_NICK)));
         if (const XmlElement* status = muc->FirstNamed(XmppConstants::QN_MUC_USER_STATUS)) {
             r.kind = Report::MUC_AUTHENTICATION_REQUEST;
             r.code = status->Attr(XmppConstants::QN_CODE);
@@ -120,8 +120,8 @@ PresencePushTask::Report PresencePushTask::Interpret(const XmlElement& stanza) {
     }
     if (type == XmppConstants::STR_SUBSCRIBE) {
         const XmlElement* sync = stanza.FirstNamed(XmppConstants::QN_ROSTERSUBSYNC);
-        const std::string& subscription =
-            sync != nullptr ? sync->Attr(XmppConstants::QN_SUBSCRIPTION) : std::string();
+        const std::string_view subscription =
+            sync != nullptr ? sync->Attr(XmppConstants::QN_SUBSCRIPTION) : std::string_view();
         if (sync != nullptr &&
             (subscription == XmppConstants::STR_BOTH || subscription == XmppConstants::STR_TO)) {
             if (sync->FirstNamed(XmppConstants::QN_ROSTERSUBSYNC_ITEM) != nullptr)

@@ -9,13 +9,14 @@ std::vector<RosterUpdateEventArgs> ReadRosterItems(const XmlElement& query, Rost
     std::vector<RosterUpdateEventArgs> out;
     for (const XmlElement* item = query.FirstNamed(XmppConstants::QN_ROSTER_ITEM); item != nullptr;
          item = item->NextNamed(XmppConstants::QN_ROSTER_ITEM)) {
-        const std::string& subscription = item->Attr(XmppConstants::QN_SUBSCRIPTION);
+        const std::string_view subscription = item->Attr(XmppConstants::QN_SUBSCRIPTION);
         if (skipRemoved && subscription == XmppConstants::STR_REMOVE)
             continue;
         const XmlElement* group = item->FirstNamed(XmppConstants::QN_ROSTER_GROUP);
-        out.emplace_back(Jid(item->Attr(XmppConstants::QN_JID)), subscription,
-                         item->Attr(XmppConstants::QN_NAME),
-                         group != nullptr ? group->BodyText() : std::string(), kind);
+        out.emplace_back(Jid(item->Attr(XmppConstants::QN_JID)), std::string(subscription),
+                         std::string(item->Attr(XmppConstants::QN_NAME)),
+                         std::string(group != nullptr ? group->BodyText() : std::string_view()),
+                         kind);
     }
     return out;
 }

@@ -11,4 +11,10 @@ void SecureWipe(std::string& text) {
     text.clear();
 }
 
+void SecureWipe(char* data, std::size_t size) {
+    if (size > 0) {
+        OPENSSL_cleanse(data, size);
+    }
+}
+
 }  // namespace mavrel

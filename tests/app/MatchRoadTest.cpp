@@ -30,7 +30,7 @@ std::vector<std::shared_ptr<const XmlElement>> Received(const DevServer& server,
 std::string Child(const XmlElement& iq, const std::string& ns, const std::string& name) {
     const XmlElement* q = iq.FirstNamed(QName(ns, "query"));
     const XmlElement* c = q != nullptr ? q->FirstNamed(QName(ns, name)) : nullptr;
-    return c != nullptr ? c->BodyText() : "<none>";
+    return std::string(c != nullptr ? c->BodyText() : "<none>");
 }
 
 class MatchRoadTest : public ::testing::Test {
@@ -128,7 +128,7 @@ TEST_F(MatchRoadTest, ADeployReachesTheTableAndItsReplyAndBroadcastTheHub) {
     const QName card("prux:iq:spawn:character", "card_selected");
     const XmlElement* q = sent[0]->FirstElement();
     for (const XmlElement* c = q->FirstNamed(card); c != nullptr; c = c->NextNamed(card))
-        cards += c->BodyText() + ";";
+        cards += std::string(c->BodyText()) + ";";
     EXPECT_EQ(cards, "1;14;27;");
 }
 

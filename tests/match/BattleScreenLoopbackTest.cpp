@@ -34,7 +34,8 @@ std::vector<std::string> DeployedElements(const DevServer& server) {
         if (q == nullptr)
             continue;
         const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
-        elements.push_back((spell != nullptr ? spell : q)->TextNamed(QName(kSpawnNs, "elementid")));
+        elements.emplace_back(
+            (spell != nullptr ? spell : q)->TextNamed(QName(kSpawnNs, "elementid")));
     }
     return elements;
 }

@@ -102,9 +102,10 @@ TEST_F(PatternTest, ListenerSurvivesAnUnreadablePushAndAcknowledgesOnlySets) {
     ASSERT_TRUE(server.WaitUntil([&] {
         answered.clear();
         for (const auto& s : server.Stanzas()) {
-            const std::string& id = s->Attr(XmppConstants::QN_ID);
+            const std::string_view id = s->Attr(XmppConstants::QN_ID);
             if (id.rfind("p", 0) == 0)
-                answered.push_back(id + ":" + s->Attr(XmppConstants::QN_TYPE));
+                answered.push_back(std::string(id) + ":" +
+                                   std::string(s->Attr(XmppConstants::QN_TYPE)));
         }
         return !answered.empty() && answered.back().rfind("p3", 0) == 0;
     }));

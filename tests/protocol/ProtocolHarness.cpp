@@ -118,7 +118,7 @@ std::string ProtocolTest::WrittenWithId(const std::string& id) const {
 std::string ProtocolTest::AnswerTypeFor(const std::string& id) const {
     for (const auto& s : server.Stanzas()) {
         if (s->Attr(XmppConstants::QN_ID) == id)
-            return s->Attr(XmppConstants::QN_TYPE);
+            return std::string(s->Attr(XmppConstants::QN_TYPE));
     }
     return "";
 }
@@ -126,7 +126,7 @@ std::string ProtocolTest::AnswerTypeFor(const std::string& id) const {
 std::string ProtocolTest::AnswerTo(const std::string& id) const {
     for (const auto& s : server.Stanzas()) {
         if (s->Attr(XmppConstants::QN_ID) == id)
-            return s->Attr(XmppConstants::QN_TO);
+            return std::string(s->Attr(XmppConstants::QN_TO));
     }
     return "";
 }

@@ -32,9 +32,9 @@ std::size_t LiveNetworkThreads() {
 namespace {
 
 int PingNumber(const XmlElement& iq) {
-    const std::string& id = iq.Attr(XmppConstants::QN_ID);
+    const std::string_view id = iq.Attr(XmppConstants::QN_ID);
     EXPECT_EQ(id.rfind("ping", 0), 0u) << id;
-    return std::stoi(id.substr(4));
+    return std::stoi(std::string(id.substr(4)));
 }
 
 TEST(JabberLifeCycleTest, LogoutBeforeAnyLoginOnlySetsTheFlags) {

@@ -122,7 +122,7 @@ TEST(JabberSinglePingTest, AnsweredPingEndsSilentlyAndAnUnansweredOneForcesALogo
     ASSERT_TRUE(h.log.WaitFor("LoggedOut")) << [&] {
         std::string ids;
         for (const auto& s : h.Received("google:relay"))
-            ids += s->Attr(XmppConstants::QN_ID) + " ";
+            ids += std::string(s->Attr(XmppConstants::QN_ID)) + " ";
         return ids + ::testing::PrintToString(h.log.Entries());
     }();
     EXPECT_TRUE(h.engine->GetPingMeBackFail());
@@ -137,8 +137,8 @@ TEST(JabberDeviceTokenTest, RegistrationsCarryConsecutiveIdsAndAnEmptyTokenStays
     ASSERT_TRUE(h.WaitForReceived(kDeviceToken, 2));
     auto sent = h.Received(kDeviceToken);
     const auto number = [](const XmlElement& iq) {
-        return std::stoi(
-            iq.Attr(XmppConstants::QN_ID).substr(std::string("SetDeviceTokenTask").size()));
+        return std::stoi(std::string(
+            iq.Attr(XmppConstants::QN_ID).substr(std::string("SetDeviceTokenTask").size())));
     };
     // The waiting request may overtake the posted one.
     if (number(*sent[0]) > number(*sent[1]))

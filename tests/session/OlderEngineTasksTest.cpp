@@ -13,9 +13,9 @@ const std::string kZolviPing = "zolvi:ping";
 const std::string kVCard = "vcard-temp";
 
 int PingNumber(const XmlElement& iq) {
-    const std::string& id = iq.Attr(XmppConstants::QN_ID);
+    const std::string_view id = iq.Attr(XmppConstants::QN_ID);
     EXPECT_EQ(id.rfind("zolvi_ping", 0), 0u) << id;
-    return std::stoi(id.substr(10));
+    return std::stoi(std::string(id.substr(10)));
 }
 
 TEST(EmptyStringTaskTest, AnsweredPingsAlternateAndAMissedAwaitedOneRaisesError) {
@@ -125,7 +125,7 @@ TEST_F(VCardTaskTest, UnansweredFetchRaisesVCardErrorWithItsAddress) {
     Start([](VCardTask& t) { return t.SendGet(Jid("pat@chat.test/phone"), "pat.png"); });
     ASSERT_TRUE(h.WaitForReceived(kVCard, 1));
     // A reply from someone else is not the answer.
-    const std::string id = h.Received(kVCard).at(0)->Attr(XmppConstants::QN_ID);
+    const std::string id(h.Received(kVCard).at(0)->Attr(XmppConstants::QN_ID));
     h.server.Push("<iq type=\"result\" id=\"" + id + "\" from=\"mallory@evil.test\"/>");
     ASSERT_TRUE(h.WaitUntilPushesHandled());
     h.Advance(VCardTask::kTimeoutSeconds * 1000 + 1000);

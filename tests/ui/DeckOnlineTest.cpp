@@ -46,7 +46,7 @@ std::vector<std::string> Sent(const DevServer& server, const std::string& ns,
         const XmlElement* q = s->FirstNamed(QName(ns, "query"));
         const XmlElement* c = q != nullptr ? q->FirstNamed(QName(ns, child)) : nullptr;
         if (q != nullptr)
-            out.push_back(c != nullptr ? c->BodyText() : "<none>");
+            out.emplace_back(c != nullptr ? c->BodyText() : "<none>");
     }
     return out;
 }

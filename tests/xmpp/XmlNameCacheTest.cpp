@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -38,6 +39,33 @@ TEST(XmlNameCacheTest, ANameInternedLaterIsSharedAfterRefresh) {
     EXPECT_FALSE(before.SharesRecordWith(interned));
     cache.Refresh();
     EXPECT_TRUE(cache.Resolve("urn:cache:late", local).SharesRecordWith(interned));
+}
+
+// Short names are matched by their one-word form, longer ones by their bytes:
+// names that differ in a single byte anywhere, or only in length, stay apart
+// at every length.
+TEST(XmlNameCacheTest, NamesDifferingInOneByteOrInLengthStayApart) {
+    XmlNameCache cache;
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= 20; ++n) {
+        const std::string base(n, 'a');
+        names.push_back(base);
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other = base;
+            other[at] = 'b';
+            names.push_back(other);
+        }
+    }
+    names.push_back("");
+    std::vector<QName> first;
+    for (const std::string& n : names) {
+        first.push_back(cache.Resolve("urn:cache:bytes", n));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QName again = cache.Resolve("urn:cache:bytes", names[i]);
+        ASSERT_EQ(again.LocalPart(), names[i]);
+        EXPECT_TRUE(again.SharesRecordWith(first[i])) << names[i];
+    }
 }
 
 }  // namespace

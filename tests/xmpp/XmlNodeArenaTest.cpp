@@ -1,4 +1,4 @@
-#include "xmpp/xml/XmlBuilder.h"
+#include "StanzaCollector.h"
 #include "xmpp/xml/XmlElement.h"
 #include "xmpp/xml/XmlParser.h"
 
@@ -12,34 +12,6 @@
 namespace mavrel {
 namespace {
 
-// Keeps every stanza of a stream.
-struct Keep : XmlParseHandler {
-    void StartElement(XmlParseContext& ctx, std::string_view name, XmlAttributes atts) override {
-        if (depth_++ > 0) {
-            builder_.StartElement(ctx, name, atts);
-        }
-    }
-    void EndElement(XmlParseContext& ctx, std::string_view name) override {
-        if (--depth_ > 0) {
-            builder_.EndElement(ctx, name);
-            if (depth_ == 1) {
-                stanzas.push_back(builder_.ReleaseBuiltElement());
-            }
-        }
-    }
-    void CharacterData(XmlParseContext& ctx, std::string_view text) override {
-        builder_.CharacterData(ctx, text);
-    }
-    void Error(XmlParseContext&, XML_Error) override { failed = true; }
-
-    std::vector<std::unique_ptr<XmlElement>> stanzas;
-    bool failed = false;
-
-private:
-    int depth_ = 0;
-    XmlBuilder builder_;
-};
-
 std::string Stanza(int i) {
     return "<m id='" + std::to_string(i) + "'><body>text number " + std::to_string(i) +
            " long enough to leave the string's own buffer</body><x a='" + std::to_string(i) +
@@ -47,7 +19,7 @@ std::string Stanza(int i) {
 }
 
 std::vector<std::unique_ptr<XmlElement>> Parse(int from, int count) {
-    Keep k;
+    StanzaCollector k;
     XmlParser p(&k);
     p.Parse("<s>", false);
     for (int i = from; i < from + count; ++i) {

@@ -25,7 +25,7 @@ void ActiveTableGetTask::ParseReply(const XmlElement& reply) {
     const XmlElement* query = reply.FirstNamed(QN_QUERY);
     if (query == nullptr)
         return;
-    const std::string& table = ProtocolText::ChildText(*query, QN_TABLE);
+    const std::string_view table = ProtocolText::ChildText(*query, QN_TABLE);
     FireActiveTablesGetSuccessEvent(table.empty() ? Jid() : Jid(table));
 }
 

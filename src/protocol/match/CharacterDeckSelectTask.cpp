@@ -23,7 +23,8 @@ XmppReturnStatus CharacterDeckSelectTask::sendCharacterToDefault(const Jid& serv
 
 void CharacterDeckSelectTask::ParseReply(const XmlElement& reply) {
     const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    const std::string deck = query != nullptr ? ProtocolText::ChildText(*query, QN_DEFAULT) : "";
+    const std::string deck =
+        query != nullptr ? std::string(ProtocolText::ChildText(*query, QN_DEFAULT)) : "";
     if (ProtocolText::IsResult(reply)) {
         FirePlayerSpawnSuccess(deck);
         return;

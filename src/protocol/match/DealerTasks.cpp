@@ -84,7 +84,7 @@ void GameChangeDealerTask::ParseReply(const XmlElement& reply) {
     const XmlElement* cost = query->FirstNamed(QN_CHANGE_COST);
     FireTaskEvent(this, OnChangeDealerSuccess,
                   GenericEventArgs2<std::string, std::string>(
-                      T::SenderBare(reply), cost != nullptr ? cost->BodyText() : "0"));
+                      T::SenderBare(reply), std::string(cost != nullptr ? cost->BodyText() : "0")));
 }
 
 void GameChangeDealerTask::FireError(const std::string& table, const std::string& error) {

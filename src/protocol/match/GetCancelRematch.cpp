@@ -23,7 +23,7 @@ void GetCancelRematch::ParseReply(const XmlElement& reply) {
         return;
     }
     if (const XmlElement* query = reply.FirstNamed(QN_QUERY))
-        FireGetCancelRematchSuccess(ProtocolText::ChildText(*query, QN_ID));
+        FireGetCancelRematchSuccess(std::string(ProtocolText::ChildText(*query, QN_ID)));
 }
 
 void GetCancelRematch::FireGetCancelRematchSuccess(const std::string& id) {

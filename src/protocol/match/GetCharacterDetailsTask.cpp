@@ -21,18 +21,17 @@ const QName QN_CHARACTER = N("character");
 const QName QA_COMB{true, "", "comb"};
 const QName QA_INC{true, "", "inc"};
 
-const std::string& Last(const XmlElement& parent, std::string_view local) {
-    static const std::string kEmpty;
+std::string_view Last(const XmlElement& parent, std::string_view local) {
     const QName name = N(local);
     const XmlElement* last = nullptr;
     for (const XmlElement* e = parent.FirstNamed(name); e; e = e->NextNamed(name))
         last = e;
-    return last != nullptr ? last->BodyText() : kEmpty;
+    return last != nullptr ? last->BodyText() : std::string_view();
 }
 const XmlElement* First(const XmlElement& parent, std::string_view local) {
     return parent.FirstNamed(N(local));
 }
-const std::string& FirstText(const XmlElement& parent, std::string_view local) {
+std::string_view FirstText(const XmlElement& parent, std::string_view local) {
     return Text::ChildText(parent, N(local));
 }
 
@@ -68,7 +67,7 @@ constexpr std::array<std::pair<std::string_view, Entry::ELockState>, 4> kLockSta
     {"comingsoon", Entry::ELockState::comingsoon},
 }};
 
-void StrictIfNotEmpty(const std::string& text, int& field) {
+void StrictIfNotEmpty(std::string_view text, int& field) {
     if (!text.empty())
         field = Text::StrictInt32(text);
 }
@@ -95,7 +94,7 @@ ZolviGameCharacterDetailsStruct GetCharacterDetailsTask::ReadEntry(const XmlElem
     StrictIfNotEmpty(Last(c, "id"), e.m_charID);
     StrictIfNotEmpty(Last(c, "level"), e.m_level);
     e.m_name = Last(c, "name");
-    if (const std::string& amrit = Last(c, "amrit"); !amrit.empty())
+    if (const std::string_view amrit = Last(c, "amrit"); !amrit.empty())
         e.m_amrit = Text::LenientInt32(amrit);
     e.m_type = Last(c, "type");
     e.faceBudleName = FirstText(c, "face_bundle");
@@ -108,11 +107,11 @@ ZolviGameCharacterDetailsStruct GetCharacterDetailsTask::ReadEntry(const XmlElem
     Log::Info(std::string(" is defalut ele present ") + Text::FlagText(e.isdefault));
     StrictIfNotEmpty(Last(c, "currentxp"), e.m_currentXP);
     StrictIfNotEmpty(Last(c, "targetxp"), e.m_targetXP);
-    if (const std::string& price = Last(c, "upgradevalue"); !price.empty())
+    if (const std::string_view price = Last(c, "upgradevalue"); !price.empty())
         e.m_upgradevalue = price;
     if (const XmlElement* comb = First(c, "combination")) {
         if (!comb->BodyText().empty() && !e.SetCombinationList(comb->BodyText()))
-            Log::Error("exception caught not a card list: " + comb->BodyText());
+            Log::Error("exception caught not a card list: " + std::string(comb->BodyText()));
         if (comb->HasAttr(QA_COMB) && !comb->Attr(QA_COMB).empty())
             e.m_combName = Member(comb->Attr(QA_COMB), kHandTypes, "hand type");
     }
@@ -122,15 +121,15 @@ ZolviGameCharacterDetailsStruct GetCharacterDetailsTask::ReadEntry(const XmlElem
     Stat(c, "speed", e.m_speed, e.m_incSpeed);
     Stat(c, "factor", e.spellFactor, e.spellIncFactor);
     e.m_infoText = Last(c, "infotext");
-    if (const std::string& lock = Last(c, "lockstate"); !lock.empty())
+    if (const std::string_view lock = Last(c, "lockstate"); !lock.empty())
         e.m_lockState = Member(lock, kLockStates, "lock state");
-    const std::string& arena = Last(c, "unlockarena");
+    const std::string_view arena = Last(c, "unlockarena");
     e.unlockArena = arena.empty() ? 5 : Text::StrictInt32(arena);
-    const std::string& factorName = FirstText(c, "factorname");
+    const std::string_view factorName = FirstText(c, "factorname");
     e.factorName = factorName.empty() ? "Factor Name" : factorName;
-    if (const std::string& duration = FirstText(c, "duration"); !duration.empty())
+    if (const std::string_view duration = FirstText(c, "duration"); !duration.empty())
         e.spellDuration = Text::LenientInt32(duration);
-    if (const std::string& range = FirstText(c, "range"); !range.empty())
+    if (const std::string_view range = FirstText(c, "range"); !range.empty())
         e.spellRange = Text::LenientInt32(range);
     e.setElementType(FirstText(c, "element_type"));
     return e;
@@ -147,7 +146,7 @@ void GetCharacterDetailsTask::ParseReply(const XmlElement& reply) {
     std::vector<ZolviGameCharacterDetailsStruct> list;
     for (const XmlElement* c = query->FirstNamed(QN_CHARACTER); c; c = c->NextNamed(QN_CHARACTER))
         list.push_back(ReadEntry(*c));
-    FireGetCharacterListSuccess(list, Last(*query, "bundleurl"));
+    FireGetCharacterListSuccess(list, std::string(Last(*query, "bundleurl")));
 }
 
 void GetCharacterDetailsTask::FireGetCharacterListSuccess(

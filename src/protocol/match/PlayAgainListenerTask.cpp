@@ -17,7 +17,7 @@ PlayAgainListenerTask::PlayAgainListenerTask(Task* parent)
 
 void PlayAgainListenerTask::ParsePush(const XmlElement& push) {
     FirePlayAgainEvent(Jid(ProtocolText::SenderBare(push)),
-                       getValueFromPacket(QN_PLAYERID, *push.FirstNamed(QN_QUERY)));
+                       std::string(getValueFromPacket(QN_PLAYERID, *push.FirstNamed(QN_QUERY))));
 }
 
 void PlayAgainListenerTask::FirePlayAgainEvent(const Jid& table, const std::string& player) {
@@ -35,7 +35,7 @@ void RematchInviteCancellReceivedListentask::ParsePush(const XmlElement& push) {
     const XmlElement* msg = query.FirstNamed(QN_MSG);
     if (msg != nullptr)
         Log::Info("Invitation Cancelled");
-    FireIncomingServerNotificationEvent(msg != nullptr ? msg->BodyText() : "");
+    FireIncomingServerNotificationEvent(std::string(msg != nullptr ? msg->BodyText() : ""));
 }
 
 void RematchInviteCancellReceivedListentask::FireIncomingServerNotificationEvent(

@@ -19,7 +19,8 @@ void ReadCount(const XmlElement& tournament, const QName& name, const std::strin
     Log::Error("[tournament] Tournament" + what + "Ele null " + ProtocolText::FlagText(!e));
     if (e == nullptr)
         return;
-    Log::Error("[tournament] Tournament" + what + "Ele tour" + what + "Str " + e->BodyText());
+    Log::Error("[tournament] Tournament" + what + "Ele tour" + what + "Str " +
+               std::string(e->BodyText()));
     field = ProtocolText::LenientInt32(e->BodyText());
 }
 }  // namespace

@@ -27,7 +27,7 @@ PlayerSpawnListnerTask::PlayerSpawnListnerTask(Task* parent)
 
 void PlayerSpawnListnerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(QN_QUERY);
-    const auto text = [&](const QName& name) -> const std::string& {
+    const auto text = [&](const QName& name) -> std::string_view {
         return getValueFromPacket(name, q);
     };
     const auto number = [&](const QName& name) { return ProtocolText::LenientInt32(text(name)); };
@@ -35,9 +35,9 @@ void PlayerSpawnListnerTask::ParsePush(const XmlElement& push) {
     spawned.cardId = text(QN_CARDID);
     spawned.playerId = text(QN_PLAYERID);
     spawned.elementId = number(QN_ELEMENTID);
-    if (const std::string& cards = text(QN_CARDINDEX);
+    if (const std::string_view cards = text(QN_CARDINDEX);
         !cards.empty() && !spawned.SetCardIndexList(cards))
-        Log::Error("PlayerSpawnListnerTask: card index list not read: " + cards);
+        Log::Error("PlayerSpawnListnerTask: card index list not read: " + std::string(cards));
     spawned.combinaitonName = text(QN_COMBNAME);
     spawned.buildingId = number(QN_BUILDING);
     spawned.dtCount = number(QN_DT);

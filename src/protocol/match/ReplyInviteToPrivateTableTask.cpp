@@ -29,7 +29,7 @@ XmppReturnStatus ReplyInviteToPrivateTableTask::ReplyInvite(const InviteReply& d
 }
 
 void ReplyInviteToPrivateTableTask::ParseReply(const XmlElement& reply) {
-    const std::string& from = reply.Attr(XmppConstants::QN_FROM);
+    const std::string from(reply.Attr(XmppConstants::QN_FROM));
     if (!ProtocolText::IsResult(reply)) {
         const std::string text = ErrorText(reply, QN_ERROR, kDefaultError);
         Log::Error("Error String in Invite reply packet : " + text);

@@ -18,10 +18,11 @@ void ReplyOfInvitationListenerTask::ParseResponse(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
         return;
     const XmlElement* query = push.FirstNamed(QN_QUERY);
-    FireTaskEvent(this, OnReplyOfInvitationReceived,
-                  GenericEventArgs3<std::string, std::string, bool>(
-                      ProtocolText::SenderBare(push), ProtocolText::ChildText(*query, QN_FRIEND),
-                      ProtocolText::HasChild(*query, QN_ACCEPTED)));
+    FireTaskEvent(
+        this, OnReplyOfInvitationReceived,
+        GenericEventArgs3<std::string, std::string, bool>(
+            ProtocolText::SenderBare(push), std::string(ProtocolText::ChildText(*query, QN_FRIEND)),
+            ProtocolText::HasChild(*query, QN_ACCEPTED)));
 }
 
 }  // namespace mavrel

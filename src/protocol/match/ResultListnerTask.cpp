@@ -12,7 +12,7 @@ ResultListnerTask::ResultListnerTask(Task* parent)
 
 void ResultListnerTask::ParsePush(const XmlElement& push) {
     FireDealerMessageReceived(
-        ResultInfo{getValueFromPacket(QN_PLAYERID, *push.FirstNamed(QN_QUERY))});
+        ResultInfo{std::string(getValueFromPacket(QN_PLAYERID, *push.FirstNamed(QN_QUERY)))});
 }
 
 void ResultListnerTask::FireDealerMessageReceived(const ResultInfo& result) {

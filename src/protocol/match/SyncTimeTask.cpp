@@ -27,7 +27,7 @@ void SyncTimeTask::ParseReply(const XmlElement& reply) {
         return;
     }
     if (const XmlElement* query = reply.FirstNamed(QN_QUERY))
-        FireSyncTimeSuccess(ProtocolText::ChildText(*query, QN_TIMESYNC));
+        FireSyncTimeSuccess(std::string(ProtocolText::ChildText(*query, QN_TIMESYNC)));
 }
 
 void SyncTimeTask::FireSyncTimeSuccess(const std::string& time) {

@@ -133,7 +133,8 @@ void GetVariationModesTask::ParseReply(const XmlElement& reply) {
     std::vector<Variation> list;
     for (const XmlElement* v = query->FirstNamed(QN_LIST_VARIATION); v != nullptr;
          v = v->NextNamed(QN_LIST_VARIATION)) {
-        list.push_back({T::ChildText(*v, QN_LIST_DOCUMENT), T::ChildText(*v, QN_LIST_NAME)});
+        list.push_back({std::string(T::ChildText(*v, QN_LIST_DOCUMENT)),
+                        std::string(T::ChildText(*v, QN_LIST_NAME))});
     }
     FireTaskEvent(this, OnGetVariationModeSuccess,
                   GenericEventArgs1<std::vector<Variation>>(std::move(list)));

@@ -15,10 +15,11 @@ TablePlayerMoneyUpdateListenerTask::TablePlayerMoneyUpdateListenerTask(Task* par
 
 void TablePlayerMoneyUpdateListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);
-    FireTaskEvent(this, OnTablePlayerMoneyUpdateReceived,
-                  GenericEventArgs3<std::string, std::string, std::string>(
-                      ProtocolText::SenderBare(push), ProtocolText::ChildText(query, QN_PLAYER),
-                      ProtocolText::ChildText(query, QN_MONEY)));
+    FireTaskEvent(
+        this, OnTablePlayerMoneyUpdateReceived,
+        GenericEventArgs3<std::string, std::string, std::string>(
+            ProtocolText::SenderBare(push), std::string(ProtocolText::ChildText(query, QN_PLAYER)),
+            std::string(ProtocolText::ChildText(query, QN_MONEY))));
 }
 
 }  // namespace mavrel

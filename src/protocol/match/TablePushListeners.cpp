@@ -111,7 +111,7 @@ const QName QA_HAND{true, "", "hand"};
 
 void Texts(const XmlElement& parent, const QName& name, std::vector<std::string>& out) {
     for (const XmlElement* e = parent.FirstNamed(name); e; e = e->NextNamed(name))
-        out.push_back(e->BodyText());
+        out.emplace_back(e->BodyText());
 }
 
 constexpr std::string_view kGiftNs = ReceiveGiftItemListenerTask::kNamespace;
@@ -128,7 +128,7 @@ LeaderPlayerListenerTask::LeaderPlayerListenerTask(Task* parent)
 void LeaderPlayerListenerTask::ParsePush(const XmlElement& push) {
     FireLeaderPlayerReceived(
         Text::SenderBare(push),
-        getValueFromPacket(QN_LEADER_PLAYER, *push.FirstNamed(QN_LEADER_QUERY)));
+        std::string(getValueFromPacket(QN_LEADER_PLAYER, *push.FirstNamed(QN_LEADER_QUERY))));
 }
 
 void LeaderPlayerListenerTask::FireLeaderPlayerReceived(const std::string& table,
@@ -209,7 +209,8 @@ void ReceiveGiftItemListenerTask::ParsePush(const XmlElement& push) {
     }
     FireTaskEvent(this, OnRecvGiftItemSuccess,
                   GenericEventArgs3<std::string, std::string, std::int32_t>(
-                      Text::ChildText(q, QN_FROM_ID), Text::ChildText(q, QN_TO_ID), gift));
+                      std::string(Text::ChildText(q, QN_FROM_ID)),
+                      std::string(Text::ChildText(q, QN_TO_ID)), gift));
 }
 
 }  // namespace mavrel

@@ -62,7 +62,7 @@ const Names& Q() {
 
 using Text = ProtocolText;
 
-const std::string& Of(const XmlElement& parent, const QName& name) {
+std::string_view Of(const XmlElement& parent, const QName& name) {
     return Text::ChildText(parent, name);
 }
 
@@ -101,7 +101,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-HandType HandTypeFromText(const std::string& text) {
+HandType HandTypeFromText(std::string_view text) {
     static const std::pair<const char*, HandType> kNames[] = {
         {"Nothing", HandType::Nothing},   {"HighCard", HandType::HighCard},
         {"Pair", HandType::Pair},         {"Color", HandType::Color},
@@ -153,7 +153,7 @@ playerInfo ReadCharacter(const XmlElement& c) {
     IntIfPresent(c, q.speed, info.speed);
     IntIfPresent(c, q.power_spawn, info.PowerTakenToSpawn);
     IntIfPresent(c, q.score, info.scoreAdded);
-    if (const std::string& name = Of(c, q.name); !name.empty())
+    if (const std::string_view name = Of(c, q.name); !name.empty())
         info.characterName = name;
     info.elementType = ElementType::character;
     IntIfText(c, q.elementid, info.elementId);
@@ -212,7 +212,7 @@ SeatInfoStruct ReadSeat(const XmlElement& seat) {
     // A granted spell without an id stands for none and is passed over.
     if (const XmlElement* list = seat.FirstNamed(q.spells_available)) {
         for (const XmlElement* e = list->FirstNamed(q.spell); e; e = e->NextNamed(q.spell)) {
-            if (const std::string& id = Of(*e, q.elementid); !id.empty())
+            if (const std::string_view id = Of(*e, q.elementid); !id.empty())
                 s.availableSpells.push_back(Text::LenientInt32(id));
         }
     }
@@ -335,7 +335,7 @@ ZolviGameTableInfoStruct TableSnapshotReader::Read(const XmlElement& push) {
     for (const XmlElement* c = x.FirstNamed(q.allcharacters); c; c = c->NextNamed(q.allcharacters))
         t.characterList.push_back(ReadFieldCharacter(*c));
     t.totalCharactersSpawned = Text::LenientInt32(Of(x, q.spawncount));
-    if (const std::string& total = Of(x, q.totaltimeout); !total.empty()) {
+    if (const std::string_view total = Of(x, q.totaltimeout); !total.empty()) {
         t.m_tableTimeout = Text::StrictInt64(total);
         t.totalGameTime = Text::LenientInt64(total);
     }

@@ -32,7 +32,7 @@ void TableUpdateListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);
     const std::string table = ProtocolText::SenderBare(push);
     if (const XmlElement* leave = query.FirstNamed(QN_LEAVE)) {
-        FireTableLeaveReceived(table, leave->BodyText());
+        FireTableLeaveReceived(table, std::string(leave->BodyText()));
         return;
     }
     SeatInfoStruct update;

@@ -20,14 +20,14 @@ struct Names {
 std::vector<std::string> AllTexts(const XmlElement& parent, const QName& name) {
     std::vector<std::string> texts;
     for (const XmlElement* e = parent.FirstNamed(name); e != nullptr; e = e->NextNamed(name))
-        texts.push_back(e->BodyText());
+        texts.emplace_back(e->BodyText());
     return texts;
 }
 
 // A missing element gives the fallback.
 std::string TextOr(const XmlElement& parent, const QName& name, const char* fallback) {
     const XmlElement* e = parent.FirstNamed(name);
-    return e != nullptr ? e->BodyText() : fallback;
+    return std::string(e != nullptr ? e->BodyText() : fallback);
 }
 
 // A missing element gives 0; one that is not a whole number fails the push.
@@ -136,8 +136,8 @@ void TrinkamBootListenerTask::ParsePush(const XmlElement& push) {
     FireTaskEvent(
         this, OnBootReceived,
         GenericEventArgs4<std::string, std::string, std::string, std::vector<std::string>>(
-            T::SenderBare(push), T::ChildText(q, QN_BOOT_DEALER), T::ChildText(q, QN_BOOT_VALUE),
-            AllTexts(q, QN_BOOT_PLAYER)));
+            T::SenderBare(push), std::string(T::ChildText(q, QN_BOOT_DEALER)),
+            std::string(T::ChildText(q, QN_BOOT_VALUE)), AllTexts(q, QN_BOOT_PLAYER)));
 }
 
 void TrinkamDistributeCardsListenerTask::ParsePush(const XmlElement& push) {
@@ -149,8 +149,9 @@ void TrinkamDistributeCardsListenerTask::ParsePush(const XmlElement& push) {
 
 void HandCardsReceivedListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kHand.query);
-    HandCardsInfoStruct hand{T::SenderBare(push), T::ChildText(q, QN_HAND_WILD),
-                             T::ChildText(q, QN_HAND_FLOOR), AllTexts(q, QN_HAND_CARD)};
+    HandCardsInfoStruct hand{T::SenderBare(push), std::string(T::ChildText(q, QN_HAND_WILD)),
+                             std::string(T::ChildText(q, QN_HAND_FLOOR)),
+                             AllTexts(q, QN_HAND_CARD)};
     FireTaskEvent(this, OnTrinkamHandCardsReceived,
                   GenericEventArgs1<HandCardsInfoStruct>(std::move(hand)));
 }
@@ -169,24 +170,26 @@ void TrinkamCardsSeenListenerTask::ParsePush(const XmlElement& push) {
     FireTaskEvent(this, OnCardsSeenReceived,
                   GenericEventArgs7<std::string, std::string, std::vector<std::string>,
                                     std::int32_t, std::int32_t, std::int32_t, ShowSideShowState>(
-                      T::SenderBare(push), T::ChildText(q, QN_SEEN_PLAYER),
+                      T::SenderBare(push), std::string(T::ChildText(q, QN_SEEN_PLAYER)),
                       AllTexts(q, QN_SEEN_CARD), min, inc, max, state));
 }
 
 void TrinkamShowListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kShow.query);
-    FireTaskEvent(this, OnShowReceived,
-                  GenericEventArgs4<std::string, std::string, std::string, std::string>(
-                      T::SenderBare(push), T::ChildText(q, QN_SHOW_TO),
-                      T::ChildText(q, QN_SHOW_FROM), T::ChildText(q, QN_SHOW_BET)));
+    FireTaskEvent(
+        this, OnShowReceived,
+        GenericEventArgs4<std::string, std::string, std::string, std::string>(
+            T::SenderBare(push), std::string(T::ChildText(q, QN_SHOW_TO)),
+            std::string(T::ChildText(q, QN_SHOW_FROM)), std::string(T::ChildText(q, QN_SHOW_BET))));
 }
 
 void TrinkamShowReplyListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kShowReply.query);
-    FireTaskEvent(this, OnShowReplyReceived,
-                  GenericEventArgs4<std::string, std::string, std::string, bool>(
-                      T::SenderBare(push), T::ChildText(q, QN_SHOW_REPLY_FROM),
-                      T::ChildText(q, QN_SHOW_REPLY_TO), T::HasChild(q, QN_SHOW_REPLY_YES)));
+    FireTaskEvent(
+        this, OnShowReplyReceived,
+        GenericEventArgs4<std::string, std::string, std::string, bool>(
+            T::SenderBare(push), std::string(T::ChildText(q, QN_SHOW_REPLY_FROM)),
+            std::string(T::ChildText(q, QN_SHOW_REPLY_TO)), T::HasChild(q, QN_SHOW_REPLY_YES)));
 }
 
 void TrinkamSideShowListenerTask::ParsePush(const XmlElement& push) {
@@ -198,22 +201,23 @@ void TrinkamSideShowListenerTask::ParsePush(const XmlElement& push) {
     FireTaskEvent(
         this, OnSideShowReceived,
         GenericEventArgs5<std::string, std::string, std::string, std::string, std::int64_t>(
-            T::SenderBare(push), T::ChildText(q, QN_SIDE_TO), T::ChildText(q, QN_SIDE_FROM),
-            TextOr(q, QN_SIDE_BET, "0"), deadline));
+            T::SenderBare(push), std::string(T::ChildText(q, QN_SIDE_TO)),
+            std::string(T::ChildText(q, QN_SIDE_FROM)), TextOr(q, QN_SIDE_BET, "0"), deadline));
 }
 
 void TrinkamSideShowReplyListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kSideReply.query);
-    FireTaskEvent(this, OnSideShowReplyReceived,
-                  GenericEventArgs4<std::string, std::string, std::string, bool>(
-                      T::SenderBare(push), T::ChildText(q, QN_SIDE_REPLY_TO),
-                      T::ChildText(q, QN_SIDE_REPLY_FROM), T::HasChild(q, QN_SIDE_REPLY_YES)));
+    FireTaskEvent(
+        this, OnSideShowReplyReceived,
+        GenericEventArgs4<std::string, std::string, std::string, bool>(
+            T::SenderBare(push), std::string(T::ChildText(q, QN_SIDE_REPLY_TO)),
+            std::string(T::ChildText(q, QN_SIDE_REPLY_FROM)), T::HasChild(q, QN_SIDE_REPLY_YES)));
 }
 
 void PayPerEventListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kPay.query);
     FireTaskEvent(this, OnPayPerEventReceived,
-                  GenericEventArgs1<std::string>(T::ChildText(q, QN_PAY_EVENT)));
+                  GenericEventArgs1<std::string>(std::string(T::ChildText(q, QN_PAY_EVENT))));
 }
 
 void ZolviGameShowResultListenerTask::ParsePush(const XmlElement& push) {

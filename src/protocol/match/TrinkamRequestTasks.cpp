@@ -65,7 +65,7 @@ void SelectDesiredSeatTask::ParseReply(const XmlElement& reply) {
     }
     if (const XmlElement* query = reply.FirstNamed(QN_SEAT_QUERY))
         FireTaskEvent(this, OnSelectDesiredSeatSuccess,
-                      Text2(table, T::ChildText(*query, QN_SEAT_INDEX)));
+                      Text2(table, std::string(T::ChildText(*query, QN_SEAT_INDEX))));
 }
 
 void SelectDesiredSeatTask::OnParseFailure() {
@@ -87,7 +87,8 @@ void SeeMyCardsTask::ParseReply(const XmlElement& reply) {
     if (T::IsResult(reply))
         FireTaskEvent(this, OnSeeMyCardsSuccess, Text1(table));
     else
-        FireTaskEvent(this, OnSeeMyCardsError, Text2(table, T::ChildText(*query, QN_SEE_ERROR)));
+        FireTaskEvent(this, OnSeeMyCardsError,
+                      Text2(table, std::string(T::ChildText(*query, QN_SEE_ERROR))));
 }
 
 void SeeMyCardsTask::OnParseFailure() {
@@ -132,7 +133,8 @@ XmppReturnStatus PlayerBetSetTask::setBet(const std::string& tableId, const std:
 void PlayerBetSetTask::ParseReply(const XmlElement& reply) {
     const std::string table = T::SenderBare(reply);
     const XmlElement* query = reply.FirstNamed(QN_BET_QUERY);
-    const std::string betType = query != nullptr ? T::ChildText(*query, QN_BET_TYPE) : "";
+    const std::string betType =
+        query != nullptr ? std::string(T::ChildText(*query, QN_BET_TYPE)) : "";
     if (!T::IsResult(reply))
         FireTaskEvent(this, OnPlayerBetSetError,
                       Text3(table, betType, ErrorText(reply, QN_BET_ERROR, "")));
@@ -162,7 +164,8 @@ void TrinkamShowTask::ParseReply(const XmlElement& reply) {
     if (T::IsResult(reply))
         FireTaskEvent(this, OnShowSuccess, Text2(table, bet_));
     else
-        FireTaskEvent(this, OnShowError, Text3(table, bet_, T::ChildText(*query, QN_SHOW_ERROR)));
+        FireTaskEvent(this, OnShowError,
+                      Text3(table, bet_, std::string(T::ChildText(*query, QN_SHOW_ERROR))));
 }
 
 void TrinkamShowTask::OnParseFailure() {
@@ -183,10 +186,10 @@ void TrinkamSideShowTask::ParseReply(const XmlElement& reply) {
         return;
     const std::string table = T::SenderBare(reply);
     if (T::IsResult(reply)) {
-        FireTaskEvent(
-            this, OnSideShowSuccess,
-            GenericEventArgs4<std::string, std::string, std::string, std::string>(
-                table, bet_, T::ChildText(*query, QN_SIDE_TO), T::ChildText(*query, QN_SIDE_FROM)));
+        FireTaskEvent(this, OnSideShowSuccess,
+                      GenericEventArgs4<std::string, std::string, std::string, std::string>(
+                          table, bet_, std::string(T::ChildText(*query, QN_SIDE_TO)),
+                          std::string(T::ChildText(*query, QN_SIDE_FROM))));
         return;
     }
     FireTaskEvent(this, OnSideShowError,
@@ -220,11 +223,12 @@ void TrinkamSideShowReplyTask::ParseReply(const XmlElement& reply) {
     if (T::IsResult(reply))
         FireTaskEvent(this, OnSideShowReplySuccess,
                       GenericEventArgs4<std::string, std::string, std::string, bool>(
-                          table, T::ChildText(*query, QN_ANSWER_FROM),
-                          T::ChildText(*query, QN_ANSWER_TO), T::HasChild(*query, QN_ANSWER_YES)));
+                          table, std::string(T::ChildText(*query, QN_ANSWER_FROM)),
+                          std::string(T::ChildText(*query, QN_ANSWER_TO)),
+                          T::HasChild(*query, QN_ANSWER_YES)));
     else
         FireTaskEvent(this, OnSideShowReplyError,
-                      Text2(table, T::ChildText(*query, QN_ANSWER_ERROR)));
+                      Text2(table, std::string(T::ChildText(*query, QN_ANSWER_ERROR))));
 }
 
 void TrinkamSideShowReplyTask::OnParseFailure() {
@@ -250,7 +254,8 @@ void SendActionTask::ParseReply(const XmlElement& reply) {
     const XmlElement* query = reply.FirstNamed(QN_ACTION_QUERY);
     if (query == nullptr)
         return;
-    SendActionStruct echo{T::ChildText(*query, QN_ACTION), T::ChildText(*query, QN_ACTION_VALUE)};
+    SendActionStruct echo{std::string(T::ChildText(*query, QN_ACTION)),
+                          std::string(T::ChildText(*query, QN_ACTION_VALUE))};
     FireTaskEvent(this, OnSendActionSuccess, GenericEventArgs1<SendActionStruct>(std::move(echo)));
 }
 

@@ -33,12 +33,11 @@ void TextIfPresent(const XmlElement& parent, const QName& name, std::string& fie
 }
 
 // The text of the last child of that name.
-const std::string& LastText(const XmlElement& parent, const QName& name) {
-    static const std::string kEmpty;
+std::string_view LastText(const XmlElement& parent, const QName& name) {
     const XmlElement* last = nullptr;
     for (const XmlElement* e = parent.FirstNamed(name); e; e = e->NextNamed(name))
         last = e;
-    return last != nullptr ? last->BodyText() : kEmpty;
+    return last != nullptr ? last->BodyText() : std::string_view();
 }
 
 ZolviGamePlayerStruct ReadPlayer(const XmlElement& p) {
@@ -77,7 +76,7 @@ ChestSlot ZolviGameWinnerListenerTask::GetWinChestDetails(const XmlElement& ches
     TextIfPresent(chest, q.arena, slot.arena);
     TextIfPresent(chest, q.unlockduration, slot.unlockduration);
     if (const XmlElement* e = chest.FirstNamed(q.time_remaining))
-        slot.setTimeRemaining(e->BodyText());
+        slot.setTimeRemaining(std::string(e->BodyText()));
     TextIfPresent(chest, q.lock_state, slot.lockstate);
     return slot;
 }

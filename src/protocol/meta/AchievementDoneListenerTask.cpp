@@ -24,9 +24,9 @@ void AchievementDoneListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);
     for (const XmlElement* a = query.FirstNamed(QN_ACHIEVEMENT); a;
          a = a->NextNamed(QN_ACHIEVEMENT)) {
-        list.push_back({ProtocolText::ChildText(*a, QN_ID),
-                        ProtocolText::ChildText(*a, QN_GOOGLEHASH),
-                        ProtocolText::ChildText(*a, QN_STATUS)});
+        list.push_back({std::string(ProtocolText::ChildText(*a, QN_ID)),
+                        std::string(ProtocolText::ChildText(*a, QN_GOOGLEHASH)),
+                        std::string(ProtocolText::ChildText(*a, QN_STATUS))});
     }
     OnPlayerAchievementCompReceived.Raise(
         this, GenericEventArgs1<std::vector<CompleteAchievementInfoStruct>>(std::move(list)));

@@ -50,7 +50,7 @@ void ButtonsOrderListenerTask::ParsePush(const XmlElement& push) {
     for (const XmlElement* b = query.FirstNamed(QN_BUTTON); b; b = b->NextNamed(QN_BUTTON)) {
         ZolviGameButtonsOrderStruct button;
         if (const XmlElement* type = b->FirstNamed(QN_TYPE)) {
-            button.buttonType = getButtonType(type->BodyText());
+            button.buttonType = getButtonType(std::string(type->BodyText()));
             if (button.buttonType == Type::PROMOTION || button.buttonType == Type::PUBLIC) {
                 CopyOptional(*b, "claimurl", button.claimUrl);
                 CopyOptional(*b, "btnimageurl", button.imgUrl);

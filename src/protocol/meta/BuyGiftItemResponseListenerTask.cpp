@@ -14,7 +14,8 @@ BuyGiftItemResponseListenerTask::BuyGiftItemResponseListenerTask(Task* parent)
     : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::Always, ParseWhen::OnClaim) {}
 
 void BuyGiftItemResponseListenerTask::ParsePush(const XmlElement& push) {
-    fireBuyGiftSuccessEvent(ProtocolText::ChildText(*push.FirstNamed(QN_QUERY), QN_COST));
+    fireBuyGiftSuccessEvent(
+        std::string(ProtocolText::ChildText(*push.FirstNamed(QN_QUERY), QN_COST)));
 }
 
 void BuyGiftItemResponseListenerTask::fireBuyGiftSuccessEvent(const std::string& cost) {

@@ -15,9 +15,9 @@ void ClaimAchievementNotifierTask::ParseResult(const XmlElement&, const XmlEleme
     std::optional<std::int64_t> gems;
     if (const XmlElement* g = query.FirstNamed(Name("gems")))
         gems = ProtocolText::StrictInt64(g->BodyText());
-    OnClaimAchievementsSuccess.Raise(this,
-                                     GenericEventArgs2<std::string, std::optional<std::int64_t>>(
-                                         ProtocolText::ChildText(query, Name("id")), gems));
+    OnClaimAchievementsSuccess.Raise(
+        this, GenericEventArgs2<std::string, std::optional<std::int64_t>>(
+                  std::string(ProtocolText::ChildText(query, Name("id"))), gems));
 }
 
 void ClaimAchievementNotifierTask::FireError(const std::string& text) {

@@ -17,7 +17,7 @@ void FacebookPostListenerTask::ParsePush(const XmlElement& push) {
     if (query == nullptr)
         return;
     if (const XmlElement* post = query->FirstNamed(QN_POST))
-        FireFbPostRequestEvent(post->BodyText());
+        FireFbPostRequestEvent(std::string(post->BodyText()));
 }
 
 void FacebookPostListenerTask::FireFbPostRequestEvent(const std::string& post) {

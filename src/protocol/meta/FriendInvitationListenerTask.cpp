@@ -21,10 +21,12 @@ void FriendInvitationListenerTask::ParsePush(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
         return;
     const XmlElement& query = *push.FirstNamed(QN_QUERY);
-    FireFriendInvitationReceived(FriendInvitationArgs(
-        Jid(push.Attr(XmppConstants::QN_FROM)).BareJid().Str(),
-        ProtocolText::ChildText(query, QN_SENDER), ProtocolText::ChildText(query, QN_NAME),
-        ProtocolText::ChildText(query, QN_BOOTVALUE), ProtocolText::HasChild(query, QN_DESTROY)));
+    FireFriendInvitationReceived(
+        FriendInvitationArgs(Jid(std::string(push.Attr(XmppConstants::QN_FROM))).BareJid().Str(),
+                             std::string(ProtocolText::ChildText(query, QN_SENDER)),
+                             std::string(ProtocolText::ChildText(query, QN_NAME)),
+                             std::string(ProtocolText::ChildText(query, QN_BOOTVALUE)),
+                             ProtocolText::HasChild(query, QN_DESTROY)));
 }
 
 void FriendInvitationListenerTask::FireFriendInvitationReceived(FriendInvitationArgs args) {

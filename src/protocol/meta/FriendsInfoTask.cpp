@@ -49,7 +49,7 @@ void FriendsInfoTask::ParseFriendList(const XmlElement& push) {
         info.facebookId_ = ProtocolText::ChildText(*f, QN_FACEBOOKID);
         info.jabberId_ = ProtocolText::ChildText(*f, QN_JABBER_ID);
         info.vcardhash_ = ProtocolText::ChildText(*f, QN_VCARD);
-        info.Gender = GenderFromText(ProtocolText::ChildText(*f, QN_GENDER));
+        info.Gender = GenderFromText(std::string(ProtocolText::ChildText(*f, QN_GENDER)));
         info.Money = ProtocolText::LenientInt64(ProtocolText::ChildText(*f, QN_MONEY));
         info.Status = ProtocolText::ChildText(*f, QN_STATUS);
         friends.push_back(std::move(info));

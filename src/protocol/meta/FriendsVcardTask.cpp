@@ -75,7 +75,7 @@ void FriendsVcardTask::ParseReply(const XmlElement& reply) {
     card.FileName = file_name_;
     card.Hash = hash_;
     card.Url = ProtocolText::ChildText(*query, QN_URL);
-    const std::string& picture = ProtocolText::ChildText(*query, QN_VCARD);
+    const std::string_view picture = ProtocolText::ChildText(*query, QN_VCARD);
     card.image = DecodePicture(picture);
     SignalVCardUpdated(card);
 }

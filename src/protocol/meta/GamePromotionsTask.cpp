@@ -31,9 +31,9 @@ void GamePromotionsTask::ParseReply(const XmlElement& reply) {
     std::vector<PromotionalGame> list;
     for (const XmlElement* app = query->FirstNamed(QN_APP); app != nullptr;
          app = app->NextNamed(QN_APP)) {
-        list.emplace_back(ProtocolText::ChildText(*app, QN_NAME),
-                          ProtocolText::ChildText(*app, QN_IMAGEURL),
-                          ProtocolText::ChildText(*app, QN_APPLINK));
+        list.emplace_back(std::string(ProtocolText::ChildText(*app, QN_NAME)),
+                          std::string(ProtocolText::ChildText(*app, QN_IMAGEURL)),
+                          std::string(ProtocolText::ChildText(*app, QN_APPLINK)));
     }
     if (OnPromotionalGamesSuccess.HandlerCount() > 0)
         OnPromotionalGamesSuccess.Raise(

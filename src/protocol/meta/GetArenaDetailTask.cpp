@@ -20,7 +20,8 @@ void GetArenaDetailTask::ParseResult(const XmlElement&, const XmlElement& query)
             item.comngSoon = "csoon";
         item.imgUrl = ProtocolText::ChildText(*a, Name("imageurl"));
         item.unlockCoin = ProtocolText::ChildText(*a, Name("un_coin"));
-        if (const std::string& chars = ProtocolText::ChildText(*a, Name("char")); !chars.empty())
+        if (const std::string_view chars = ProtocolText::ChildText(*a, Name("char"));
+            !chars.empty())
             item.SetCharIdList(chars);
     }
     OnArenaDetailSuccess.Raise(

@@ -28,7 +28,7 @@ const QName QN_LOCK_STATE{true, kNs, "lock_state"};
 
 void ReadTime(const XmlElement& e, RemainingTime& chest) {
     if (const XmlElement* t = e.FirstNamed(QN_TIME_REMAINING))
-        chest.setTimeRemaining(t->BodyText());
+        chest.setTimeRemaining(std::string(t->BodyText()));
 }
 
 ChestSlot ReadWinner(const XmlElement& e) {
@@ -55,8 +55,8 @@ void GetChestInfoTask::ParseResult(const XmlElement& reply, const XmlElement& qu
     data.tableId = Jid(reply.Attr(XmppConstants::QN_FROM)).BareJid();
     if (const XmlElement* maps = query.FirstNamed(QN_IMGMAPS)) {
         for (const XmlElement* m = maps->FirstNamed(QN_IMGMAP); m; m = m->NextNamed(QN_IMGMAP)) {
-            const std::string& name = ProtocolText::ChildText(*m, QN_NAME);
-            const std::string& id = ProtocolText::ChildText(*m, QN_IMGID);
+            const std::string_view name = ProtocolText::ChildText(*m, QN_NAME);
+            const std::string_view id = ProtocolText::ChildText(*m, QN_IMGID);
             if (!name.empty() && !id.empty())
                 data.chestMapData.emplace(id, name);  // the first name of an id wins
         }

@@ -10,7 +10,8 @@ XmppReturnStatus GetDealerStoreItemsHashTask::getDealerStoreItemsHash(const std:
 
 void GetDealerStoreItemsHashTask::ParseResult(const XmlElement&, const XmlElement& query) {
     OnDealerStoreHashSuccess.Raise(
-        this, GenericEventArgs1<std::string>(ProtocolText::ChildText(query, Name("hash"))));
+        this,
+        GenericEventArgs1<std::string>(std::string(ProtocolText::ChildText(query, Name("hash")))));
 }
 
 void GetDealerStoreItemsHashTask::FireError(const std::string& text) {

@@ -44,7 +44,7 @@ void GetGameMessageTask::ParseResult(const XmlElement&, const XmlElement& query)
         }
         CopyIfPresent(*gm, Name("imageurl"), msg.imageUrl);
         if (const XmlElement* date = gm->FirstNamed(Name("date")))
-            msg.noOfDay = StrictDouble(date->BodyText());
+            msg.noOfDay = StrictDouble(std::string(date->BodyText()));
     }
     FireGetGameMessageSuccess(std::move(messages));
 }

@@ -49,7 +49,8 @@ void GetGameStuffTask::ParseResult(const XmlElement&, const XmlElement& query) {
     for (; step != nullptr; step = step->NextNamed(Name("tutorial"))) {
         Log::Error("inside while tutorialE null False");
         TutorialData& entry = data.tutorialData.emplace_back();
-        entry.tutorialEvent = ReadTutorialEvent(ProtocolText::ChildText(*step, Name("tut_event")));
+        entry.tutorialEvent =
+            ReadTutorialEvent(std::string(ProtocolText::ChildText(*step, Name("tut_event"))));
         entry.messgage = ProtocolText::ChildText(*step, Name("tut_msg"));
         entry.btnMsg = ProtocolText::ChildText(*step, Name("btn_msg"));
     }

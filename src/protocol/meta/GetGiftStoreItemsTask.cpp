@@ -22,15 +22,15 @@ void GetGiftStoreItemsTask::ParseResult(const XmlElement&, const XmlElement& que
         perRow = ProtocolText::StrictInt32(count->BodyText());
     for (const XmlElement* c = query.FirstNamed(Name("category")); c;
          c = c->NextNamed(Name("category"))) {
-        auto category = std::make_shared<VirtualGiftCategory>(c->Attr(QN_CTYPE));
+        auto category = std::make_shared<VirtualGiftCategory>(std::string(c->Attr(QN_CTYPE)));
         for (const XmlElement* g = c->FirstNamed(Name("giftitem")); g;
              g = g->NextNamed(Name("giftitem"))) {
             std::int32_t index = -1;
             if (const XmlElement* i = g->FirstNamed(Name("index")))
                 index = ProtocolText::StrictInt32(i->BodyText());
-            category->addVirtualItem(
-                std::make_shared<VirtualGift>(ProtocolText::ChildText(*g, Name("name")),
-                                              ProtocolText::ChildText(*g, Name("cost")), index));
+            category->addVirtualItem(std::make_shared<VirtualGift>(
+                std::string(ProtocolText::ChildText(*g, Name("name"))),
+                std::string(ProtocolText::ChildText(*g, Name("cost"))), index));
         }
         store.addVirtualItemCategory(std::move(category));
     }

@@ -9,9 +9,9 @@ XmppReturnStatus GetGiftsStoreHashTask::GetGiftsStoreHash(const Jid& server) {
 }
 
 void GetGiftsStoreHashTask::ParseResult(const XmlElement&, const XmlElement& query) {
-    const std::string& hash = ProtocolText::ChildText(query, Name("giftshash"));
+    const std::string_view hash = ProtocolText::ChildText(query, Name("giftshash"));
     if (!hash.empty())
-        fireGetGiftsHashSuccessEvent(hash);
+        fireGetGiftsHashSuccessEvent(std::string(hash));
 }
 
 void GetGiftsStoreHashTask::fireGetGiftsHashSuccessEvent(const std::string& hash) {

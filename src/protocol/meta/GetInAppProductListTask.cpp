@@ -29,7 +29,7 @@ const QName QN_XP_PRICE_LIST{true, kNs, "xp_price_list"};
 const QName QN_STATE{true, kNs, "state"};
 
 std::string Text(const XmlElement& e, const QName& name) {
-    return ProtocolText::ChildText(e, name);
+    return std::string(ProtocolText::ChildText(e, name));
 }
 std::int32_t Number(const XmlElement& e, const QName& name) {
     return ProtocolText::LenientInt32(ProtocolText::ChildText(e, name));

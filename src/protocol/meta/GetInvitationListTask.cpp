@@ -20,9 +20,9 @@ void GetInvitationListTask::ParseResult(const XmlElement& reply, const XmlElemen
         if (const XmlElement* c = e->FirstNamed(Name("sender")))
             invitation->SetSender(Jid(c->BodyText()));
         if (const XmlElement* c = e->FirstNamed(Name("name")))
-            invitation->SetSenderName(c->BodyText());
+            invitation->SetSenderName(std::string(c->BodyText()));
         if (const XmlElement* c = e->FirstNamed(Name("tabletype")))
-            invitation->SetTableType(c->BodyText());
+            invitation->SetTableType(std::string(c->BodyText()));
         if (const XmlElement* c = e->FirstNamed(Name("time")))
             invitation->SetTime(ProtocolText::StrictInt64(c->BodyText()));
         if (const XmlElement* c = e->FirstNamed(Name("bootvalue")))

@@ -9,8 +9,8 @@ XmppReturnStatus GetThemeStoreHashTask::getThemeStoreHash(const Jid& server) {
 }
 
 void GetThemeStoreHashTask::ParseResult(const XmlElement&, const XmlElement& query) {
-    OnThemeStoreHashSuccess.Raise(
-        this, GenericEventArgs1<std::string>(ProtocolText::ChildText(query, Name("themehash"))));
+    OnThemeStoreHashSuccess.Raise(this, GenericEventArgs1<std::string>(std::string(
+                                            ProtocolText::ChildText(query, Name("themehash")))));
 }
 
 void GetThemeStoreHashTask::FireError(const std::string& text) {

@@ -50,7 +50,8 @@ XmppReturnStatus GetTournamentTask::getTournamentInfo(const Jid& server) {
 void GetTournamentTask::OnErrorReply(const XmlElement& reply) {
     const XmlElement* query = reply.FirstNamed(QN_QUERY);
     const XmlElement* error = query != nullptr ? query->FirstNamed(QN_ERROR) : nullptr;
-    FireGetTournamentError(error != nullptr ? error->BodyText() : std::string(kWire.defaultError));
+    FireGetTournamentError(
+        std::string(error != nullptr ? error->BodyText() : std::string_view(kWire.defaultError)));
 }
 
 void GetTournamentTask::ParseResult(const XmlElement&, const XmlElement& query) {
@@ -81,10 +82,10 @@ std::shared_ptr<TournamentStruct> GetTournamentTask::ParseTournament(const XmlEl
     try {
         for (const XmlElement* rule = e.FirstNamed(QN_RULE); rule != nullptr;
              rule = rule->NextNamed(QN_RULE)) {
-            t->parseRoolList(ProtocolText::ChildText(*rule, QN_RULEID),
-                             ProtocolText::ChildText(*rule, QN_IMGURL),
-                             ProtocolText::ChildText(*rule, QN_HEADER),
-                             ProtocolText::ChildText(*rule, QN_DESC));
+            t->parseRoolList(std::string(ProtocolText::ChildText(*rule, QN_RULEID)),
+                             std::string(ProtocolText::ChildText(*rule, QN_IMGURL)),
+                             std::string(ProtocolText::ChildText(*rule, QN_HEADER)),
+                             std::string(ProtocolText::ChildText(*rule, QN_DESC)));
         }
     } catch (const std::exception& ex) {
         // The rules read so far stay.

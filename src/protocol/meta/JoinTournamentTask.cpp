@@ -20,9 +20,10 @@ XmppReturnStatus JoinTournamentTask::JoinTournamentTable(const Jid& server,
 }
 
 void JoinTournamentTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
-    OnJoinTournamentSuccess.Raise(this, GenericEventArgs2<std::string, std::string>(
-                                            Jid(reply.Attr(XmppConstants::QN_FROM)).BareJid().Str(),
-                                            ProtocolText::ChildText(query, Name("id"))));
+    OnJoinTournamentSuccess.Raise(
+        this, GenericEventArgs2<std::string, std::string>(
+                  Jid(std::string(reply.Attr(XmppConstants::QN_FROM))).BareJid().Str(),
+                  std::string(ProtocolText::ChildText(query, Name("id")))));
 }
 
 void JoinTournamentTask::FireError(const std::string& text) {

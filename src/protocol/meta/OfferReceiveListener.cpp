@@ -38,7 +38,8 @@ void OfferReceiveListener::ParsePush(const XmlElement& push) {
     CopyIfPresent(*query, QN_PRODUCTID, offer.productId);
     if (const XmlElement* chest = query->FirstNamed(QN_CHEST)) {
         OpenChestTaskData& data = offer.chestData.emplace();
-        if (const std::string& kind = ProtocolText::ChildText(*chest, QN_CHESTID); !kind.empty())
+        if (const std::string_view kind = ProtocolText::ChildText(*chest, QN_CHESTID);
+            !kind.empty())
             data.chestBoxType = static_cast<EChestType>(Util::GetChestType(kind));
         CopyIfPresent(*chest, QN_GEMS, data.gemsGained);
         AddCards(*chest, offer.charList);

@@ -42,9 +42,9 @@ OpenChestTaskData OpenChestTask::ReadContents(const XmlElement& reply, const Xml
         cardId{true, ns, "cardid"}, count{true, ns, "count"}, newChar{true, ns, "new_char"};
     OpenChestTaskData data;
     data.tableId = Jid(reply.Attr(XmppConstants::QN_FROM)).BareJid();
-    if (const std::string& g = ProtocolText::ChildText(query, gems); !g.empty())
+    if (const std::string_view g = ProtocolText::ChildText(query, gems); !g.empty())
         data.usergems = ProtocolText::StrictInt64(g);
-    if (const std::string& d = ProtocolText::ChildText(query, duration); !d.empty())
+    if (const std::string_view d = ProtocolText::ChildText(query, duration); !d.empty())
         data.newDurationTime = ProtocolText::StrictInt64(d);
     CopyIfPresent(query, money, data.coingained);
     CopyIfPresent(query, gemsGained, data.gemsGained);

@@ -76,10 +76,11 @@ void ReadVariation(const XmlElement& query, PlayerInfoData& info) {
     const XmlElement* v = Child(query, "variation");
     if (v == nullptr)
         return;
-    info.ShowVariationButton = Lower(ProtocolText::ChildText(*v, N("show"))) == "true";
+    info.ShowVariationButton = Lower(std::string(ProtocolText::ChildText(*v, N("show")))) == "true";
     if (!info.ShowVariationButton)
         return;
-    info.IsVariationEnabled = Lower(ProtocolText::ChildText(*v, N("enable"))) == "true";
+    info.IsVariationEnabled =
+        Lower(std::string(ProtocolText::ChildText(*v, N("enable")))) == "true";
     if (!info.IsVariationEnabled)
         info.VariationDisabledMessage = Text(*v, "disablemsg");
 }

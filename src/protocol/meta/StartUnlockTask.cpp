@@ -11,8 +11,8 @@ XmppReturnStatus StartUnlockTask::GetStartUnlock(const Jid& server, const std::s
 }
 
 void StartUnlockTask::ParseResult(const XmlElement&, const XmlElement& query) {
-    OnStartUnlockSuccess.Raise(
-        this, GenericEventArgs1<std::string>(ProtocolText::ChildText(query, Name("id"))));
+    OnStartUnlockSuccess.Raise(this, GenericEventArgs1<std::string>(
+                                         std::string(ProtocolText::ChildText(query, Name("id")))));
 }
 
 void StartUnlockTask::FireError(const std::string& text) {

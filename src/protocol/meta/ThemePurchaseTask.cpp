@@ -17,9 +17,10 @@ void ThemePurchaseTask::ParseResult(const XmlElement&, const XmlElement& query) 
     std::int32_t index = 0;
     if (const XmlElement* e = query.FirstNamed(Name("index")))
         index = ProtocolText::StrictInt32(e->BodyText());
-    OnBuyThemeSuccess.Raise(this, Bought(index, ProtocolText::ChildText(query, Name("url")),
-                                         ProtocolText::ChildText(query, Name("cost")),
-                                         ProtocolText::ChildText(query, Name("hash"))));
+    OnBuyThemeSuccess.Raise(this,
+                            Bought(index, std::string(ProtocolText::ChildText(query, Name("url"))),
+                                   std::string(ProtocolText::ChildText(query, Name("cost"))),
+                                   std::string(ProtocolText::ChildText(query, Name("hash")))));
 }
 
 void ThemePurchaseTask::FireError(const std::string& text) {

@@ -9,7 +9,7 @@ constexpr std::string_view kNs = UpdateCardTask::kWire.ns;
 const QName QN_CHARACTER{true, kNs, "character"};
 const QName QN_INC{true, "", "inc"};
 
-const std::string& Text(const XmlElement& e, std::string_view local) {
+std::string_view Text(const XmlElement& e, std::string_view local) {
     return ProtocolText::ChildText(e, QName(true, kNs, local));
 }
 
@@ -20,12 +20,12 @@ void ReadGrowing(const XmlElement& character, std::string_view local, std::int32
     if (e == nullptr)
         return;
     value = ProtocolText::StrictInt32(e->BodyText());
-    if (const std::string& grew = e->Attr(QN_INC); !grew.empty())
+    if (const std::string_view grew = e->Attr(QN_INC); !grew.empty())
         inc = ProtocolText::StrictInt32(grew);
 }
 
 void StrictIfAny(const XmlElement& e, std::string_view local, std::int32_t& field) {
-    if (const std::string& t = Text(e, local); !t.empty())
+    if (const std::string_view t = Text(e, local); !t.empty())
         field = ProtocolText::StrictInt32(t);
 }
 }  // namespace
@@ -47,14 +47,14 @@ void UpdateCardTask::ParseResult(const XmlElement&, const XmlElement& query) {
     UpgradeCardInfoStruct card;
     StrictIfAny(*c, "id", card.m_charID);
     card.factorName = Text(*c, "factorname");
-    if (const std::string& gems = Text(query, "gems"); !gems.empty())
+    if (const std::string_view gems = Text(query, "gems"); !gems.empty())
         card.m_gems = ProtocolText::StrictInt64(gems);
     StrictIfAny(*c, "level", card.m_level);
     card.m_name = Text(*c, "name");
     card.m_type = Text(*c, "type");
     StrictIfAny(*c, "currentxp", card.m_currentXP);
     StrictIfAny(*c, "targetxp", card.m_targetXP);
-    if (const std::string& v = Text(*c, "upgradevalue"); !v.empty())
+    if (const std::string_view v = Text(*c, "upgradevalue"); !v.empty())
         card.m_upgradevalue = v;
     ReadGrowing(*c, "health", card.m_health, card.m_incHealth);
     ReadGrowing(*c, "attack", card.m_attack, card.m_incattack);

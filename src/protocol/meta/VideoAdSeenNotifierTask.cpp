@@ -14,8 +14,8 @@ XmppReturnStatus VideoAdSeenNotifierTask::ClaimVideoAds(const Jid& server,
 }
 
 void VideoAdSeenNotifierTask::ParseResult(const XmlElement&, const XmlElement& query) {
-    OnClaimVideoAdsSuccess.Raise(
-        this, GenericEventArgs1<std::string>(ProtocolText::ChildText(query, Name("reason"))));
+    OnClaimVideoAdsSuccess.Raise(this, GenericEventArgs1<std::string>(std::string(
+                                           ProtocolText::ChildText(query, Name("reason")))));
 }
 
 void VideoAdSeenNotifierTask::FireError(const std::string& text) {

@@ -43,7 +43,7 @@ int XmppRequestTask::ProcessStart() {
 bool XmppRequestTask::HandleStanza(const XmlElement& stanza) {
     if (replied_ || !MatchResponseIqFromArbitrary(stanza, to_, requestId_))
         return false;
-    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
     if (type != XmppConstants::STR_RESULT && type != XmppConstants::STR_ERROR)
         return false;
     replied_ = true;

@@ -288,7 +288,7 @@ XmppReturnStatus XmppEngineImpl::SendIq(const XmlElement* stanza, XmppIqHandler*
     if (stanza == nullptr || handler == nullptr || stanza->Name() != XmppConstants::QN_IQ) {
         return XMPP_RETURN_BADARGUMENT;
     }
-    const std::string& type = stanza->Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza->Attr(XmppConstants::QN_TYPE);
     if ((type != XmppConstants::STR_GET && type != XmppConstants::STR_SET) ||
         !stanza->HasAttr(XmppConstants::QN_ID)) {
         return XMPP_RETURN_BADARGUMENT;
@@ -450,12 +450,12 @@ bool XmppEngineImpl::HandleIqResponse(const XmlElement& stanza) {
         !stanza.HasAttr(XmppConstants::QN_ID)) {
         return false;
     }
-    const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
     if (type != XmppConstants::STR_RESULT && type != XmppConstants::STR_ERROR)
         return false;
-    const std::string& id = stanza.Attr(XmppConstants::QN_ID);
+    const std::string_view id = stanza.Attr(XmppConstants::QN_ID);
     const bool hasFrom = stanza.HasAttr(XmppConstants::QN_FROM);
-    const std::string& from = stanza.Attr(XmppConstants::QN_FROM);
+    const std::string_view from = stanza.Attr(XmppConstants::QN_FROM);
     for (auto it = iq_entries.begin(); it != iq_entries.end(); ++it) {
         XmppIqEntry& e = **it;
         if (e.id_ == id && e.hasTo_ == hasFrom && e.to_ == from) {
@@ -512,7 +512,7 @@ void XmppEngineImpl::IncomingStanza(const std::shared_ptr<const XmlElement>& sha
         }
     }
     if (stanza.Name() == XmppConstants::QN_IQ) {
-        const std::string& type = stanza.Attr(XmppConstants::QN_TYPE);
+        const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
         if (type != XmppConstants::STR_ERROR && type != XmppConstants::STR_RESULT) {
             SendStanzaError(stanza, XSE_FEATURE_NOT_IMPLEMENTED, "");
         }

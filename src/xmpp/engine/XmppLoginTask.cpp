@@ -1,6 +1,5 @@
 #include "xmpp/engine/XmppLoginTask.h"
 
-#include "xmpp/SecureWipe.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/engine/XmppEngineImpl.h"
 #include "xmpp/xml/XmlText.h"
@@ -13,9 +12,7 @@ namespace {
 void WipeTexts(XmlElement& element) {
     for (XmlChild* c = element.FirstChild(); c != nullptr; c = c->NextChild()) {
         if (c->IsText()) {
-            // The text object is ours; its string is overwritten in place.
-            auto& text = const_cast<std::string&>(c->AsText()->Text());
-            SecureWipe(text);
+            c->AsText()->Wipe();
         } else {
             WipeTexts(*c->AsElement());
         }

@@ -52,7 +52,7 @@ std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std:
             return nullptr;
         }
         inNamespace += n.Namespace().empty() ? 0 : 1;
-        element->AddAttr(std::move(n), std::string(value));
+        element->AddAttr(std::move(n), value);
     }
     // "a:x" and "b:x" with a and b bound to one namespace are one name. The
     // reader refuses a name written twice, and unprefixed attributes are in

@@ -7,7 +7,8 @@
 namespace mavrel {
 
 namespace {
-const std::string kEmpty;
+// Empty, but NUL-terminated like every stored value.
+constexpr std::string_view kEmpty("");
 
 // Releases a sibling chain without recursing along it.
 template <class Node, class Link>
@@ -47,7 +48,7 @@ XmlElement::~XmlElement() {
                  [](XmlAttr& a) -> std::unique_ptr<XmlAttr>& { return a.pNextAttr_; });
 }
 
-const std::string& XmlElement::Attr(const QName& name) const {
+std::string_view XmlElement::Attr(const QName& name) const {
     for (const XmlAttr* a = FirstAttr(); a != nullptr; a = a->NextAttr()) {
         if (a->Name() == name) {
             return a->Value();
@@ -140,19 +141,19 @@ const XmlElement* XmlElement::NextWithNamespace(std::string_view ns) const {
     return nullptr;
 }
 
-const std::string& XmlElement::BodyText() const {
+std::string_view XmlElement::BodyText() const {
     if (pFirstChild_ && pFirstChild_.get() == pLastChild_ && pFirstChild_->IsText()) {
         return pFirstChild_->AsText()->Text();
     }
     return kEmpty;
 }
 
-const std::string& XmlElement::TextNamed(const QName& name) const {
+std::string_view XmlElement::TextNamed(const QName& name) const {
     const XmlElement* e = FirstNamed(name);
     return e != nullptr ? e->BodyText() : kEmpty;
 }
 
-const std::string& XmlElement::FirstNamedBodyText(const QName& name) const {
+std::string_view XmlElement::FirstNamedBodyText(const QName& name) const {
     const XmlElement* last = nullptr;
     for (const XmlElement* e = FirstNamed(name); e != nullptr; e = e->NextNamed(name)) {
         last = e;
@@ -170,12 +171,12 @@ void XmlElement::Print(std::string& pout, std::span<const std::string> xmlns) co
     XmlPrinter::PrintXml(pout, *this, xmlns);
 }
 
-void XmlElement::AddAttr(const QName& name, std::string value) {
-    AddAttr(QName(name), std::move(value));
+void XmlElement::AddAttr(const QName& name, std::string_view value) {
+    AddAttr(QName(name), value);
 }
 
-void XmlElement::AddAttr(QName&& name, std::string value) {
-    auto attr = std::make_unique<XmlAttr>(std::move(name), std::move(value));
+void XmlElement::AddAttr(QName&& name, std::string_view value) {
+    auto attr = std::make_unique<XmlAttr>(std::move(name), value);
     XmlAttr* raw = attr.get();
     if (pLastAttr_ != nullptr) {
         pLastAttr_->pNextAttr_ = std::move(attr);
@@ -193,20 +194,20 @@ XmlElement* XmlElement::Descend(int depth) {
     return e;
 }
 
-void XmlElement::AddAttr(const QName& name, std::string value, int depth) {
+void XmlElement::AddAttr(const QName& name, std::string_view value, int depth) {
     if (XmlElement* e = Descend(depth)) {
-        e->AddAttr(name, std::move(value));
+        e->AddAttr(name, value);
     }
 }
 
-void XmlElement::SetAttr(const QName& name, std::string value) {
+void XmlElement::SetAttr(const QName& name, std::string_view value) {
     for (XmlAttr* a = pFirstAttr_.get(); a != nullptr; a = a->NextAttr()) {
         if (a->Name() == name) {
-            a->SetValue(std::move(value));
+            a->SetValue(value);
             return;
         }
     }
-    AddAttr(name, std::move(value));
+    AddAttr(name, value);
 }
 
 void XmlElement::ClearAttr(const QName& name) {

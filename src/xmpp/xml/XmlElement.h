@@ -35,8 +35,9 @@ public:
     const QName& Name() const { return name_; }
     void SetName(const QName& name) { name_ = name; }
 
-    // The value of the first attribute of that name, else the empty string.
-    const std::string& Attr(const QName& name) const;
+    // The value of the first attribute of that name, else the empty string;
+    // valid while that attribute lives unchanged.
+    std::string_view Attr(const QName& name) const;
     bool HasAttr(const QName& name) const;
     const XmlAttr* FirstAttr() const { return pFirstAttr_.get(); }
 
@@ -55,10 +56,11 @@ public:
     const XmlElement* NextNamed(const QName& name) const;
     const XmlElement* FirstWithNamespace(std::string_view ns) const;
     const XmlElement* NextWithNamespace(std::string_view ns) const;
-    // The text when the only child is text, else the empty string.
-    const std::string& BodyText() const;
-    const std::string& TextNamed(const QName& name) const;
-    const std::string& FirstNamedBodyText(const QName& name) const;
+    // The text when the only child is text, else the empty string; valid
+    // while that text lives unchanged.
+    std::string_view BodyText() const;
+    std::string_view TextNamed(const QName& name) const;
+    std::string_view FirstNamedBodyText(const QName& name) const;
 
     // Printed with nothing declared beforehand.
     std::string Str() const;
@@ -66,11 +68,11 @@ public:
     void Print(std::string& pout, std::span<const std::string> xmlns) const;
 
     // Appends without looking for an attribute of the same name.
-    void AddAttr(const QName& name, std::string value);
-    void AddAttr(QName&& name, std::string value);
-    void AddAttr(const QName& name, std::string value, int depth);
+    void AddAttr(const QName& name, std::string_view value);
+    void AddAttr(QName&& name, std::string_view value);
+    void AddAttr(const QName& name, std::string_view value, int depth);
     // Replaces the first attribute of that name, or appends one.
-    void SetAttr(const QName& name, std::string value);
+    void SetAttr(const QName& name, std::string_view value);
     void ClearAttr(const QName& name);
 
     // Returns the added child (nullptr is ignored).

@@ -31,22 +31,29 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t w) {
     return h ^ (h >> 29);
 }
 
+}  // namespace
+
 // Eight bytes a step: names are short and this runs for every name read.
-// Every byte counts, so names that differ anywhere spread apart.
-std::uint64_t HashOf(std::string_view s) {
+// Every byte counts, so names that differ anywhere spread apart. A name of up
+// to 8 bytes is one word, kept for the comparison.
+XmlNameCache::Key XmlNameCache::KeyOf(std::string_view s) {
     const char* p = s.data();
     std::size_t n = s.size();
     std::uint64_t h = 0xCBF29CE484222325ull ^ n;
+    std::uint64_t word = 0;
     if (n > 8) {
         for (; n > 8; p += 8, n -= 8) {
             h = Mix(h, LoadAs<std::uint64_t>(p));
         }
         h = Mix(h, LoadAs<std::uint64_t>(p + n - 8));  // the last word, overlapping
     } else {
-        h = Mix(h, Tail(p, n));
+        word = Tail(p, n);
+        h = Mix(h, word);
     }
-    return h ^ (h >> 32);
+    return Key{h ^ (h >> 32), word};
 }
+
+namespace {
 
 bool SameBytes(const std::string& a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -122,12 +129,14 @@ void XmlNameCache::ScopesChanged() {
     recent_ = {};
 }
 
-const XmlNameCache::Entry* XmlNameCache::FindEntry(const Space& space, std::uint64_t hash,
+const XmlNameCache::Entry* XmlNameCache::FindEntry(const Space& space, Key key,
                                                    std::string_view local) {
     const std::size_t mask = space.slots.size() - 1;
-    for (std::size_t i = hash & mask; space.slots[i].used; i = (i + 1) & mask) {
+    const bool oneWord = local.size() <= 8;
+    for (std::size_t i = key.hash & mask; space.slots[i].used; i = (i + 1) & mask) {
         const Entry& e = space.slots[i];
-        if (e.hash == hash && SameBytes(e.local, local)) {
+        if (e.hash == key.hash && e.local.size() == local.size() &&
+            (oneWord ? e.word == key.word : SameBytes(e.local, local))) {
             return &e;
         }
     }
@@ -138,7 +147,7 @@ const QName* XmlNameCache::Find(const Scope& scope, std::string_view local) cons
     if (scope.generation != generation_) {
         return nullptr;
     }
-    const Entry* e = FindEntry(*scope.space, HashOf(local), local);
+    const Entry* e = FindEntry(*scope.space, KeyOf(local), local);
     return e != nullptr ? &*e->name : nullptr;
 }
 
@@ -151,8 +160,9 @@ const QName& XmlNameCache::ResolveIn(Scope& scope, std::string_view ns, std::str
 }
 
 const QName& XmlNameCache::Lookup(Space* space, std::string_view ns, std::string_view local) {
-    const std::uint64_t h = HashOf(local);
-    if (const Entry* found = FindEntry(*space, h, local)) {
+    const Key key = KeyOf(local);
+    const std::uint64_t h = key.hash;
+    if (const Entry* found = FindEntry(*space, key, local)) {
         return *found->name;
     }
     std::size_t mask = space->slots.size() - 1;
@@ -176,6 +186,7 @@ const QName& XmlNameCache::Lookup(Space* space, std::string_view ns, std::string
     }
     Entry& e = space->slots[i];
     e.hash = h;
+    e.word = key.word;
     e.local.assign(local);
     e.name.emplace(QName::AllocateOrFind(ns, local));
     e.used = true;

@@ -50,8 +50,15 @@ public:
     static constexpr std::size_t kMaxNamespaces = 32;
 
 private:
+    // A name's hash and, for names of up to 8 bytes, the word that holds all
+    // of them: such names are told apart by word and length alone.
+    struct Key {
+        std::uint64_t hash;
+        std::uint64_t word;
+    };
     struct Entry {
         std::uint64_t hash = 0;
+        std::uint64_t word = 0;
         std::string local;
         std::optional<QName> name;
         bool used = false;
@@ -71,9 +78,10 @@ private:
         Space* space = nullptr;
     };
 
+    static Key KeyOf(std::string_view local);
     Space& SpaceFor(std::string_view ns);
     const QName& Lookup(Space* space, std::string_view ns, std::string_view local);
-    static const Entry* FindEntry(const Space& space, std::uint64_t hash, std::string_view local);
+    static const Entry* FindEntry(const Space& space, Key key, std::string_view local);
     static void Grow(Space& space);
 
     // Most recently used first: a stream uses few namespaces, mostly one.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "xmpp/xml/XmlChild.h"
+#include "xmpp/xml/XmlNodeString.h"
 
-#include <string>
 #include <string_view>
 
 namespace mavrel {
@@ -10,12 +10,15 @@ namespace mavrel {
 class XmlText : public XmlChild {
 public:
     explicit XmlText(std::string_view text) : text_(text) {}
-    XmlText(const char* cstr, std::size_t len) : text_(cstr, len) {}
+    XmlText(const char* cstr, std::size_t len) : text_(std::string_view(cstr, len)) {}
 
-    const std::string& Text() const { return text_; }
-    void SetText(std::string_view text) { text_ = text; }
-    void AddText(std::string_view text) { text_ += text; }
-    void AddParsedText(const char* buf, std::size_t len) { text_.append(buf, len); }
+    // Valid while the text lives and is not changed.
+    std::string_view Text() const { return text_.View(); }
+    void SetText(std::string_view text) { text_.Assign(text); }
+    void AddText(std::string_view text) { text_.Append(text); }
+    void AddParsedText(const char* buf, std::size_t len) { text_.Append({buf, len}); }
+    // Overwrites the characters where they are and empties the text.
+    void Wipe() noexcept { text_.Wipe(); }
 
 protected:
     bool IsTextImpl() const override { return true; }
@@ -23,7 +26,7 @@ protected:
     XmlText* AsTextImpl() override { return this; }
 
 private:
-    std::string text_;
+    XmlNodeString text_;
 };
 
 }  // namespace mavrel
