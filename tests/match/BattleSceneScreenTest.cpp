@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,9 +27,9 @@ namespace {
 using ::testing::Contains;
 
 // The server's snapshot with a deck for six knights: the Knight is bound to
-// triples of one suit, which the server finds by their card numbers and the
-// screen by their values (spades Two to King are numbered by their value,
-// the hearts' values are the spades' triples). Those cards are open at tick 0.
+// triples of one suit by their card values (spades Two to King are numbered
+// by their value, the hearts' values are the spades' triples). Those cards
+// are open at tick 0.
 std::string DeckSnapshot() {
     std::string text = DevServerFixture("table/snapshot.xml");
     const auto swap = [&text](const std::string& from, const std::string& to) {
@@ -38,7 +39,7 @@ std::string DeckSnapshot() {
         text.replace(at, from.size(), to);
     };
     swap(
-        R"(<combination comb="Pair">1,14,27;2,15,28</combination>)",
+        R"(<combination comb="Trail">14,14,14;2,2,2</combination>)",
         R"(<combination comb="Color">2,4,6;3,5,7;8,10,12;9,11,13;15,17,19;16,18,20</combination>)");
     std::string open;
     for (int card = 2; card <= 20; ++card) {
@@ -130,7 +131,7 @@ protected:
         DeployBy(Screen().selectedCharacterUI->Object(), building);
     }
 
-    ScopedFixtureOverride deck{"table/snapshot.xml", DeckSnapshot()};
+    std::optional<ScopedFixtureOverride> deck{std::in_place, "table/snapshot.xml", DeckSnapshot()};
 };
 
 TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServersLog) {
@@ -196,6 +197,40 @@ TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServers
     Frame(0);
     EXPECT_EQ(Seam<GamePlayUI>::Instance(), nullptr);
     EXPECT_EQ(GamePlayUIScreen::Screen(), nullptr);
+}
+
+// With the server's own deck, six cards of one suit, a hand deploys the
+// character the screen showed for it, and the server's echo places it.
+TEST_F(BattleSceneScreenTest, TheDefaultDecksHandsDeployWhatTheScreenChose) {
+    deck.reset();
+    ASSERT_TRUE(JoinRunningBattle());
+    const std::string table = ZolviDemoGame::getInstance()->getTableId();
+    struct Hand {
+        std::vector<std::int32_t> cards;
+        std::int32_t character;
+    };
+    // The Mage for a pure sequence, the Archer for a colour; the Six opens
+    // at tick 80.
+    const Hand hands[] = {{{2, 3, 4}, 104}, {{1, 5, 6}, 103}};
+    for (const Hand& hand : hands) {
+        SCOPED_TRACE(hand.character);
+        // The battle runs on only as far as the server's clock allows.
+        ASSERT_TRUE(PlayUntil(table, [&] {
+            return std::all_of(hand.cards.begin(), hand.cards.end(),
+                               [&](std::int32_t c) { return SlotOf(c) != nullptr; });
+        }));
+        ChooseCards(hand.cards);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(Screen().characterSelectedId(), hand.character);
+        DeployBy(Screen().selectedCharacterUI->Object(), 2);
+        if (HasFatalFailure())
+            return;
+        const Character* unit =
+            Battle().battle().FindUnit(std::to_string(Battle().deployCounter()));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->elementId, hand.character);
+    }
 }
 
 }  // namespace

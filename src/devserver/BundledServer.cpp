@@ -1,0 +1,54 @@
+#include "devserver/BundledServer.h"
+
+#include "devserver/DevServerFixture.h"
+#include "devserver/MetaFamily.h"
+#include "devserver/SocialFamily.h"
+#include "devserver/StanzaKit.h"
+
+namespace mavrel {
+
+namespace {
+const std::string kGameSettings = "prux:iq:gamestuff";
+}  // namespace
+
+BundledServer::BundledServer(std::uint16_t httpPort)
+    : login(server), tables(server), battles(server, tables, Battles(bundles, httpPort)) {
+    // Installed after the login family, whose least answers they replace.
+    MetaFamilyOptions meta;
+    meta.walletAfterLogin = true;
+    MetaFamily::InstallWith(server, DevServerOptions{}.gameDomain, meta);
+    SocialFamily::Install(server, DevServerOptions{}.gameDomain);
+    // The game settings carry a first battle a person can play to its end.
+    server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {
+        auto reply =
+            stanza_kit::Reply(iq, "result", DevServerOptions{}.gameDomain, kGameSettings, false);
+        if (auto query = stanza_kit::Parsed("<query xmlns=\"" + kGameSettings + "\">" +
+                                            DevServerFixture("social/gamestuff.xml") + "</query>"))
+            reply->AddElement(std::move(query));
+        return reply;
+    });
+}
+
+BundledServer::~BundledServer() {
+    Stop();
+}
+
+void BundledServer::Stop() {
+    server.Stop();
+    bundles.Stop();
+}
+
+BattleFamilyOptions BundledServer::Battles(BundleService& bundles, std::uint16_t httpPort) {
+    bundles.Start(httpPort);
+    BattleFamilyOptions options;
+    // The client's battle tells its own units from the opponent's by the
+    // owner's bare address.
+    options.addressPlayers = true;
+    // The scripted opponent deploys the Scout of its own seat, which the
+    // client's battle knows; the fixture's default element is not in it.
+    options.opponentElement = "102";
+    options.bundleUrl = bundles.Url();
+    return options;
+}
+
+}  // namespace mavrel
