@@ -53,9 +53,11 @@ std::map<std::string, std::string> BundleFiles::FromCatalogue(std::string_view c
     const QName character("", "character");
     for (const XmlElement* c = root ? root->FirstNamed(character) : nullptr; c != nullptr;
          c = c->NextNamed(character)) {
-        const auto text = [c](const char* name) { return c->TextNamed(QName("", name)); };
-        const std::string& bundle = text("bundle_name");
-        const std::string& model = text("asset_name");
+        const auto text = [c](const char* name) {
+            return std::string(c->TextNamed(QName("", name)));
+        };
+        const std::string bundle = text("bundle_name");
+        const std::string model = text("asset_name");
         if (UsableName(bundle) && !model.empty()) {
             bundles[bundle]["assets"][model] = {{"type", "model"},
                                                 {"data", "model " + model + " of " + text("name")}};
