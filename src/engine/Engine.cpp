@@ -26,6 +26,14 @@ Engine::Engine() : previous_(current) {
     current = this;
 }
 
+void Engine::CollectRoots(std::vector<GameObject*>& out) const {
+    out.clear();
+    for (const auto& o : objects_) {
+        if (!o->parent_ && !o->destroyed_)
+            out.push_back(o.get());
+    }
+}
+
 Engine::~Engine() {
     // Destroy callbacks run for what is left, so singletons clear themselves.
     std::vector<GameObject*> roots;

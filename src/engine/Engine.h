@@ -53,6 +53,10 @@ public:
     template <class T>
     std::vector<T*> FindComponents(bool includeInactive = false) const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // The objects without a parent, in creation order, into `out` (cleared
+    // first, its storage kept, so a renderer can walk them every frame
+    // without allocating). Destroyed ones are left out.
+    void CollectRoots(std::vector<GameObject*>& out) const;
 
     // Scenes, by build index and name. A load asked during a frame happens at
     // the end of that frame; outside a frame it happens at once. Every object

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Rect.h"
 #include "engine/Vector.h"
+
+#include <optional>
 
 namespace mavrel::engine {
 
@@ -24,6 +27,10 @@ public:
     // The topmost object drawn at `pixel` (top-left origin, the painter's
     // pixels of the last Draw) that takes pointer input, or nullptr.
     GameObject* HitTest(Vector2 pixel) const;
+
+    // Where `object` was drawn in the last frame (the painter's pixels, its
+    // whole rectangle before any clip), or nothing when it was not drawn.
+    std::optional<Rect> ScreenRectOf(const GameObject& object) const;
 
 private:
     struct State;

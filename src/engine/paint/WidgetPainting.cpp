@@ -1,0 +1,294 @@
+#include "engine/paint/WidgetPainting.h"
+
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/paint/CustomPaint.h"
+#include "engine/paint/Layout.h"
+#include "engine/paint/Painter.h"
+#include "engine/paint/Placeholders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SpriteView.h"
+#include "engine/ui/Text3D.h"
+#include "engine/ui/Toggle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace mavrel::engine {
+
+namespace {
+
+// The faces of widgets that have no picture of their own.
+constexpr Color kButtonFace{0.22f, 0.42f, 0.78f, 1};
+constexpr Color kButtonEdge{0.1f, 0.18f, 0.35f, 1};
+constexpr Color kToggleFace{0.2f, 0.24f, 0.3f, 1};
+constexpr Color kToggleMark{0.98f, 0.78f, 0.2f, 1};
+constexpr Color kTrack{0.3f, 0.32f, 0.36f, 1};
+constexpr Color kAccent{0.3f, 0.75f, 0.45f, 1};
+constexpr Color kHandle{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kFieldFace{0.96f, 0.96f, 0.96f, 1};
+constexpr Color kFieldEdge{0.45f, 0.47f, 0.5f, 1};
+constexpr Color kFieldText{0.1f, 0.1f, 0.12f, 1};
+constexpr Color kFieldHint{0.5f, 0.5f, 0.55f, 1};
+constexpr Color kBar{0.85f, 0.85f, 0.88f, 0.6f};
+constexpr Color kSpark{1, 0.85f, 0.4f, 1};
+constexpr float kFieldFontSize = 28;
+constexpr float kBarThickness = 8;
+
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color Faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+Rect Inset(Rect r, float by) {
+    return {r.x + by, r.y + by, std::max(0.0f, r.width - 2 * by),
+            std::max(0.0f, r.height - 2 * by)};
+}
+
+Rect WholeOf(const Texture& texture) {
+    return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+}
+
+// A picture: the texture's part stretched over the rectangle, cut from the
+// left by the fill amount; a placeholder by name where there is no texture.
+void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::string_view name,
+                  Rect rect, Color tint, float fill) {
+    if (fill <= 0 || tint.a <= 0)
+        return;
+    if (fill < 1) {
+        rect.width *= fill;
+        source.width *= fill;
+    }
+    if (texture && texture->Width() > 0 && texture->Height() > 0) {
+        painter.DrawTexture(*texture, source, rect, tint);
+    } else {
+        PaintPlaceholder(painter, name, rect, tint);
+    }
+}
+
+void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color state) {
+    const Color tint = Faded(Mul(image.color, state), n.alpha);
+    const Sprite* sprite = image.ShownSprite();
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    Rect source = sprite ? sprite->rect : Rect{};
+    if (!texture && image.material && image.material->mainTexture)
+        texture = image.material->mainTexture.get();
+    if (texture && (source.width <= 0 || source.height <= 0))
+        source = WholeOf(*texture);
+    std::string_view name = n.object->Name();
+    if (sprite && !sprite->name.empty())
+        name = sprite->name;
+    PaintPicture(painter, texture, source, name, n.rect, tint, image.FillAmount());
+}
+
+void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
+    const Color tint = Faded(Mul(raw.color, state), n.alpha);
+    const Texture* texture = raw.texture.get();
+    if (!texture && raw.material && raw.material->mainTexture)
+        texture = raw.material->mainTexture.get();
+    Rect source;
+    if (texture) {
+        // The rectangle counts from the texture's bottom-left, rows from its top.
+        const float w = static_cast<float>(texture->Width());
+        const float h = static_cast<float>(texture->Height());
+        const Rect uv = raw.uvRect;
+        source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
+    }
+    std::string_view name = n.object->Name();
+    if (texture && !texture->name.empty())
+        name = texture->name;
+    else if (raw.material && !raw.material->name.empty())
+        name = raw.material->name;
+    PaintPicture(painter, texture, source, name, n.rect, tint, 1);
+}
+
+void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode& n) {
+    const Sprite* sprite = view.sprite.get();
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    Rect source = sprite ? sprite->rect : Rect{};
+    if (texture && (source.width <= 0 || source.height <= 0))
+        source = WholeOf(*texture);
+    std::string_view name = sprite && !sprite->name.empty() ? sprite->name : n.object->Name();
+    PaintPicture(painter, texture, source, name, n.rect, Faded(view.color, n.alpha), 1);
+}
+
+void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha) {
+    // Lines are centred in the rectangle, the block in its height.
+    const float top = rect.y + (rect.height - block.size.y) / 2;
+    for (const TextPiece& piece : block.pieces) {
+        const Color color = Faded(piece.color, alpha);
+        if (color.a <= 0)
+            continue;
+        const float width = block.lineWidths[static_cast<std::size_t>(piece.line)];
+        const float left = rect.x + (rect.width - width) / 2;
+        painter.DrawText(piece.text, {left + piece.at.x, top + piece.at.y}, piece.pixelSize, color);
+    }
+}
+
+void PaintCaption(Painter& painter, std::string_view caption, const LayoutNode& n) {
+    const Vector2 size = painter.MeasureText(caption, n.captionSize);
+    painter.DrawText(
+        caption, {n.rect.x + (n.rect.width - size.x) / 2, n.rect.y + (n.rect.height - size.y) / 2},
+        n.captionSize, Faded(Color::White(), n.alpha));
+}
+
+void PaintButtonFace(Painter& painter, const Button& button, const LayoutNode& n) {
+    const Color tint = Faded(button.CurrentColor(), n.alpha);
+    painter.FillRect(n.rect, Mul(kButtonFace, tint));
+    painter.StrokeRect(n.rect, Mul(kButtonEdge, tint), 2);
+}
+
+void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bool hasPicture) {
+    const float alpha = n.alpha * (toggle.interactable ? 1.0f : 0.5f);
+    if (!hasPicture)
+        painter.FillRect(n.rect, Faded(kToggleFace, alpha));
+    // The check box at the left, a mark in it when on; an on toggle is framed.
+    const float side = std::min(n.rect.height, 40 * n.scale.y) * 0.8f;
+    const Rect box{n.rect.x + 6 * n.scale.x, n.rect.y + (n.rect.height - side) / 2, side, side};
+    painter.StrokeRect(box, Faded(kHandle, alpha), 2);
+    if (toggle.IsOn()) {
+        painter.FillRect(Inset(box, side / 5), Faded(kToggleMark, alpha));
+        painter.StrokeRect(n.rect, Faded(kToggleMark, alpha), 3);
+    }
+}
+
+void PaintSlider(Painter& painter, const Slider& slider, const LayoutNode& n) {
+    const float alpha = n.alpha * (slider.interactable ? 1.0f : 0.5f);
+    const Rect r = n.rect;
+    const float t = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
+    const float thickness = std::max(4.0f, r.height / 4);
+    const Rect track{r.x, r.y + (r.height - thickness) / 2, r.width, thickness};
+    painter.FillRect(track, Faded(kTrack, alpha));
+    painter.FillRect({track.x, track.y, track.width * t, track.height}, Faded(kAccent, alpha));
+    const float d = r.height;
+    painter.FillEllipse({r.x + r.width * t - d / 2, r.y, d, d}, Faded(kHandle, alpha));
+}
+
+void PaintInputField(Painter& painter, const InputField& field, const LayoutNode& n, bool focused) {
+    const float alpha = n.alpha * (field.interactable ? 1.0f : 0.5f);
+    painter.FillRect(n.rect, Faded(kFieldFace, alpha));
+    painter.StrokeRect(n.rect, Faded(kFieldEdge, alpha), 2);
+    const bool hint = field.ShowsPlaceholder();
+    const std::string& text = hint ? field.placeholder : field.Text();
+    const int size = std::max(1, static_cast<int>(std::lround(kFieldFontSize * n.scale.y)));
+    const Vector2 measured = text.empty() ? Vector2{0, painter.MeasureText("Ag", size).y}
+                                          : painter.MeasureText(text, size);
+    // Left-aligned; a long entry shows its end, where the player types.
+    const float pad = 12 * n.scale.x;
+    const float room = n.rect.width - 2 * pad;
+    const float x = measured.x > room ? n.rect.x + pad + room - measured.x : n.rect.x + pad;
+    const float y = n.rect.y + (n.rect.height - measured.y) / 2;
+    painter.PushClip(Inset(n.rect, 2));
+    if (!text.empty())
+        painter.DrawText(text, {x, y}, size, Faded(hint ? kFieldHint : kFieldText, alpha));
+    if (focused) {
+        // The caret stands after the typed text, before a hint.
+        const float at = hint ? x : x + measured.x;
+        painter.FillRect({at + 1, y, std::max(2.0f, 2 * n.scale.x), measured.y},
+                         Faded(kFieldText, alpha));
+    }
+    painter.PopClip();
+}
+
+void PaintParticles(Painter& painter, const ParticleEmitter& emitter, const LayoutNode& n,
+                    float unit) {
+    // A ring of sparks spreading and fading over each cycle of the system.
+    constexpr int kSparks = 6;
+    const double cycle = emitter.duration > 0.1 ? emitter.duration : 0.1;
+    const float phase = static_cast<float>(std::fmod(emitter.Elapsed(), cycle) / cycle);
+    const Vector2 centre{n.rect.x + n.rect.width / 2, n.rect.y + n.rect.height / 2};
+    const float radius = (10 + 50 * phase) * unit;
+    const float dot = 8 * unit;
+    const Color color = Faded(kSpark, n.alpha * (1 - phase));
+    for (int i = 0; i < kSparks; ++i) {
+        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kSparks;
+        const Vector2 at{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
+        painter.FillEllipse({at.x - dot / 2, at.y - dot / 2, dot, dot}, color);
+    }
+}
+
+void PaintCustom(Painter& painter, const GameObject& object) {
+    for (const auto& owned : object.Components()) {
+        if (!owned->IsAlive() || !owned->Enabled())
+            continue;
+        if (auto* custom = dynamic_cast<CustomPaint*>(owned.get()))
+            custom->Paint(painter);
+    }
+}
+
+}  // namespace
+
+void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject* focused) {
+    const LayoutNode& n = layout.Nodes()[static_cast<std::size_t>(index)];
+    const NodeWidgets& w = n.widgets;
+    const bool canvas = !n.world;
+    if (canvas) {
+        Color state = Color::White();
+        if (w.button) {
+            const Graphic* target = w.button->targetGraphic.Get();
+            const bool colouredByButton = target && (target == w.image || target == w.rawImage);
+            if (!w.image && !w.rawImage)
+                PaintButtonFace(painter, *w.button, n);
+            else if (!colouredByButton)
+                state = w.button->CurrentColor();
+        }
+        if (w.image)
+            PaintImage(painter, *w.image, n, state);
+        else if (w.rawImage)
+            PaintRawImage(painter, *w.rawImage, n, state);
+        if (w.toggle)
+            PaintToggle(painter, *w.toggle, n, w.image || w.rawImage);
+        if (n.caption >= 0)
+            PaintCaption(painter, layout.Caption(n.caption), n);
+        if (w.slider)
+            PaintSlider(painter, *w.slider, n);
+        if (w.input)
+            PaintInputField(painter, *w.input, n, focused == n.object);
+        if (w.label && n.text >= 0)
+            PaintText(painter, layout.FittedText(index), n.rect, n.alpha);
+    }
+    if (w.spriteView && (canvas || n.placedByCamera))
+        PaintSpriteView(painter, *w.spriteView, n);
+    if (w.text3d && !w.label && n.text >= 0 && (canvas || n.placedByCamera))
+        PaintText(painter, layout.FittedText(index), n.rect, n.alpha);
+    if (w.particles && w.particles->IsPlaying() && (canvas || n.placedByCamera)) {
+        const float unit =
+            canvas ? n.scale.y : static_cast<float>(painter.Height()) / Layout::kReferenceCanvas.y;
+        PaintParticles(painter, *w.particles, n, unit);
+    }
+    if (w.customPaint)
+        PaintCustom(painter, *n.object);
+}
+
+void PaintScrollBars(Painter& painter, const Layout& layout, int index) {
+    const LayoutNode& n = layout.Nodes()[static_cast<std::size_t>(index)];
+    const ScrollView& view = *n.widgets.scroll;
+    const Rect r = n.rect;
+    const float t = kBarThickness * n.scale.y;
+    const Color color = Faded(kBar, n.alpha);
+    if (const ScrollBar* bar = view.horizontalBar.Get();
+        bar && view.horizontal && bar->Object().ActiveInHierarchy() && bar->size < 1) {
+        const float length = std::max(t, bar->size * r.width);
+        const float x = r.x + bar->Value() * (r.width - length);
+        painter.FillRect({x, r.y + r.height - t, length, t}, color);
+    }
+    if (const ScrollBar* bar = view.verticalBar.Get();
+        bar && view.vertical && bar->Object().ActiveInHierarchy() && bar->size < 1) {
+        const float length = std::max(t, bar->size * r.height);
+        // A vertical bar's 0 is the bottom.
+        const float y = r.y + (1 - bar->Value()) * (r.height - length);
+        painter.FillRect({r.x + r.width - t, y, t, length}, color);
+    }
+}
+
+}  // namespace mavrel::engine

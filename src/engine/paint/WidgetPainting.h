@@ -1,0 +1,18 @@
+#pragma once
+
+namespace mavrel::engine {
+
+class GameObject;
+class Layout;
+class Painter;
+
+// Draws the widgets of one laid-out object at its place (its own, not its
+// children's): pictures, button and toggle faces, sliders, input fields,
+// text, particles, then its self-drawing components. An input field that
+// is `focused` shows a caret.
+void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject* focused);
+
+// A scroll view's bars, drawn over its content once that is drawn.
+void PaintScrollBars(Painter& painter, const Layout& layout, int index);
+
+}  // namespace mavrel::engine
