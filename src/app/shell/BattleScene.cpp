@@ -7,6 +7,7 @@
 #include "match/game/GameManagerComponent.h"
 #include "match/session/AppDelegate.h"
 #include "match/view/ZolviGameViewController.h"
+#include "ui/battle/BattleFieldView.h"
 #include "ui/battle/BattleScreenTemplates.h"
 
 namespace mavrel {
@@ -41,6 +42,7 @@ engine::GameObject& FieldCamera(engine::Engine& engine, const char* name,
 void BuildBattleScene(engine::Engine& engine) {
     auto& battle = engine.CreateObject("GameManager");
     auto& manager = battle.AddComponent<GameManagerComponent>().manager();
+    battle.AddComponent<BattleFieldView>();
     manager.cameraObj_rotateAngle = &FieldCamera(engine, "cameraObj_rotateAngle", battle);
     manager.cameraObj_zeroAngle = &FieldCamera(engine, "cameraObj_zeroAngle", battle);
     for (std::int32_t id = 1; id <= 6; ++id) {

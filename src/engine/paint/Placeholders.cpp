@@ -1,11 +1,48 @@
 #include "engine/paint/Placeholders.h"
 
-#include "engine/paint/Painter.h"
+#include "engine/paint/PlaceholderName.h"
+#include "engine/paint/PlaceholderShapes.h"
 
 namespace mavrel::engine {
 
-void PaintPlaceholder(Painter& painter, std::string_view, Rect bounds, Color tint) {
-    painter.FillRect(bounds, {0.55f * tint.r, 0.55f * tint.g, 0.6f * tint.b, tint.a});
+void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bounds, Color tint) {
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    const PlaceholderPicture picture = ReadPictureName(pictureName);
+    PlaceholderPen pen(painter, tint);
+    using Kind = PlaceholderPicture::Kind;
+    switch (picture.kind) {
+        case Kind::Card:
+            PaintCardFace(pen, picture, bounds);
+            break;
+        case Kind::CardBack:
+            PaintCardBack(pen, bounds);
+            break;
+        case Kind::Character:
+            PaintCharacter(pen, ElementColor(picture.Palette()), bounds);
+            break;
+        case Kind::Element:
+            PaintElementIcon(pen, ElementColor(picture.Palette()), bounds);
+            break;
+        case Kind::Chest:
+            PaintChest(pen, picture, bounds);
+            break;
+        case Kind::Gem:
+            PaintGem(pen, bounds);
+            break;
+        case Kind::Coin:
+            PaintCoin(pen, bounds);
+            break;
+        case Kind::Arena:
+            PaintArena(pen, picture, bounds);
+            break;
+        case Kind::Avatar:
+            PaintAvatar(pen, picture, bounds);
+            break;
+        case Kind::Tile:
+            PaintTile(pen, picture.label, bounds);
+            break;
+    }
 }
 
 }  // namespace mavrel::engine

@@ -1,0 +1,259 @@
+#include "engine/paint/PlaceholderShapes.h"
+
+#include "engine/paint/Painter.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace mavrel::engine {
+
+namespace {
+
+using Suit = PlaceholderPicture::Suit;
+using Chest = PlaceholderPicture::Chest;
+
+// Text smaller than this is not drawn: it would be a smudge.
+constexpr float kSmallestText = 5;
+
+constexpr Color kCardPaper{0.97f, 0.97f, 0.94f, 1};
+constexpr Color kCardEdge{0.35f, 0.35f, 0.40f, 1};
+constexpr Color kRedSuit{0.80f, 0.10f, 0.12f, 1};
+constexpr Color kBlackSuit{0.10f, 0.10f, 0.12f, 1};
+constexpr Color kCardBack{0.15f, 0.20f, 0.50f, 1};
+constexpr Color kCardBackLine{0.85f, 0.85f, 0.95f, 1};
+constexpr Color kCardBackMark{0.35f, 0.45f, 0.80f, 1};
+constexpr Color kShadow{0, 0, 0, 0.35f};
+constexpr Color kDark{0.10f, 0.10f, 0.15f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGlow{1.0f, 0.95f, 0.60f, 0.6f};
+constexpr Color kLockMetal{0.95f, 0.80f, 0.30f, 1};
+constexpr Color kLockDark{0.30f, 0.20f, 0.10f, 1};
+constexpr Color kGem{0.25f, 0.80f, 0.50f, 1};
+constexpr Color kGemLight{0.70f, 1.00f, 0.80f, 1};
+constexpr Color kCoin{0.95f, 0.75f, 0.20f, 1};
+constexpr Color kCoinInner{0.85f, 0.60f, 0.12f, 1};
+constexpr Color kShine{1, 1, 1, 0.5f};
+constexpr Color kSky{0.55f, 0.75f, 0.95f, 1};
+constexpr Color kGrass{0.35f, 0.55f, 0.30f, 1};
+constexpr Color kRock{0.50f, 0.50f, 0.55f, 1};
+constexpr Color kSkin{0.96f, 0.82f, 0.68f, 1};
+constexpr Color kShirt{0.20f, 0.25f, 0.35f, 1};
+constexpr Color kMaleBack{0.45f, 0.60f, 0.80f, 1};
+constexpr Color kFemaleBack{0.85f, 0.55f, 0.70f, 1};
+constexpr Color kGrey{0.55f, 0.55f, 0.60f, 1};
+constexpr Color kTile{0.55f, 0.55f, 0.60f, 1};
+constexpr Color kTileEdge{0.35f, 0.35f, 0.40f, 1};
+constexpr Color kTileText{0.95f, 0.95f, 0.95f, 1};
+
+Color Darker(Color c, float k = 0.75f) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color Lighter(Color c, float k = 0.3f) {
+    return Color::Lerp(c, {1, 1, 1, c.a}, k);
+}
+Color Greyed(Color c) {
+    const float v = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {v, v, v, c.a};
+}
+
+}  // namespace
+
+Color PlaceholderPen::Tinted(Color c) const {
+    return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a};
+}
+
+void PlaceholderPen::Fill(Rect rect, Color color) {
+    painter_.FillRect(rect, Tinted(color));
+}
+
+void PlaceholderPen::Stroke(Rect rect, Color color, float thickness) {
+    painter_.StrokeRect(rect, Tinted(color), thickness);
+}
+
+void PlaceholderPen::Ellipse(Rect bounds, Color color) {
+    painter_.FillEllipse(bounds, Tinted(color));
+}
+
+void PlaceholderPen::Polygon(Rect frame, std::initializer_list<Vector2> fractions, Color color) {
+    std::array<Vector2, 8> points{};
+    std::size_t n = 0;
+    for (Vector2 f : fractions) {
+        if (n == points.size())
+            break;
+        points[n++] = {frame.x + f.x * frame.width, frame.y + f.y * frame.height};
+    }
+    painter_.FillPolygon(std::span<const Vector2>(points.data(), n), Tinted(color));
+}
+
+void PlaceholderPen::Text(std::string_view text, Vector2 topLeft, float pixelSize, Color color) {
+    if (pixelSize < kSmallestText || text.empty())
+        return;
+    painter_.DrawText(text, topLeft, static_cast<int>(pixelSize), Tinted(color));
+}
+
+void PlaceholderPen::CentredText(std::string_view text, Vector2 centre, float pixelSize,
+                                 float maxWidth, Color color) {
+    if (text.empty())
+        return;
+    int size = static_cast<int>(pixelSize);
+    Vector2 box = painter_.MeasureText(text, size);
+    if (box.x > maxWidth && box.x > 0) {
+        size = static_cast<int>(static_cast<float>(size) * maxWidth / box.x);
+        box = painter_.MeasureText(text, size);
+    }
+    Text(text, {centre.x - box.x / 2, centre.y - box.y / 2}, static_cast<float>(size), color);
+}
+
+void PaintSuit(PlaceholderPen& pen, Suit suit, Rect s, Color color) {
+    switch (suit) {
+        case Suit::Diamonds:
+            pen.Polygon(s, {{0.5f, 0}, {0.9f, 0.5f}, {0.5f, 1}, {0.1f, 0.5f}}, color);
+            break;
+        case Suit::Hearts:
+            pen.Ellipse(Part(s, 0, 0, 0.55f, 0.55f), color);
+            pen.Ellipse(Part(s, 0.45f, 0, 0.55f, 0.55f), color);
+            pen.Polygon(s, {{0.03f, 0.35f}, {0.97f, 0.35f}, {0.5f, 1}}, color);
+            break;
+        case Suit::Spades:
+            pen.Polygon(s, {{0.5f, 0}, {0.97f, 0.58f}, {0.03f, 0.58f}}, color);
+            pen.Ellipse(Part(s, 0, 0.35f, 0.55f, 0.4f), color);
+            pen.Ellipse(Part(s, 0.45f, 0.35f, 0.55f, 0.4f), color);
+            pen.Polygon(s, {{0.5f, 0.55f}, {0.7f, 1}, {0.3f, 1}}, color);
+            break;
+        case Suit::Clubs:
+            pen.Ellipse(Part(s, 0.3f, 0, 0.4f, 0.4f), color);
+            pen.Ellipse(Part(s, 0.02f, 0.33f, 0.4f, 0.4f), color);
+            pen.Ellipse(Part(s, 0.58f, 0.33f, 0.4f, 0.4f), color);
+            pen.Polygon(s, {{0.5f, 0.45f}, {0.7f, 1}, {0.3f, 1}}, color);
+            break;
+    }
+}
+
+void PaintCardFace(PlaceholderPen& pen, const PlaceholderPicture& card, Rect r) {
+    const Color ink = card.Red() ? kRedSuit : kBlackSuit;
+    pen.Fill(r, kCardPaper);
+    pen.Stroke(r, kCardEdge);
+    // The corner: the rank over a small suit; the middle: a large suit.
+    const float rankSize = std::min(r.height * 0.22f, r.width * 0.4f);
+    pen.Text(card.rank, {r.x + r.width * 0.08f, r.y + r.height * 0.05f}, rankSize, ink);
+    const float pip = rankSize * 0.8f;
+    PaintSuit(pen, card.suit, {r.x + r.width * 0.08f, r.y + r.height * 0.07f + rankSize, pip, pip},
+              ink);
+    PaintSuit(pen, card.suit, Square(Part(r, 0.28f, 0.38f, 0.44f, 0.44f)), ink);
+}
+
+void PaintCardBack(PlaceholderPen& pen, Rect r) {
+    pen.Fill(r, kCardBack);
+    pen.Stroke(Part(r, 0.1f, 0.08f, 0.8f, 0.84f), kCardBackLine);
+    pen.Polygon(Part(r, 0.25f, 0.2f, 0.5f, 0.6f), {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}},
+                kCardBackMark);
+}
+
+void PaintCharacter(PlaceholderPen& pen, Color body, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.15f, 0.82f, 0.7f, 0.15f), kShadow);
+    pen.Polygon(s, {{0.35f, 0.45f}, {0.65f, 0.45f}, {0.78f, 0.9f}, {0.22f, 0.9f}}, body);
+    pen.Ellipse(Part(s, 0.32f, 0.1f, 0.36f, 0.36f), Lighter(body));
+    pen.Ellipse(Part(s, 0.40f, 0.23f, 0.06f, 0.08f), kDark);
+    pen.Ellipse(Part(s, 0.54f, 0.23f, 0.06f, 0.08f), kDark);
+}
+
+void PaintElementIcon(PlaceholderPen& pen, Color color, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(s, Darker(color));
+    pen.Ellipse(Part(s, 0.12f, 0.12f, 0.76f, 0.76f), color);
+    pen.Polygon(Part(s, 0.35f, 0.28f, 0.3f, 0.44f), {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}},
+                kWhite);
+}
+
+Color ChestColor(Chest type) {
+    switch (type) {
+        case Chest::Wooden:
+            return {0.55f, 0.35f, 0.18f, 1};
+        case Chest::Crown:
+            return {0.75f, 0.15f, 0.20f, 1};
+        case Chest::Silver:
+            return {0.75f, 0.77f, 0.80f, 1};
+        case Chest::Gold:
+            return {0.95f, 0.75f, 0.20f, 1};
+        case Chest::Magical:
+            return {0.55f, 0.30f, 0.85f, 1};
+        case Chest::SuperMagical:
+            return {0.90f, 0.30f, 0.75f, 1};
+        case Chest::Legendary:
+            return {1.00f, 0.50f, 0.10f, 1};
+        case Chest::Offer:
+            return {0.25f, 0.70f, 0.35f, 1};
+    }
+    return {0.55f, 0.35f, 0.18f, 1};
+}
+
+void PaintChest(PlaceholderPen& pen, const PlaceholderPicture& chest, Rect bounds) {
+    const Rect s = Square(bounds);
+    const auto shade = [&chest](Color c) { return chest.locked ? Greyed(c) : c; };
+    const Color wood = shade(ChestColor(chest.chest));
+    const Color lid = Darker(wood);
+    pen.Ellipse(Part(s, 0.08f, 0.84f, 0.84f, 0.12f), kShadow);
+    if (chest.open) {
+        pen.Ellipse(Part(s, 0.15f, 0.15f, 0.7f, 0.4f), shade(kGlow));
+        pen.Fill(Part(s, 0.08f, 0.04f, 0.84f, 0.16f), lid);
+    } else {
+        pen.Fill(Part(s, 0.08f, 0.26f, 0.84f, 0.18f), lid);
+    }
+    const Rect box = Part(s, 0.1f, 0.42f, 0.8f, 0.46f);
+    pen.Fill(box, wood);
+    pen.Fill(Part(s, 0.1f, 0.55f, 0.8f, 0.06f), lid);
+    pen.Stroke(box, Darker(wood, 0.5f));
+    // A gold chest's lock is dark, so it shows on the gold.
+    const Color lock = chest.chest == Chest::Gold ? kLockDark : kLockMetal;
+    pen.Fill(Part(s, 0.44f, 0.5f, 0.12f, 0.16f), shade(lock));
+}
+
+void PaintGem(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Polygon(s, {{0.3f, 0.15f}, {0.7f, 0.15f}, {0.92f, 0.4f}, {0.5f, 0.9f}, {0.08f, 0.4f}},
+                kGem);
+    pen.Polygon(s, {{0.3f, 0.15f}, {0.5f, 0.15f}, {0.4f, 0.4f}, {0.08f, 0.4f}}, kGemLight);
+    pen.Polygon(s, {{0.4f, 0.4f}, {0.6f, 0.4f}, {0.5f, 0.9f}}, Darker(kGem));
+}
+
+void PaintCoin(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.1f, 0.1f, 0.8f, 0.8f), kCoin);
+    pen.Ellipse(Part(s, 0.22f, 0.22f, 0.56f, 0.56f), kCoinInner);
+    pen.Ellipse(Part(s, 0.3f, 0.25f, 0.2f, 0.12f), kShine);
+}
+
+void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect r) {
+    pen.Fill(Part(r, 0, 0, 1, 0.45f), kSky);
+    pen.Polygon(r, {{0.05f, 0.45f}, {0.3f, 0.15f}, {0.55f, 0.45f}}, kRock);
+    pen.Polygon(r, {{0.4f, 0.45f}, {0.68f, 0.2f}, {0.95f, 0.45f}}, Darker(kRock, 0.85f));
+    pen.Fill(Part(r, 0, 0.45f, 1, 0.55f), Color::Lerp(ElementColor(arena.Palette()), kGrass, 0.6f));
+    if (arena.number >= 0) {
+        pen.CentredText("Arena " + std::to_string(arena.number),
+                        {r.x + r.width / 2, r.y + r.height * 0.75f}, r.height * 0.15f,
+                        r.width * 0.9f, kWhite);
+    }
+}
+
+void PaintAvatar(PlaceholderPen& pen, const PlaceholderPicture& avatar, Rect r) {
+    Color back = kMaleBack;
+    if (avatar.female)
+        back = kFemaleBack;
+    else if (avatar.number >= 0)
+        back = Color::Lerp(ElementColor(avatar.number), kGrey, 0.3f);
+    pen.Fill(r, back);
+    const Rect s = Square(r);
+    pen.Ellipse(Part(s, 0.15f, 0.62f, 0.7f, 0.38f), kShirt);
+    pen.Ellipse(Part(s, 0.3f, 0.18f, 0.4f, 0.42f), kSkin);
+}
+
+void PaintTile(PlaceholderPen& pen, std::string_view label, Rect r) {
+    pen.Fill(r, kTile);
+    pen.Stroke(r, kTileEdge);
+    pen.CentredText(label, {r.x + r.width / 2, r.y + r.height / 2}, r.height * 0.3f, r.width * 0.9f,
+                    kTileText);
+}
+
+}  // namespace mavrel::engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Vector.h"
+#include "engine/paint/PlaceholderName.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace mavrel::engine {
+
+class Painter;
+
+// A painter's calls with every colour multiplied by one tint, alpha too, and
+// shapes placed by fractions of a rectangle, so each picture below is laid
+// out once for any size.
+class PlaceholderPen {
+public:
+    PlaceholderPen(Painter& painter, Color tint) : painter_(painter), tint_(tint) {}
+
+    void Fill(Rect rect, Color color);
+    void Stroke(Rect rect, Color color, float thickness = 1);
+    void Ellipse(Rect bounds, Color color);
+    // A convex polygon of points given as fractions of `frame`.
+    void Polygon(Rect frame, std::initializer_list<Vector2> fractions, Color color);
+    // One line of text centred on `centre`, at the largest size up to
+    // `pixelSize` that fits `maxWidth`; nothing below a legible size.
+    void CentredText(std::string_view text, Vector2 centre, float pixelSize, float maxWidth,
+                     Color color);
+    void Text(std::string_view text, Vector2 topLeft, float pixelSize, Color color);
+
+private:
+    Color Tinted(Color color) const;
+
+    Painter& painter_;
+    Color tint_;
+};
+
+// The part of `r` at fractions of its size.
+inline Rect Part(Rect r, float fx, float fy, float fw, float fh) {
+    return {r.x + fx * r.width, r.y + fy * r.height, fw * r.width, fh * r.height};
+}
+// The largest square centred in `r`.
+inline Rect Square(Rect r) {
+    const float side = r.width < r.height ? r.width : r.height;
+    return {r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+}
+
+// One picture of each kind, drawn into `bounds`.
+void PaintCardFace(PlaceholderPen& pen, const PlaceholderPicture& card, Rect bounds);
+void PaintCardBack(PlaceholderPen& pen, Rect bounds);
+void PaintSuit(PlaceholderPen& pen, PlaceholderPicture::Suit suit, Rect bounds, Color color);
+void PaintCharacter(PlaceholderPen& pen, Color body, Rect bounds);
+void PaintElementIcon(PlaceholderPen& pen, Color color, Rect bounds);
+void PaintChest(PlaceholderPen& pen, const PlaceholderPicture& chest, Rect bounds);
+void PaintGem(PlaceholderPen& pen, Rect bounds);
+void PaintCoin(PlaceholderPen& pen, Rect bounds);
+void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect bounds);
+void PaintAvatar(PlaceholderPen& pen, const PlaceholderPicture& avatar, Rect bounds);
+void PaintTile(PlaceholderPen& pen, std::string_view label, Rect bounds);
+
+// The colour a chest of that type is painted in.
+Color ChestColor(PlaceholderPicture::Chest type);
+
+}  // namespace mavrel::engine
