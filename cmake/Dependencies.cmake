@@ -8,6 +8,17 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
+# The window and its painter (src/engine/draw). Debian's libsdl2-dev ships a
+# CMake package; libsdl2-ttf-dev does too from 2.20 on, else pkg-config
+# finds it.
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf CONFIG QUIET)
+if(NOT TARGET SDL2_ttf::SDL2_ttf)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+  add_library(SDL2_ttf::SDL2_ttf INTERFACE IMPORTED)
+  target_link_libraries(SDL2_ttf::SDL2_ttf INTERFACE PkgConfig::SDL2_TTF)
+endif()
 if(MAVREL_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -2,9 +2,11 @@
 // folder and settings store, and starts the lobby scene, whose initializer
 // makes the game-controller object with the shell; the shell creates the
 // controller beside itself and starts the login (the platform's sign-in when
-// one is registered, else the device's guest). The frame loop runs at 30
-// frames a second until SIGINT or SIGTERM; then the program logs out, joins
-// its threads and saves its settings.
+// one is registered, else the device's guest). Where a display is present
+// and "--headless" is not given, the frames are drawn in a desktop window
+// whose mouse and keys are the player's input. The frame loop runs at 30
+// frames a second until SIGINT, SIGTERM or the window is closed; then the
+// program logs out, joins its threads and saves its settings.
 #include "app/MainApp.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
@@ -23,6 +25,8 @@
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
 #include "engine/Engine.h"
+#include "engine/draw/DesktopWindow.h"
+#include "ui/battle/LaneDrag.h"
 #include "ui/lobby/LobbyScene.h"
 #include "xmpp/net/ChatServerLookup.h"
 
@@ -32,13 +36,43 @@
 #include <chrono>
 #include <csignal>
 #include <exception>
+#include <memory>
 #include <thread>
+
+#ifdef MAVREL_HAS_RENDERER
+#include "engine/paint/Renderer.h"
+#endif
 
 namespace {
 
 // How long the logout at the end may take before the program goes anyway.
 constexpr double kLogoutLimitSeconds = 3.0;
 constexpr double kFrameSeconds = 1.0 / 30;
+
+// The window where one can be shown, else nullptr: the program runs
+// headless. A font that cannot be read stops the program (FontError).
+std::unique_ptr<mavrel::engine::DesktopWindow> OpenWindow(const mavrel::Config& config) {
+    using namespace mavrel;
+    if (config.headless) {
+        Log::Info("running headless (--headless)");
+        return nullptr;
+    }
+    if (!engine::DesktopWindow::DisplayPresent()) {
+        Log::Info("running headless: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return nullptr;
+    }
+    engine::DesktopWindow::Options options;
+    options.dropColliderTag = std::string(BuildingTarget::kTag);
+    options.painter.fontFile = config.fontFile;
+    try {
+        auto window = std::make_unique<engine::DesktopWindow>(options);
+        Log::Info("showing the window");
+        return window;
+    } catch (const engine::DisplayError& e) {
+        Log::Errorf("running headless: {}", e.what());
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -102,6 +136,24 @@ int main(int argc, char** argv) {
                 if (stopRequested && !engine.QuitRequested())
                     engine.Quit();
             });
+            // Declared after the engine, so the window detaches from a live
+            // one when the block ends.
+            auto window = OpenWindow(config);
+#ifdef MAVREL_HAS_RENDERER
+            std::unique_ptr<engine::Renderer> renderer;
+            if (window) {
+                renderer = std::make_unique<engine::Renderer>(engine);
+                window->drawScene = [&renderer](engine::Painter& p) { renderer->Draw(p); };
+                window->hitTest = [&renderer](engine::Vector2 pixel) {
+                    return renderer->HitTest(pixel);
+                };
+            }
+#else
+            if (window)
+                Log::Error("this build has no scene renderer: the window stays empty");
+#endif
+            if (window)
+                window->Attach(engine);
             engine.LoadScene(0);
             engine.Run();
 

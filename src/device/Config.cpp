@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace mavrel {
@@ -96,6 +97,8 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
             {"install_guest_token_suffix", text_field(&Config::installGuestTokenSuffix)},
             {"data_folder",
              [&](std::string_view key, const Json& v) { c.dataFolder = text_of(key, v); }},
+            {"font_file",
+             [&](std::string_view key, const Json& v) { c.fontFile = text_of(key, v); }},
         };
     for (const auto& [key, value] : doc.items()) {
         auto it = fields.find(key);
@@ -109,19 +112,30 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
 }
 
 Config Config::FromCommandLine(int argc, const char* const* argv) {
+    std::optional<std::string> file;
+    bool headless = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--config") {
+        if (arg == "--headless") {
+            headless = true;
+        } else if (arg == "--config") {
             if (i + 1 >= argc)
                 throw ConfigError("--config needs a file name");
-            return Load(argv[i + 1]);
+            // The first one names the file, as it always has.
+            if (!file)
+                file = argv[i + 1];
+            ++i;
+        } else if (arg.starts_with("--config=") && !file) {
+            file = std::string(arg.substr(9));
         }
-        if (arg.starts_with("--config="))
-            return Load(std::string(arg.substr(9)));
     }
-    if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env)
-        return Load(env);
-    return Config{};
+    if (!file) {
+        if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env)
+            file = env;
+    }
+    Config c = file ? Load(*file) : Config{};
+    c.headless = headless;
+    return c;
 }
 
 const Config& Config::Current() {

@@ -42,6 +42,12 @@ struct Config {
     std::string installGuestTokenSuffix;
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
+    // The TrueType font the window draws text with; empty: DejaVu Sans where
+    // fontconfig's Debian package puts it.
+    std::filesystem::path fontFile;
+    // "--headless" on the command line: no window even where a display is
+    // present.
+    bool headless = false;
 
     // Reads the file; a missing, unreadable or malformed file, an unknown key
     // or a value of the wrong type throws ConfigError naming file and field.
@@ -49,7 +55,8 @@ struct Config {
     static Config Load(const std::filesystem::path& file);
     // The same from text already read; file only names it in errors.
     static Config Parse(std::string_view text, const std::filesystem::path& file);
-    // From "--config FILE" in the arguments, else MAVREL_CONFIG, else defaults.
+    // From "--config FILE" in the arguments, else MAVREL_CONFIG, else
+    // defaults; "--headless" anywhere in the arguments sets `headless`.
     static Config FromCommandLine(int argc, const char* const* argv);
 
     // The configuration in force for the process (defaults until set). Set it

@@ -503,6 +503,15 @@ void Engine::RemoveFrameHook(HookId id) {
     std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
 }
 
+Engine::HookId Engine::AddAfterFrameHook(std::function<void()> hook) {
+    afterFrameHooks_.push_back({++lastHook_, std::move(hook)});
+    return lastHook_;
+}
+
+void Engine::RemoveAfterFrameHook(HookId id) {
+    std::erase_if(afterFrameHooks_, [&](const Hook& h) { return h.id == id; });
+}
+
 void Engine::Step(double dt) {
     if (inFrame_) {
         Log::Error("Engine::Step called inside a frame");
@@ -517,14 +526,7 @@ void Engine::Step(double dt) {
     time_.time_ += time_.deltaTime_;
     input_.BeginFrame();
 
-    auto hooks = hooks_;
-    for (auto& h : hooks) {
-        try {
-            h.run();
-        } catch (const std::exception& e) {
-            Log::Errorf("frame hook threw: {}", e.what());
-        }
-    }
+    RunHooks(hooks_, "frame hook");
 
     while (startsPending_) {
         startsPending_ = false;
@@ -568,6 +570,19 @@ void Engine::Step(double dt) {
     inFrame_ = false;
     CompactLive();
     ClearGraveyard();
+    RunHooks(afterFrameHooks_, "after-frame hook");
+}
+
+void Engine::RunHooks(const std::vector<Hook>& hooks, const char* what) {
+    // A hook may add or remove hooks; the frame runs the ones it began with.
+    auto snapshot = hooks;
+    for (auto& h : snapshot) {
+        try {
+            h.run();
+        } catch (const std::exception& e) {
+            Log::Errorf("{} threw: {}", what, e.what());
+        }
+    }
 }
 
 void Engine::Run() {

@@ -106,6 +106,11 @@ public:
     using HookId = std::uint64_t;
     HookId AddFrameHook(std::function<void()> hook);
     void RemoveFrameHook(HookId id);
+    // Called at the end of every frame, once its destroys and scene loads
+    // are done: the place to draw what the frame left. Ids are shared with
+    // the frame hooks.
+    HookId AddAfterFrameHook(std::function<void()> hook);
+    void RemoveAfterFrameHook(HookId id);
 
     // Device feedback, recorded for tests.
     void Vibrate() { ++vibrations_; }
@@ -131,6 +136,7 @@ private:
         std::function<void()> run;
     };
 
+    void RunHooks(const std::vector<Hook>& hooks, const char* what);
     void Register(Component& component);
     // Brings every component below `object` in line with its flags: creation,
     // enable and disable callbacks, and routine stops on deactivation.
@@ -169,6 +175,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<SceneLoad>> asyncLoads_;
     std::vector<Hook> hooks_;
+    std::vector<Hook> afterFrameHooks_;
     HookId lastHook_ = 0;
     int pendingLoad_ = -1;
     int activeScene_ = -1;

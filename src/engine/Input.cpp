@@ -42,9 +42,11 @@ void Input::Press(GameObject& target, Vector2 screenPosition) {
     position_ = screenPosition;
     if (!Reaches(target)) {
         pressed_ = {};
+        focused_ = {};
         return;
     }
     pressed_ = &target;
+    focused_ = &target;
     PointerEvent e{screenPosition, {}, &target};
     Send(target, [&](PointerHandler& h) { h.OnPointerDown(e); });
 }

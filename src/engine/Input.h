@@ -32,6 +32,11 @@ public:
     void PressBackKey() { backPending_ = true; }
     bool BackKeyDown() const { return backDown_; }
 
+    // The object that typed text goes to: the last one a press reached
+    // (none after a press that reached nothing, or once it is destroyed).
+    GameObject* Focused() const { return focused_.Get(); }
+    void SetFocus(GameObject* target) { focused_ = target; }
+
     GameObject* Pressed() const { return pressed_.Get(); }
     Vector2 PointerPosition() const { return position_; }
     bool Reaches(const GameObject& target) const;
@@ -47,6 +52,7 @@ private:
     void Send(GameObject& target, F&& call);
 
     Ref<GameObject> pressed_;
+    Ref<GameObject> focused_;
     Vector2 position_;
     bool backPending_ = false;
     bool backDown_ = false;

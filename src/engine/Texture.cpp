@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    stamp_ = 0;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -49,6 +51,25 @@ void Texture::Fill(Color c) {
         for (int x = 0; x < width_; ++x)
             SetPixel(x, y, c);
     }
+}
+
+bool Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+    if (width < 0 || height < 0 || width > kMaxDimension || height > kMaxDimension ||
+        rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    stamp_ = 0;
+    return true;
+}
+
+std::uint64_t Texture::ContentStamp() const {
+    static std::atomic<std::uint64_t> last{0};
+    if (stamp_ == 0)
+        stamp_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    return stamp_;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
@@ -119,6 +140,7 @@ bool Texture::DecodePng(std::span<const std::uint8_t> png, std::string* error) {
     width_ = static_cast<int>(image.width);
     height_ = static_cast<int>(image.height);
     pixels_ = std::move(pixels);
+    stamp_ = 0;
     png_image_free(&image);
     return true;
 }

@@ -26,6 +26,15 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     void Fill(Color color);
+    // Takes `rgba` (width x height pixels of 4 bytes, rows top to bottom) as
+    // the image; false, and the texture unchanged, when the sizes disagree
+    // or exceed kMaxDimension.
+    bool SetPixels(int width, int height, std::vector<std::uint8_t> rgba);
+
+    // A number that changes whenever the pixels may have changed and that
+    // no other content shares (a copy shares it until either one changes): a
+    // drawing backend keys what it uploaded by it. Main thread only.
+    std::uint64_t ContentStamp() const;
 
     std::vector<std::uint8_t> EncodePng() const;
     // Replaces size and pixels with the image in `png`. On malformed input,
@@ -46,6 +55,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    // 0: changed since the last stamp was handed out; a new one is drawn
+    // lazily, so writing pixels costs one store.
+    mutable std::uint64_t stamp_ = 0;
 };
 
 }  // namespace mavrel::engine

@@ -131,6 +131,7 @@ bool Texture::DecodeJpeg(std::span<const std::uint8_t> jpeg, std::string* error)
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
     pixels_ = std::move(pixels);
+    stamp_ = 0;
     return true;
 }
 

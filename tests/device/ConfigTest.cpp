@@ -91,5 +91,21 @@ TEST(ConfigTest, CommandLineNamesTheFile) {
     EXPECT_THROW(Config::FromCommandLine(2, dangling), ConfigError);
 }
 
+TEST(ConfigTest, HeadlessIsAFlagBesideTheFile) {
+    TempDir dir;
+    files::WriteAllAtomic(dir / "c.json", R"({"chat_port": 7000, "font_file": "/fonts/a.ttf"})");
+    std::string path = (dir / "c.json").string();
+    const char* before[] = {"mavrel", "--headless", "--config", path.c_str()};
+    const char* after[] = {"mavrel", "--config", path.c_str(), "--headless"};
+    for (const auto& argv : {before, after}) {
+        const Config c = Config::FromCommandLine(4, argv);
+        EXPECT_TRUE(c.headless);
+        EXPECT_EQ(c.chatPort, 7000);
+        EXPECT_EQ(c.fontFile, "/fonts/a.ttf");
+    }
+    const char* plain[] = {"mavrel", "--config", path.c_str()};
+    EXPECT_FALSE(Config::FromCommandLine(3, plain).headless);
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace mavrel::engine {
 
@@ -20,6 +21,10 @@ public:
     void SetText(std::string text);
     bool ShowsPlaceholder() const { return text_.empty(); }
     void Submit();
+    // Typing into the field: text added at the end, and the last character
+    // (a whole UTF-8 sequence) taken away. Nothing while not interactable.
+    void Type(std::string_view typed);
+    void DeleteBackward();
 
 private:
     std::string text_;

@@ -1,0 +1,147 @@
+// One drawn frame of a screen of a few hundred widgets: on the SDL painter
+// off screen (the software renderer, so no display is needed and the figure
+// is the slowest path a window can take), beside the same frame through a
+// painter that does nothing, which is what the frame costs headless.
+#include "engine/Engine.h"
+#include "engine/Texture.h"
+#include "engine/draw/SdlPainter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#ifdef MAVREL_HAS_RENDERER
+#include "engine/paint/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#endif
+
+namespace {
+
+using namespace mavrel::engine;
+
+class NoOpPainter : public Painter {
+public:
+    int Width() const override { return 540; }
+    int Height() const override { return 960; }
+    void Clear(Color) override {}
+    void FillRect(Rect, Color) override {}
+    void StrokeRect(Rect, Color, float) override {}
+    void FillEllipse(Rect, Color) override {}
+    void FillPolygon(std::span<const Vector2>, Color) override {}
+    void Line(Vector2, Vector2, Color, float) override {}
+    void DrawTexture(const Texture&, Rect, Rect, Color) override {}
+    Vector2 MeasureText(std::string_view text, int size) override {
+        return {0.5f * float(size) * float(text.size()), float(size)};
+    }
+    void DrawText(std::string_view, Vector2, int, Color) override {}
+    void PushClip(Rect) override {}
+    void PopClip() override {}
+};
+
+// The painter calls of a list screen: 300 rows, each a panel with a border,
+// an icon, a badge and two labels, inside a clipped viewport.
+void PaintRows(Painter& p, const Texture& icon) {
+    p.Clear({0.1f, 0.1f, 0.12f, 1});
+    p.PushClip({0, 0, 540, 960});
+    for (int i = 0; i < 300; ++i) {
+        const float y = static_cast<float>(i % 30) * 32;
+        const float x = static_cast<float>(i / 30) * 54;
+        p.FillRect({x, y, 52, 30}, {0.2f, 0.3f, 0.5f, 0.9f});
+        p.StrokeRect({x, y, 52, 30}, {1, 1, 1, 0.5f}, 1);
+        p.DrawTexture(icon, {0, 0, 32, 32}, {x + 2, y + 2, 12, 12}, {1, 1, 1, 1});
+        p.FillEllipse({x + 40, y + 2, 10, 10}, {0.9f, 0.2f, 0.2f, 1});
+        p.DrawText("Row " + std::to_string(i), {x + 16, y + 2}, 12, {1, 1, 1, 1});
+        p.DrawText(std::to_string(i * 7), {x + 16, y + 16}, 10, {1, 0.9f, 0.4f, 1});
+    }
+    p.PopClip();
+}
+
+Texture Icon() {
+    Texture icon(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x)
+            icon.SetPixel(x, y, {x / 31.0f, y / 31.0f, 0.5f, 1});
+    }
+    return icon;
+}
+
+void BM_PaintRowsHeadless(benchmark::State& state) {
+    const Texture icon = Icon();
+    NoOpPainter painter;
+    for (auto _ : state)
+        PaintRows(painter, icon);
+}
+BENCHMARK(BM_PaintRowsHeadless);
+
+void BM_PaintRowsSdlOffScreen(benchmark::State& state) {
+    const Texture icon = Icon();
+    auto painter = SdlPainter::OffScreen(static_cast<int>(state.range(0)),
+                                         static_cast<int>(state.range(1)), {});
+    for (auto _ : state) {
+        painter->BeginFrame();
+        PaintRows(*painter, icon);
+        // Draws are queued until the frame is shown.
+        SDL_RenderPresent(painter->Renderer());
+    }
+}
+BENCHMARK(BM_PaintRowsSdlOffScreen)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+
+#ifdef MAVREL_HAS_RENDERER
+// The same kind of screen as widgets on a 1080 x 1920 canvas, drawn by the
+// engine's renderer.
+void BuildScene(Engine& engine) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.GetTransform().rectSize = {1080, 1920};
+    for (int i = 0; i < 100; ++i) {
+        GameObject& row = engine.CreateObject("Row" + std::to_string(i), &canvas);
+        row.GetTransform().rectSize = {1000, 60};
+        row.GetTransform().localPosition = {0, 900.0f - static_cast<float>(i % 30) * 64, 0};
+        row.AddComponent<Image>().color = {0.2f, 0.3f, 0.5f, 0.9f};
+        GameObject& label = engine.CreateObject("Label", &row);
+        label.GetTransform().rectSize = {600, 40};
+        auto& text = label.AddComponent<Label>();
+        text.text = "<color=#ffcc00>Row</color> " + std::to_string(i);
+        text.fontSize = 28;
+        GameObject& button = engine.CreateObject("Button", &row);
+        button.GetTransform().rectSize = {160, 48};
+        button.GetTransform().localPosition = {400, 0, 0};
+        button.AddComponent<Image>();
+        button.AddComponent<Button>();
+    }
+}
+
+void BM_DrawFrameHeadless(benchmark::State& state) {
+    Engine engine;
+    BuildScene(engine);
+    engine.Step(0.03);
+    Renderer renderer(engine);
+    NoOpPainter painter;
+    for (auto _ : state)
+        renderer.Draw(painter);
+}
+BENCHMARK(BM_DrawFrameHeadless);
+
+void BM_DrawFrameSdlOffScreen(benchmark::State& state) {
+    Engine engine;
+    BuildScene(engine);
+    engine.Step(0.03);
+    Renderer renderer(engine);
+    auto painter = SdlPainter::OffScreen(540, 960, {});
+    for (auto _ : state) {
+        painter->BeginFrame();
+        renderer.Draw(*painter);
+        SDL_RenderPresent(painter->Renderer());
+    }
+}
+BENCHMARK(BM_DrawFrameSdlOffScreen)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

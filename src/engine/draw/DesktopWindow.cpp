@@ -1,0 +1,137 @@
+#include "engine/draw/DesktopWindow.h"
+
+#include "device/Log.h"
+#include "engine/Camera.h"
+#include "engine/draw/SdlEventRouter.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace mavrel::engine {
+
+namespace {
+
+const Color kBackground{0.06f, 0.06f, 0.08f, 1};
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+}  // namespace
+
+bool DesktopWindow::DisplayPresent() {
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+}
+
+DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
+    // The program takes SIGINT and SIGTERM on a thread of its own.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The first click into the window presses what it lands on.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(std::string("no display: ") + SDL_GetError());
+    videoStarted_ = true;
+    try {
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr)
+            throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ == nullptr)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_ == nullptr)
+            throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
+        painter_ = std::make_unique<SdlPainter>(renderer_, options.painter);
+    } catch (...) {
+        if (renderer_ != nullptr)
+            SDL_DestroyRenderer(renderer_);
+        if (window_ != nullptr)
+            SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    Log::Infof("window {}x{} on {} ({} renderer)", options.width, options.height,
+               SDL_GetCurrentVideoDriver(), info.name != nullptr ? info.name : "unknown");
+}
+
+DesktopWindow::~DesktopWindow() {
+    Detach();
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    if (videoStarted_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::Attach(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    router_ = std::make_unique<SdlEventRouter>(engine, [this](Vector2 pixel) -> GameObject* {
+        return hitTest ? hitTest(pixel) : nullptr;
+    });
+    router_->colliderTag = options_.dropColliderTag;
+    FollowSize();
+    pumpHook_ = engine.AddFrameHook([this] { PumpEvents(); });
+    drawHook_ = engine.AddAfterFrameHook([this] {
+        Render();
+        Present();
+    });
+}
+
+void DesktopWindow::Detach() {
+    if (engine_ == nullptr)
+        return;
+    engine_->RemoveFrameHook(pumpHook_);
+    engine_->RemoveAfterFrameHook(drawHook_);
+    engine_ = nullptr;
+    router_.reset();
+}
+
+Vector2 DesktopWindow::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void DesktopWindow::FollowSize() {
+    const Vector2 pixels{static_cast<float>(painter_->Width()),
+                         static_cast<float>(painter_->Height())};
+    if (router_)
+        router_->SetSizes(Size(), pixels);
+    if (engine_ == nullptr)
+        return;
+    for (Camera* camera : engine_->FindComponents<Camera>(true)) {
+        camera->pixelWidth = pixels.x;
+        camera->pixelHeight = pixels.y;
+    }
+}
+
+void DesktopWindow::PumpEvents() {
+    FollowSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            FollowSize();
+        if (router_)
+            router_->Handle(e);
+    }
+}
+
+void DesktopWindow::Render() {
+    painter_->BeginFrame();
+    painter_->Clear(kBackground);
+    if (drawScene)
+        drawScene(*painter_);
+    painter_->BeginFrame();
+}
+
+void DesktopWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace mavrel::engine

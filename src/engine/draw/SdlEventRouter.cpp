@@ -1,0 +1,163 @@
+#include "engine/draw/SdlEventRouter.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mavrel::engine {
+
+SdlEventRouter::SdlEventRouter(Engine& engine, HitTest hitTest)
+    : engine_(engine), hitTest_(std::move(hitTest)) {}
+
+void SdlEventRouter::SetSizes(Vector2 windowSize, Vector2 pixelSize) {
+    windowSize_ = {std::max(windowSize.x, 1.0f), std::max(windowSize.y, 1.0f)};
+    pixelSize_ = {std::max(pixelSize.x, 1.0f), std::max(pixelSize.y, 1.0f)};
+}
+
+Vector2 SdlEventRouter::ToPixel(float x, float y) const {
+    return {x * pixelSize_.x / windowSize_.x, y * pixelSize_.y / windowSize_.y};
+}
+
+GameObject* SdlEventRouter::HitAt(Vector2 pixel) const {
+    return hitTest_ ? hitTest_(pixel) : nullptr;
+}
+
+InputField* SdlEventRouter::FocusedField() const {
+    Input& input = engine_.GetInput();
+    GameObject* focused = input.Focused();
+    if (focused == nullptr || !input.Reaches(*focused))
+        return nullptr;
+    auto* field = focused->GetComponent<InputField>();
+    return field != nullptr && field->IsActiveAndEnabled() ? field : nullptr;
+}
+
+void SdlEventRouter::Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            engine_.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                engine_.Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                PointerDown(
+                    ToPixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            PointerMoved(ToPixel(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                PointerUp(ToPixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Wheel(ToPixel(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                  Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+            break;
+        }
+        case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    if (e.key.repeat == 0)
+                        engine_.GetInput().PressBackKey();
+                    break;
+                case SDLK_BACKSPACE:
+                    if (InputField* field = FocusedField())
+                        field->DeleteBackward();
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    if (InputField* field = FocusedField(); field && e.key.repeat == 0)
+                        field->Submit();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (InputField* field = FocusedField())
+                field->Type(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEventRouter::PointerDown(Vector2 pixel) {
+    Input& input = engine_.GetInput();
+    const Vector2 screen = ToScreen(pixel);
+    // A press whose release never came (the window lost the mouse) ends here.
+    if (input.Pressed() != nullptr)
+        input.Release(nullptr, screen);
+    down_ = true;
+    dragging_ = false;
+    downAt_ = pixel;
+    if (GameObject* hit = HitAt(pixel)) {
+        input.Press(*hit, screen);
+    } else {
+        input.SetFocus(nullptr);
+    }
+}
+
+void SdlEventRouter::PointerMoved(Vector2 pixel) {
+    if (!down_)
+        return;
+    if (!dragging_ && std::hypot(pixel.x - downAt_.x, pixel.y - downAt_.y) < kDragThreshold)
+        return;
+    dragging_ = true;
+    engine_.GetInput().Drag(ToScreen(pixel));
+}
+
+void SdlEventRouter::PointerUp(Vector2 pixel) {
+    if (!down_)
+        return;
+    down_ = false;
+    Input& input = engine_.GetInput();
+    const Vector2 screen = ToScreen(pixel);
+    GameObject* hit = HitAt(pixel);
+    if (dragging_)
+        input.EndDrag(screen);
+    if (hit != nullptr) {
+        // A drag that comes back to where it began is no click.
+        input.Release(dragging_ && hit == input.Pressed() ? nullptr : hit, screen);
+    } else if (const Camera* camera = Camera::Main(engine_); dragging_ && camera != nullptr) {
+        input.ReleaseOverCollider(*camera, screen, colliderTag);
+    } else {
+        input.Release(nullptr, screen);
+    }
+    dragging_ = false;
+}
+
+void SdlEventRouter::Wheel(Vector2 pixel, Vector2 notches) {
+    ScrollView* view = nullptr;
+    for (GameObject* o = HitAt(pixel); o != nullptr && view == nullptr; o = o->Parent()) {
+        if (auto* v = o->GetComponent<ScrollView>(); v && v->IsActiveAndEnabled())
+            view = v;
+    }
+    if (view == nullptr)
+        return;
+    const Vector2 room = view->ContentSize() - view->viewportSize;
+    Vector2 p = view->NormalizedPosition();
+    // The wheel turned away from the user shows what is above: the vertical
+    // position grows towards the top (1). A view that only scrolls sideways
+    // takes the usual wheel as sideways too.
+    const float sideways = view->vertical ? notches.x : notches.x - notches.y;
+    if (room.x > 0)
+        p.x += sideways * kWheelStep / room.x;
+    if (room.y > 0 && view->vertical)
+        p.y += notches.y * kWheelStep / room.y;
+    view->StopMovement();
+    view->SetNormalizedPosition(p);
+}
+
+}  // namespace mavrel::engine

@@ -1,0 +1,178 @@
+// The window on a virtual display: it opens, draws a frame that reads back,
+// and the events SDL delivers to it reach the engine as a player's would.
+// Until the scene renderer is here, the scene is one self-drawing button
+// whose rectangle the test sets.
+#include "engine/draw/DesktopWindow.h"
+
+#include "PixelChecks.h"
+#include "engine/Camera.h"
+#include "engine/paint/CustomPaint.h"
+#include "engine/testing/EngineTestKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "testkit/XvfbDisplay.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace mavrel::engine {
+namespace {
+
+using testing::ColorNear;
+using testing::PixelAt;
+
+const Color kButtonColor{0.9f, 0.5f, 0.1f, 1};
+
+// A button that draws itself as a rectangle of the painter's size.
+struct PaintedButton : CustomPaint {
+    Rect rect;  // in painter pixels
+    void Paint(Painter& painter) override { painter.FillRect(rect, kButtonColor); }
+};
+
+struct BackKeyWatcher : Component {
+    int framesDown = 0;
+    void OnFrame() override { framesDown += GetEngine().GetInput().BackKeyDown() ? 1 : 0; }
+};
+
+void Push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PushClick(SDL_Window* window, Vector2 at) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        Push(e);
+    }
+}
+
+Vector2 Centre(Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { display_ = std::make_unique<testkit::XvfbDisplay>(); }
+    static void TearDownTestSuite() { display_.reset(); }
+
+    void SetUp() override {
+        MAVREL_SKIP_WITHOUT_XVFB(*display_);
+        window = std::make_unique<DesktopWindow>(DesktopWindow::Options{});
+        auto& object = kit.Make("Play");
+        button = &object.AddComponent<Button>();
+        painted = &object.AddComponent<PaintedButton>();
+        painted->rect = {170, 430, 200, 100};
+        field = &kit.Make("Name").AddComponent<InputField>();
+        window->drawScene = [this](Painter& p) { painted->Paint(p); };
+        window->hitTest = [this](Vector2 pixel) -> GameObject* {
+            if (painted->rect.Contains(pixel.x, pixel.y))
+                return &button->Object();
+            if (fieldRect.Contains(pixel.x, pixel.y))
+                return &field->Object();
+            return nullptr;
+        };
+        window->Attach(kit.engine);
+    }
+    void TearDown() override { window.reset(); }
+
+    static inline std::unique_ptr<testkit::XvfbDisplay> display_;
+    EngineTestKit kit;
+    std::unique_ptr<DesktopWindow> window;
+    Button* button = nullptr;
+    PaintedButton* painted = nullptr;
+    InputField* field = nullptr;
+    Rect fieldRect{20, 20, 300, 60};
+};
+
+TEST_F(DesktopWindowTest, OpensAtItsSizeAndShowsTheScene) {
+    EXPECT_TRUE(DesktopWindow::DisplayPresent());
+    EXPECT_EQ(window->Size(), (Vector2{540, 960}));
+    EXPECT_STREQ(SDL_GetWindowTitle(window->Handle()), "Mavrel");
+    auto& camera = kit.Make("camera").AddComponent<Camera>();
+    kit.Step();
+    EXPECT_EQ(camera.pixelWidth, 540);
+    EXPECT_EQ(camera.pixelHeight, 960);
+
+    window->Render();
+    const Texture shot = window->Screenshot();
+    window->Present();
+    ASSERT_EQ(shot.Width(), 540);
+    ASSERT_EQ(shot.Height(), 960);
+    const Vector2 inside = Centre(painted->rect);
+    EXPECT_TRUE(ColorNear(PixelAt(shot, inside.x, inside.y), kButtonColor));
+    EXPECT_FALSE(ColorNear(PixelAt(shot, 10, 10), kButtonColor));
+}
+
+TEST_F(DesktopWindowTest, AClickOnTheButtonsRectangleClicksIt) {
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    kit.Step();
+    PushClick(window->Handle(), {10, 900});  // beside it
+    kit.Step();
+    EXPECT_EQ(clicks, 0);
+    PushClick(window->Handle(), Centre(painted->rect));
+    kit.Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopWindowTest, EscapeIsTheBackKeyAndTypingReachesTheFocusedField) {
+    auto& watcher = kit.Make("watcher").AddComponent<BackKeyWatcher>();
+    kit.Step();
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.windowID = SDL_GetWindowID(window->Handle());
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    escape.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(escape);
+    kit.Frames(3);
+    EXPECT_EQ(watcher.framesDown, 1);
+
+    PushClick(window->Handle(), Centre(fieldRect));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(window->Handle());
+    std::strcpy(text.text.text, "guest");
+    Push(text);
+    kit.Step();
+    EXPECT_EQ(field->Text(), "guest");
+}
+
+TEST_F(DesktopWindowTest, AResizedWindowDrawsAtItsNewSize) {
+    kit.Step();
+    SDL_SetWindowSize(window->Handle(), 320, 480);
+    auto& camera = kit.Make("camera").AddComponent<Camera>();
+    // The display server answers the resize in its own time.
+    for (int i = 0; i < 100 && window->GetPainter().Width() != 320; ++i) {
+        SDL_Delay(10);
+        kit.Step();
+    }
+    kit.Step();
+    EXPECT_EQ(window->GetPainter().Width(), 320);
+    EXPECT_EQ(window->GetPainter().Height(), 480);
+    EXPECT_EQ(camera.pixelWidth, 320);
+    window->Render();
+    const Texture shot = window->Screenshot();
+    EXPECT_EQ(shot.Width(), 320);
+    EXPECT_TRUE(ColorNear(PixelAt(shot, 200, 450), kButtonColor));
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowAsksTheEngineToQuit) {
+    kit.Step();
+    EXPECT_FALSE(kit.engine.QuitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    kit.Step();
+    EXPECT_TRUE(kit.engine.QuitRequested());
+}
+
+}  // namespace
+}  // namespace mavrel::engine
