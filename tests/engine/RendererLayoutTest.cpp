@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SpriteView.h"
+#include "engine/ui/Text3D.h"
 
 namespace mavrel::engine {
 namespace {
@@ -228,6 +229,8 @@ TEST_F(RendererLayoutTest, WorldRootsDrawOnlyThroughTheCameraAndTheirOwnPainting
     unit.GetTransform().localPosition = {0, 2.5f, 0};
     unit.AddComponent<SpriteView>();
     LabelOn(world, "Stray", "not on a canvas");
+    Text3D& score = Make("Score", &world).AddComponent<Text3D>();
+    score.text = "12";
     GameObject& building = Make("Building1");
     building.AddComponent<BoxCollider>();
     Draw();
@@ -235,6 +238,11 @@ TEST_F(RendererLayoutTest, WorldRootsDrawOnlyThroughTheCameraAndTheirOwnPainting
     EXPECT_EQ(painter.FindText("not on a canvas"), nullptr);
     // A quarter of the view above its centre; one world unit is 192 pixels.
     EXPECT_EQ(RectOf(unit), (Rect{444, 384, 192, 192}));
+    // World text is centred on its point, the view's centre.
+    const auto* text = painter.FindText("12");
+    ASSERT_NE(text, nullptr);
+    EXPECT_FLOAT_EQ(text->rect.x + text->rect.width / 2, 540);
+    EXPECT_FLOAT_EQ(text->rect.y + text->rect.height / 2, 960);
     EXPECT_FALSE(renderer.ScreenRectOf(building).has_value());
 }
 

@@ -1,5 +1,6 @@
 #include "RendererTestKit.h"
 
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -151,7 +153,8 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
     view.verticalBar = &Make("Bar", &viewObject).AddComponent<ScrollBar>();
     GameObject& content = Sized("Content", viewObject, {400, 1000});
     view.SetContentSize({400, 1000});
-    Picture(content, "Row", {400, 100}, {0, 450, 0});  // the content's top row
+    Image& row = Picture(content, "Row", {400, 100}, {0, 450, 0});  // the content's top row
+    row.Object().AddComponent<Button>();
     Text(canvas, "After", "after").Object().GetTransform().localPosition = {0, 600, 0};
     const Rect viewport{340, 860, 400, 200};
     struct Case {
@@ -164,9 +167,9 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
         view.SetVerticalPosition(c.position);
         Draw();
         EXPECT_EQ(RectOf(content).y, c.contentTop);
-        const auto row = CallsOf(Kind::Texture).at(0);
-        EXPECT_EQ(row.rect.y, c.contentTop);
-        EXPECT_EQ(row.clip, viewport);
+        const auto drawn = CallsOf(Kind::Texture).at(0);
+        EXPECT_EQ(drawn.rect.y, c.contentTop);
+        EXPECT_EQ(drawn.clip, viewport);
         // The bar is drawn over the content, at the right edge, in the view.
         const auto fills = CallsOf(Kind::FillRect);
         ASSERT_FALSE(fills.empty());
@@ -174,7 +177,12 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
         EXPECT_EQ(fills.back().rect.height, 40);  // a fifth of the view shows
         EXPECT_EQ(painter.FindText("after")->clip, (Rect{0, 0, 1080, 1920}));
     }
-    EXPECT_EQ(renderer.HitTest({540, 1100}), nullptr);  // below the view, on hidden content
+    // The row is reached where it shows, not where the view cuts it off.
+    EXPECT_TRUE(RectOf(row.Object()).Contains(540, 500));
+    EXPECT_EQ(renderer.HitTest({540, 500}), nullptr);
+    view.SetVerticalPosition(1);
+    Draw();
+    EXPECT_EQ(renderer.HitTest({540, 900}), &row.Object());
 }
 
 TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
@@ -302,6 +310,35 @@ TEST_F(RendererPaintTest, SlidersTogglesAndInputFieldsShowTheirState) {
     EXPECT_NEAR(typed->rect.x + typed->rect.width, box.x + box.width - 12, 0.01);
     EXPECT_TRUE(box.Contains(typed->clip.x, typed->clip.y));
     EXPECT_LT(typed->clip.width, box.width);
+}
+
+TEST_F(RendererPaintTest, PicturesShowTheirFillAndPlayingParticlesTheirSparks) {
+    GameObject& canvas = Canvas();
+    Image& bar = Picture(canvas, "Bar", {400, 50}, {0, 300, 0});
+    bar.SetFillAmount(0.25f);
+    RawImage& raw = Sized("Raw", canvas, {100, 100}, {0, -300, 0}).AddComponent<RawImage>();
+    raw.texture = Pixels("raw-tex");
+    raw.color = {1, 0, 0, 1};
+    GameObject& burst = Sized("Burst", canvas, {100, 100});
+    auto& emitter = burst.AddComponent<ParticleEmitter>();
+    Draw();
+    const auto textures = CallsOf(Kind::Texture);
+    ASSERT_EQ(textures.size(), 2u);
+    // The bar is cut from its left.
+    EXPECT_EQ(textures[0].rect, (Rect{340, 635, 100, 50}));
+    EXPECT_EQ(textures[1].text, "raw-tex");
+    ExpectColor(textures[1].color, {1, 0, 0, 1});
+    EXPECT_TRUE(CallsOf(Kind::FillEllipse).empty());
+    emitter.Play();
+    Draw();
+    const auto sparks = CallsOf(Kind::FillEllipse);
+    ASSERT_FALSE(sparks.empty());
+    const Rect around = RectOf(burst);
+    for (const auto& spark : sparks)
+        EXPECT_TRUE(around.Contains(spark.rect.x, spark.rect.y));
+    bar.SetFillAmount(0);
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::Texture).size(), 1u);
 }
 
 // Gives `target` the typing focus where the engine's input keeps one.
