@@ -294,10 +294,21 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
         });
         EXPECT_NE(found, calls.end()) << rank;
     }
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const Call& c) { return c.kind == CallKind::Text; }),
-              4)
-        << "my own knight carries no badge";
+    // Each bar carries its numbers; my own knight carries no badge.
+    const Vector2 knightAt = Seen(manager.redPlayer("1001")->x, manager.redPlayer("1001")->z);
+    const Call* knightHealth = nullptr;
+    for (const Call& c : calls) {
+        if (c.kind == CallKind::Text && Near(Centre(c.rect).x, knightAt.x, 100) &&
+            c.rect.y < knightAt.y && c.rect.y > knightAt.y - 200) {
+            EXPECT_EQ(knightHealth, nullptr) << "more than the health over my knight: " << c.text;
+            knightHealth = &c;
+        }
+    }
+    ASSERT_NE(knightHealth, nullptr);
+    EXPECT_EQ(knightHealth->text, "40/100");
+    EXPECT_NE(
+        std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.text == "100/100"; }),
+        calls.end());
 }
 
 TEST_F(FieldViewTest, TheTurnedTableAngleShowsTheFieldHalfATurnRound) {

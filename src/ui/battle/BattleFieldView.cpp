@@ -53,6 +53,10 @@ constexpr Color kBadgeText{1, 1, 1, 1};
 constexpr float kEffectAlpha = 0.35f;
 constexpr float kSpawnFlashAlpha = 0.3f;
 
+Vector2 Centre(Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
 Color WithAlpha(Color c, float alpha) {
     return {c.r, c.g, c.b, c.a * alpha};
 }
@@ -169,6 +173,7 @@ public:
                     ? std::clamp(float(unit.health) / float(drawn->totalHealth), 0.0f, 1.0f)
                     : 0.0f;
             const Rect bar = HealthBar(box, share, unit.IsMe, drawn->alpha);
+            HealthText(bar, unit.health, drawn->totalHealth, drawn->alpha);
             if (drawn->cardInfoSpawnedScript.active)
                 Badge(drawn->cardInfoSpawnedScript, bar, drawn->alpha);
         }
@@ -248,6 +253,21 @@ private:
         return bar;
     }
 
+    // "health/total" on the bar, where it is tall enough to read.
+    void HealthText(Rect bar, std::int32_t health, std::int32_t total, float alpha) {
+        constexpr float kSmallest = 8;
+        const float size = bar.height * 0.8f;
+        if (size < kSmallest)
+            return;
+        CentredText(std::to_string(std::max(health, 0)) + "/" + std::to_string(total), Centre(bar),
+                    static_cast<int>(size), WithAlpha(kBadgeText, alpha));
+    }
+
+    void CentredText(const std::string& text, Vector2 centre, int size, Color colour) {
+        const Vector2 box = painter_.MeasureText(text, size);
+        painter_.DrawText(text, {centre.x - box.x / 2, centre.y - box.y / 2}, size, colour);
+    }
+
     // The cards that deployed the unit, in a row over its bar, and their hand.
     void Badge(const ShowCardIndexSpawned& badge, Rect bar, float alpha) {
         if (badge.cardIndex.empty())
@@ -265,10 +285,8 @@ private:
         }
         if (!badge.combinationName.empty()) {
             const int size = std::max(1, static_cast<int>(cardHeight * 0.45f));
-            const Vector2 box = painter_.MeasureText(badge.combinationName, size);
-            painter_.DrawText(badge.combinationName,
-                              {bar.x + bar.width / 2 - box.x / 2, y - box.y - 1}, size,
-                              WithAlpha(kBadgeText, alpha));
+            CentredText(badge.combinationName, {bar.x + bar.width / 2, y - float(size) / 2 - 1},
+                        size, WithAlpha(kBadgeText, alpha));
         }
     }
 
