@@ -186,6 +186,8 @@ SDL_Texture* SdlPainter::Upload(const Texture& texture) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
     if (made && SDL_UpdateTexture(made.get(), nullptr, texture.Pixels().data(), w * 4) == 0) {
         SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        // Pictures are mostly drawn smaller or larger than their pixels.
+        SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeLinear);
     } else {
         // Kept empty, so the same pixels are not tried and logged every frame.
         Log::Errorf("cannot upload texture \"{}\" ({}x{}): {}", texture.name, w, h, SDL_GetError());

@@ -4,7 +4,7 @@
 // whose rectangle the test sets.
 #include "engine/draw/DesktopWindow.h"
 
-#include "PixelChecks.h"
+#include "DrawChecks.h"
 #include "engine/Camera.h"
 #include "engine/paint/CustomPaint.h"
 #include "engine/testing/EngineTestKit.h"
@@ -22,6 +22,8 @@
 namespace mavrel::engine {
 namespace {
 
+using testing::BackKeyWatcher;
+
 using testing::ColorNear;
 using testing::PixelAt;
 
@@ -31,11 +33,6 @@ const Color kButtonColor{0.9f, 0.5f, 0.1f, 1};
 struct PaintedButton : CustomPaint {
     Rect rect;  // in painter pixels
     void Paint(Painter& painter) override { painter.FillRect(rect, kButtonColor); }
-};
-
-struct BackKeyWatcher : Component {
-    int framesDown = 0;
-    void OnFrame() override { framesDown += GetEngine().GetInput().BackKeyDown() ? 1 : 0; }
 };
 
 void Push(SDL_Event e) {

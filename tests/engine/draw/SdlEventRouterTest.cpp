@@ -1,5 +1,7 @@
 #include "engine/draw/SdlEventRouter.h"
 
+#include "DrawChecks.h"
+
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/testing/EngineTestKit.h"
@@ -16,6 +18,8 @@
 namespace mavrel::engine {
 namespace {
 
+using testing::BackKeyWatcher;
+
 using Log = std::vector<std::string>;
 
 struct Recorder : Component, PointerHandler {
@@ -29,11 +33,6 @@ struct Recorder : Component, PointerHandler {
     void OnDrag(const PointerEvent&) override { log.push_back("drag"); }
     void OnEndDrag(const PointerEvent&) override { log.push_back("end"); }
     void OnDrop(const PointerEvent& e) override { log.push_back("drop " + e.pressed->Name()); }
-};
-
-struct BackKeyWatcher : Component {
-    int framesDown = 0;
-    void OnFrame() override { framesDown += GetEngine().GetInput().BackKeyDown() ? 1 : 0; }
 };
 
 SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {

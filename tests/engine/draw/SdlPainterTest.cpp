@@ -1,6 +1,6 @@
 #include "engine/draw/SdlPainter.h"
 
-#include "PixelChecks.h"
+#include "DrawChecks.h"
 #include "device/Files.h"
 #include "testkit/TempDir.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Rect.h"
 #include "engine/Texture.h"
 
@@ -39,5 +41,11 @@ inline int PixelsDifferentFrom(const Texture& shot, Rect area, Color background)
 inline Color PixelAt(const Texture& shot, float x, float y) {
     return shot.GetPixel(static_cast<int>(x), static_cast<int>(y));
 }
+
+// Counts the frames in which the back key is down.
+struct BackKeyWatcher : Component {
+    int framesDown = 0;
+    void OnFrame() override { framesDown += GetEngine().GetInput().BackKeyDown() ? 1 : 0; }
+};
 
 }  // namespace mavrel::engine::testing
