@@ -463,8 +463,12 @@ struct BattleFamily::State {
 
     std::unique_ptr<XmlElement> Catalogue(const XmlElement& iq, std::size_t) {
         auto reply = Reply(iq, "result", options.gameDomain, kCatalogueNs, false);
-        reply->AddElement(Parsed("<query xmlns=\"" + kCatalogueNs + "\">" +
-                                 DevServerFixture("battle/catalogue.xml") + "</query>"));
+        auto query = Parsed("<query xmlns=\"" + kCatalogueNs + "\">" +
+                            DevServerFixture("battle/catalogue.xml") + "</query>");
+        if (XmlElement* url = query ? query->FirstNamed(QName(kCatalogueNs, "bundleurl")) : nullptr;
+            url != nullptr && !options.bundleUrl.empty())
+            url->SetBodyText(options.bundleUrl);
+        reply->AddElement(std::move(query));
         return reply;
     }
 

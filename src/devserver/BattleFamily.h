@@ -23,6 +23,9 @@ struct BattleFamilyOptions {
     bool addressPlayers = false;
     // The element the scripted opponent deploys; empty: the fixture's.
     std::string opponentElement;
+    // The address of the content bundles the catalogue's reply names (see
+    // BundleService::Url); empty: the fixture's.
+    std::string bundleUrl;
 };
 
 // What the server's battle made of a client's uploaded log.

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kWallet = "prux:iq:updatemoney";
 constexpr std::string_view kPayment = "zolvi:iq:payment";
 constexpr std::string_view kUnlock = "prux:iq:unlockchest";
+constexpr std::string_view kTournaments = "prux:iq:tournamentinfo";
 
 // Requests after whose answer the player's wallet has changed.
 bool ChangesWallet(std::string_view ns) {
@@ -93,45 +94,53 @@ const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) 
 }  // namespace
 
 void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
+    InstallWith(server, gameDomain, {});
+}
+
+void MetaFamily::InstallWith(DevServer& server, const std::string& gameDomain,
+                             MetaFamilyOptions options) {
     for (const MetaFixture& f : MetaReplyFixtures()) {
-        server.SetResponder(std::string(f.ns), [&server, &f, gameDomain](const XmlElement& iq) {
-            auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
-            reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
-            reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
-            if (const ReceiptRefusal* refused = RefusalOf(f, iq)) {
-                reply->AddAttr(XmppConstants::QN_TYPE, "error");
-                auto error = std::make_unique<XmlElement>(XmppConstants::QN_ERROR);
-                error->AddAttr(XmppConstants::QN_CODE, std::string(refused->code));
-                error->SetBodyText(std::string(refused->text));
-                reply->AddElement(std::move(error));
-                return reply;
-            }
-            const std::string card = UpgradedCard(f, iq);
-            if (const UpgradeRefusal* refused = UpgradeRefusalOf(card)) {
-                reply->AddAttr(XmppConstants::QN_TYPE, "error");
-                if (refused->buyGems) {
-                    if (auto query = Parsed("<query xmlns=\"" + std::string(kUpgrade) +
-                                            "\"><buygems/></query>"))
-                        reply->AddElement(std::move(query));
+        const bool walletAfter =
+            ChangesWallet(f.ns) || (options.walletAfterLogin && f.ns == kTournaments);
+        server.SetResponder(
+            std::string(f.ns), [&server, &f, gameDomain, walletAfter](const XmlElement& iq) {
+                auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
+                reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
+                reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
+                if (const ReceiptRefusal* refused = RefusalOf(f, iq)) {
+                    reply->AddAttr(XmppConstants::QN_TYPE, "error");
+                    auto error = std::make_unique<XmlElement>(XmppConstants::QN_ERROR);
+                    error->AddAttr(XmppConstants::QN_CODE, std::string(refused->code));
+                    error->SetBodyText(std::string(refused->text));
+                    reply->AddElement(std::move(error));
+                    return reply;
                 }
-                // The game's own error element, as the meta-game requests read it.
-                auto error = std::make_unique<XmlElement>(QName(true, kUpgrade, "error"));
-                error->SetBodyText(std::string(refused->text));
-                reply->AddElement(std::move(error));
+                const std::string card = UpgradedCard(f, iq);
+                if (const UpgradeRefusal* refused = UpgradeRefusalOf(card)) {
+                    reply->AddAttr(XmppConstants::QN_TYPE, "error");
+                    if (refused->buyGems) {
+                        if (auto query = Parsed("<query xmlns=\"" + std::string(kUpgrade) +
+                                                "\"><buygems/></query>"))
+                            reply->AddElement(std::move(query));
+                    }
+                    // The game's own error element, as the meta-game requests read it.
+                    auto error = std::make_unique<XmlElement>(QName(true, kUpgrade, "error"));
+                    error->SetBodyText(std::string(refused->text));
+                    reply->AddElement(std::move(error));
+                    return reply;
+                }
+                reply->AddAttr(XmppConstants::QN_TYPE, "result");
+                if (auto query = Parsed(QueryText(f)))
+                    reply->AddElement(std::move(query));
+                NameUpgradedCard(*reply, card);
+                if (walletAfter) {
+                    // Written after the reply: the push goes out through the
+                    // server's queue, the reply at once.
+                    static std::atomic<int> pushes{0};
+                    server.Push(PushText(kWallet, gameDomain, "wallet" + std::to_string(++pushes)));
+                }
                 return reply;
-            }
-            reply->AddAttr(XmppConstants::QN_TYPE, "result");
-            if (auto query = Parsed(QueryText(f)))
-                reply->AddElement(std::move(query));
-            NameUpgradedCard(*reply, card);
-            if (ChangesWallet(f.ns)) {
-                // Written after the reply: the push goes out through the
-                // server's queue, the reply at once.
-                static std::atomic<int> pushes{0};
-                server.Push(PushText(kWallet, gameDomain, "wallet" + std::to_string(++pushes)));
-            }
-            return reply;
-        });
+            });
     }
     // An unlock is answered for the slot the request names, so that any of
     // the player's chests can be unlocked.

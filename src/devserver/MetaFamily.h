@@ -14,9 +14,18 @@ namespace mavrel {
 // wallet; an upgrade's sample answer names the card asked for; it refuses
 // the receipts and the card upgrades its fixtures list with their error.
 // Replies and pushes come from the game component's address.
+struct MetaFamilyOptions {
+    // After answering the tournament list, the last request of a client's
+    // fetch after its login, push the player's wallet, as the game server
+    // greets a player; the client's loading bar counts that push.
+    bool walletAfterLogin = false;
+};
+
 class MetaFamily {
 public:
     static void Install(DevServer& server, const std::string& gameDomain);
+    static void InstallWith(DevServer& server, const std::string& gameDomain,
+                            MetaFamilyOptions options);
 
     // The sample push of a listener's namespace as the server writes it; ""
     // for a namespace without one.

@@ -9,20 +9,17 @@
 #include "app/shell/MainApplication.h"
 #include "core/AppData.h"
 #include "core/AppSettings.h"
+#include "core/AppShell.h"
 #include "core/Const.h"
 #include "core/characters/CharacterUIManager.h"
+#include "core/characters/ContentBundleManager.h"
 #include "core/platform/DeviceNetworkInformation.h"
 #include "device/Config.h"
 #include "device/LogCapture.h"
 #include "device/MainThreadQueue.h"
 #include "device/MemoryKeyValueStore.h"
 #include "device/ProtectedKeyStore.h"
-#include "devserver/BattleFamily.h"
-#include "devserver/DevServer.h"
-#include "devserver/LoginFamily.h"
-#include "devserver/MetaFamily.h"
-#include "devserver/SocialFamily.h"
-#include "devserver/TableFamily.h"
+#include "devserver/BundledServer.h"
 #include "engine/Engine.h"
 #include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
@@ -40,18 +37,11 @@
 namespace mavrel {
 namespace {
 
+// The test server as the bundled program runs it.
 struct Peer {
-    Peer() {
-        MetaFamily::Install(server, DevServerOptions{}.gameDomain);
-        SocialFamily::Install(server, DevServerOptions{}.gameDomain);
-        port = server.Start();
-    }
-    ~Peer() { server.Stop(); }
+    Peer() { port = bundled.Start(); }
 
-    DevServer server;
-    LoginFamily login{server};
-    TableFamily tables{server};
-    BattleFamily battles{server, tables};
+    BundledServer bundled;
     std::uint16_t port = 0;
 };
 
@@ -82,6 +72,8 @@ protected:
             engine.DestroyNow(*controller);
         services.reset();
         AppSettings::Reset();
+        // The bundles loaded from this test's server go with it.
+        ContentBundleManager::Reset();
     }
 
     // Put back last, once the engine and with it the controller's network
@@ -98,13 +90,22 @@ protected:
     engine::Engine engine;
     std::unique_ptr<ClientServices> services;
 
+    DATALoadingPanel* Bar() {
+        return GameInitializer::Instance != nullptr ? GameInitializer::Instance->dataLoadingPanelObj
+                                                          ->GetComponent<DATALoadingPanel>()
+                                                    : nullptr;
+    }
+    bool MainPanelShown() {
+        auto* panel = GameInitializer::Instance != nullptr
+                          ? GameInitializer::Instance->mainPanel.Get()
+                          : nullptr;
+        return panel != nullptr && panel->ActiveInHierarchy();
+    }
+
     // Where the bar stopped, for a failure's message.
     std::string Stalled() {
         ClientLoadingPanelServices loading;
-        auto* bar =
-            GameInitializer::Instance != nullptr
-                ? GameInitializer::Instance->dataLoadingPanelObj->GetComponent<DATALoadingPanel>()
-                : nullptr;
+        auto* bar = Bar();
         return "fill " + std::to_string(bar != nullptr ? bar->getCurrentImageFill() : -1) +
                " target " + std::to_string(bar != nullptr ? bar->targetDataFill : -1) + " data " +
                std::to_string(loading.CachedDataShare()) + " models " +
@@ -135,6 +136,44 @@ TEST_F(ProgramLobbyTest, TheLoadingBarStartsTheFirstBattleThroughTheLoginsTutori
     EXPECT_FALSE(tutorial->started());
     starter->StartTutorial();
     EXPECT_TRUE(tutorial->started());
+}
+
+// The whole road of a guest who has played the first battle: every model and
+// face comes from the test server's bundles, the bar fills to the end and
+// hands over to the main panel.
+TEST_F(ProgramLobbyTest, AGuestReachesTheMainPanelOnceTheServedBundlesAreLoaded) {
+    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    auto* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getCurrentImageFill(), 1.0f);
+    EXPECT_FALSE(bar->Object().ActiveSelf()) << "the bar hands over";
+
+    auto* catalogue = CharacterUIManager::Find();
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_FALSE(catalogue->GetCharacterCompleteMap().empty());
+    for (const auto& [id, record] : catalogue->GetCharacterCompleteMap()) {
+        SCOPED_TRACE(record->m_name);
+        ASSERT_NE(record->m_model, nullptr);
+        EXPECT_EQ(record->m_model->name, record->modelName);
+        ASSERT_NE(record->m_faceSprite, nullptr);
+        EXPECT_NE(record->m_faceSprite, AppShell::DefaultImage());
+    }
+    const auto& http = peer.bundled.bundles.Http();
+    EXPECT_EQ(http.RequestsFor("/bundles/manifest.json"), 1);
+    EXPECT_EQ(http.RequestsFor("/bundles/units"), 1);
+    EXPECT_EQ(http.RequestsFor("/bundles/spells"), 1);
+}
+
+// A guest on a fresh machine: the full bar starts the first battle instead.
+TEST_F(ProgramLobbyTest, AFreshGuestsFullBarStartsTheTutorial) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] {
+        auto* app = MainApp::m_mainApp;
+        return app != nullptr && app->TutorialManager() != nullptr &&
+               app->TutorialManager()->started();
+    })) << Stalled();
+    EXPECT_FLOAT_EQ(Bar()->getCurrentImageFill(), 1.0f);
+    EXPECT_FALSE(MainPanelShown());
 }
 
 }  // namespace

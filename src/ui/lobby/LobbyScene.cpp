@@ -1,6 +1,7 @@
 #include "ui/lobby/LobbyScene.h"
 
 #include "app/shell/GameInitializer.h"
+#include "core/characters/LoadAssets.h"
 #include "engine/Engine.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DATALoadingPanel.h"
@@ -43,6 +44,9 @@ void BuildLobbyScene(engine::Engine& engine) {
     init.mainPanel = &menu.Object();
     init.dataLoadingPanelObj = &loading.Object();
     init.loadingPanelObj = &overlay;
+    // The catalogue queues here the character models that come as content
+    // bundles; the loading bar waits for them.
+    init.assetLoaderScript = &init.Object().AddComponent<LoadAssets>();
 }
 
 }  // namespace mavrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "devserver/BattleFamily.h"
+#include "devserver/BundleService.h"
+#include "devserver/DevServer.h"
+#include "devserver/LoginFamily.h"
+#include "devserver/TableFamily.h"
+
+#include <cstdint>
+
+namespace mavrel {
+
+// The test server as the bundled program `mavrel-devserver` runs it, a peer
+// for the client on a fresh machine: every request family, the player's
+// wallet after the login's fetch, tables with the scripted opponent, and the
+// catalogue's content bundles over HTTP on a port of their own. Made, the
+// bundle service listens already (the catalogue names its address); Start
+// opens the game port.
+class BundledServer {
+public:
+    // httpPort 0: any free one. Throws when the port cannot be had.
+    explicit BundledServer(std::uint16_t httpPort = 0);
+    ~BundledServer();
+    BundledServer(const BundledServer&) = delete;
+    BundledServer& operator=(const BundledServer&) = delete;
+
+    // Listens for the client on 127.0.0.1 (port 0: any free one); gives the
+    // bound port.
+    std::uint16_t Start(std::uint16_t port = 0) { return server.Start(port); }
+    void Stop();
+
+    BundleService bundles;
+    DevServer server;
+    LoginFamily login;
+    TableFamily tables;
+    BattleFamily battles;
+
+private:
+    static BattleFamilyOptions Battles(BundleService& bundles, std::uint16_t httpPort);
+};
+
+}  // namespace mavrel

@@ -1,0 +1,234 @@
+// The test server's content bundles: the HTTP file service that carries
+// them, the files made from a catalogue, and the client's own bundle loader
+// taking every asset the bundled catalogue names.
+#include "core/characters/ContentBundleManager.h"
+#include "device/Digest.h"
+#include "device/MainThreadQueue.h"
+#include "devserver/BundleFiles.h"
+#include "devserver/BundleService.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "testkit/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mavrel {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// Sends the bytes on a fresh connection and reads the answer until the
+// service closes it.
+std::string Exchange(std::uint16_t port, const std::string& request) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        throw std::runtime_error("no socket");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval limit{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return answer;
+}
+
+std::string StatusLine(const std::string& answer) {
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+std::string Body(const std::string& answer) {
+    const auto at = answer.find("\r\n\r\n");
+    return at == std::string::npos ? "" : answer.substr(at + 4);
+}
+
+TEST(ServeHttpFileServiceTest, AnswersEachRequestByItsMethodAndPath) {
+    HttpFileService service({{"/files/a", "alpha"}, {"/files/b", "beta"}});
+    const auto port = service.Start();
+    struct Case {
+        const char* name;
+        std::string request;
+        std::string status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"get", "GET /files/a HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", "HTTP/1.1 200 OK", "alpha"},
+        {"head", "HEAD /files/b HTTP/1.1\r\n\r\n", "HTTP/1.1 200 OK", ""},
+        {"query left off", "GET /files/a?v=2 HTTP/1.0\r\n\r\n", "HTTP/1.1 200 OK", "alpha"},
+        {"unknown path", "GET /files/c HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found", "Not found\n"},
+        {"no way out", "GET /files/../files/a HTTP/1.1\r\n\r\n", "HTTP/1.1 404 Not Found",
+         "Not found\n"},
+        {"other method", "POST /files/a HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+         "HTTP/1.1 405 Method Not Allowed", "Only GET and HEAD\n"},
+        {"no request line", "hello\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad request\n"},
+        {"relative target", "GET files/a HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad Request",
+         "Bad request\n"},
+        {"not http", "GET /files/a SPDY/3\r\n\r\n", "HTTP/1.1 400 Bad Request", "Bad request\n"},
+        {"endless head", "GET /files/a HTTP/1.1\r\nX: " + std::string(9000, 'x'),
+         "HTTP/1.1 400 Bad Request", "Request head too long\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string answer = Exchange(port, c.request);
+        EXPECT_EQ(StatusLine(answer), c.status);
+        EXPECT_EQ(Body(answer), c.body);
+        EXPECT_THAT(answer, HasSubstr("\r\nConnection: close\r\n"));
+    }
+    EXPECT_THAT(Exchange(port, cases[1].request), HasSubstr("\r\nContent-Length: 4\r\n"))
+        << "a HEAD gives the length of what a GET would";
+    // Every request that named the path, whatever its answer.
+    EXPECT_EQ(service.RequestsFor("/files/a"), 3);
+    EXPECT_EQ(service.RequestsFor("/files/b"), 2);
+    EXPECT_EQ(service.Url("/files/a"), "http://127.0.0.1:" + std::to_string(port) + "/files/a");
+}
+
+TEST(ServeHttpFileServiceTest, StopsWithAConnectionLeftOpenAndListensOnAFreshPort) {
+    HttpFileService first({});
+    HttpFileService second({});
+    const auto a = first.Start();
+    const auto b = second.Start();
+    EXPECT_NE(a, b) << "each service takes a free port of its own";
+    // A client that never finishes its request does not hold up the stop.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(a);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(fd, "GET /", 5, MSG_NOSIGNAL), 5);
+    first.Stop();
+    char byte;
+    EXPECT_LE(::recv(fd, &byte, 1, 0), 0) << "the service closed the connection";
+    ::close(fd);
+    EXPECT_EQ(StatusLine(Exchange(b, "GET /x HTTP/1.1\r\n\r\n")), "HTTP/1.1 404 Not Found");
+}
+
+nlohmann::json Json(const std::map<std::string, std::string>& files, const std::string& name) {
+    const auto it = files.find(name);
+    if (it == files.end())
+        throw std::logic_error("no file " + name);
+    return nlohmann::json::parse(it->second);
+}
+
+TEST(ServeBundleFilesTest, MakesEachNamedBundleAndAManifestOfTheirDigests) {
+    const auto files = BundleFiles::FromCatalogue(
+        "<bundleurl>http://x/</bundleurl>"
+        "<character><name>Knight</name><bundle_name>units</bundle_name>"
+        "<asset_name>knight</asset_name><face_bundle>faces</face_bundle>"
+        "<face_asset>knight_face</face_asset></character>"
+        "<character><name>Giant</name><bundle_name>units</bundle_name>"
+        "<asset_name>giant</asset_name></character>"
+        // Names that cannot stand as a file under the bundles' address.
+        "<character><bundle_name>../up</bundle_name><asset_name>a</asset_name>"
+        "<face_bundle>manifest.json</face_bundle><face_asset>b</face_asset></character>"
+        "<character><bundle_name>.hidden</bundle_name><asset_name>c</asset_name>"
+        "<face_bundle>a\\b</face_bundle><face_asset>d</face_asset></character>"
+        "<character><bundle_name></bundle_name><asset_name>e</asset_name></character>");
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files)
+        names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("faces", "manifest.json", "units"));
+
+    const auto manifest = Json(files, "manifest.json");
+    ASSERT_EQ(manifest["bundles"].size(), 2u);
+    for (const char* bundle : {"faces", "units"})
+        EXPECT_EQ(manifest["bundles"][bundle], Sha256Hex(files.at(bundle))) << bundle;
+
+    const auto units = Json(files, "units")["assets"];
+    EXPECT_EQ(units["knight"]["type"], "model");
+    EXPECT_EQ(units["giant"]["type"], "model");
+    EXPECT_EQ(units["knightface"]["type"], "sprite");
+    EXPECT_EQ(units["giantface"]["type"], "sprite");
+    EXPECT_NE(units["knightface"]["png"], units["giantface"]["png"]) << "faces told apart";
+    EXPECT_EQ(Json(files, "faces")["assets"]["knight_face"]["type"], "sprite");
+}
+
+TEST(ServeBundleFilesTest, ACatalogueThatDoesNotReadGivesAnEmptyManifest) {
+    const auto files = BundleFiles::FromCatalogue("<character><bundle_name>units</character>");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.at("manifest.json"), R"({"bundles":{}})");
+}
+
+// The client's loader against the service, as the bundled test server runs
+// it: every model and face the catalogue fixture names arrives whole.
+TEST(ServeBundleServiceTest, TheClientsLoaderTakesEveryAssetOfTheCatalogue) {
+    testkit::ScopedDataFolder data;
+    BundleService service;
+    service.Start();
+    // The manager is the process's: start and end without what others loaded.
+    struct Reset {
+        Reset() { ContentBundleManager::Reset(); }
+        ~Reset() { ContentBundleManager::Reset(); }
+    } reset;
+    ContentBundleManager::SetSourceURL(service.Url());
+    const auto drainUntil = [](const engine::Operation& op) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!op.IsDone() && std::chrono::steady_clock::now() < end) {
+            MainThreadQueue::Instance().DrainAll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return op.IsDone();
+    };
+    ASSERT_TRUE(drainUntil(*ContentBundleManager::Initialize()));
+    ASSERT_NE(ContentBundleManager::AssetBundleManifestObject(), nullptr);
+
+    struct Asset {
+        const char* bundle;
+        const char* name;
+        BundleAssetKind kind;
+    };
+    const Asset assets[] = {
+        {"units", "knight", BundleAssetKind::model},
+        {"units", "knightface", BundleAssetKind::sprite},
+        {"faces", "knight_face", BundleAssetKind::sprite},
+        {"spells", "freeze", BundleAssetKind::model},
+        {"spells", "freezeface", BundleAssetKind::sprite},
+        {"faces", "freeze_face", BundleAssetKind::sprite},
+    };
+    for (const Asset& a : assets) {
+        SCOPED_TRACE(a.name);
+        const auto op = ContentBundleManager::LoadAssetAsync(a.bundle, a.name, a.kind);
+        ASSERT_NE(op, nullptr);
+        ASSERT_TRUE(drainUntil(*op));
+        if (a.kind == BundleAssetKind::model) {
+            ASSERT_NE(op->model, nullptr);
+            EXPECT_EQ(op->model->name, a.name);
+        } else {
+            ASSERT_NE(op->sprite, nullptr);
+            ASSERT_NE(op->sprite->texture, nullptr);
+            EXPECT_GT(op->sprite->texture->Width(), 0) << "the picture decodes";
+        }
+    }
+    // Each bundle crossed the wire once and is kept in the download cache.
+    for (const char* bundle : {"units", "faces", "spells"}) {
+        EXPECT_EQ(service.Http().RequestsFor(std::string("/bundles/") + bundle), 1) << bundle;
+        const std::string hash =
+            ContentBundleManager::AssetBundleManifestObject()->GetAssetBundleHash(bundle);
+        EXPECT_TRUE(ContentBundleManager::IsVersionCached(bundle, hash)) << bundle;
+    }
+}
+
+}  // namespace
+}  // namespace mavrel
