@@ -223,13 +223,8 @@ private:
         input.Drag(lane);
         input.EndDrag(lane);
         input.Release(nullptr, lane);
-        if (Battle().deployCounter() != before + 1)
-            throw std::runtime_error("nothing was deployed");
-        const std::string card = std::to_string(Battle().deployCounter());
-        if (!RunUntil([&] { return Placed(card); }, 0))
-            throw std::runtime_error("the server never placed card " + card);
-        Frame(100);
-        Frame(100);
+        if (!DeployedAndPlaced(before))
+            throw std::runtime_error("deploy " + std::to_string(before + 1) + " was not placed");
     }
 
     mavrel::ScopedFixtureOverride deck_{"table/snapshot.xml",

@@ -91,11 +91,7 @@ protected:
         Input().Drag(lane);
         Input().EndDrag(lane);
         Input().Release(nullptr, lane);
-        ASSERT_EQ(Battle().deployCounter(), before + 1) << "nothing was deployed";
-        const std::string card = std::to_string(Battle().deployCounter());
-        ASSERT_TRUE(RunUntil([&] { return Placed(card); }, 0)) << card;
-        Frame(100);
-        Frame(100);
+        ASSERT_TRUE(DeployedAndPlaced(before)) << "deploy " << before + 1;
     }
     void DeployHand(const std::vector<std::int32_t>& cards, std::int32_t building) {
         ChooseCards(cards);

@@ -123,11 +123,7 @@ protected:
         Frame(0);  // the control drawn where it is now
         win->DragFromTo(Centre(win->RectOf(control)), BuildingOnScreen(building));
         Frame(0);
-        ASSERT_EQ(Battle().deployCounter(), before + 1) << "nothing was deployed";
-        const std::string card = std::to_string(Battle().deployCounter());
-        ASSERT_TRUE(RunUntil([&] { return Placed(card); }, 0)) << card;
-        Frame(100);
-        Frame(100);
+        ASSERT_TRUE(DeployedAndPlaced(before)) << "deploy " << before + 1;
     }
     void DeployHand(const std::vector<std::int32_t>& cards, std::int32_t building) {
         TapCards(cards);
@@ -257,30 +253,31 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
     const std::string table = ZolviDemoGame::getInstance()->getTableId();
 
     // Hands of one suit deploy knights; the server grants a spell after the
-    // first deploy and its opponent's Scout comes after the second.
-    DeployHand({2, 4, 6}, 1);
-    if (HasFatalFailure())
-        return;
-    DeployHand({3, 5, 7}, 2);
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(RunUntil([&] { return Battle().battle().FindUnit("1001") != nullptr; }, 0));
-    // Freeze on the Scout's lane, the saved Knight, then three more hands.
-    DragOnto(Screen().spellItemArray[0]->Object(), 1);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(Battle().battle().spellList().size(), 1u);
-    DragOnto(Screen().addCharacterItemArray[0]->Object(), 3);
-    if (HasFatalFailure())
-        return;
-    const std::vector<std::vector<std::int32_t>> hands = {{8, 10, 12}, {9, 11, 13}, {15, 17, 19}};
-    const std::int32_t lanes[] = {3, 1, 2};
-    for (std::size_t i = 0; i < hands.size(); ++i) {
-        SCOPED_TRACE(i);
-        DeployHand(hands[i], lanes[i]);
+    // first deploy. Then Freeze, the saved knight and three more hands: six
+    // knights win before the clock runs out.
+    enum class By { Hand, Spell, Saved };
+    const struct Step {
+        By by;
+        std::vector<std::int32_t> cards;
+        std::int32_t building;
+    } steps[] = {
+        {By::Hand, {2, 4, 6}, 1},    {By::Hand, {3, 5, 7}, 2},   {By::Spell, {}, 1},
+        {By::Saved, {}, 3},          {By::Hand, {8, 10, 12}, 3}, {By::Hand, {9, 11, 13}, 1},
+        {By::Hand, {15, 17, 19}, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        if (step.by == By::Hand) {
+            DeployHand(step.cards, step.building);
+        } else {
+            DragOnto(step.by == By::Spell ? Screen().spellItemArray[0]->Object()
+                                          : Screen().addCharacterItemArray[0]->Object(),
+                     step.building);
+        }
         if (HasFatalFailure())
             return;
     }
+    EXPECT_EQ(Battle().battle().spellList().size(), 1u);
     std::int32_t knights = 0;
     for (const auto& unit : Battle().battle().playerList())
         knights += unit->IsMe && unit->elementId == 101 ? 1 : 0;
@@ -296,7 +293,7 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
     const engine::Texture shot = win->Shot();
     const engine::GameObject* score = battletest::Named(*Canvas(), "FinalScore");
     ASSERT_NE(score, nullptr);
-    ASSERT_EQ(score->GetComponent<engine::Label>()->text, "3-1");
+    ASSERT_EQ(score->GetComponent<engine::Label>()->text, "3-1") << "the result's win counts";
     const Rect written = win->RectOf(*score);
     EXPECT_GT(engine::testing::PixelsDifferentFrom(shot, written,
                                                    PixelAt(shot, written.x - 2, written.y)),

@@ -2,30 +2,14 @@
 // shown in the client's window: its services, the shell on the
 // game-controller object and the lobby scene, which logs in as a guest.
 #include "SceneWindow.h"
-#include "app/Seam.h"
-#include "app/Shell.h"
-#include "app/shell/ClientServices.h"
-#include "app/shell/GameInitializer.h"
-#include "app/shell/MainApplication.h"
-#include "core/AppData.h"
 #include "core/AppSettings.h"
-#include "core/Const.h"
-#include "core/characters/ContentBundleManager.h"
-#include "core/platform/DeviceNetworkInformation.h"
-#include "device/Config.h"
-#include "device/LogCapture.h"
-#include "device/MainThreadQueue.h"
-#include "device/MemoryKeyValueStore.h"
-#include "device/ProtectedKeyStore.h"
-#include "devserver/BundledServer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
 #include "testkit/FrameSteps.h"
-#include "testkit/TempDir.h"
+#include "ui/ProgramLobby.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/DATALoadingPanel.h"
-#include "ui/lobby/LobbyScene.h"
 #include "ui/lobby/SubScreenPopUps.h"
 
 #include <gtest/gtest.h>
@@ -41,81 +25,23 @@ using engine::Rect;
 using engine::testing::PixelAt;
 using engine::testing::PixelsDifferentFrom;
 
-// The test server as the bundled program runs it.
-struct LobbyPeer {
-    LobbyPeer() { port = bundled.Start(); }
-
-    BundledServer bundled;
-    std::uint16_t port = 0;
-};
-
-class LobbyInWindowTest : public ::testing::Test {
+class LobbyInWindowTest : public ::testing::Test, protected testkit::ProgramLobby {
 protected:
     void SetUp() override {
         MAVREL_SKIP_WITHOUT_SHARED_XVFB();
-        Config config;
-        config.chatHost = "127.0.0.1";
-        config.chatPort = peer.port;
-        Config::SetCurrent(config);
-        DeviceNetworkInformation::IsNetworkAvailable = true;
-        AppData::SetFolders(folder.path());
-        keys = std::make_unique<ProtectedKeyStore>(folder.path());
-        AppSettings::Install(store, *keys);
-        services = std::make_unique<ClientServices>(engine);
-        engine.RegisterTemplate(
-            std::string(Const::TAG_GAME_CONTROLLER), [this](engine::GameObject& root) {
-                root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
-                services->AttachShell(root.AddComponent<MainApplication>(store));
-            });
-        engine.RegisterScene(0, "lobby", [](engine::Engine& e) { BuildLobbyScene(e); });
-        engine.AddFrameHook([] { MainThreadQueue::Instance().DrainAll(); });
         win = std::make_unique<SceneWindow>(engine);
-        engine.LoadScene(0);
     }
-    void TearDown() override {
-        win.reset();
-        Seam<Shell>::Register(nullptr);
-        if (auto* controller = engine.FindWithTag(Const::TAG_GAME_CONTROLLER))
-            engine.DestroyNow(*controller);
-        services.reset();
-        if (keys)
-            AppSettings::Reset();
-        // The bundles loaded from this test's server go with it.
-        ContentBundleManager::Reset();
-    }
+    void TearDown() override { win.reset(); }
 
-    // Put back last, once the engine and with it the controller's network
-    // thread, which reads the configuration, are gone.
-    struct ConfigRestore {
-        ~ConfigRestore() { Config::SetCurrent(Config()); }
-    } configRestore;
-    LobbyPeer peer;
-    testkit::TempDir folder;
-    testkit::ScopedDataFolder dataFolder;
-    LogCapture log;
-    MemoryKeyValueStore store;
-    std::unique_ptr<ProtectedKeyStore> keys;
-    engine::Engine engine;
-    std::unique_ptr<ClientServices> services;
     std::unique_ptr<SceneWindow> win;
-
-    bool MainPanelShown() {
-        auto* panel = GameInitializer::Instance != nullptr
-                          ? GameInitializer::Instance->mainPanel.Get()
-                          : nullptr;
-        return panel != nullptr && panel->ActiveInHierarchy();
-    }
 };
 
 TEST_F(LobbyInWindowTest, TheLoadingScreenShowsItsBarFilledAsFarAsTheDataCameAndItsText) {
     DATALoadingPanel* panel = nullptr;
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] {
-        panel =
-            GameInitializer::Instance != nullptr && GameInitializer::Instance->dataLoadingPanelObj
-                ? GameInitializer::Instance->dataLoadingPanelObj->GetComponent<DATALoadingPanel>()
-                : nullptr;
+        panel = Bar();
         return panel != nullptr && panel->getCurrentImageFill() >= 0.3f;
-    }));
+    })) << Stalled();
     engine.Step(1.0 / 30);
     const float fill = panel->getCurrentImageFill();
     const engine::Texture shot = win->Shot();
@@ -142,7 +68,7 @@ TEST_F(LobbyInWindowTest, TheLoadingScreenShowsItsBarFilledAsFarAsTheDataCameAnd
 // the mouse where it is drawn.
 TEST_F(LobbyInWindowTest, TheMainPanelIsDrawnOnceTheBundlesAreInAndItsMenuTakesClicks) {
     AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
-    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); }));
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
     engine::GameObject& panel = *GameInitializer::Instance->mainPanel.Get();
     // The player's name and coins arrive with the profile.
     auto* name = battletest::Named(panel, "NameText");
