@@ -6,20 +6,15 @@
 // is the same engine step without drawing.
 #include "engine/Camera.h"
 #include "engine/Engine.h"
-#include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/draw/SdlPainter.h"
 #include "engine/paint/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "match/BattleLoopbackFixture.h"
-#include "match/KnightDeckSnapshot.h"
+#include "match/KnightBattleFixture.h"
 #include "match/game/GameManager.h"
-#include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/DeployControls.h"
-#include "ui/battle/GamePlayUIScreen.h"
-#include "ui/battle/PlayerUIScript.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -156,17 +151,9 @@ BENCHMARK(BM_DrawFrameSdlOffScreen)->Unit(benchmark::kMillisecond);
 // hands of knights on all three lanes, a spell and the saved knight; the
 // server's Scout comes onto the field. The clock then stands still, so
 // every measured frame shows the same battle.
-class FullBattle : public mavrel::battletest::BattleLoopbackFixture {
+class FullBattle : public mavrel::battletest::KnightBattleFixture {
 public:
     FullBattle() {
-        using namespace mavrel;
-        RegisterBattleScreenTemplates(*h.engine);
-        for (const char* name : {"Knight", "Giant", "Freeze", "Scout"}) {
-            auto sprite = std::make_shared<Sprite>();
-            sprite->name = name;
-            h.engine->GetResources().AddSprite(std::string("CharacterSprites/character/") + name,
-                                               sprite);
-        }
         if (!JoinRunningBattle())
             throw std::runtime_error("the battle did not start");
         const std::vector<std::vector<std::int32_t>> hands = {{2, 4, 6}, {3, 5, 7}, {8, 10, 12}};
@@ -195,40 +182,14 @@ public:
     std::size_t Units() { return Battle().battle().playerList().size(); }
 
 private:
-    mavrel::GamePlayUIScreen& Screen() { return *mavrel::GamePlayUIScreen::Screen(); }
     void Hand(const std::vector<std::int32_t>& cards) {
-        const auto slotOf = [&](std::int32_t card) -> GameObject* {
-            for (const auto& slot : Screen().playerUIScriptArray) {
-                if (slot->m_CardIndex == card)
-                    return &slot->Object();
-            }
-            return nullptr;
-        };
-        if (!RunUntil([&] { return slotOf(cards[0]) && slotOf(cards[1]) && slotOf(cards[2]); },
-                      100))
-            throw std::runtime_error("the cards never showed");
-        for (std::int32_t card : cards)
-            h.engine->GetInput().Press(*slotOf(card));
+        if (!ChooseThroughInput(cards))
+            throw std::runtime_error("the hand was not chosen");
     }
     void Deploy(GameObject& control, std::int32_t building) {
-        const auto* camera = Camera::Main(*h.engine);
-        const auto* target = h.engine->Find("Building" + std::to_string(building));
-        if (camera == nullptr || target == nullptr)
-            throw std::runtime_error("the battle scene has no camera or building");
-        const auto at = camera->WorldToScreenPoint(target->GetTransform().localPosition);
-        const Vector2 lane{at.x, at.y};
-        const std::int32_t before = Battle().deployCounter();
-        auto& input = h.engine->GetInput();
-        input.Press(control);
-        input.Drag(lane);
-        input.EndDrag(lane);
-        input.Release(nullptr, lane);
-        if (!DeployedAndPlaced(before))
-            throw std::runtime_error("deploy " + std::to_string(before + 1) + " was not placed");
+        if (!DeployThroughInput(control, building))
+            throw std::runtime_error("a deploy was not placed");
     }
-
-    mavrel::ScopedFixtureOverride deck_{"table/snapshot.xml",
-                                        mavrel::battletest::KnightDeckSnapshot()};
 };
 
 // Made by the first benchmark that needs it, gone before the program ends.

@@ -3,17 +3,14 @@
 // mouse events that SDL delivers to the window, as a player's hand would.
 #include "SceneWindow.h"
 #include "engine/Camera.h"
-#include "engine/Sprite.h"
 #include "engine/paint/PlaceholderName.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
-#include "match/BattleLoopbackFixture.h"
-#include "match/KnightDeckSnapshot.h"
+#include "match/KnightBattleFixture.h"
 #include "match/NamedObject.h"
 #include "match/battle/GameConst.h"
 #include "match/game/GameManager.h"
 #include "ui/battle/BattleFieldView.h"
-#include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/DeployControls.h"
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/LaneDrag.h"
@@ -21,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -41,25 +37,14 @@ using engine::testing::PixelAt;
 
 constexpr float kLaneLength = static_cast<float>(GameConst::TOTAL_LANE_DIST) / 1000.0f;
 
-class BattleInWindowTest : public battletest::BattleLoopbackFixture {
+class BattleInWindowTest : public battletest::KnightBattleFixture {
 protected:
-    BattleInWindowTest() {
-        RegisterBattleScreenTemplates(*h.engine);
-        for (const char* name : {"Knight", "Giant", "Freeze", "Scout"}) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = name;
-            h.engine->GetResources().AddSprite(std::string("CharacterSprites/character/") + name,
-                                               sprite);
-        }
-    }
     void SetUp() override {
         MAVREL_SKIP_WITHOUT_SHARED_XVFB();
         win = std::make_unique<SceneWindow>(*h.engine, std::string(BuildingTarget::kTag));
     }
     void TearDown() override { win.reset(); }
 
-    GamePlayUIScreen& Screen() { return *GamePlayUIScreen::Screen(); }
-    engine::GameObject* Canvas() { return h.engine->Find("BattleCanvas"); }
     // Joins the server's battle and lets the screen's panels and cards
     // slide into their places.
     bool JoinAndSettle() {
@@ -69,25 +54,9 @@ protected:
             Frame(100);
         return true;
     }
-    bool Shown(const char* path) {
-        const auto* object = battletest::Named(*Canvas(), path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-
-    PlayerUIScript* SlotOf(std::int32_t card) {
-        for (const auto& slot : Screen().playerUIScriptArray) {
-            if (slot->m_CardIndex == card)
-                return slot.Get();
-        }
-        return nullptr;
-    }
     // Where the field camera shows lane building `id`, in the window's pixels.
     Vector2 BuildingOnScreen(std::int32_t id) {
-        const auto* camera = engine::Camera::Main(*h.engine);
-        const auto* target = h.engine->Find("Building" + std::to_string(id));
-        if (camera == nullptr || target == nullptr)
-            return {-1, -1};
-        const auto at = camera->WorldToScreenPoint(target->GetTransform().localPosition);
+        const Vector2 at = LaneOnScreen(id);
         return {at.x, static_cast<float>(win->window->GetPainter().Height()) - at.y};
     }
     // How the field view shows the battle position (x, z) in this window.
@@ -101,12 +70,7 @@ protected:
     // Clicks the three cards where the window drew them, once the row shows
     // them all.
     void TapCards(const std::vector<std::int32_t>& cards) {
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return std::all_of(cards.begin(), cards.end(),
-                                   [&](std::int32_t c) { return SlotOf(c) != nullptr; });
-            },
-            100));
+        ASSERT_TRUE(RunUntil([&] { return SlotsShow(cards); }, 100));
         for (std::int32_t card : cards) {
             const Rect slot = win->RectOf(SlotOf(card)->Object());
             ASSERT_EQ(win->renderer.HitTest(Centre(slot)), &SlotOf(card)->Object()) << card;
@@ -133,7 +97,6 @@ protected:
         DragOnto(Screen().selectedCharacterUI->Object(), building);
     }
 
-    ScopedFixtureOverride deck{"table/snapshot.xml", battletest::KnightDeckSnapshot()};
     std::unique_ptr<SceneWindow> win;
 };
 
