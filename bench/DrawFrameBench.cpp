@@ -180,8 +180,18 @@ public:
         }
     }
     std::size_t Units() { return Battle().battle().playerList().size(); }
+    // One frame of the running battle: the clock moves a frame on, and every
+    // third frame the server pushes its clock, as a running table does.
+    void PlayFrame() {
+        if (++played_ % 3 == 0)
+            peer.battle.PushClock(mavrel::ZolviDemoGame::getInstance()->getTableId());
+        time.clock.Advance(33);
+        h.engine->Step(0.033);
+    }
 
 private:
+    int played_ = 0;
+
     void Hand(const std::vector<std::int32_t>& cards) {
         if (!ChooseThroughInput(cards))
             throw std::runtime_error("the hand was not chosen");
@@ -227,6 +237,32 @@ void BM_FullBattleFrameNoOpPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBattleFrameNoOpPainter)->Unit(benchmark::kMillisecond);
 
+// The same frames while the battle runs on: its ticks, the units' walk and
+// fights. Few frames, so the battle is still on for all of them.
+void BM_RunningBattleFrameHeadless(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    NoOpPainter seen;
+    battle.SeeAs(seen);
+    for (auto _ : state)
+        battle.PlayFrame();
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+
+void BM_RunningBattleFrameSdlOffScreen(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    auto painter = SdlPainter::OffScreen(540, 960, {});
+    battle.SeeAs(*painter);
+    Renderer renderer(battle.GetEngine());
+    for (auto _ : state) {
+        battle.PlayFrame();
+        painter->BeginFrame();
+        painter->Clear({0.06f, 0.06f, 0.08f, 1});
+        renderer.Draw(*painter);
+        SDL_RenderPresent(painter->Renderer());
+    }
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+
 void BM_FullBattleFrameSdlOffScreen(benchmark::State& state) {
     FullBattle& battle = TheBattle();
     auto painter = SdlPainter::OffScreen(static_cast<int>(state.range(0)),
@@ -246,6 +282,9 @@ BENCHMARK(BM_FullBattleFrameSdlOffScreen)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond);
+// Registered last: they move the battle on.
+BENCHMARK(BM_RunningBattleFrameHeadless)->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningBattleFrameSdlOffScreen)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
