@@ -152,6 +152,11 @@ TEST_F(RendererLayoutTest, AGridPlacesItsChildrenInItsCellsFromTheTopLeft) {
     EXPECT_EQ(RectOf(*cells[0]), (Rect{435, 810, 100, 80}));
     EXPECT_EQ(RectOf(*cells[1]), (Rect{545, 810, 100, 80}));
     EXPECT_EQ(RectOf(*cells[2]), (Rect{435, 900, 100, 80}));
+    // What a cell holds is cut to it.
+    LabelOn(*cells[0], "Name", "Big", 200);
+    Draw();
+    ASSERT_NE(painter.FindText("Big"), nullptr);
+    EXPECT_EQ(painter.FindText("Big")->clip, RectOf(*cells[0]));
 }
 
 TEST_F(RendererLayoutTest, LoneContainersFillTheirParentAndBarsFrameAFullSizeChild) {

@@ -185,6 +185,29 @@ TEST_F(RendererPaintTest, AScrollViewMovesItsContentAndCutsItToTheView) {
     EXPECT_EQ(renderer.HitTest({540, 900}), &row.Object());
 }
 
+TEST_F(RendererPaintTest, AScrollBarSetDirectlyMovesTheViewAcrossPanelsPastTheContentsEdges) {
+    // Three pages side by side, the outer two past the content's own width,
+    // as a paged menu places them; its bar is what a tween moves.
+    GameObject& viewObject = Sized("View", Canvas(), {400, 400});
+    auto& view = viewObject.AddComponent<ScrollView>();
+    view.vertical = false;
+    view.viewportSize = {400, 400};
+    view.horizontalBar = &Make("Bar", &viewObject).AddComponent<ScrollBar>();
+    GameObject& content = Sized("Content", viewObject, {400, 400});
+    std::vector<GameObject*> pages;
+    for (float x : {-400.0f, 0.0f, 400.0f}) {
+        pages.push_back(&Picture(content, "Page", {400, 400}, {x, 0, 0}).Object());
+        pages.back()->AddComponent<Button>();
+    }
+    for (std::size_t shown = 0; shown < pages.size(); ++shown) {
+        SCOPED_TRACE(shown);
+        view.horizontalBar->SetValue(0.5f * static_cast<float>(shown));
+        Draw();
+        EXPECT_EQ(RectOf(*pages[shown]), RectOf(viewObject));
+        EXPECT_EQ(renderer.HitTest({540, 960}), pages[shown]);
+    }
+}
+
 TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
     GameObject& canvas = Canvas();
     GameObject& pictured = Sized("Pictured", canvas, {200, 100}, {-300, 0, 0});
@@ -229,6 +252,25 @@ TEST_F(RendererPaintTest, AButtonTintsItsPictureOrFaceByItsState) {
     ExpectColor(CallsOf(Kind::Texture).at(0).color, {0, 1, 0, 1});
 }
 
+TEST_F(RendererPaintTest, AButtonHoldingPicturesIsATouchAreaWithoutAFace) {
+    GameObject& canvas = Canvas();
+    GameObject& worded = Sized("Worded", canvas, {200, 100}, {0, 300, 0});
+    worded.AddComponent<Button>();
+    Text(worded, "Text", "Go");
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::FillRect).size(), 1u);
+    EXPECT_EQ(CallsOf(Kind::StrokeRect).size(), 1u);
+
+    GameObject& screen = Sized("Screen", canvas, {600, 600}, {0, -300, 0});
+    screen.AddComponent<Button>();
+    // A one-pixel picture still shows as a tile a finger can find.
+    Image& chest = Make("Chest", &screen).AddComponent<Image>();
+    chest.sprite = Sprite::Create(Pixels("chest"), {0, 0, 1, 1}, {0.5f, 0.5f});
+    Draw();
+    EXPECT_EQ(CallsOf(Kind::FillRect).size(), 1u);  // still only the worded one
+    EXPECT_EQ(RectOf(chest.Object()).width, 64);
+}
+
 TEST_F(RendererPaintTest, HitTestFindsTheTopmostObjectInputReaches) {
     GameObject& canvas = Canvas();
     // Placed on one spot: siblings without a position would be stacked apart.
@@ -251,10 +293,17 @@ TEST_F(RendererPaintTest, HitTestFindsTheTopmostObjectInputReaches) {
     group.interactable = false;
     EXPECT_EQ(renderer.HitTest({590, 960}), &under);
 
-    over.SetActive(false);
+    group.interactable = true;
+    // An object destroyed since the frame was drawn is not handed out.
+    kit.engine.DestroyNow(over);
+    EXPECT_EQ(renderer.HitTest({590, 960}), &under);
+
     under.SetActive(false);
     Draw();
     EXPECT_EQ(renderer.HitTest({590, 960}), nullptr);
+    // A window shrunk to nothing draws nothing and hits nothing.
+    Draw(0, 0);
+    EXPECT_EQ(renderer.HitTest({0, 0}), nullptr);
 }
 
 TEST_F(RendererPaintTest, APictureWithoutATextureIsAPlaceholderOfItsName) {

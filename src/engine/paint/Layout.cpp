@@ -59,6 +59,7 @@ constexpr Vector2 kToggleMin{64, 64};
 constexpr Vector2 kSliderSize{400, 40};
 constexpr Vector2 kInputMin{500, 80};
 constexpr float kTile = 128;
+constexpr float kPictureMin = 64;
 constexpr float kPictureMax = 256;
 constexpr float kOverlayShare = 0.9f;
 constexpr int kDefaultText3DSize = 24;
@@ -130,6 +131,7 @@ void Layout::Build(Engine& engine, Painter& painter) {
     nodes_.clear();
     textsUsed_ = 0;
     captionsUsed_ = 0;
+    metrics_.Reset();
     engine.CollectRoots(roots_);
     for (GameObject* root : roots_) {
         if (!root->ActiveSelf())
@@ -197,6 +199,7 @@ void Layout::Flatten(GameObject& object, int parent) {
     node.alpha = alpha;
     node.scale = scale;
     node.clip = {0, 0, painterSize_.x, painterSize_.y};
+    node.clipsChildren = node.widgets.scroll != nullptr;
     if (object.CompareTag("MainCamera"))
         mainCameraSeen_ = true;
     for (GameObject* child : object.Children()) {
@@ -275,7 +278,8 @@ int Layout::LayoutTextOf(int index, float maxWidth) {
     float scale = node.scale.y;
     if (node.widgets.text3d && !node.widgets.label)
         scale *= node.widgets.text3d->characterSize;
-    LayoutText(*painter_, Runs(node), scale, maxWidth, texts_[static_cast<std::size_t>(node.text)]);
+    LayoutText(*painter_, metrics_, Runs(node), scale, maxWidth,
+               texts_[static_cast<std::size_t>(node.text)]);
     return node.text;
 }
 
@@ -327,6 +331,13 @@ void Layout::Measure(int index) {
     if (n.rows)
         column = FlowRows(n, n.area.x, nullptr);
     n.shows = shows;
+    // A button holding pictures or widgets is a touch area around them; one
+    // holding only text, or nothing, shows a face.
+    n.faceless = false;
+    for (int c = index + 1; c < n.end && !n.faceless; c = nodes_[static_cast<std::size_t>(c)].end) {
+        const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
+        n.faceless = child.shows && !(child.widgets.label && child.end == c + 1);
+    }
     Vector2 content = column;
     const Vector2 s = n.scale;
     const auto atLeast = [](Vector2 v, Vector2 min) {
@@ -356,9 +367,12 @@ void Layout::Measure(int index) {
                                               : nullptr;
         if (sprite && sprite->rect.width > 0 && sprite->rect.height > 0)
             picture = {sprite->rect.width, sprite->rect.height};
-        const float over = std::max(picture.x, picture.y) / kPictureMax;
-        if (over > 1)
-            picture = picture * (1 / over);
+        // Within a tile's half and twice its size, keeping the aspect.
+        const float longer = std::max(picture.x, picture.y);
+        if (longer > kPictureMax)
+            picture = picture * (kPictureMax / longer);
+        else if (longer < kPictureMin)
+            picture = picture * (kPictureMin / longer);
         content = {picture.x * s.x, picture.y * s.y};
     }
     const Vector2 rs = n.object->GetTransform().rectSize;
@@ -366,10 +380,11 @@ void Layout::Measure(int index) {
                  n.fixedHeight ? Axis(rs.y, s.y) : content.y};
 }
 
-void Layout::SetRect(int child, Rect rect, Rect clip) {
+void Layout::SetRect(int child, Rect rect) {
     LayoutNode& c = nodes_[static_cast<std::size_t>(child)];
+    const LayoutNode& parent = nodes_[static_cast<std::size_t>(c.parent)];
     c.rect = rect;
-    c.clip = clip;
+    c.clip = parent.clipsChildren ? Intersect(parent.clip, parent.rect) : parent.clip;
 }
 
 void Layout::Place(int index) {
@@ -401,11 +416,11 @@ void Layout::PlaceGeneral(int index, int skip) {
             const Vector3 p = child.object->GetTransform().localPosition;
             const Vector2 at{centre.x + p.x * n.scale.x, centre.y - p.y * n.scale.y};
             const bool empty = child.natural.x <= 0 || child.natural.y <= 0;
-            SetRect(c, Centered(at, child.shows && empty ? own : child.natural), n.clip);
+            SetRect(c, Centered(at, child.shows && empty ? own : child.natural));
         } else if (!child.shows || child.widgets.scrollBar) {
-            SetRect(c, Centered(centre, own), n.clip);
+            SetRect(c, Centered(centre, own));
         } else if (IsOverlay(child, n)) {
-            SetRect(c, Centered(centre, child.natural), n.clip);
+            SetRect(c, Centered(centre, child.natural));
             if (overlay < 0)
                 overlay = c;
         } else {
@@ -419,7 +434,7 @@ void Layout::PlaceGeneral(int index, int skip) {
         if (!IsContent(only)) {
             const Vector2 own{only.fixedWidth ? only.natural.x : size.x,
                               only.fixedHeight ? only.natural.y : size.y};
-            SetRect(flow_[0], Centered(centre, own), n.clip);
+            SetRect(flow_[0], Centered(centre, own));
             return;
         }
     }
@@ -436,7 +451,7 @@ void Layout::PlaceGeneral(int index, int skip) {
         for (std::size_t i = from; i < to; ++i) {
             const LayoutNode& child = nodes_[static_cast<std::size_t>(flow_[i])];
             const float width = child.fixedWidth || IsContent(child) ? child.natural.x : size.x;
-            SetRect(flow_[i], {centre.x - width / 2, y, width, child.natural.y}, n.clip);
+            SetRect(flow_[i], {centre.x - width / 2, y, width, child.natural.y});
             y += child.natural.y + gap;
         }
     };
@@ -481,7 +496,7 @@ Vector2 Layout::FlowRows(const LayoutNode& n, float maxWidth, const float* top) 
             float x = centre - width / 2;
             for (std::size_t i = first; i < last; ++i) {
                 const Vector2 size = nodes_[static_cast<std::size_t>(flow_[i])].natural;
-                SetRect(flow_[i], {x, y, size.x, size.y}, n.clip);
+                SetRect(flow_[i], {x, y, size.x, size.y});
                 x += size.x + gapX;
             }
         }
@@ -511,7 +526,9 @@ void Layout::PlaceGrid(int index) {
                 cell.x / 2,
             n.rect.y + static_cast<float>(row) * (grid.cellSize.y + grid.spacing.y) * n.scale.y +
                 cell.y / 2};
-        SetRect(c, Centered(at, {cell.x * own.x, cell.y * own.y}), n.clip);
+        SetRect(c, Centered(at, {cell.x * own.x, cell.y * own.y}));
+        // What a cell holds stays in it rather than spill over its neighbours.
+        nodes_[static_cast<std::size_t>(c)].clipsChildren = true;
     }
 }
 
@@ -537,13 +554,38 @@ void Layout::PlaceScroll(int index) {
         size.x = n.rect.width;
     if (size.y <= 0)
         size.y = n.rect.height;
-    const Vector2 position = view.NormalizedPosition();
+    // What scrolls is the content with whatever sized children stand out of
+    // it, shown or not: screens place panels side by side past its edges
+    // and scroll between them by position.
+    float left = -size.x / 2, right = size.x / 2, top = -size.y / 2, bottom = size.y / 2;
+    for (const GameObject* inner : child.object->Children()) {
+        const Transform& t = inner->GetTransform();
+        if (t.rectSize.x < kMinSize || t.rectSize.y < kMinSize || inner->IsDestroyed())
+            continue;
+        const Vector2 half{t.rectSize.x * t.localScale.x * child.scale.x / 2,
+                           t.rectSize.y * t.localScale.y * child.scale.y / 2};
+        const Vector2 at{t.localPosition.x * child.scale.x, -t.localPosition.y * child.scale.y};
+        left = std::min(left, at.x - half.x);
+        right = std::max(right, at.x + half.x);
+        top = std::min(top, at.y - half.y);
+        bottom = std::max(bottom, at.y + half.y);
+    }
+    const Vector2 extent{right - left, bottom - top};
+    // A bar set directly (a tween moving the menu) leads, as a bar bound to
+    // its view would; otherwise it follows the view's own position.
+    Vector2 position = view.NormalizedPosition();
+    if (const ScrollBar* bar = view.horizontalBar.Get(); bar && view.horizontal)
+        position.x = bar->Value();
+    if (const ScrollBar* bar = view.verticalBar.Get(); bar && view.vertical)
+        position.y = bar->Value();
     const Rect v = n.rect;
-    // 0 shows the left and the bottom of the content, 1 its right and top.
+    // 0 shows the left and the bottom of it, 1 its right and top; what is
+    // smaller than the view stands at its centre and top.
     const float x =
-        size.x > v.width ? v.x - position.x * (size.x - v.width) : v.x + (v.width - size.x) / 2;
-    const float y = size.y > v.height ? v.y - (1 - position.y) * (size.y - v.height) : v.y;
-    SetRect(content, {x, y, size.x, size.y}, Intersect(n.clip, v));
+        extent.x > v.width ? v.x - position.x * (extent.x - v.width) - left : v.x + v.width / 2;
+    const float y = extent.y > v.height ? v.y - (1 - position.y) * (extent.y - v.height) - top
+                                        : v.y + size.y / 2;
+    SetRect(content, Centered({x, y}, size));
 }
 
 void Layout::MarkBars(int root) {
@@ -601,7 +643,8 @@ Vector2 Layout::CaptionOf(int index) {
         caption.push_back(c == '_' ? ' ' : c);
     }
     n.captionSize = std::max(1, static_cast<int>(std::lround(kCaptionSize * n.scale.y)));
-    return painter_->MeasureText(caption, n.captionSize);
+    n.captionExtent = painter_->MeasureText(caption, n.captionSize);
+    return n.captionExtent;
 }
 
 const TextBlock& Layout::FittedText(int index) {

@@ -72,11 +72,14 @@ struct LayoutNode {
     int text = -1;        // its laid-out text, an index into Texts()
     int caption = -1;     // a button's caption, an index into Caption()
     int captionSize = 0;
+    Vector2 captionExtent;
     bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
-    bool shows = false;  // it or something below it draws
-    bool rows = false;   // its children flow in rows, not a column
-    bool bar = false;    // it stands beside a child that covers its parent
+    bool shows = false;          // it or something below it draws
+    bool rows = false;           // its children flow in rows, not a column
+    bool bar = false;            // it stands beside a child that covers its parent
+    bool clipsChildren = false;  // what is below it is cut to its rectangle
+    bool faceless = false;       // it holds more than text, so no button face
     bool fixedWidth = false;
     bool fixedHeight = false;
 };
@@ -96,7 +99,7 @@ struct LayoutNode {
 //   nearest sized object above it; a button or toggle its children plus
 //   padding, at least a finger's size, captioned by its object's name when
 //   it holds no text; an input field or slider a fixed size; a picture its
-//   sprite's size (at most 256 units) or a tile; a grid its cells; any other
+//   sprite's size (kept between 64 and 256 units) or a tile; a grid its cells; any other
 //   object the column of its children.
 // - A child with a position sits at the parent's centre plus the position
 //   (y up). A child without one that is as large as its parent covers it.
@@ -109,8 +112,10 @@ struct LayoutNode {
 //   sized object above) is wrapped into centred rows instead. Children that
 //   draw nothing sit at the parent's centre.
 // - A grid places its children in its cells from its top-left, rows going
-//   down; a scroll view shows its first child as content, moved by the
-//   scroll position and cut to the view.
+//   down, each cut to its cell. A scroll view shows its first child as
+//   content, cut to the view and moved by the scroll position (its bars'
+//   values where it has bars) over the content and the sized children
+//   standing past its edges.
 // It is a pure function of the trees, the painter's size and its text
 // measures.
 class Layout {
@@ -143,7 +148,7 @@ private:
     void PlaceGrid(int index);
     void PlaceScroll(int index);
     void PlaceByCamera(LayoutNode& node);
-    void SetRect(int child, Rect rect, Rect clip);
+    void SetRect(int child, Rect rect);
     int LayoutTextOf(int index, float maxWidth);
     bool IsContent(const LayoutNode& node) const;
     bool HasText(int index) const;
@@ -158,6 +163,7 @@ private:
     std::vector<TextBlock> texts_;
     std::size_t textsUsed_ = 0;
     std::vector<TextRun> runs_;
+    TextMetrics metrics_;
     std::vector<std::string> captions_;
     std::size_t captionsUsed_ = 0;
     std::vector<int> flow_;

@@ -36,7 +36,7 @@ struct Renderer::State {
         Ref<GameObject> object;
         Rect area;  // its rectangle cut to the clip it was drawn in
     };
-    // A scroll view whose content is being drawn, cut to its rectangle.
+    // An object whose children are being drawn cut to its rectangle.
     struct Open {
         int end;
         int node;
@@ -62,7 +62,8 @@ void Renderer::Draw(Painter& painter) {
     painter.Clear(kBackground);
     const auto close = [&](const State::Open& open) {
         painter.PopClip();
-        PaintScrollBars(painter, s.layout, open.node);
+        if (s.layout.Nodes()[static_cast<std::size_t>(open.node)].widgets.scroll)
+            PaintScrollBars(painter, s.layout, open.node);
     };
     const GameObject* focused = TypingFocus(engine_.GetInput());
     const int count = static_cast<int>(s.layout.Nodes().size());
@@ -77,9 +78,11 @@ void Renderer::Draw(Painter& painter) {
             continue;
         if (TakesPointer(n.widgets))
             s.hits.push_back({n.object, Intersect(n.rect, n.clip)});
-        if (n.widgets.scroll) {
+        if (n.clipsChildren && n.end > i + 1) {
             painter.PushClip(n.rect);
             s.open.push_back({n.end, i});
+        } else if (n.widgets.scroll) {
+            PaintScrollBars(painter, s.layout, i);
         }
     }
     while (!s.open.empty()) {

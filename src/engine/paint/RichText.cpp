@@ -156,8 +156,18 @@ void ParseRichText(std::string_view text, bool rich, Color base, int baseSize,
     flush(text.size());
 }
 
-void LayoutText(Painter& painter, std::span<const TextRun> runs, float scale, float maxWidth,
-                TextBlock& out) {
+const TextMetrics::Size& TextMetrics::Of(Painter& painter, int pixelSize) {
+    for (const Size& size : sizes_) {
+        if (size.pixelSize == pixelSize)
+            return size;
+    }
+    sizes_.push_back(
+        {pixelSize, painter.MeasureText("Ag", pixelSize).y, painter.MeasureText(" ", pixelSize).x});
+    return sizes_.back();
+}
+
+void LayoutText(Painter& painter, TextMetrics& metrics, std::span<const TextRun> runs, float scale,
+                float maxWidth, TextBlock& out) {
     out.pieces.clear();
     out.lineWidths.assign(1, 0.0f);
     out.lineHeights.assign(1, 0.0f);
@@ -173,8 +183,9 @@ void LayoutText(Painter& painter, std::span<const TextRun> runs, float scale, fl
     };
     for (const TextRun& run : runs) {
         const int pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
-        const float lineHeight = painter.MeasureText("Ag", pixelSize).y;
-        const float space = painter.MeasureText(" ", pixelSize).x;
+        const TextMetrics::Size& measured = metrics.Of(painter, pixelSize);
+        const float lineHeight = measured.lineHeight;
+        const float space = measured.space;
         out.lineHeights[line] = std::max(out.lineHeights[line], lineHeight);
         std::string_view rest = run.text;
         float pendingSpace = 0;
@@ -225,7 +236,7 @@ void LayoutText(Painter& painter, std::span<const TextRun> runs, float scale, fl
     out.size = {};
     for (int l = 0; l <= line; ++l) {
         for (; p < out.pieces.size() && out.pieces[p].line == l; ++p) {
-            const float h = painter.MeasureText("Ag", out.pieces[p].pixelSize).y;
+            const float h = metrics.Of(painter, out.pieces[p].pixelSize).lineHeight;
             out.pieces[p].at.y = top + out.lineHeights[l] - h;
         }
         out.size.x = std::max(out.size.x, out.lineWidths[l]);

@@ -45,11 +45,27 @@ struct TextBlock {
     Vector2 size;
 };
 
+// The line height and space width of each pixel size, measured once a
+// frame rather than for every run.
+class TextMetrics {
+public:
+    struct Size {
+        int pixelSize;
+        float lineHeight;
+        float space;
+    };
+    void Reset() { sizes_.clear(); }
+    const Size& Of(Painter& painter, int pixelSize);
+
+private:
+    std::vector<Size> sizes_;
+};
+
 // Lays the runs out in lines of at most `maxWidth` pixels, breaking at
 // spaces and at newlines (a word longer than a line keeps a line of its
 // own). Sizes are multiplied by `scale`.
-void LayoutText(Painter& painter, std::span<const TextRun> runs, float scale, float maxWidth,
-                TextBlock& out);
+void LayoutText(Painter& painter, TextMetrics& metrics, std::span<const TextRun> runs, float scale,
+                float maxWidth, TextBlock& out);
 
 // Parses a colour as rich text names it: "#rrggbb", "#rrggbbaa" or a name
 // ("red", "lightblue", ...). False when it is neither.

@@ -136,7 +136,7 @@ void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha)
 }
 
 void PaintCaption(Painter& painter, std::string_view caption, const LayoutNode& n) {
-    const Vector2 size = painter.MeasureText(caption, n.captionSize);
+    const Vector2 size = n.captionExtent;
     painter.DrawText(
         caption, {n.rect.x + (n.rect.width - size.x) / 2, n.rect.y + (n.rect.height - size.y) / 2},
         n.captionSize, Faded(Color::White(), n.alpha));
@@ -148,9 +148,9 @@ void PaintButtonFace(Painter& painter, const Button& button, const LayoutNode& n
     painter.StrokeRect(n.rect, Mul(kButtonEdge, tint), 2);
 }
 
-void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bool hasPicture) {
+void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bool noFace) {
     const float alpha = n.alpha * (toggle.interactable ? 1.0f : 0.5f);
-    if (!hasPicture)
+    if (!noFace)
         painter.FillRect(n.rect, Faded(kToggleFace, alpha));
     // The check box at the left, a mark in it when on; an on toggle is framed.
     const float side = std::min(n.rect.height, 40 * n.scale.y) * 0.8f;
@@ -237,7 +237,7 @@ void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject*
         if (w.button) {
             const Graphic* target = w.button->targetGraphic.Get();
             const bool colouredByButton = target && (target == w.image || target == w.rawImage);
-            if (!w.image && !w.rawImage)
+            if (!w.image && !w.rawImage && !n.faceless)
                 PaintButtonFace(painter, *w.button, n);
             else if (!colouredByButton)
                 state = w.button->CurrentColor();
@@ -247,7 +247,7 @@ void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject*
         else if (w.rawImage)
             PaintRawImage(painter, *w.rawImage, n, state);
         if (w.toggle)
-            PaintToggle(painter, *w.toggle, n, w.image || w.rawImage);
+            PaintToggle(painter, *w.toggle, n, w.image || w.rawImage || n.faceless);
         if (n.caption >= 0)
             PaintCaption(painter, layout.Caption(n.caption), n);
         if (w.slider)

@@ -7,7 +7,8 @@ class Layout;
 class Painter;
 
 // Draws the widgets of one laid-out object at its place (its own, not its
-// children's): pictures, button and toggle faces, sliders, input fields,
+// children's): pictures, faces of buttons and toggles that hold only text
+// (those holding pictures are touch areas), sliders, input fields,
 // text, particles, then its self-drawing components. An input field that
 // is `focused` shows a caret.
 void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject* focused);
