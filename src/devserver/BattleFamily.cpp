@@ -2,6 +2,7 @@
 
 #include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
+#include "devserver/HandCharacter.h"
 #include "devserver/StanzaKit.h"
 #include "match/battle/BattleSetupFromTable.h"
 #include "match/battle/LaneBattle.h"
@@ -100,20 +101,12 @@ std::int64_t LastTick(const std::string& text) {
 }
 
 // The character a deploy places: the element it names (a spell, a saved
-// character), else the player's character dealt for exactly these cards.
+// character), else the player's character for these cards.
 std::int32_t DeployedElement(const BattleSide& side, const std::string& named,
                              std::vector<std::int32_t> cards) {
     if (Number(named) != 0)
         return Number(named);
-    std::sort(cards.begin(), cards.end());
-    for (const playerInfo& info : side.allAvailableCharacterList) {
-        for (std::vector<std::int32_t> triple : info.combination) {
-            std::sort(triple.begin(), triple.end());
-            if (!cards.empty() && triple == cards)
-                return info.elementId;
-        }
-    }
-    return 0;
+    return HandCharacter(side.allAvailableCharacterList, std::move(cards));
 }
 
 }  // namespace
@@ -162,9 +155,15 @@ struct BattleFamily::State {
                                       : opponent.at("node");
     }
 
-    // The battle the client builds from the table's snapshot, seen from the
-    // client's seat; spawn records name players by their node.
-    std::shared_ptr<LaneBattle> Core(const TableFamily::Table& t) {
+    // Whether a player id or address is the table's player.
+    std::function<bool(const std::string&)> Mine(const TableFamily::Table& t) const {
+        return [node = PlayerId(t)](const std::string& id) {
+            return Jid(id).Node() == node || id == node;
+        };
+    }
+    // The table's snapshot as the client's battle reads it, from the
+    // player's seat.
+    BattleSetup Setup(const TableFamily::Table& t) const {
         const std::string player = server->BoundJidOf(t.connection);
         const std::string domain = Jid(t.id).Domain();
         const auto push =
@@ -184,14 +183,16 @@ struct BattleFamily::State {
                                                   {"opponentLevel", opponent.at("level")},
                                                   {"opponentMoney", opponent.at("money")},
                                                   {"opponentGems", opponent.at("gems")}}));
-        const std::string node = PlayerId(t);
-        auto isMine = [node](const std::string& id) {
-            return Jid(id).Node() == node || id == node;
-        };
+        return BattleSetupFromTable(TableSnapshotReader::Read(*push), Mine(t));
+    }
+
+    // The battle the client builds from the table's snapshot, seen from the
+    // client's seat; spawn records name players by their node.
+    std::shared_ptr<LaneBattle> Core(const TableFamily::Table& t) {
         LaneBattle::Services services;
-        services.isCurrentUser = isMine;
+        services.isCurrentUser = Mine(t);
         auto core = std::make_shared<LaneBattle>(services);
-        core->ApplyTable(BattleSetupFromTable(TableSnapshotReader::Read(*push), isMine));
+        core->ApplyTable(Setup(t));
         core->StartTimeNow();
         return core;
     }
@@ -286,15 +287,16 @@ struct BattleFamily::State {
             b->core = Core(*table);
             b->startMs = Clock::NowMs();
         }
+        std::vector<std::int32_t> cards;
+        ParseIndexList(Joined(q, kSpawnNs, "card_selected"), cards);
         if (b->core) {
             CatchUp(*b);
-            std::vector<std::int32_t> cards;
-            ParseIndexList(Joined(q, kSpawnNs, "card_selected"), cards);
             element = std::to_string(DeployedElement(b->core->me(), element, cards));
             Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),
                  spell != nullptr);
         } else {
             b->tick = std::max(b->tick, Number(time) / Value("tick"));
+            element = std::to_string(DeployedElement(Setup(*table).me, element, cards));
         }
         ++b->deploys;
         auto reply = Reply(iq, "result", table->id, kSpawnNs, true);

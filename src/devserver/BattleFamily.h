@@ -36,7 +36,8 @@ struct LogComparison {
 
 // The server's side of a battle at a running table of the table family: it
 // answers each deploy and echoes it as the broadcast with the server's tick,
-// and after the player's deploys follows the schedule in
+// a hand naming the character the client's screen chose for its cards
+// (HandCharacter), and after the player's deploys follows the schedule in
 // fixtures/battle/schedule.txt (a granted spell, the scripted opponent's
 // deploy, a clock push). It keeps the chunks of the client's battle log; the
 // last upload, the one asking the server to judge the game, ends the battle

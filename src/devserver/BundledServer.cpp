@@ -1,9 +1,15 @@
 #include "devserver/BundledServer.h"
 
+#include "devserver/DevServerFixture.h"
 #include "devserver/MetaFamily.h"
 #include "devserver/SocialFamily.h"
+#include "devserver/StanzaKit.h"
 
 namespace mavrel {
+
+namespace {
+const std::string kGameSettings = "prux:iq:gamestuff";
+}  // namespace
 
 BundledServer::BundledServer(std::uint16_t httpPort)
     : login(server), tables(server), battles(server, tables, Battles(bundles, httpPort)) {
@@ -12,6 +18,15 @@ BundledServer::BundledServer(std::uint16_t httpPort)
     meta.walletAfterLogin = true;
     MetaFamily::InstallWith(server, DevServerOptions{}.gameDomain, meta);
     SocialFamily::Install(server, DevServerOptions{}.gameDomain);
+    // The game settings carry a first battle a person can play to its end.
+    server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {
+        auto reply =
+            stanza_kit::Reply(iq, "result", DevServerOptions{}.gameDomain, kGameSettings, false);
+        if (auto query = stanza_kit::Parsed("<query xmlns=\"" + kGameSettings + "\">" +
+                                            DevServerFixture("social/gamestuff.xml") + "</query>"))
+            reply->AddElement(std::move(query));
+        return reply;
+    });
 }
 
 BundledServer::~BundledServer() {

@@ -11,9 +11,11 @@
 namespace mavrel {
 
 // The test server as the bundled program `mavrel-devserver` runs it, a peer
-// for the client on a fresh machine: every request family, the player's
-// wallet after the login's fetch, tables with the scripted opponent, and the
-// catalogue's content bundles over HTTP on a port of their own. Made, the
+// for the client on a fresh machine: every request family, game settings
+// whose first battle plays to its end (fixtures/social/gamestuff.xml), the
+// player's wallet after the login's fetch, tables with the scripted
+// opponent, and the catalogue's content bundles over HTTP on a port of
+// their own. Made, the
 // bundle service listens already (the catalogue names its address); Start
 // opens the game port.
 class BundledServer {

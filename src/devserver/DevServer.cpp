@@ -5,7 +5,7 @@
 #include "xmpp/engine/XmppStanzaParser.h"
 #include "xmpp/xml/XmlPrinter.h"
 
-#include <asio.hpp>
+#include "devserver/LoopbackListener.h"
 
 #include <array>
 #include <deque>
@@ -68,10 +68,7 @@ struct DevServer::State {
     explicit State(DevServerOptions o) : options(std::move(o)) {}
 
     DevServerOptions options;
-    asio::io_context io{1};
-    std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
-    std::thread thread;
-    std::uint16_t port = 0;
+    LoopbackListener listener;
     std::vector<std::shared_ptr<Session>> sessions;  // io thread only
 
     mutable std::mutex lock;
@@ -83,7 +80,7 @@ struct DevServer::State {
     std::string boundJid;
 
     void Notify() { changed.notify_all(); }
-    void Accept();
+    void Accepted(asio::ip::tcp::socket socket);
 };
 
 class DevServer::Session : public std::enable_shared_from_this<Session>,
@@ -319,24 +316,19 @@ private:
     LoginAnswer answer_ = LoginAnswer::Success;
 };
 
-void DevServer::State::Accept() {
-    acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-        if (ec)
-            return;
-        asio::error_code ignored;
-        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        std::size_t index;
-        {
-            std::lock_guard guard(lock);
-            index = records.size();
-            records.emplace_back();
-            Notify();
-        }
-        auto session = std::make_shared<Session>(this, std::move(socket), index);
-        sessions.push_back(session);
-        session->Begin();
-        Accept();
-    });
+void DevServer::State::Accepted(asio::ip::tcp::socket socket) {
+    asio::error_code ignored;
+    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    std::size_t index;
+    {
+        std::lock_guard guard(lock);
+        index = records.size();
+        records.emplace_back();
+        Notify();
+    }
+    auto session = std::make_shared<Session>(this, std::move(socket), index);
+    sessions.push_back(session);
+    session->Begin();
 }
 
 DevServer::DevServer(DevServerOptions options)
@@ -349,34 +341,21 @@ DevServer::~DevServer() {
 }
 
 std::uint16_t DevServer::Start(std::uint16_t port) {
-    if (state_->acceptor)
-        return state_->port;
-    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
-    state_->acceptor = std::make_unique<asio::ip::tcp::acceptor>(state_->io, ep, true);
-    state_->port = state_->acceptor->local_endpoint().port();
-    state_->Accept();
-    state_->thread = std::thread([s = state_.get()] { s->io.run(); });
-    return state_->port;
+    return state_->listener.Start(
+        port, [s = state_.get()](asio::ip::tcp::socket socket) { s->Accepted(std::move(socket)); });
 }
 
 void DevServer::Stop() {
-    if (!state_->thread.joinable())
-        return;
-    asio::post(state_->io, [s = state_.get()] {
-        asio::error_code ignored;
-        s->acceptor->close(ignored);
+    state_->listener.Stop([s = state_.get()] {
         for (auto& session : s->sessions)
             session->Close();
         s->sessions.clear();
     });
-    // With the acceptor and every socket closed, run() ends for want of work.
-    state_->thread.join();
     state_->sessions.clear();
-    state_->acceptor.reset();
 }
 
 std::uint16_t DevServer::Port() const {
-    return state_->port;
+    return state_->listener.Port();
 }
 
 void DevServer::SetLoginAnswer(LoginAnswer answer) {
@@ -399,7 +378,7 @@ void DevServer::SetConnectionResponder(const std::string& queryNamespace,
 }
 
 void DevServer::Push(const std::string& xml) {
-    asio::post(state_->io, [s = state_.get(), xml] {
+    asio::post(state_->listener.io, [s = state_.get(), xml] {
         for (auto& session : s->sessions) {
             if (session->LoggedIn())
                 session->Write(xml);
@@ -408,7 +387,7 @@ void DevServer::Push(const std::string& xml) {
 }
 
 void DevServer::PushTo(std::size_t connection, const std::string& xml) {
-    asio::post(state_->io, [s = state_.get(), connection, xml] {
+    asio::post(state_->listener.io, [s = state_.get(), connection, xml] {
         for (auto& session : s->sessions) {
             if (session->Index() == connection && session->LoggedIn())
                 session->Write(xml);
@@ -417,7 +396,7 @@ void DevServer::PushTo(std::size_t connection, const std::string& xml) {
 }
 
 void DevServer::CloseAll() {
-    asio::post(state_->io, [s = state_.get()] {
+    asio::post(state_->listener.io, [s = state_.get()] {
         for (auto& session : s->sessions)
             session->Close();
     });

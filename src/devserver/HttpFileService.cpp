@@ -1,10 +1,9 @@
 #include "devserver/HttpFileService.h"
 
-#include <asio.hpp>
+#include "devserver/LoopbackListener.h"
 
 #include <mutex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace mavrel {
@@ -29,16 +28,13 @@ struct HttpFileService::State {
     explicit State(std::map<std::string, std::string> f) : files(std::move(f)) {}
 
     const std::map<std::string, std::string> files;
-    asio::io_context io{1};
-    std::unique_ptr<asio::ip::tcp::acceptor> acceptor;
-    std::thread thread;
-    std::uint16_t port = 0;
+    LoopbackListener listener;
     std::vector<std::weak_ptr<Connection>> connections;  // io thread only
 
     mutable std::mutex lock;
     std::map<std::string, int> requests;
 
-    void Accept();
+    void Accepted(asio::ip::tcp::socket socket);
     // The whole answer to one request head.
     std::string Answer(const std::string& head) {
         std::istringstream line(head.substr(0, head.find("\r\n")));
@@ -102,16 +98,11 @@ private:
     std::string answer_;
 };
 
-void HttpFileService::State::Accept() {
-    acceptor->async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
-        if (ec)
-            return;
-        auto connection = std::make_shared<Connection>(this, std::move(socket));
-        std::erase_if(connections, [](const auto& c) { return c.expired(); });
-        connections.push_back(connection);
-        connection->Begin();
-        Accept();
-    });
+void HttpFileService::State::Accepted(asio::ip::tcp::socket socket) {
+    auto connection = std::make_shared<Connection>(this, std::move(socket));
+    std::erase_if(connections, [](const auto& c) { return c.expired(); });
+    connections.push_back(connection);
+    connection->Begin();
 }
 
 HttpFileService::HttpFileService(std::map<std::string, std::string> files)
@@ -122,39 +113,26 @@ HttpFileService::~HttpFileService() {
 }
 
 std::uint16_t HttpFileService::Start(std::uint16_t port) {
-    if (state_->acceptor)
-        return state_->port;
-    const asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
-    state_->acceptor = std::make_unique<asio::ip::tcp::acceptor>(state_->io, ep, true);
-    state_->port = state_->acceptor->local_endpoint().port();
-    state_->Accept();
-    state_->thread = std::thread([s = state_.get()] { s->io.run(); });
-    return state_->port;
+    return state_->listener.Start(
+        port, [s = state_.get()](asio::ip::tcp::socket socket) { s->Accepted(std::move(socket)); });
 }
 
 void HttpFileService::Stop() {
-    if (!state_->thread.joinable())
-        return;
-    asio::post(state_->io, [s = state_.get()] {
-        asio::error_code ignored;
-        s->acceptor->close(ignored);
+    state_->listener.Stop([s = state_.get()] {
         for (auto& weak : s->connections) {
             if (auto c = weak.lock())
                 c->Close();
         }
         s->connections.clear();
     });
-    // With the acceptor and every socket closed, run() ends for want of work.
-    state_->thread.join();
-    state_->acceptor.reset();
 }
 
 std::uint16_t HttpFileService::Port() const {
-    return state_->port;
+    return state_->listener.Port();
 }
 
 std::string HttpFileService::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + std::string(path);
+    return "http://127.0.0.1:" + std::to_string(Port()) + std::string(path);
 }
 
 int HttpFileService::RequestsFor(const std::string& path) const {

@@ -96,5 +96,34 @@ TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServers
     EXPECT_EQ(GamePlayUIScreen::Screen(), nullptr);
 }
 
+// With the server's own deck, six cards of one suit, a hand deploys the
+// character the screen showed for it, and the server's echo places it.
+TEST_F(BattleSceneScreenTest, TheDefaultDecksHandsDeployWhatTheScreenChose) {
+    deck.reset();
+    ASSERT_TRUE(JoinRunningBattle());
+    const std::string table = ZolviDemoGame::getInstance()->getTableId();
+    struct Hand {
+        std::vector<std::int32_t> cards;
+        std::int32_t character;
+    };
+    // The Mage for a pure sequence, the Archer for a colour; the Six opens
+    // at tick 80.
+    const Hand hands[] = {{{2, 3, 4}, 104}, {{1, 5, 6}, 103}};
+    for (const Hand& hand : hands) {
+        SCOPED_TRACE(hand.character);
+        // The battle runs on only as far as the server's clock allows.
+        ASSERT_TRUE(PlayUntil(table, [&] { return SlotsShow(hand.cards); }));
+        ASSERT_TRUE(ChooseThroughInput(hand.cards));
+        ASSERT_EQ(Screen().characterSelectedId(), hand.character);
+        DeployBy(Screen().selectedCharacterUI->Object(), 2);
+        if (HasFatalFailure())
+            return;
+        const Character* unit =
+            Battle().battle().FindUnit(std::to_string(Battle().deployCounter()));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->elementId, hand.character);
+    }
+}
+
 }  // namespace
 }  // namespace mavrel

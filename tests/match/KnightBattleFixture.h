@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@
 namespace mavrel::battletest {
 
 // The server's snapshot with a deck for six knights: the Knight is bound to
-// triples of one suit, which the server finds by their card numbers and the
-// screen by their values (spades Two to King are numbered by their value,
-// the hearts' values are the spades' triples). Those cards are open at tick 0.
+// triples of one suit by their card values (spades Two to King are numbered
+// by their value, the hearts' values are the spades' triples). Those cards
+// are open at tick 0.
 inline std::string KnightDeckSnapshot() {
     std::string text = DevServerFixture("table/snapshot.xml");
     const auto swap = [&text](const std::string& from, const std::string& to) {
@@ -31,7 +32,7 @@ inline std::string KnightDeckSnapshot() {
         text.replace(at, from.size(), to);
     };
     swap(
-        R"(<combination comb="Pair">1,14,27;2,15,28</combination>)",
+        R"(<combination comb="Trail">14,14,14;2,2,2</combination>)",
         R"(<combination comb="Color">2,4,6;3,5,7;8,10,12;9,11,13;15,17,19;16,18,20</combination>)");
     std::string open;
     for (int card = 2; card <= 20; ++card) {
@@ -115,7 +116,9 @@ protected:
         return DeployedAndPlaced(before);
     }
 
-    ScopedFixtureOverride deck{"table/snapshot.xml", KnightDeckSnapshot()};
+    // Reset, the table deals the server's own deck.
+    std::optional<ScopedFixtureOverride> deck{std::in_place, "table/snapshot.xml",
+                                              KnightDeckSnapshot()};
 };
 
 }  // namespace mavrel::battletest

@@ -77,17 +77,19 @@ TEST_F(TableListenerTest, SnapshotBecomesOneRecordAndIsAcknowledged) {
     EXPECT_EQ(me.message, "Good luck");
     EXPECT_EQ(me.cardSequenceList.size(), 6u);
     EXPECT_EQ(me.cardSequenceList.at(6), 80);
-    ASSERT_EQ(me.allAvailableCharacterList.size(), 3u);
+    ASSERT_EQ(me.allAvailableCharacterList.size(), 5u);
     const playerInfo& knight = me.allAvailableCharacterList[0];
     EXPECT_EQ(knight.characterName, "Knight");
-    EXPECT_EQ(knight.handTypeAllowed, HandType::Pair);
+    EXPECT_EQ(knight.handTypeAllowed, HandType::Trail);
     EXPECT_EQ(knight.combination,
-              (std::vector<std::vector<std::int32_t>>{{1, 14, 27}, {2, 15, 28}}));
+              (std::vector<std::vector<std::int32_t>>{{14, 14, 14}, {2, 2, 2}}));
     EXPECT_FLOAT_EQ(knight.attackSpeed, 1.5f);
     EXPECT_EQ(knight.charLevel, 3);
     EXPECT_EQ(knight.elementId, 101);
     EXPECT_EQ(me.allAvailableCharacterList[1].charLevel, 15);
-    const playerInfo& freeze = me.allAvailableCharacterList[2];
+    EXPECT_EQ(me.allAvailableCharacterList[2].handTypeAllowed, HandType::Color);
+    EXPECT_EQ(me.allAvailableCharacterList[3].handTypeAllowed, HandType::PureSequence);
+    const playerInfo& freeze = me.allAvailableCharacterList[4];
     EXPECT_EQ(freeze.elementType, ElementType::spell);
     EXPECT_EQ(freeze.spellType, SpellType::FREEZE);
     EXPECT_EQ(freeze.duration, 30);

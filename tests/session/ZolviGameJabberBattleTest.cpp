@@ -112,7 +112,7 @@ TEST(GameClientBattleTest, JoinDeploysClockLogAndResultArriveInOrder) {
     EXPECT_EQ(
         From(h.log, "Start"),
         (std::vector<std::string>{
-            "Start", "Deployed 1 b1 t500 cards3", "Unit u1 1 e0 dt7 server5", "Granted u1 19",
+            "Start", "Deployed 1 b1 t500 cards3", "Unit u1 1 e106 dt7 server5", "Granted u1 19",
             "Deployed 2 b2 t1000 cards0", "Unit u1 2 e19 dt12 server10",
             "Unit bot7 1001 e105 dt12 server10", "Deployed 3 b3 t1500 cards0",
             "Unit u1 3 e101 dt17 server15", "Clock 35", "Uploaded kept", "Uploaded kept",

@@ -31,7 +31,7 @@ TEST(GameClientTableTest, JoinLeadsToSeatsSnapshotMoneyAndStart) {
                   "Join " + table, "Seat " + table + " 0 " + kMe,
                   "Seat " + table + " 1 bot7@game.chat.test",
                   "Snapshot " + table + " public dt0 [0 " + kMe + "] [1 bot7@game.chat.test]",
-                  "Tuning arena3 tick100 gap60 fight120 time180000 units3 cards6 spells1",
+                  "Tuning arena3 tick100 gap60 fight120 time180000 units5 cards6 spells1",
                   "Money " + table + " 1400", "Start"}));
     // Every push was acknowledged to the table.
     ASSERT_TRUE(h.server.WaitUntil([&] {
@@ -64,7 +64,7 @@ TEST(GameClientTableTest, TournamentJoinActiveTableRejoinAndLeave) {
               (std::vector<std::string>{
                   "Rejoin " + table + " yes",
                   "Snapshot " + table + " tournament dt249 [0 " + kMe + "] [1 bot7@game.chat.test]",
-                  "Tuning arena3 tick100 gap60 fight120 time180000 units3 "
+                  "Tuning arena3 tick100 gap60 fight120 time180000 units5 "
                   "cards6 spells1"}));
     h.game->LeaveZolviGameTable(table);
     ASSERT_TRUE(h.WaitFor("Leave"));

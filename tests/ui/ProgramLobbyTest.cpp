@@ -21,6 +21,7 @@
 #include "devserver/BundledServer.h"
 #include "engine/Engine.h"
 #include "match/tutorial/Tutorial.h"
+#include "records/TutorialEventEnum.h"
 #include "testkit/FrameSteps.h"
 #include "testkit/TempDir.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
@@ -99,6 +100,11 @@ TEST_F(ProgramLobbyTest, AFreshGuestsFullBarStartsTheTutorial) {
     })) << Stalled();
     EXPECT_FLOAT_EQ(Bar()->getCurrentImageFill(), 1.0f);
     EXPECT_FALSE(MainPanelShown());
+    // The bundled game settings' first battle runs to an end, which takes
+    // the player to a real table.
+    const auto& steps = MainApp::m_mainApp->TutorialManager()->queue();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back().eventEnum_, TutorialEventEnum::END);
 }
 
 }  // namespace
