@@ -64,7 +64,7 @@ protected:
     std::unique_ptr<SceneWindow> win;
 };
 
-TEST_F(DeckInWindowTest, EachDeckTileShowsItsCardsPictureAndItsCost) {
+TEST_F(DeckInWindowTest, EachDeckTileShowsItsCardsPictureAndTheAllowanceIsWritten) {
     const deck_testing::TestCard cards[] = {
         {1, HandType::Trail, 6, true},    {2, HandType::PureSequence, 5, true},
         {3, HandType::Sequence, 4, true}, {4, HandType::Color, 3, true},
@@ -92,11 +92,13 @@ TEST_F(DeckInWindowTest, EachDeckTileShowsItsCardsPictureAndItsCost) {
         ASSERT_NE(face.sprite, nullptr);
         EXPECT_EQ(face.sprite->name, "character/" + std::to_string(tile->characterId));
         EXPECT_GT(PlaceholderShare(shot, face.sprite->name, *drawn, face.color), 0.8f);
-        EXPECT_GT(Written(shot, win->RectOf(tile->amritText.Get()->Object())), 10)
-            << "the cost " << tile->amritText.Get()->text;
         ++checked;
     }
     EXPECT_GE(checked, 3) << "the deck's first row is in the window";
+    // What is left of the allowance is written over the deck.
+    ASSERT_NE(panel.amritLeftText.Get(), nullptr);
+    EXPECT_GT(Written(shot, win->RectOf(panel.amritLeftText.Get()->Object())), 20)
+        << panel.amritLeftText.Get()->text;
 }
 
 class ChestRevealInWindowTest : public ::testing::Test {
