@@ -63,12 +63,9 @@ inline float PlaceholderShare(const engine::Texture& shot, std::string_view name
 // the renderer's frame of the scene. Declare it after the engine it shows.
 class SceneWindow {
 public:
-    explicit SceneWindow(engine::Engine& engine, std::string dropColliderTag = {},
-                         engine::Vector2 size = {540, 960})
+    explicit SceneWindow(engine::Engine& engine, std::string dropColliderTag = {})
         : renderer(engine) {
         engine::DesktopWindow::Options options;
-        options.width = static_cast<int>(size.x);
-        options.height = static_cast<int>(size.y);
         options.dropColliderTag = std::move(dropColliderTag);
         window = std::make_unique<engine::DesktopWindow>(options);
         engine::ShowScene(*window, renderer);
