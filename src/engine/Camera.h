@@ -7,8 +7,10 @@ namespace mavrel::engine {
 
 class Engine;
 
-// An orthographic camera looking along +z from its object's world position.
-// Screen coordinates are pixels from the bottom-left corner.
+// An orthographic camera looking along +z from its object's world position,
+// turned about that axis by its object's own z rotation (a camera turned half
+// round shows the far side at the bottom). Screen coordinates are pixels from
+// the bottom-left corner.
 class Camera : public Component {
 public:
     float orthographicSize = 5;  // half the visible height, in world units

@@ -21,10 +21,11 @@ TEST(DrawingBackendHooksTest, AfterFrameHooksRunOnceTheFrameIsDone) {
     EngineTestKit kit;
     std::vector<std::string> log;
     kit.Make("counter").AddComponent<Counter>().log = &log;
-    GameObject& doomed = kit.Make("doomed");
+    Ref<GameObject> doomed = &kit.Make("doomed");
     kit.engine.AddFrameHook([&] {
         log.push_back("start");
-        kit.engine.Destroy(doomed);
+        if (GameObject* o = doomed.Get())
+            kit.engine.Destroy(*o);
     });
     const auto id = kit.engine.AddAfterFrameHook([&] {
         // The frame's destroys are done and it is no longer in a frame.

@@ -109,6 +109,25 @@ TEST_F(RaycastTest, ScreenToWorldMapsCornersAndCentre) {
     EXPECT_EQ(camera->WorldToScreenPoint({10, 5, 0}), (Vector3{1000, 500, 10}));
 }
 
+// A camera turned about its view axis turns what it shows; both mappings
+// agree, so a point drawn at a pixel is the point a tap there reaches.
+TEST_F(RaycastTest, ATurnedCameraTurnsTheScreenBothWays) {
+    struct Case {
+        float degrees;
+        Vector3 corner;  // where the world's (10, 5) lands on the screen
+    };
+    for (const Case c : {Case{0, {1000, 500, 10}}, Case{180, {0, 0, 10}}}) {
+        SCOPED_TRACE(c.degrees);
+        camera->GetTransform().localEulerAngles.z = c.degrees;
+        EXPECT_EQ(camera->WorldToScreenPoint({10, 5, 0}), c.corner);
+        EXPECT_EQ(camera->ScreenToWorldPoint(c.corner), (Vector3{10, 5, 0}));
+        const Vector3 somewhere{3.5f, -2, 0};
+        const Vector3 back = camera->ScreenToWorldPoint(camera->WorldToScreenPoint(somewhere));
+        EXPECT_NEAR(back.x, somewhere.x, 1e-4);
+        EXPECT_NEAR(back.y, somewhere.y, 1e-4);
+    }
+}
+
 TEST_F(RaycastTest, NearestTaggedBoxIsHit) {
     Box("far", "building", {0, 0, 5}, {4, 4, 1});
     Box("near", "building", {0, 0, 0}, {2, 2, 1});

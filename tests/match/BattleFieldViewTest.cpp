@@ -14,11 +14,13 @@
 #include "MatchSessionFixture.h"
 #include "app/shell/BattleScene.h"
 #include "engine/Camera.h"
+#include "engine/Physics.h"
 #include "engine/paint/PlaceholderName.h"
 #include "engine/testing/EngineTestKit.h"
 #include "engine/testing/RecordingPainter.h"
 #include "match/battle/GameConst.h"
 #include "match/game/GameManager.h"
+#include "match/game/GameManagerComponent.h"
 
 namespace mavrel::matchtest {
 namespace {
@@ -79,6 +81,7 @@ protected:
         }
         manager.cameraObj_zeroAngle = &FieldCamera("cameraObj_zeroAngle");
         manager.cameraObj_rotateAngle = &FieldCamera("cameraObj_rotateAngle");
+        manager.cameraObj_rotateAngle->GetTransform().localEulerAngles.z = 180;
         view = &kit.Make("FieldView").AddComponent<BattleFieldView>();
         view->battle = &manager;
     }
@@ -285,12 +288,13 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
         EXPECT_NEAR(bar->second.width / bar->first.width, u.share, 1e-4) << u.card;
     }
 
-    // The badge over the guard: its three cards and the hand's name.
+    // The badge by the guard, on the screen though he stands at its top: its
+    // three cards and the hand's name.
     const Vector2 guardAt = Seen(manager.redPlayer("2001")->x, manager.redPlayer("2001")->z);
     for (const char* rank : {"2", "3", "4", "Pair"}) {
         const auto found = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
-            return c.kind == CallKind::Text && c.text == rank && c.rect.y < guardAt.y &&
-                   Near(c.rect.x, guardAt.x, 120);
+            return c.kind == CallKind::Text && c.text == rank && c.rect.y >= 0 &&
+                   Near(c.rect.y, guardAt.y, 250) && Near(c.rect.x, guardAt.x, 120);
         });
         EXPECT_NE(found, calls.end()) << rank;
     }
@@ -379,26 +383,43 @@ TEST_F(FieldViewTest, ASpellsEffectsAreTranslucentCirclesWhereTheyAct) {
 
 // The battle scene as the client builds it: its field view draws each lane
 // building where the scene's collider for it takes the taps.
+// For either table angle, a tap at the place a building is drawn reaches that
+// building's collider through the camera the lanes' drags look through.
 TEST(FieldViewSceneTest, TheScenesBuildingsAreDrawnWhereTheyTakeTaps) {
-    engine::EngineTestKit kit;
-    BuildBattleScene(kit.GetEngine());
-    kit.Step();
-    engine::GameObject* battle = kit.GetEngine().Find("GameManager");
-    ASSERT_NE(battle, nullptr);
-    auto* view = battle->GetComponent<BattleFieldView>();
-    ASSERT_NE(view, nullptr);
-    const engine::Camera* camera = engine::Camera::Main(kit.GetEngine());
-    ASSERT_NE(camera, nullptr);
-    const int width = int(camera->pixelWidth) * 2, height = int(camera->pixelHeight) * 2;
-    RecordingPainter painter(width, height);
-    view->Paint(painter);
-    for (std::int32_t id = 1; id <= 6; ++id) {
-        const engine::GameObject* target = kit.GetEngine().Find("Building" + std::to_string(id));
-        ASSERT_NE(target, nullptr) << id;
-        const auto screen = camera->WorldToScreenPoint(target->GetTransform().WorldPosition());
-        const Vector2 at{screen.x * 2, float(height) - screen.y * 2};
-        EXPECT_NE(FillCentredAt(painter.Calls(), at, float(width) / 4), nullptr)
-            << "building " << id;
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned angle" : "zero angle");
+        engine::EngineTestKit kit;
+        BuildBattleScene(kit.GetEngine());
+        kit.Step();
+        engine::GameObject* battle = kit.GetEngine().Find("GameManager");
+        ASSERT_NE(battle, nullptr);
+        auto* view = battle->GetComponent<BattleFieldView>();
+        ASSERT_NE(view, nullptr);
+        battle->GetComponent<GameManagerComponent>()->manager().rotateCamera(turned ? 180 : 0);
+        const engine::Camera* camera = engine::Camera::Main(kit.GetEngine());
+        ASSERT_NE(camera, nullptr);
+        const int width = int(camera->pixelWidth) * 2, height = int(camera->pixelHeight) * 2;
+        RecordingPainter painter(width, height);
+        view->Paint(painter);
+        for (std::int32_t id = 1; id <= 6; ++id) {
+            const std::string name = "Building" + std::to_string(id);
+            const engine::GameObject* target = kit.GetEngine().Find(name);
+            ASSERT_NE(target, nullptr) << id;
+            const auto screen = camera->WorldToScreenPoint(target->GetTransform().WorldPosition());
+            const Vector2 at{screen.x * 2, float(height) - screen.y * 2};
+            const Call* drawn = FillCentredAt(painter.Calls(), at, float(width) / 4);
+            ASSERT_NE(drawn, nullptr) << "building " << id;
+            const Vector2 centre = Centre(drawn->rect);
+            const auto hit =
+                engine::Physics::Raycast(*camera, {centre.x / 2, (float(height) - centre.y) / 2});
+            ASSERT_TRUE(hit.has_value()) << "building " << id;
+            EXPECT_EQ(hit->object->Name(), name);
+        }
+        // The turned angle is the one of the player of buildings 4..6: theirs
+        // come to the bottom of the screen, 1..3 go to the top.
+        const auto first = camera->WorldToScreenPoint(
+            kit.GetEngine().Find("Building1")->GetTransform().WorldPosition());
+        EXPECT_EQ(first.y > camera->pixelHeight / 2, turned);
     }
 }
 

@@ -44,6 +44,9 @@ void BuildBattleScene(engine::Engine& engine) {
     auto& manager = battle.AddComponent<GameManagerComponent>().manager();
     battle.AddComponent<BattleFieldView>();
     manager.cameraObj_rotateAngle = &FieldCamera(engine, "cameraObj_rotateAngle", battle);
+    // The turned table angle sees the field from the other end: my side,
+    // then at the far end of the lanes, comes to the bottom of the screen.
+    manager.cameraObj_rotateAngle->GetTransform().localEulerAngles.z = 180;
     manager.cameraObj_zeroAngle = &FieldCamera(engine, "cameraObj_zeroAngle", battle);
     for (std::int32_t id = 1; id <= 6; ++id) {
         const float x = static_cast<float>(BattleGeometry::BuildingX(id)) / 1000.0f;

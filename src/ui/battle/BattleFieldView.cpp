@@ -84,18 +84,16 @@ float Lane(std::int32_t lane) {
     return static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
 }
 
-// The field camera the table's angle left on, and whether it is the turned one.
-const engine::Camera* FieldCamera(const GameManager& battle, bool& turned) {
+// The field camera the table's angle left on.
+const engine::Camera* FieldCamera(const GameManager& battle) {
     const auto cameraOf = [](const engine::GameObject* object) -> const engine::Camera* {
         if (object == nullptr || !object->ActiveInHierarchy())
             return nullptr;
         const auto* camera = object->GetComponent<engine::Camera>();
         return camera != nullptr && camera->Enabled() ? camera : nullptr;
     };
-    turned = false;
     if (const engine::Camera* zero = cameraOf(battle.cameraObj_zeroAngle))
         return zero;
-    turned = true;
     return cameraOf(battle.cameraObj_rotateAngle);
 }
 
@@ -175,7 +173,7 @@ public:
             const Rect bar = HealthBar(box, share, unit.IsMe, drawn->alpha);
             HealthText(bar, unit.health, drawn->totalHealth, drawn->alpha);
             if (drawn->cardInfoSpawnedScript.active)
-                Badge(drawn->cardInfoSpawnedScript, bar, drawn->alpha);
+                Badge(drawn->cardInfoSpawnedScript, bar, box, drawn->alpha);
         }
     }
 
@@ -268,25 +266,31 @@ private:
         painter_.DrawText(text, {centre.x - box.x / 2, centre.y - box.y / 2}, size, colour);
     }
 
-    // The cards that deployed the unit, in a row over its bar, and their hand.
-    void Badge(const ShowCardIndexSpawned& badge, Rect bar, float alpha) {
+    // The cards that deployed the unit in a row over its bar, with their
+    // hand's name over them; under the figure when the top edge is too near.
+    void Badge(const ShowCardIndexSpawned& badge, Rect bar, Rect figure, float alpha) {
         if (badge.cardIndex.empty())
             return;
         const float cardWidth = bar.width * 0.4f;
         const float cardHeight = cardWidth * 1.4f;
         const float gap = cardWidth * 0.1f;
+        const int nameSize = std::max(1, static_cast<int>(cardHeight * 0.45f));
         const float rowWidth = float(badge.cardIndex.size()) * (cardWidth + gap) - gap;
         float x = bar.x + (bar.width - rowWidth) / 2;
-        const float y = bar.y - cardHeight - 2;
+        float y = bar.y - cardHeight - 2;
+        float nameY = y - float(nameSize) / 2 - 1;
+        if (nameY - float(nameSize) / 2 < 0) {
+            y = figure.y + figure.height + 2;
+            nameY = y + cardHeight + float(nameSize) / 2 + 1;
+        }
         for (std::int32_t card : badge.cardIndex) {
             engine::PaintPlaceholder(painter_, "card/" + std::to_string(card),
                                      {x, y, cardWidth, cardHeight}, {1, 1, 1, alpha});
             x += cardWidth + gap;
         }
         if (!badge.combinationName.empty()) {
-            const int size = std::max(1, static_cast<int>(cardHeight * 0.45f));
-            CentredText(badge.combinationName, {bar.x + bar.width / 2, y - float(size) / 2 - 1},
-                        size, WithAlpha(kBadgeText, alpha));
+            CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
+                        WithAlpha(kBadgeText, alpha));
         }
     }
 
@@ -298,9 +302,8 @@ private:
 
 }  // namespace
 
-FieldProjection::FieldProjection(const engine::Camera& camera, bool turned, float width,
-                                 float height)
-    : camera_(camera), turned_(turned), width_(width), height_(height) {}
+FieldProjection::FieldProjection(const engine::Camera& camera, float width, float height)
+    : camera_(camera), width_(width), height_(height) {}
 
 engine::Vector3 FieldProjection::ScenePoint(float x, float z) {
     return {x, z - kLaneLength / 2, 0};
@@ -310,10 +313,7 @@ Vector2 FieldProjection::ToPixel(float x, float z) const {
     const engine::Vector3 screen = camera_.WorldToScreenPoint(ScenePoint(x, z));
     const float sx = camera_.pixelWidth > 0 ? width_ / camera_.pixelWidth : 0;
     const float sy = camera_.pixelHeight > 0 ? height_ / camera_.pixelHeight : 0;
-    Vector2 pixel{screen.x * sx, height_ - screen.y * sy};
-    if (turned_)
-        pixel = {width_ - pixel.x, height_ - pixel.y};
-    return pixel;
+    return {screen.x * sx, height_ - screen.y * sy};
 }
 
 Rect FieldProjection::ToPixels(float x0, float z0, float x1, float z1) const {
@@ -341,11 +341,10 @@ void BattleFieldView::Paint(Painter& painter) {
     const GameManager* manager = Battle();
     if (manager == nullptr)
         return;
-    bool turned = false;
-    const engine::Camera* camera = FieldCamera(*manager, turned);
+    const engine::Camera* camera = FieldCamera(*manager);
     if (camera == nullptr)
         return;
-    const FieldProjection at(*camera, turned, float(painter.Width()), float(painter.Height()));
+    const FieldProjection at(*camera, float(painter.Width()), float(painter.Height()));
     FieldPainter field(painter, *manager, at);
     field.Ground();
     field.Lanes();

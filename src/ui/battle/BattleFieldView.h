@@ -17,10 +17,10 @@ class GameManager;
 // length up the screen, the lanes' middle at the origin) and looks at it
 // with an orthographic camera; the camera's screen (pixels from the
 // bottom-left) is stretched over the painter's pixels (from the top-left).
-// The camera of the turned table angle shows the field half a turn round.
+// The camera of the turned table angle is itself turned half round.
 class FieldProjection {
 public:
-    FieldProjection(const engine::Camera& camera, bool turned, float width, float height);
+    FieldProjection(const engine::Camera& camera, float width, float height);
 
     // Where the battle position (x, z) in world units is drawn.
     engine::Vector2 ToPixel(float x, float z) const;
@@ -34,7 +34,6 @@ public:
 
 private:
     const engine::Camera& camera_;
-    bool turned_;
     float width_, height_;
 };
 

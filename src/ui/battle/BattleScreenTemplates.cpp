@@ -35,6 +35,35 @@ constexpr int kSavedSlots = 3;
 constexpr int kIndicatorsPerLane = 2;
 constexpr int kResultRows = 6;
 
+// Where the battle's panels stand on the 1080 x 1920 canvas (positions from
+// the parent's centre, y up): the scores across the top, the card row along
+// the bottom, spells at the right and saved characters at the left, above
+// the card row; the field shows through the middle.
+struct Spot {
+    engine::Vector2 size;
+    engine::Vector3 at;
+};
+constexpr Spot kScorePanel{{1080, 150}, {0, 885, 0}};
+constexpr Spot kCardPanel{{1080, 330}, {0, -795, 0}};
+constexpr Spot kCardRow{{930, 170}, {-75, 55, 0}};
+constexpr Spot kNextCard{{120, 160}, {465, 55, 0}};
+constexpr Spot kHandToken{{130, 130}, {0, -95, 0}};
+constexpr Spot kSpellPanel{{170, 480}, {455, -330, 0}};
+constexpr Spot kBuySpell{{170, 80}, {455, -40, 0}};
+constexpr Spot kSavedPanel{{170, 480}, {-455, -330, 0}};
+constexpr Spot kBuySavedSlot{{170, 80}, {-455, -40, 0}};
+constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
+constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
+constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
+constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+constexpr float kCardPitch = 150;
+
+engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
+    object.GetTransform().rectSize = spot.size;
+    object.GetTransform().localPosition = spot.at;
+    return object;
+}
+
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
     child.SetActive(active);
@@ -58,6 +87,13 @@ engine::TweenPosition& Slide(engine::GameObject& object) {
 engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, float w, float h) {
     auto& marker = Child(parent, name);
     marker.GetTransform().rectSize = {w, h};
+    return marker;
+}
+
+engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, float w, float h,
+                           const Spot& at) {
+    auto& marker = Marker(parent, name, w, h);
+    marker.GetTransform().localPosition = at.at;
     return marker;
 }
 
@@ -85,15 +121,20 @@ engine::Image& Dragged(engine::GameObject& parent) {
 }
 
 void BuildCardRow(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
-    auto& panel = Child(hud, "CardPanel");
+    auto& panel = Place(Child(hud, "CardPanel"), kCardPanel);
     screen.cardPanelTween = &Slide(panel);
-    auto& row = Child(panel, "CharacterToSpawnParent");
+    auto& row = Place(Child(panel, "CharacterToSpawnParent"), kCardRow);
     screen.characterToSpawnParent = &row;
-    for (int i = 0; i < GamePlayUIScreen::card_slot; ++i)
-        Slide(CardSlot(row, "CardSlot" + std::to_string(i)).Object());
+    const float first = -kCardPitch * (GamePlayUIScreen::card_slot - 1) / 2;
+    for (int i = 0; i < GamePlayUIScreen::card_slot; ++i) {
+        auto& slot = CardSlot(row, "CardSlot" + std::to_string(i)).Object();
+        slot.GetTransform().localPosition = {first + kCardPitch * static_cast<float>(i), 0, 0};
+        Slide(slot);
+    }
     screen.nextCharacterToBeAvailable = &CardSlot(panel, "NextCharacter");
+    Place(screen.nextCharacterToBeAvailable->Object(), kNextCard);
 
-    auto& tokenObject = Child(panel, "CharacterSelected");
+    auto& tokenObject = Place(Child(panel, "CharacterSelected"), kHandToken);
     screen.characterSelectedTween = &Slide(tokenObject);
     auto& token = tokenObject.AddComponent<CharacterSelecterUI>();
     token.charImage = &tokenObject.AddComponent<engine::Image>();
@@ -103,7 +144,7 @@ void BuildCardRow(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Cam
 }
 
 void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
-    auto& panel = Child(hud, "SpellPanel");
+    auto& panel = Place(Child(hud, "SpellPanel"), kSpellPanel);
     screen.spellPanelTween = &Slide(panel);
     auto& parent = Child(panel, "SpellParent");
     screen.spellUIParent = &parent;
@@ -125,7 +166,7 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
         slot.countText = &LabelChild(object, "Count");
         slot.uiCamera = &camera;
     }
-    auto& buy = Child(hud, "BuySpell");
+    auto& buy = Place(Child(hud, "BuySpell"), kBuySpell);
     screen.buyDiamondTween = &Slide(buy);
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnDiamondBuySpellClicked(); });
@@ -138,7 +179,7 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
 }
 
 void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
-    auto& panel = Child(hud, "AddCharacterPanel");
+    auto& panel = Place(Child(hud, "AddCharacterPanel"), kSavedPanel);
     screen.addCharacterPanelTween = &Slide(panel);
     auto& parent = Child(panel, "AddCharacterParent");
     screen.addCharacterParent = &parent;
@@ -151,7 +192,7 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
         slot.characterNameText = &LabelChild(object, "CharacterName");
         slot.uiCamera = &camera;
     }
-    auto& buy = Child(hud, "BuySaveCharSlot");
+    auto& buy = Place(Child(hud, "BuySaveCharSlot"), kBuySavedSlot);
     screen.buySaveCharDiamondTween = &Slide(buy);
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnBuySaveCharSlotClicked(); });
@@ -160,7 +201,7 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
 }
 
 void BuildIndicators(engine::GameObject& hud, GamePlayUIScreen& screen) {
-    auto& root = Child(hud, "SpellActivatedParent");
+    auto& root = Place(Child(hud, "SpellActivatedParent"), kIndicators);
     auto& parent = root.AddComponent<SpellActivatedParent>();
     screen.spellActivateParentScript = &parent;
     const std::pair<const char*, std::vector<engine::Ref<SpellActivateUI>>*> lists[] = {
@@ -183,7 +224,7 @@ void BuildIndicators(engine::GameObject& hud, GamePlayUIScreen& screen) {
 }
 
 void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
-    auto& root = Child(hud, "QuickChat");
+    auto& root = Place(Child(hud, "QuickChat"), kQuickChat);
     screen.chatObject = &root;
     auto& chat = root.AddComponent<PdmUIScript>();
     screen.chatUIScript = &chat;
@@ -220,7 +261,7 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
 }
 
 void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
-    auto& score = Child(hud, "ScorePanel");
+    auto& score = Place(Child(hud, "ScorePanel"), kScorePanel);
     screen.scorePanelTween = &Slide(score);
     screen.myScoreText = &LabelChild(score, "MyScoreText");
     screen.opponentScoreText = &LabelChild(score, "OpponentScoreText");
@@ -228,23 +269,33 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.opponentNameText = &LabelChild(score, "OpponentNameText");
     screen.userImage = &ImageChild(score, "UserImage");
     screen.opponentImage = &ImageChild(score, "OpponentImage");
+    // Me at the left, the opponent at the right: picture, name over score.
+    for (const auto& [widget, at] :
+         {std::pair<engine::Component*, engine::Vector3>{screen.myNameText.Get(), {-260, 30, 0}},
+          {screen.myScoreText.Get(), {-260, -35, 0}},
+          {screen.opponentNameText.Get(), {260, 30, 0}},
+          {screen.opponentScoreText.Get(), {260, -35, 0}}})
+        widget->GetTransform().localPosition = at;
+    Place(screen.userImage->Object(), {{110, 110}, {-470, 0, 0}});
+    Place(screen.opponentImage->Object(), {{110, 110}, {470, 0, 0}});
 
     BuildCardRow(hud, screen, camera);
-    auto& mine = Child(hud, "MyCardCount");
+    auto& mine = Place(Child(hud, "MyCardCount"), kMyCardCount);
     screen.myCardCountTween = &Slide(mine);
     screen.myCharAvailableText = &LabelChild(mine, "MyCharAvailableText");
-    auto& theirs = Child(hud, "OppCardCount");
+    auto& theirs = Place(Child(hud, "OppCardCount"), kOppCardCount);
     screen.oppCardCountTween = &Slide(theirs);
     screen.oppCharAvailableText = &LabelChild(theirs, "OppCharAvailableText");
     BuildSpellPanel(hud, screen, camera);
     BuildSavedPanel(hud, screen, camera);
 
-    screen.scorePanelFinalPos = &Marker(hud, "ScorePanelFinalPos", 600, 120);
-    screen.spellPanelFinalPos = &Marker(hud, "SpellPanelFinalPos", 160, 480);
-    screen.cardPanelFinalPos = &Marker(hud, "CardPanelFinalPos", 900, 200);
-    screen.addCharacterFinalPos = &Marker(hud, "AddCharacterFinalPos", 160, 360);
-    screen.myCardCountFinalPos = &Marker(hud, "MyCardCountFinalPos", 100, 60);
-    screen.oppCardCountFinalPos = &Marker(hud, "OppCardCountFinalPos", 100, 60);
+    // The start animation slides each panel in to its marker.
+    screen.scorePanelFinalPos = &Marker(hud, "ScorePanelFinalPos", 600, 120, kScorePanel);
+    screen.spellPanelFinalPos = &Marker(hud, "SpellPanelFinalPos", 160, 480, kSpellPanel);
+    screen.cardPanelFinalPos = &Marker(hud, "CardPanelFinalPos", 900, 200, kCardPanel);
+    screen.addCharacterFinalPos = &Marker(hud, "AddCharacterFinalPos", 160, 360, kSavedPanel);
+    screen.myCardCountFinalPos = &Marker(hud, "MyCardCountFinalPos", 100, 60, kMyCardCount);
+    screen.oppCardCountFinalPos = &Marker(hud, "OppCardCountFinalPos", 100, 60, kOppCardCount);
 
     auto& hint = Child(hud, "NotEnoughExiler", false);
     hint.AddComponent<engine::CanvasGroup>();
