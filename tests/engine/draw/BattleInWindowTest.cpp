@@ -63,7 +63,7 @@ protected:
     Vector2 FieldPixel(float x, float z) {
         const auto* camera = Battle().cameraObj_zeroAngle->GetComponent<engine::Camera>();
         const auto& painter = win->window->GetPainter();
-        return FieldProjection(*camera, false, float(painter.Width()), float(painter.Height()))
+        return FieldProjection(*camera, float(painter.Width()), float(painter.Height()))
             .ToPixel(x, z);
     }
 
@@ -177,7 +177,7 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
     EXPECT_FALSE(ColorNear(lanes[1], lanes[2]));
 
     // A knight on the middle lane, drawn in its element's colour where the
-    // battle has it, further up after thirty ticks.
+    // battle has it, and further up thirty ticks later.
     DeployHand({2, 4, 6}, 2);
     if (HasFatalFailure())
         return;
@@ -191,15 +191,23 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
         const int all = static_cast<int>(box.width * box.height);
         return all - engine::testing::PixelsDifferentFrom(shot, box, engine::ElementColor(101));
     };
-    Frame(100);
+    // It walks out from under the card row, which stands over the field's
+    // near end, then is watched for thirty ticks.
+    const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
+    const auto walk = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (tick % 3 == 0)
+                peer.battle.PushClock(ZolviDemoGame::getInstance()->getTableId());
+            Frame(100);
+        }
+    };
+    for (int tick = 0; tick < 200 && unitPixel().y + 50 > row.y; ++tick)
+        walk(1);
     const Vector2 before = unitPixel();
+    ASSERT_LT(before.y + 50, row.y) << "the knight never left the card row";
     const engine::Texture first = win->Shot();
     EXPECT_GT(figureAt(first, before), 10) << "the knight is drawn where it stands";
-    for (int tick = 0; tick < 30; ++tick) {
-        if (tick % 3 == 0)
-            peer.battle.PushClock(ZolviDemoGame::getInstance()->getTableId());
-        Frame(100);
-    }
+    walk(30);
     const Vector2 after = unitPixel();
     EXPECT_NEAR(after.x, before.x, 1) << "it keeps to its lane";
     EXPECT_LT(after.y, before.y - 20) << "it walks up the screen from " << before.y;
