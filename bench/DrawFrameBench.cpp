@@ -1,22 +1,28 @@
-// One drawn frame of a screen of a few hundred widgets: on the SDL painter
-// off screen (the software renderer, so no display is needed and the figure
-// is the slowest path a window can take), beside the same frame through a
-// painter that does nothing, which is what the frame costs headless.
+// One drawn frame on the SDL painter off screen (the software renderer, so
+// no display is needed and the figure is the slowest path a window can
+// take), beside the same frame headless: a screen of a few hundred widgets,
+// and a full battle (the battle scene with its screen and units on the
+// field, played against the test server on loopback), whose headless frame
+// is the same engine step without drawing.
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/draw/SdlPainter.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
-#include <vector>
-
-#ifdef MAVREL_HAS_RENDERER
 #include "engine/paint/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#endif
+#include "match/KnightBattleFixture.h"
+#include "match/game/GameManager.h"
+#include "ui/battle/DeployControls.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,7 +98,6 @@ BENCHMARK(BM_PaintRowsSdlOffScreen)
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond);
 
-#ifdef MAVREL_HAS_RENDERER
 // The same kind of screen as widgets on a 1080 x 1920 canvas, drawn by the
 // engine's renderer.
 void BuildScene(Engine& engine) {
@@ -140,8 +145,156 @@ void BM_DrawFrameSdlOffScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawFrameSdlOffScreen)->Unit(benchmark::kMillisecond);
-#endif
+
+// A battle in progress, reached as the battle tests reach it: a guest joins
+// a table of the test server, whose battle runs on a manual clock, and plays
+// hands of knights on all three lanes, a spell and the saved knight; the
+// server's Scout comes onto the field. The clock then stands still, so
+// every measured frame shows the same battle.
+class FullBattle : public mavrel::battletest::KnightBattleFixture {
+public:
+    FullBattle() {
+        if (!JoinRunningBattle())
+            throw std::runtime_error("the battle did not start");
+        const std::vector<std::vector<std::int32_t>> hands = {{2, 4, 6}, {3, 5, 7}, {8, 10, 12}};
+        for (std::int32_t lane = 1; lane <= 3; ++lane) {
+            Hand(hands[static_cast<std::size_t>(lane - 1)]);
+            Deploy(Screen().selectedCharacterUI->Object(), lane);
+        }
+        if (!RunUntil([&] { return Battle().battle().FindUnit("1001") != nullptr; }, 0))
+            throw std::runtime_error("the server's unit never came");
+        Deploy(Screen().spellItemArray[0]->Object(), 1);
+        Deploy(Screen().addCharacterItemArray[0]->Object(), 3);
+        for (int frame = 0; frame < 20; ++frame)
+            Frame(100);
+    }
+    void TestBody() override {}
+
+    Engine& GetEngine() { return *h.engine; }
+    // The engine's cameras see a screen of the painter's size, as a
+    // window's do.
+    void SeeAs(const Painter& painter) {
+        for (Camera* camera : h.engine->FindComponents<Camera>(true)) {
+            camera->pixelWidth = static_cast<float>(painter.Width());
+            camera->pixelHeight = static_cast<float>(painter.Height());
+        }
+    }
+    std::size_t Units() { return Battle().battle().playerList().size(); }
+    // One frame of the running battle: the clock moves a frame on, and every
+    // third frame the server pushes its clock, as a running table does.
+    void PlayFrame() {
+        if (++played_ % 3 == 0)
+            peer.battle.PushClock(mavrel::ZolviDemoGame::getInstance()->getTableId());
+        time.clock.Advance(33);
+        h.engine->Step(0.033);
+    }
+
+private:
+    int played_ = 0;
+
+    void Hand(const std::vector<std::int32_t>& cards) {
+        if (!ChooseThroughInput(cards))
+            throw std::runtime_error("the hand was not chosen");
+    }
+    void Deploy(GameObject& control, std::int32_t building) {
+        if (!DeployThroughInput(control, building))
+            throw std::runtime_error("a deploy was not placed");
+    }
+};
+
+// Made by the first benchmark that needs it, gone before the program ends.
+std::unique_ptr<FullBattle>& BattleHolder() {
+    static std::unique_ptr<FullBattle> battle;
+    return battle;
+}
+FullBattle& TheBattle() {
+    if (!BattleHolder())
+        BattleHolder() = std::make_unique<FullBattle>();
+    return *BattleHolder();
+}
+
+void BM_FullBattleFrameHeadless(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    NoOpPainter seen;
+    battle.SeeAs(seen);
+    for (auto _ : state)
+        battle.GetEngine().Step(1.0 / 30);
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+BENCHMARK(BM_FullBattleFrameHeadless)->Unit(benchmark::kMillisecond);
+
+// The renderer's own share of a drawn frame: the layout and the painter
+// calls of the battle, into a painter that draws nothing.
+void BM_FullBattleFrameNoOpPainter(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    NoOpPainter painter;
+    battle.SeeAs(painter);
+    Renderer renderer(battle.GetEngine());
+    for (auto _ : state) {
+        battle.GetEngine().Step(1.0 / 30);
+        renderer.Draw(painter);
+    }
+}
+BENCHMARK(BM_FullBattleFrameNoOpPainter)->Unit(benchmark::kMillisecond);
+
+// The same frames while the battle runs on: its ticks, the units' walk and
+// fights. Few frames, so the battle is still on for all of them.
+void BM_RunningBattleFrameHeadless(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    NoOpPainter seen;
+    battle.SeeAs(seen);
+    for (auto _ : state)
+        battle.PlayFrame();
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+
+void BM_RunningBattleFrameSdlOffScreen(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    auto painter = SdlPainter::OffScreen(540, 960, {});
+    battle.SeeAs(*painter);
+    Renderer renderer(battle.GetEngine());
+    for (auto _ : state) {
+        battle.PlayFrame();
+        painter->BeginFrame();
+        painter->Clear({0.06f, 0.06f, 0.08f, 1});
+        renderer.Draw(*painter);
+        SDL_RenderPresent(painter->Renderer());
+    }
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+
+void BM_FullBattleFrameSdlOffScreen(benchmark::State& state) {
+    FullBattle& battle = TheBattle();
+    auto painter = SdlPainter::OffScreen(static_cast<int>(state.range(0)),
+                                         static_cast<int>(state.range(1)), {});
+    battle.SeeAs(*painter);
+    Renderer renderer(battle.GetEngine());
+    for (auto _ : state) {
+        battle.GetEngine().Step(1.0 / 30);
+        painter->BeginFrame();
+        painter->Clear({0.06f, 0.06f, 0.08f, 1});
+        renderer.Draw(*painter);
+        SDL_RenderPresent(painter->Renderer());
+    }
+    state.counters["units"] = static_cast<double>(battle.Units());
+}
+BENCHMARK(BM_FullBattleFrameSdlOffScreen)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);
+// Registered last: they move the battle on.
+BENCHMARK(BM_RunningBattleFrameHeadless)->Iterations(150)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunningBattleFrameSdlOffScreen)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    // The battle's network thread stops while the program's statics live.
+    BattleHolder().reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -26,6 +26,8 @@
 #include "device/SqliteKeyValueStore.h"
 #include "engine/Engine.h"
 #include "engine/draw/DesktopWindow.h"
+#include "engine/draw/ShowScene.h"
+#include "engine/paint/Renderer.h"
 #include "ui/battle/LaneDrag.h"
 #include "ui/lobby/LobbyScene.h"
 #include "xmpp/net/ChatServerLookup.h"
@@ -38,10 +40,6 @@
 #include <exception>
 #include <memory>
 #include <thread>
-
-#ifdef MAVREL_HAS_RENDERER
-#include "engine/paint/Renderer.h"
-#endif
 
 namespace {
 
@@ -139,19 +137,11 @@ int main(int argc, char** argv) {
             // Declared after the engine, so the window detaches from a live
             // one when the block ends.
             auto window = OpenWindow(config);
-#ifdef MAVREL_HAS_RENDERER
             std::unique_ptr<engine::Renderer> renderer;
             if (window) {
                 renderer = std::make_unique<engine::Renderer>(engine);
-                window->drawScene = [&renderer](engine::Painter& p) { renderer->Draw(p); };
-                window->hitTest = [&renderer](engine::Vector2 pixel) {
-                    return renderer->HitTest(pixel);
-                };
+                engine::ShowScene(*window, *renderer);
             }
-#else
-            if (window)
-                Log::Error("this build has no scene renderer: the window stays empty");
-#endif
             if (window)
                 window->Attach(engine);
             engine.LoadScene(0);

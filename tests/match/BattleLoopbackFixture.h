@@ -92,6 +92,19 @@ protected:
         const auto it = views.find(card);
         return it != views.end() && it->second.alpha == 1.0f;
     }
+    // After a deploy's gesture: true when it made exactly one deploy, once the
+    // server's echo has placed it; the clock is held until then, so no
+    // later deploy lands in the past.
+    bool DeployedAndPlaced(std::int32_t deploysBefore) {
+        if (Battle().deployCounter() != deploysBefore + 1)
+            return false;
+        const std::string card = std::to_string(Battle().deployCounter());
+        if (!RunUntil([&] { return Placed(card); }, 0))
+            return false;
+        Frame(100);
+        Frame(100);
+        return true;
+    }
     // Logs in as a guest and joins a table; true once the battle runs.
     bool JoinRunningBattle() {
         h.app->doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");

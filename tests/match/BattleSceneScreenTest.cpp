@@ -1,23 +1,14 @@
-#include "BattleLoopbackFixture.h"
+#include "KnightBattleFixture.h"
 #include "NamedObject.h"
-#include "devserver/DevServerFixture.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Sprite.h"
 #include "engine/ui/Label.h"
 #include "match/game/GameManager.h"
-#include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/DeployControls.h"
 #include "ui/battle/GamePlayUIScreen.h"
-#include "ui/battle/PlayerUIScript.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,112 +17,18 @@ namespace {
 
 using ::testing::Contains;
 
-// The server's snapshot with a deck for six knights: the Knight is bound to
-// triples of one suit by their card values (spades Two to King are numbered
-// by their value, the hearts' values are the spades' triples). Those cards
-// are open at tick 0.
-std::string DeckSnapshot() {
-    std::string text = DevServerFixture("table/snapshot.xml");
-    const auto swap = [&text](const std::string& from, const std::string& to) {
-        const auto at = text.find(from);
-        if (at == std::string::npos)
-            throw std::logic_error("the snapshot has no " + from);
-        text.replace(at, from.size(), to);
-    };
-    swap(
-        R"(<combination comb="Trail">14,14,14;2,2,2</combination>)",
-        R"(<combination comb="Color">2,4,6;3,5,7;8,10,12;9,11,13;15,17,19;16,18,20</combination>)");
-    std::string open;
-    for (int card = 2; card <= 20; ++card) {
-        if (card != 14)
-            open += (open.empty() ? "" : ",") + std::to_string(card) + ":0";
-    }
-    swap("<cardsopendt>1:0,2:0,3:0,4:0,5:40,6:80</cardsopendt>",
-         "<cardsopendt>" + open + "</cardsopendt>");
-    return text;
-}
-
-// The battle scene as the client builds it, with the real battle screen
-// from its templates: the player plays through the engine's input only.
-class BattleSceneScreenTest : public battletest::BattleLoopbackFixture {
+// The player plays through the engine's input only.
+class BattleSceneScreenTest : public battletest::KnightBattleFixture {
 protected:
-    BattleSceneScreenTest() {
-        RegisterBattleScreenTemplates(*h.engine);
-        for (const char* name : {"Knight", "Giant", "Freeze", "Scout"}) {
-            auto sprite = std::make_shared<engine::Sprite>();
-            sprite->name = name;
-            h.engine->GetResources().AddSprite(std::string("CharacterSprites/character/") + name,
-                                               sprite);
-        }
-    }
-
-    GamePlayUIScreen& Screen() { return *GamePlayUIScreen::Screen(); }
-    engine::Input& Input() { return h.engine->GetInput(); }
-    bool Shown(const char* path) {
-        const auto* object = battletest::Named(*Canvas(), path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
-    std::string Text(const char* path) {
-        const auto* object = battletest::Named(*Canvas(), path);
-        const auto* label = object != nullptr ? object->GetComponent<engine::Label>() : nullptr;
-        return label != nullptr ? label->text : "(none)";
-    }
-    engine::GameObject* Canvas() { return h.engine->Find("BattleCanvas"); }
-
-    // The card slot showing `card`, or null.
-    PlayerUIScript* SlotOf(std::int32_t card) {
-        for (const auto& slot : Screen().playerUIScriptArray) {
-            if (slot->m_CardIndex == card)
-                return slot.Get();
-        }
-        return nullptr;
-    }
-    // Taps the three cards once the row shows them all.
-    void ChooseCards(const std::vector<std::int32_t>& cards) {
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return std::all_of(cards.begin(), cards.end(),
-                                   [&](std::int32_t c) { return SlotOf(c) != nullptr; });
-            },
-            100));
-        for (std::int32_t card : cards)
-            Input().Press(SlotOf(card)->Object());
-        ASSERT_EQ(Screen().getNumberOfSelectedCards(), 3);
-    }
-    // Where the camera shows lane building `id`.
-    engine::Vector2 LaneOnScreen(std::int32_t id) {
-        const auto* camera = engine::Camera::Main(*h.engine);
-        const auto* target = h.engine->Find("Building" + std::to_string(id));
-        if (camera == nullptr || target == nullptr)
-            throw std::logic_error("the battle scene has no camera or building");
-        const auto at = camera->WorldToScreenPoint(target->GetTransform().localPosition);
-        return {at.x, at.y};
-    }
-    // Drags a control of the screen onto a lane building, then holds the
-    // clock until the server's echo has placed the deploy, so no deploy
-    // lands in the past.
     void DeployBy(engine::GameObject& control, std::int32_t building) {
-        const std::int32_t before = Battle().deployCounter();
-        const auto lane = LaneOnScreen(building);
-        Input().Press(control);
-        Input().Drag(lane);
-        Input().EndDrag(lane);
-        Input().Release(nullptr, lane);
-        ASSERT_EQ(Battle().deployCounter(), before + 1) << "nothing was deployed";
-        const std::string card = std::to_string(Battle().deployCounter());
-        ASSERT_TRUE(RunUntil([&] { return Placed(card); }, 0)) << card;
-        Frame(100);
-        Frame(100);
+        ASSERT_TRUE(DeployThroughInput(control, building))
+            << "deploy " << Battle().deployCounter() + 1;
     }
     void DeployHand(const std::vector<std::int32_t>& cards, std::int32_t building) {
-        ChooseCards(cards);
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(ChooseThroughInput(cards));
         EXPECT_EQ(Screen().characterSelectedId(), 101) << "the Knight";
         DeployBy(Screen().selectedCharacterUI->Object(), building);
     }
-
-    std::optional<ScopedFixtureOverride> deck{std::in_place, "table/snapshot.xml", DeckSnapshot()};
 };
 
 TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServersLog) {
@@ -215,13 +112,8 @@ TEST_F(BattleSceneScreenTest, TheDefaultDecksHandsDeployWhatTheScreenChose) {
     for (const Hand& hand : hands) {
         SCOPED_TRACE(hand.character);
         // The battle runs on only as far as the server's clock allows.
-        ASSERT_TRUE(PlayUntil(table, [&] {
-            return std::all_of(hand.cards.begin(), hand.cards.end(),
-                               [&](std::int32_t c) { return SlotOf(c) != nullptr; });
-        }));
-        ChooseCards(hand.cards);
-        if (HasFatalFailure())
-            return;
+        ASSERT_TRUE(PlayUntil(table, [&] { return SlotsShow(hand.cards); }));
+        ASSERT_TRUE(ChooseThroughInput(hand.cards));
         ASSERT_EQ(Screen().characterSelectedId(), hand.character);
         DeployBy(Screen().selectedCharacterUI->Object(), 2);
         if (HasFatalFailure())

@@ -1,6 +1,5 @@
-// The program's lobby against the test server on loopback, made as the
-// program makes it: its services, the shell on the game-controller object and
-// the lobby scene, which logs in as a guest.
+// The program's lobby against the test server on loopback.
+#include "ProgramLobby.h"
 #include "app/MainApp.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
@@ -38,81 +37,7 @@
 namespace mavrel {
 namespace {
 
-// The test server as the bundled program runs it.
-struct Peer {
-    Peer() { port = bundled.Start(); }
-
-    BundledServer bundled;
-    std::uint16_t port = 0;
-};
-
-class ProgramLobbyTest : public ::testing::Test {
-protected:
-    ProgramLobbyTest() {
-        Config config;
-        config.chatHost = "127.0.0.1";
-        config.chatPort = peer.port;
-        Config::SetCurrent(config);
-        DeviceNetworkInformation::IsNetworkAvailable = true;
-        AppData::SetFolders(folder.path());
-        keys = std::make_unique<ProtectedKeyStore>(folder.path());
-        AppSettings::Install(store, *keys);
-        services = std::make_unique<ClientServices>(engine);
-        engine.RegisterTemplate(
-            std::string(Const::TAG_GAME_CONTROLLER), [this](engine::GameObject& root) {
-                root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
-                services->AttachShell(root.AddComponent<MainApplication>(store));
-            });
-        engine.RegisterScene(0, "lobby", [](engine::Engine& e) { BuildLobbyScene(e); });
-        engine.AddFrameHook([] { MainThreadQueue::Instance().DrainAll(); });
-        engine.LoadScene(0);
-    }
-    ~ProgramLobbyTest() override {
-        Seam<Shell>::Register(nullptr);
-        if (auto* controller = engine.FindWithTag(Const::TAG_GAME_CONTROLLER))
-            engine.DestroyNow(*controller);
-        services.reset();
-        AppSettings::Reset();
-        // The bundles loaded from this test's server go with it.
-        ContentBundleManager::Reset();
-    }
-
-    // Put back last, once the engine and with it the controller's network
-    // thread, which reads the configuration, are gone.
-    struct ConfigRestore {
-        ~ConfigRestore() { Config::SetCurrent(Config()); }
-    } configRestore;
-    Peer peer;
-    testkit::TempDir folder;
-    testkit::ScopedDataFolder dataFolder;
-    LogCapture log;
-    MemoryKeyValueStore store;
-    std::unique_ptr<ProtectedKeyStore> keys;
-    engine::Engine engine;
-    std::unique_ptr<ClientServices> services;
-
-    DATALoadingPanel* Bar() {
-        return GameInitializer::Instance != nullptr ? GameInitializer::Instance->dataLoadingPanelObj
-                                                          ->GetComponent<DATALoadingPanel>()
-                                                    : nullptr;
-    }
-    bool MainPanelShown() {
-        auto* panel = GameInitializer::Instance != nullptr
-                          ? GameInitializer::Instance->mainPanel.Get()
-                          : nullptr;
-        return panel != nullptr && panel->ActiveInHierarchy();
-    }
-
-    // Where the bar stopped, for a failure's message.
-    std::string Stalled() {
-        ClientLoadingPanelServices loading;
-        auto* bar = Bar();
-        return "fill " + std::to_string(bar != nullptr ? bar->getCurrentImageFill() : -1) +
-               " target " + std::to_string(bar != nullptr ? bar->targetDataFill : -1) + " data " +
-               std::to_string(loading.CachedDataShare()) + " models " +
-               std::to_string(loading.AllModelsLoaded());
-    }
-};
+class ProgramLobbyTest : public ::testing::Test, protected testkit::ProgramLobby {};
 
 TEST_F(ProgramLobbyTest, AGuestsLoginBringsEveryShareOfTheLoadingBarsData) {
     ClientLoadingPanelServices loading;

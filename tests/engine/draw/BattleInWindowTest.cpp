@@ -1,0 +1,278 @@
+// A battle against the test server on loopback in the client's window: the
+// real battle scene with its screen, drawn by the renderer and played by
+// mouse events that SDL delivers to the window, as a player's hand would.
+#include "SceneWindow.h"
+#include "engine/Camera.h"
+#include "engine/paint/PlaceholderName.h"
+#include "engine/testing/RecordingPainter.h"
+#include "engine/ui/Label.h"
+#include "match/KnightBattleFixture.h"
+#include "match/NamedObject.h"
+#include "match/battle/GameConst.h"
+#include "match/game/GameManager.h"
+#include "ui/battle/BattleFieldView.h"
+#include "ui/battle/DeployControls.h"
+#include "ui/battle/GamePlayUIScreen.h"
+#include "ui/battle/LaneDrag.h"
+#include "ui/battle/PlayerUIScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+namespace {
+
+using drawtest::Centre;
+using drawtest::SceneWindow;
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+using engine::testing::ColorNear;
+using engine::testing::PixelAt;
+
+constexpr float kLaneLength = static_cast<float>(GameConst::TOTAL_LANE_DIST) / 1000.0f;
+
+class BattleInWindowTest : public battletest::KnightBattleFixture {
+protected:
+    void SetUp() override {
+        MAVREL_SKIP_WITHOUT_SHARED_XVFB();
+        win = std::make_unique<SceneWindow>(*h.engine, std::string(BuildingTarget::kTag));
+    }
+    void TearDown() override { win.reset(); }
+
+    // Joins the server's battle and lets the screen's panels and cards
+    // slide into their places.
+    bool JoinAndSettle() {
+        if (!JoinRunningBattle())
+            return false;
+        for (int frame = 0; frame < 25; ++frame)
+            Frame(100);
+        return true;
+    }
+    // Where the field camera shows lane building `id`, in the window's pixels.
+    Vector2 BuildingOnScreen(std::int32_t id) {
+        const Vector2 at = LaneOnScreen(id);
+        return {at.x, static_cast<float>(win->window->GetPainter().Height()) - at.y};
+    }
+    // How the field view shows the battle position (x, z) in this window.
+    Vector2 FieldPixel(float x, float z) {
+        const auto* camera = Battle().cameraObj_zeroAngle->GetComponent<engine::Camera>();
+        const auto& painter = win->window->GetPainter();
+        return FieldProjection(*camera, float(painter.Width()), float(painter.Height()))
+            .ToPixel(x, z);
+    }
+
+    // Clicks the three cards where the window drew them, once the row shows
+    // them all.
+    void TapCards(const std::vector<std::int32_t>& cards) {
+        ASSERT_TRUE(RunUntil([&] { return SlotsShow(cards); }, 100));
+        for (std::int32_t card : cards) {
+            const Rect slot = win->RectOf(SlotOf(card)->Object());
+            ASSERT_EQ(win->renderer.HitTest(Centre(slot)), &SlotOf(card)->Object()) << card;
+            win->Click(Centre(slot));
+            Frame(0);
+        }
+        ASSERT_EQ(Screen().getNumberOfSelectedCards(), 3);
+    }
+    // Drags a control of the screen from where the window drew it onto a
+    // lane building, then holds the clock until the server's echo has
+    // placed the deploy, so no deploy lands in the past.
+    void DragOnto(engine::GameObject& control, std::int32_t building) {
+        const std::int32_t before = Battle().deployCounter();
+        Frame(0);  // the control drawn where it is now
+        win->DragFromTo(Centre(win->RectOf(control)), BuildingOnScreen(building));
+        Frame(0);
+        ASSERT_TRUE(DeployedAndPlaced(before)) << "deploy " << before + 1;
+    }
+    void DeployHand(const std::vector<std::int32_t>& cards, std::int32_t building) {
+        TapCards(cards);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Screen().characterSelectedId(), 101) << "the Knight";
+        DragOnto(Screen().selectedCharacterUI->Object(), building);
+    }
+
+    std::unique_ptr<SceneWindow> win;
+};
+
+using Calls = std::vector<engine::RecordingPainter::Call>;
+
+// The field view's fill of the lane around `x` from `top` to `bottom` in a
+// recorded frame, as an index into it, or -1.
+int LaneFill(const Calls& calls, float x, float top, float bottom) {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        if (c.kind == engine::RecordingPainter::Kind::FillRect && c.rect.x < x &&
+            x < c.rect.x + c.rect.width && std::abs(c.rect.y - top) < 2 &&
+            std::abs(c.rect.y + c.rect.height - bottom) < 2 && c.rect.width < 200)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Whether anything drawn after call `after` covers `at`.
+bool CoveredAfter(const Calls& calls, int after, Vector2 at) {
+    for (std::size_t i = static_cast<std::size_t>(after) + 1; i < calls.size(); ++i) {
+        const Rect r = engine::RecordingPainter::Intersect(calls[i].rect, calls[i].clip);
+        if (r.Contains(at.x, at.y))
+            return true;
+    }
+    return false;
+}
+
+// The first row from the top, over the column around `at`, with a few
+// pixels in the colour of element 101 (the knight's figure), or -1.
+float FigureTop(const engine::Texture& shot, Vector2 at) {
+    const Color knight = engine::ElementColor(101);
+    for (int y = 0; y < static_cast<int>(at.y) + 40 && y < shot.Height(); ++y) {
+        if (engine::testing::PixelsDifferentFrom(shot, {at.x - 30, float(y), 60, 1}, knight) <= 57)
+            return static_cast<float>(y);
+    }
+    return -1;
+}
+
+TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpItsLane) {
+    ASSERT_TRUE(JoinAndSettle());
+    const int width = win->window->GetPainter().Width();
+    const int height = win->window->GetPainter().Height();
+
+    // The lanes, before any unit walks them: each in the colour the field
+    // view gives it, around its buildings, the three apart.
+    engine::RecordingPainter recorded(width, height);
+    win->renderer.Draw(recorded);
+    const engine::Texture field = win->Shot();
+    std::vector<Color> lanes;
+    for (std::int32_t lane = 1; lane <= GameConst::lane_count; ++lane) {
+        SCOPED_TRACE(lane);
+        const float x = static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
+        const Vector2 start = FieldPixel(x, 0), end = FieldPixel(x, kLaneLength);
+        EXPECT_GT(start.y, end.y) << "my side is at the bottom";
+        EXPECT_NEAR(BuildingOnScreen(lane).x, start.x, 2) << "my building stands on the lane";
+        EXPECT_NEAR(BuildingOnScreen(lane + 3).x, start.x, 2) << "theirs too";
+        const int fill = LaneFill(recorded.Calls(), start.x, end.y, start.y);
+        ASSERT_GE(fill, 0);
+        const Rect drawn = recorded.Calls()[static_cast<std::size_t>(fill)].rect;
+        const Color colour = recorded.Calls()[static_cast<std::size_t>(fill)].color;
+        lanes.push_back(colour);
+        // Between the buildings, where nothing of the screen is drawn over
+        // it, the lane shows its colour.
+        std::optional<Vector2> open;
+        for (int tenth = 1; tenth < 10 && !open; ++tenth) {
+            for (float across : {0.5f, 0.15f, 0.85f}) {
+                const Vector2 at{drawn.x + drawn.width * across,
+                                 FieldPixel(x, kLaneLength * float(tenth) / 10).y};
+                if (!open && !CoveredAfter(recorded.Calls(), fill, at))
+                    open = at;
+            }
+        }
+        ASSERT_TRUE(open.has_value()) << "the screen covers the whole lane";
+        EXPECT_TRUE(ColorNear(PixelAt(field, open->x, open->y), colour));
+    }
+    EXPECT_FALSE(ColorNear(lanes[0], lanes[1]));
+    EXPECT_FALSE(ColorNear(lanes[1], lanes[2]));
+
+    // A knight on the middle lane, drawn in its element's colour where the
+    // battle has it, and further up thirty ticks later.
+    DeployHand({2, 4, 6}, 2);
+    if (HasFatalFailure())
+        return;
+    const std::string card = std::to_string(Battle().deployCounter());
+    const auto unitPixel = [&]() -> Vector2 {
+        const RedPlayer* unit = Battle().redPlayer(card);
+        return unit != nullptr ? FieldPixel(unit->x, unit->z) : Vector2{-1, -1};
+    };
+    const auto figureAt = [&](const engine::Texture& shot, Vector2 at) {
+        const Rect box{at.x - 12, at.y - 12, 24, 24};
+        const int all = static_cast<int>(box.width * box.height);
+        return all - engine::testing::PixelsDifferentFrom(shot, box, engine::ElementColor(101));
+    };
+    // It walks out from under the card row, which stands over the field's
+    // near end, then is watched for thirty ticks.
+    const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
+    const auto walk = [&](int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (tick % 3 == 0)
+                peer.battle.PushClock(ZolviDemoGame::getInstance()->getTableId());
+            Frame(100);
+        }
+    };
+    for (int tick = 0; tick < 200 && unitPixel().y + 50 > row.y; ++tick)
+        walk(1);
+    const Vector2 before = unitPixel();
+    ASSERT_LT(before.y + 50, row.y) << "the knight never left the card row";
+    const engine::Texture first = win->Shot();
+    EXPECT_GT(figureAt(first, before), 10) << "the knight is drawn where it stands";
+    walk(30);
+    const Vector2 after = unitPixel();
+    EXPECT_NEAR(after.x, before.x, 1) << "it keeps to its lane";
+    EXPECT_LT(after.y, before.y - 20) << "it walks up the screen from " << before.y;
+    const engine::Texture later = win->Shot();
+    EXPECT_GT(figureAt(later, after), 10) << "the knight is drawn where it went";
+    // The figure's head went up the screen as far as the unit did.
+    const float moved = before.y - after.y;
+    EXPECT_NEAR(FigureTop(first, before) - FigureTop(later, after), moved, 3);
+}
+
+TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(JoinAndSettle());
+    const std::string table = ZolviDemoGame::getInstance()->getTableId();
+
+    // Hands of one suit deploy knights; the server grants a spell after the
+    // first deploy. Then Freeze, the saved knight and three more hands: six
+    // knights win before the clock runs out.
+    enum class By { Hand, Spell, Saved };
+    const struct Step {
+        By by;
+        std::vector<std::int32_t> cards;
+        std::int32_t building;
+    } steps[] = {
+        {By::Hand, {2, 4, 6}, 1},    {By::Hand, {3, 5, 7}, 2},   {By::Spell, {}, 1},
+        {By::Saved, {}, 3},          {By::Hand, {8, 10, 12}, 3}, {By::Hand, {9, 11, 13}, 1},
+        {By::Hand, {15, 17, 19}, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        if (step.by == By::Hand) {
+            DeployHand(step.cards, step.building);
+        } else {
+            DragOnto(step.by == By::Spell ? Screen().spellItemArray[0]->Object()
+                                          : Screen().addCharacterItemArray[0]->Object(),
+                     step.building);
+        }
+        if (HasFatalFailure())
+            return;
+    }
+    EXPECT_EQ(Battle().battle().spellList().size(), 1u);
+    std::int32_t knights = 0;
+    for (const auto& unit : Battle().battle().playerList())
+        knights += unit->IsMe && unit->elementId == 101 ? 1 : 0;
+    EXPECT_EQ(knights, 6);
+
+    // Nothing is left to play: the clock runs out undrawn, then the window
+    // shows the result.
+    win->window->Detach();
+    ASSERT_TRUE(PlayUntil(table, [&] { return Shown("ResultDialog"); }));
+    win->window->Attach(*h.engine);
+    EXPECT_EQ(Battle().gameState(), GameState::RESULT);
+    Frame(100);
+    const engine::Texture shot = win->Shot();
+    const engine::GameObject* score = battletest::Named(*Canvas(), "FinalScore");
+    ASSERT_NE(score, nullptr);
+    ASSERT_EQ(score->GetComponent<engine::Label>()->text, "3-1") << "the result's win counts";
+    const Rect written = win->RectOf(*score);
+    EXPECT_GT(engine::testing::PixelsDifferentFrom(shot, written,
+                                                   PixelAt(shot, written.x - 2, written.y)),
+              20)
+        << "the result's score is written";
+
+    ExpectTheServerAgreesWithTheLog(table);
+}
+
+}  // namespace
+}  // namespace mavrel
