@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
@@ -32,6 +35,23 @@ TEST_P(SpriteSheetTest, ACardIsDrawnFromItsCellFromTheNextFrameOn) {
     EXPECT_NEAR(raw.uvRect.y, 1 - 0.2f - float(cell / 13) * 0.2f, 1e-6);
     EXPECT_FLOAT_EQ(raw.uvRect.width, 1.0f / 13);
     EXPECT_FLOAT_EQ(raw.uvRect.height, 0.2f);
+    // Without the sheet's pixels the drawing knows the cell by its name.
+    ASSERT_NE(raw.texture, nullptr);
+    EXPECT_EQ(raw.texture->name, "Card_Texture/" + std::to_string(cell));
+}
+
+TEST(SpriteSheetNameTest, ARealSheetIsNeverRenamed) {
+    engine::EngineTestKit kit;
+    auto& object = kit.Make("Card");
+    auto& raw = object.AddComponent<engine::RawImage>();
+    auto sheet = std::make_shared<engine::Texture>(13, 5);
+    sheet->name = "cards";
+    raw.texture = sheet;
+    object.AddComponent<SpriteSheetScript>().setCardTexture(5);
+    kit.Step();
+    kit.Step();
+    EXPECT_EQ(raw.texture, sheet);
+    EXPECT_EQ(raw.texture->name, "cards");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, SpriteSheetTest,

@@ -47,7 +47,22 @@ void SpriteSheetScript::OnFrame() {
         image->material->mainTextureScale = size;
     } else if (auto* raw = rawImage.Get()) {
         raw->uvRect = {offset.x, offset.y, size.x, size.y};
+        NameCell(*raw);
     }
+}
+
+void SpriteSheetScript::NameCell(engine::RawImage& raw) {
+    // A sheet with pixels shows the cell itself; only an image left without
+    // one, or with this script's own stand-in, is named after the cell.
+    if (raw.texture && raw.texture != namedCell_)
+        return;
+    if (!namedCell_)
+        namedCell_ = std::make_shared<engine::Texture>();
+    if (namedIndex_ != index) {
+        namedCell_->name = std::string(kSheetName) + "/" + std::to_string(index);
+        namedIndex_ = index;
+    }
+    raw.texture = namedCell_;
 }
 
 void SpriteSheetScript::reset() {

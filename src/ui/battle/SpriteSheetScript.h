@@ -4,6 +4,8 @@
 #include "engine/Ref.h"
 #include "engine/Vector.h"
 
+#include "engine/Texture.h"
+
 #include <memory>
 #include <string_view>
 
@@ -43,9 +45,20 @@ public:
     engine::Vector2 CellSize() const;
     engine::Vector2 CellOffset() const;
 
+    // What a raw image without the sheet's pixels is named by, so the
+    // drawing shows the cell's card: "Card_Texture/<cell>".
+    static constexpr std::string_view kSheetName = "Card_Texture";
+
 protected:
     void OnStart() override;
     void OnFrame() override;
+
+private:
+    void NameCell(engine::RawImage& raw);
+
+    // The stand-in texture this script gave a raw image that had none.
+    std::shared_ptr<engine::Texture> namedCell_;
+    int namedIndex_ = -1;
 };
 
 }  // namespace mavrel
