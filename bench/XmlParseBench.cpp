@@ -17,13 +17,17 @@
 #include <string>
 #include <vector>
 
-// Every heap allocation of the program is counted, so the adapter's figure
-// can say how many a stanza costs. The benchmark runs on one thread: a plain
-// count, which costs the adapter's side next to nothing.
+// The allocation-counting build (bench_xml_allocs) counts every heap
+// allocation of the program, so the adapter's figure can say how many a
+// stanza costs. The replaced operators slow the adapter's side by a few per
+// cent, so the timing build (bench_xml_parse) leaves them out and its ratio
+// against expat is not coloured by them. The benchmark runs on one thread: a
+// plain count.
 namespace {
 std::uint64_t gHeapAllocations = 0;
 }  // namespace
 
+#ifdef MAVREL_COUNT_ALLOCATIONS
 // The replacements pair malloc with free, which the compiler cannot see
 // through the replaced operators.
 #pragma GCC diagnostic push
@@ -42,6 +46,7 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 #pragma GCC diagnostic pop
+#endif
 
 namespace {
 
@@ -191,9 +196,13 @@ void BM_ParserAdapterToTrees(benchmark::State& state) {
     }
     gAdapterSeconds = seconds / state.iterations();
     Report(state, seconds);
+#ifdef MAVREL_COUNT_ALLOCATIONS
     state.counters["allocs/stanza"] =
         static_cast<double>(gHeapAllocations - allocationsBefore) /
         (static_cast<double>(kStanzas) * static_cast<double>(state.iterations()));
+#else
+    static_cast<void>(allocationsBefore);
+#endif
     if (gExpatSeconds > 0) {
         state.counters["x_expat"] = gAdapterSeconds / gExpatSeconds;
     }
