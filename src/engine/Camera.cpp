@@ -12,6 +12,8 @@ namespace {
 // Turns (x, y) by `degrees` counter-clockwise. Half and quarter turns come
 // out exact, so a turned camera maps pixels back to the same points.
 Vector2 Turn(float x, float y, float degrees) {
+    if (degrees == 0)
+        return {x, y};
     const double r = static_cast<double>(degrees) * std::numbers::pi / 180.0;
     double c = std::cos(r), s = std::sin(r);
     c = std::abs(c) < 1e-9 ? 0 : c;

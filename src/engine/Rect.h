@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Vector.h"
+
 namespace mavrel::engine {
 
 struct Rect {
@@ -9,6 +11,7 @@ struct Rect {
     float height = 0;
 
     friend bool operator==(Rect, Rect) = default;
+    Vector2 Centre() const { return {x + width / 2, y + height / 2}; }
     bool Contains(float px, float py) const {
         return px >= x && px <= x + width && py >= y && py <= y + height;
     }

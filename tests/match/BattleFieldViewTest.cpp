@@ -51,16 +51,12 @@ bool Near(float a, float b, float tolerance = 1.0f) {
     return std::abs(a - b) <= tolerance;
 }
 
-Vector2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 // The first filled rectangle centred on `at` narrower than a lane's spacing
 // (the ground is wider).
 const Call* FillCentredAt(const std::vector<Call>& calls, Vector2 at,
                           float maxWidth = kWidth / 4.0f) {
     for (const Call& c : calls) {
-        const Vector2 centre = Centre(c.rect);
+        const Vector2 centre = c.rect.Centre();
         if (c.kind == CallKind::FillRect && Near(centre.x, at.x) && Near(centre.y, at.y) &&
             c.rect.width < maxWidth)
             return &c;
@@ -138,7 +134,7 @@ protected:
     // The filled rectangle running from `from` to `to` on the screen.
     static const Call* FillSpanning(const std::vector<Call>& calls, Vector2 from, Vector2 to) {
         for (const Call& c : calls) {
-            const Vector2 centre = Centre(c.rect);
+            const Vector2 centre = c.rect.Centre();
             if (c.kind == CallKind::FillRect && Near(centre.x, (from.x + to.x) / 2) &&
                 Near(c.rect.y, std::min(from.y, to.y)) &&
                 Near(c.rect.y + c.rect.height, std::max(from.y, to.y)) &&
@@ -166,7 +162,7 @@ protected:
                 continue;
             if (back.rect.x == fill.rect.x && back.rect.y == fill.rect.y &&
                 back.rect.height == fill.rect.height && back.rect.y < unit.y &&
-                Near(Centre(back.rect).x, unit.x) && fill.rect.width <= back.rect.width)
+                Near(back.rect.Centre().x, unit.x) && fill.rect.width <= back.rect.width)
                 return std::make_pair(back.rect, fill.rect);
         }
         return std::nullopt;
@@ -231,7 +227,7 @@ TEST_F(FieldViewTest, AUnitIsDrawnWhereItStandsAGhostHalfSeenAndWalksUpTheScreen
     const Call* ghost = BodyOf(calls, 1);
     ASSERT_NE(ghost, nullptr);
     const Vector2 home = Seen(building(2).x(), building(2).z());
-    EXPECT_TRUE(Near(Centre(ghost->rect).x, home.x));
+    EXPECT_TRUE(Near(ghost->rect.Centre().x, home.x));
     EXPECT_TRUE(ghost->rect.Contains(home.x, home.y));
     EXPECT_FLOAT_EQ(ghost->color.a, 0.5f);
 
@@ -246,7 +242,7 @@ TEST_F(FieldViewTest, AUnitIsDrawnWhereItStandsAGhostHalfSeenAndWalksUpTheScreen
     ASSERT_NE(unit, nullptr);
     EXPECT_FLOAT_EQ(unit->color.a, 1.0f);
     const Vector2 now = Seen(drawn->x, drawn->z);
-    EXPECT_TRUE(Near(Centre(unit->rect).x, now.x));
+    EXPECT_TRUE(Near(unit->rect.Centre().x, now.x));
     EXPECT_TRUE(unit->rect.Contains(now.x, now.y));
     EXPECT_LT(now.y, home.y - 40) << "my side walks up the screen";
 }
@@ -302,7 +298,7 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
     const Vector2 knightAt = Seen(manager.redPlayer("1001")->x, manager.redPlayer("1001")->z);
     const Call* knightHealth = nullptr;
     for (const Call& c : calls) {
-        if (c.kind == CallKind::Text && Near(Centre(c.rect).x, knightAt.x, 100) &&
+        if (c.kind == CallKind::Text && Near(c.rect.Centre().x, knightAt.x, 100) &&
             c.rect.y < knightAt.y && c.rect.y > knightAt.y - 200) {
             EXPECT_EQ(knightHealth, nullptr) << "more than the health over my knight: " << c.text;
             knightHealth = &c;
@@ -337,7 +333,7 @@ TEST_F(FieldViewTest, TheTurnedTableAngleShowsTheFieldHalfATurnRound) {
     // Lane 1 on the right now.
     const Call* lane1 = FillSpanning(calls, turned(Seen(-2, 0)), turned(Seen(-2, kLaneLength)));
     ASSERT_NE(lane1, nullptr);
-    EXPECT_GT(Centre(lane1->rect).x, kWidth / 2.0f);
+    EXPECT_GT(lane1->rect.Centre().x, kWidth / 2.0f);
 
     const Call* ghost = BodyOf(calls, 1);
     ASSERT_NE(ghost, nullptr);
@@ -362,7 +358,7 @@ TEST_F(FieldViewTest, ASpellsEffectsAreTranslucentCirclesWhereTheyAct) {
     for (const EffectObject* e : {&*effect->laneEffect, &*effect->travellingEffect}) {
         const Vector2 at = Seen(e->x, e->z);
         const auto found = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
-            const Vector2 centre = Centre(c.rect);
+            const Vector2 centre = c.rect.Centre();
             return c.kind == CallKind::FillEllipse && Near(centre.x, at.x) &&
                    Near(centre.y, at.y) && c.color.a > 0 && c.color.a < 1;
         });
@@ -409,7 +405,7 @@ TEST(FieldViewSceneTest, TheScenesBuildingsAreDrawnWhereTheyTakeTaps) {
             const Vector2 at{screen.x * 2, float(height) - screen.y * 2};
             const Call* drawn = FillCentredAt(painter.Calls(), at, float(width) / 4);
             ASSERT_NE(drawn, nullptr) << "building " << id;
-            const Vector2 centre = Centre(drawn->rect);
+            const Vector2 centre = drawn->rect.Centre();
             const auto hit =
                 engine::Physics::Raycast(*camera, {centre.x / 2, (float(height) - centre.y) / 2});
             ASSERT_TRUE(hit.has_value()) << "building " << id;

@@ -21,11 +21,6 @@ constexpr float kFieldHalfHeight = 6.0f;
 constexpr float kCameraDepth = -10.0f;
 constexpr float kTargetSize = 1.5f;
 
-float FieldY(std::int32_t building) {
-    const float middle = static_cast<float>(GameConst::TOTAL_LANE_DIST) / 2000.0f;
-    return static_cast<float>(BattleGeometry::BuildingZ(building)) / 1000.0f - middle;
-}
-
 // A camera the lane drags look through; the battle shows the one of the
 // table's camera angle.
 engine::GameObject& FieldCamera(engine::Engine& engine, const char* name,
@@ -49,9 +44,11 @@ void BuildBattleScene(engine::Engine& engine) {
     manager.cameraObj_rotateAngle->GetTransform().localEulerAngles.z = 180;
     manager.cameraObj_zeroAngle = &FieldCamera(engine, "cameraObj_zeroAngle", battle);
     for (std::int32_t id = 1; id <= 6; ++id) {
-        const float x = static_cast<float>(BattleGeometry::BuildingX(id)) / 1000.0f;
-        BuildBuildingTarget(engine, id, {x, FieldY(id), 0},
-                            {kTargetSize, kTargetSize, kTargetSize});
+        // Where the field view draws the building, so a tap there reaches it.
+        const engine::Vector3 at = FieldProjection::ScenePoint(
+            static_cast<float>(BattleGeometry::BuildingX(id)) / 1000.0f,
+            static_cast<float>(BattleGeometry::BuildingZ(id)) / 1000.0f);
+        BuildBuildingTarget(engine, id, at, {kTargetSize, kTargetSize, kTargetSize});
     }
     // The battle screen, where the shell registered its templates; it
     // registers itself as the battle's screen while it lives.

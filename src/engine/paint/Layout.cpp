@@ -106,10 +106,6 @@ Rect Centered(Vector2 centre, Vector2 size) {
     return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
 }
 
-Vector2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 bool Positioned(const GameObject& o) {
     const Vector3 p = o.GetTransform().localPosition;
     return p.x != 0 || p.y != 0;
@@ -402,7 +398,7 @@ void Layout::Place(int index) {
 
 void Layout::PlaceGeneral(int index, int skip) {
     const LayoutNode& n = nodes_[static_cast<std::size_t>(index)];
-    const Vector2 centre = Centre(n.rect);
+    const Vector2 centre = n.rect.Centre();
     const Vector2 size{n.rect.width, n.rect.height};
     flow_.clear();
     int overlay = -1;

@@ -60,7 +60,7 @@ Color Greyed(Color c) {
 }  // namespace
 
 Color PlaceholderPen::Tinted(Color c) const {
-    return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a};
+    return c.Tinted(tint_);
 }
 
 void PlaceholderPen::Fill(Rect rect, Color color) {

@@ -41,15 +41,6 @@ constexpr Color kSpark{1, 0.85f, 0.4f, 1};
 constexpr float kFieldFontSize = 28;
 constexpr float kBarThickness = 8;
 
-Color Mul(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color Faded(Color c, float alpha) {
-    c.a *= alpha;
-    return c;
-}
-
 Rect Inset(Rect r, float by) {
     return {r.x + by, r.y + by, std::max(0.0f, r.width - 2 * by),
             std::max(0.0f, r.height - 2 * by)};
@@ -77,7 +68,7 @@ void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::st
 }
 
 void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color state) {
-    const Color tint = Faded(Mul(image.color, state), n.alpha);
+    const Color tint = image.color.Tinted(state).Faded(n.alpha);
     const Sprite* sprite = image.ShownSprite();
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     Rect source = sprite ? sprite->rect : Rect{};
@@ -92,7 +83,7 @@ void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color
 }
 
 void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
-    const Color tint = Faded(Mul(raw.color, state), n.alpha);
+    const Color tint = raw.color.Tinted(state).Faded(n.alpha);
     const Texture* texture = raw.texture.get();
     if (!texture && raw.material && raw.material->mainTexture)
         texture = raw.material->mainTexture.get();
@@ -119,14 +110,14 @@ void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode&
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
     std::string_view name = sprite && !sprite->name.empty() ? sprite->name : n.object->Name();
-    PaintPicture(painter, texture, source, name, n.rect, Faded(view.color, n.alpha), 1);
+    PaintPicture(painter, texture, source, name, n.rect, view.color.Faded(n.alpha), 1);
 }
 
 void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha) {
     // Lines are centred in the rectangle, the block in its height.
     const float top = rect.y + (rect.height - block.size.y) / 2;
     for (const TextPiece& piece : block.pieces) {
-        const Color color = Faded(piece.color, alpha);
+        const Color color = piece.color.Faded(alpha);
         if (color.a <= 0)
             continue;
         const float width = block.lineWidths[static_cast<std::size_t>(piece.line)];
@@ -139,26 +130,26 @@ void PaintCaption(Painter& painter, std::string_view caption, const LayoutNode& 
     const Vector2 size = n.captionExtent;
     painter.DrawText(
         caption, {n.rect.x + (n.rect.width - size.x) / 2, n.rect.y + (n.rect.height - size.y) / 2},
-        n.captionSize, Faded(Color::White(), n.alpha));
+        n.captionSize, Color::White().Faded(n.alpha));
 }
 
 void PaintButtonFace(Painter& painter, const Button& button, const LayoutNode& n) {
-    const Color tint = Faded(button.CurrentColor(), n.alpha);
-    painter.FillRect(n.rect, Mul(kButtonFace, tint));
-    painter.StrokeRect(n.rect, Mul(kButtonEdge, tint), 2);
+    const Color tint = button.CurrentColor().Faded(n.alpha);
+    painter.FillRect(n.rect, kButtonFace.Tinted(tint));
+    painter.StrokeRect(n.rect, kButtonEdge.Tinted(tint), 2);
 }
 
 void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bool noFace) {
     const float alpha = n.alpha * (toggle.interactable ? 1.0f : 0.5f);
     if (!noFace)
-        painter.FillRect(n.rect, Faded(kToggleFace, alpha));
+        painter.FillRect(n.rect, kToggleFace.Faded(alpha));
     // The check box at the left, a mark in it when on; an on toggle is framed.
     const float side = std::min(n.rect.height, 40 * n.scale.y) * 0.8f;
     const Rect box{n.rect.x + 6 * n.scale.x, n.rect.y + (n.rect.height - side) / 2, side, side};
-    painter.StrokeRect(box, Faded(kHandle, alpha), 2);
+    painter.StrokeRect(box, kHandle.Faded(alpha), 2);
     if (toggle.IsOn()) {
-        painter.FillRect(Inset(box, side / 5), Faded(kToggleMark, alpha));
-        painter.StrokeRect(n.rect, Faded(kToggleMark, alpha), 3);
+        painter.FillRect(Inset(box, side / 5), kToggleMark.Faded(alpha));
+        painter.StrokeRect(n.rect, kToggleMark.Faded(alpha), 3);
     }
 }
 
@@ -168,16 +159,16 @@ void PaintSlider(Painter& painter, const Slider& slider, const LayoutNode& n) {
     const float t = std::clamp(slider.NormalizedValue(), 0.0f, 1.0f);
     const float thickness = std::max(4.0f, r.height / 4);
     const Rect track{r.x, r.y + (r.height - thickness) / 2, r.width, thickness};
-    painter.FillRect(track, Faded(kTrack, alpha));
-    painter.FillRect({track.x, track.y, track.width * t, track.height}, Faded(kAccent, alpha));
+    painter.FillRect(track, kTrack.Faded(alpha));
+    painter.FillRect({track.x, track.y, track.width * t, track.height}, kAccent.Faded(alpha));
     const float d = r.height;
-    painter.FillEllipse({r.x + r.width * t - d / 2, r.y, d, d}, Faded(kHandle, alpha));
+    painter.FillEllipse({r.x + r.width * t - d / 2, r.y, d, d}, kHandle.Faded(alpha));
 }
 
 void PaintInputField(Painter& painter, const InputField& field, const LayoutNode& n, bool focused) {
     const float alpha = n.alpha * (field.interactable ? 1.0f : 0.5f);
-    painter.FillRect(n.rect, Faded(kFieldFace, alpha));
-    painter.StrokeRect(n.rect, Faded(kFieldEdge, alpha), 2);
+    painter.FillRect(n.rect, kFieldFace.Faded(alpha));
+    painter.StrokeRect(n.rect, kFieldEdge.Faded(alpha), 2);
     const bool hint = field.ShowsPlaceholder();
     const std::string& text = hint ? field.placeholder : field.Text();
     const int size = std::max(1, static_cast<int>(std::lround(kFieldFontSize * n.scale.y)));
@@ -190,12 +181,12 @@ void PaintInputField(Painter& painter, const InputField& field, const LayoutNode
     const float y = n.rect.y + (n.rect.height - measured.y) / 2;
     painter.PushClip(Inset(n.rect, 2));
     if (!text.empty())
-        painter.DrawText(text, {x, y}, size, Faded(hint ? kFieldHint : kFieldText, alpha));
+        painter.DrawText(text, {x, y}, size, (hint ? kFieldHint : kFieldText).Faded(alpha));
     if (focused) {
         // The caret stands after the typed text, before a hint.
         const float at = hint ? x : x + measured.x;
         painter.FillRect({at + 1, y, std::max(2.0f, 2 * n.scale.x), measured.y},
-                         Faded(kFieldText, alpha));
+                         kFieldText.Faded(alpha));
     }
     painter.PopClip();
 }
@@ -209,7 +200,7 @@ void PaintParticles(Painter& painter, const ParticleEmitter& emitter, const Layo
     const Vector2 centre{n.rect.x + n.rect.width / 2, n.rect.y + n.rect.height / 2};
     const float radius = (10 + 50 * phase) * unit;
     const float dot = 8 * unit;
-    const Color color = Faded(kSpark, n.alpha * (1 - phase));
+    const Color color = kSpark.Faded(n.alpha * (1 - phase));
     for (int i = 0; i < kSparks; ++i) {
         const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / kSparks;
         const Vector2 at{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
@@ -275,7 +266,7 @@ void PaintScrollBars(Painter& painter, const Layout& layout, int index) {
     const ScrollView& view = *n.widgets.scroll;
     const Rect r = n.rect;
     const float t = kBarThickness * n.scale.y;
-    const Color color = Faded(kBar, n.alpha);
+    const Color color = kBar.Faded(n.alpha);
     if (const ScrollBar* bar = view.horizontalBar.Get();
         bar && view.horizontal && bar->Object().ActiveInHierarchy() && bar->size < 1) {
         const float length = std::max(t, bar->size * r.width);

@@ -53,14 +53,6 @@ constexpr Color kBadgeText{1, 1, 1, 1};
 constexpr float kEffectAlpha = 0.35f;
 constexpr float kSpawnFlashAlpha = 0.3f;
 
-Vector2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
-
 // The colour of a spell effect, by its template's name.
 Color EffectColour(const std::string& templateName) {
     struct Entry {
@@ -148,7 +140,7 @@ public:
             const int element =
                 unit != nullptr ? unit->unit().elementId : battle_.lastSpawnedElementId();
             Circle(flash.x, flash.z, kSpawnFlashRadius,
-                   WithAlpha(engine::ElementColor(element), kSpawnFlashAlpha));
+                   engine::ElementColor(element).Faded(kSpawnFlashAlpha));
         }
     }
 
@@ -225,7 +217,7 @@ private:
     }
 
     void Effect(const EffectObject& effect, float radius, float alpha) {
-        Circle(effect.x, effect.z, radius, WithAlpha(EffectColour(effect.templateName), alpha));
+        Circle(effect.x, effect.z, radius, EffectColour(effect.templateName).Faded(alpha));
     }
 
     // A unit's figure standing on its side's ring; the figure's box.
@@ -233,7 +225,7 @@ private:
         const Vector2 c = at_.ToPixel(x, z);
         const float s = unitPixels_;
         painter_.FillEllipse({c.x - s * 0.45f, c.y + s * 0.25f, s * 0.9f, s * 0.3f},
-                             WithAlpha(mine ? kMine : kTheirs, 0.8f * alpha));
+                             (mine ? kMine : kTheirs).Faded(0.8f * alpha));
         const Rect box{c.x - s / 2, c.y - s / 2, s, s};
         engine::PaintPlaceholder(painter_, picture, box, {1, 1, 1, alpha});
         return box;
@@ -243,10 +235,10 @@ private:
     Rect HealthBar(Rect box, float share, bool mine, float alpha) {
         const float height = std::max(4.0f, box.height * 0.12f);
         const Rect bar{box.x, box.y - height - 2, box.width, height};
-        painter_.FillRect(bar, WithAlpha(kBarBack, alpha));
+        painter_.FillRect(bar, kBarBack.Faded(alpha));
         if (share > 0) {
             painter_.FillRect({bar.x, bar.y, bar.width * share, bar.height},
-                              WithAlpha(mine ? kHealthMine : kHealthTheirs, alpha));
+                              (mine ? kHealthMine : kHealthTheirs).Faded(alpha));
         }
         return bar;
     }
@@ -257,8 +249,8 @@ private:
         const float size = bar.height * 0.8f;
         if (size < kSmallest)
             return;
-        CentredText(std::to_string(std::max(health, 0)) + "/" + std::to_string(total), Centre(bar),
-                    static_cast<int>(size), WithAlpha(kBadgeText, alpha));
+        CentredText(std::to_string(std::max(health, 0)) + "/" + std::to_string(total), bar.Centre(),
+                    static_cast<int>(size), kBadgeText.Faded(alpha));
     }
 
     void CentredText(const std::string& text, Vector2 centre, int size, Color colour) {
@@ -290,7 +282,7 @@ private:
         }
         if (!badge.combinationName.empty()) {
             CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
-                        WithAlpha(kBadgeText, alpha));
+                        kBadgeText.Faded(alpha));
         }
     }
 

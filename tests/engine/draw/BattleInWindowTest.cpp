@@ -27,7 +27,6 @@
 namespace mavrel {
 namespace {
 
-using drawtest::Centre;
 using drawtest::SceneWindow;
 using engine::Color;
 using engine::Rect;
@@ -73,8 +72,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return SlotsShow(cards); }, 100));
         for (std::int32_t card : cards) {
             const Rect slot = win->RectOf(SlotOf(card)->Object());
-            ASSERT_EQ(win->renderer.HitTest(Centre(slot)), &SlotOf(card)->Object()) << card;
-            win->Click(Centre(slot));
+            ASSERT_EQ(win->renderer.HitTest(slot.Centre()), &SlotOf(card)->Object()) << card;
+            win->Click(slot.Centre());
             Frame(0);
         }
         ASSERT_EQ(Screen().getNumberOfSelectedCards(), 3);
@@ -85,7 +84,7 @@ protected:
     void DragOnto(engine::GameObject& control, std::int32_t building) {
         const std::int32_t before = Battle().deployCounter();
         Frame(0);  // the control drawn where it is now
-        win->DragFromTo(Centre(win->RectOf(control)), BuildingOnScreen(building));
+        win->DragFromTo(win->RectOf(control).Centre(), BuildingOnScreen(building));
         Frame(0);
         ASSERT_TRUE(DeployedAndPlaced(before)) << "deploy " << before + 1;
     }

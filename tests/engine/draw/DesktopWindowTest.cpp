@@ -51,10 +51,6 @@ void PushClick(SDL_Window* window, Vector2 at) {
     }
 }
 
-Vector2 Centre(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 class DesktopWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { display_ = std::make_unique<testkit::XvfbDisplay>(); }
@@ -103,7 +99,7 @@ TEST_F(DesktopWindowTest, OpensAtItsSizeAndShowsTheScene) {
     window->Present();
     ASSERT_EQ(shot.Width(), 540);
     ASSERT_EQ(shot.Height(), 960);
-    const Vector2 inside = Centre(painted->rect);
+    const Vector2 inside = painted->rect.Centre();
     EXPECT_TRUE(ColorNear(PixelAt(shot, inside.x, inside.y), kButtonColor));
     EXPECT_FALSE(ColorNear(PixelAt(shot, 10, 10), kButtonColor));
 }
@@ -115,7 +111,7 @@ TEST_F(DesktopWindowTest, AClickOnTheButtonsRectangleClicksIt) {
     PushClick(window->Handle(), {10, 900});  // beside it
     kit.Step();
     EXPECT_EQ(clicks, 0);
-    PushClick(window->Handle(), Centre(painted->rect));
+    PushClick(window->Handle(), painted->rect.Centre());
     kit.Step();
     EXPECT_EQ(clicks, 1);
 }
@@ -132,7 +128,7 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyAndTypingReachesTheFocusedField) {
     kit.Frames(3);
     EXPECT_EQ(watcher.framesDown, 1);
 
-    PushClick(window->Handle(), Centre(fieldRect));
+    PushClick(window->Handle(), fieldRect.Centre());
     SDL_Event text{};
     text.type = SDL_TEXTINPUT;
     text.text.windowID = SDL_GetWindowID(window->Handle());

@@ -92,7 +92,7 @@ TEST_F(LobbyInWindowTest, TheMainPanelIsDrawnOnceTheBundlesAreInAndItsMenuTakesC
 
     auto* settings = SubScreenPopUps::Instance()->SettingScreen.Get();
     ASSERT_FALSE(settings->ActiveInHierarchy());
-    win->Click(drawtest::Centre(win->RectOf(*battletest::Named(panel, "SettingButton"))));
+    win->Click(win->RectOf(*battletest::Named(panel, "SettingButton")).Centre());
     engine.Step(1.0 / 30);
     engine.Step(1.0 / 30);
     EXPECT_TRUE(settings->ActiveInHierarchy()) << "the click opened the settings";

@@ -28,10 +28,6 @@ inline testkit::XvfbDisplay& SharedDisplay() {
     return display;
 }
 
-inline engine::Vector2 Centre(engine::Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
 // The share of the pixels that the placeholder picture `name` paints into
 // `where` (tinted by `tint`) which `shot` shows as the placeholder has them:
 // the picture is painted alone off screen on a colour it never uses, and
