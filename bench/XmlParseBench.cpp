@@ -252,8 +252,8 @@ double Alternate(benchmark::State& state) {
     return median;
 }
 
-// No name of the stream is a constant: every name is one the parser has not
-// seen interned.
+// No name of the stream is a constant: the parser resolves every name itself
+// (and keeps the records of those it has read, as it does for any stream).
 void BM_AdapterOverExpatAlternating(benchmark::State& state) {
     gAlternatingRatio = Alternate(state);
 }

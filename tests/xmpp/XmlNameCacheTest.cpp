@@ -1,3 +1,4 @@
+#include "xmpp/xml/XmlElement.h"
 #include "xmpp/xml/XmlNameCache.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,33 @@ TEST(XmlNameCacheTest, NamesDifferingInOneByteOrInLengthStayApart) {
         ASSERT_EQ(again.LocalPart(), names[i]);
         EXPECT_TRUE(again.SharesRecordWith(first[i])) << names[i];
     }
+}
+
+// Names read from streams are kept, uncounted, for every reader, without
+// entering the intern table; past the bound each read makes its own record.
+TEST(XmlNameCacheTest, ReadNamesAreKeptForEveryReaderUpToABound) {
+    static int run = 0;  // fresh names also when the test repeats
+    const std::string tag = "kept" + std::to_string(run++) + "-";
+    const std::size_t interned = QName::InternedCount();
+    // Earlier tests of this process may have filled the store already.
+    if (QName::KeptCount() + 1 < QName::kMaxKeptNames) {
+        XmlNameCache one;
+        XmlNameCache two;
+        const QName a = one.Resolve("urn:cache:kept", tag + "x");
+        EXPECT_TRUE(two.Resolve("urn:cache:kept", tag + "x").SharesRecordWith(a));
+        EXPECT_FALSE(QName::AllocateOrFind("urn:cache:kept", tag + "x").SharesRecordWith(a));
+    }
+    for (int i = 0; QName::KeptCount() < QName::kMaxKeptNames; ++i) {
+        QName::FindOrKeep("urn:cache:fill", tag + std::to_string(i));
+    }
+    const QName past = QName::FindOrKeep("urn:cache:kept", tag + "past");
+    const QName again = QName::FindOrKeep("urn:cache:kept", tag + "past");
+    EXPECT_EQ(past, again);
+    EXPECT_FALSE(past.SharesRecordWith(again));
+    EXPECT_EQ(QName::KeptCount(), QName::kMaxKeptNames);
+    EXPECT_EQ(QName::InternedCount(), interned);
+    // A constant is found first, full store or not.
+    EXPECT_TRUE(QName::FindOrKeep("", "xmlns").SharesRecordWith(XmlElement::QN_XMLNS));
 }
 
 }  // namespace

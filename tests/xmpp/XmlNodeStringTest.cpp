@@ -27,19 +27,20 @@ struct StringCase {
     std::vector<Step> steps;
 };
 
-const std::string k15(15, 'a');
-const std::string k16(16, 'b');
+// As many characters as fit inside the string, and one more.
+const std::string kFull(XmlNodeString::kInline, 'a');
+const std::string kOver(XmlNodeString::kInline + 1, 'b');
 const std::string k40(40, 'c');
 
 const std::vector<StringCase>& StringCases() {
     static const std::vector<StringCase> cases = {
         {"EmptyStaysEmpty", {{Step::kAssign, "", ""}, {Step::kAppend, "", ""}}},
         {"FullInlineThenOneMore",
-         {{Step::kAssign, k15, k15},
-          {Step::kAppend, "x", k15 + "x"},
-          {Step::kAppend, "", k15 + "x"}}},
+         {{Step::kAssign, kFull, kFull},
+          {Step::kAppend, "x", kFull + "x"},
+          {Step::kAppend, "", kFull + "x"}}},
         {"LongAssignThenShorter",
-         {{Step::kAssign, k40, k40}, {Step::kAssign, "ab", "ab"}, {Step::kAssign, k16, k16}}},
+         {{Step::kAssign, k40, k40}, {Step::kAssign, "ab", "ab"}, {Step::kAssign, kOver, kOver}}},
         {"InlineGrowsOutAndOnward",
          {{Step::kAppend, "12345678", "12345678"},
           {Step::kAppend, "12345678", "1234567812345678"},
@@ -47,9 +48,9 @@ const std::vector<StringCase>& StringCases() {
         {"OwnCharactersAppendedInline",
          {{Step::kAssign, "abc", "abc"}, {Step::kAppendOwn, "", "abcabc"}}},
         {"OwnCharactersAppendedWhileGrowing",
-         {{Step::kAssign, k15, k15},
-          {Step::kAppendOwn, "", k15 + k15},
-          {Step::kAppendOwn, "", k15 + k15 + k15 + k15}}},
+         {{Step::kAssign, kFull, kFull},
+          {Step::kAppendOwn, "", kFull + kFull},
+          {Step::kAppendOwn, "", kFull + kFull + kFull + kFull}}},
         {"OwnTailAssigned",
          {{Step::kAssign, "xy" + k40, "xy" + k40},
           {Step::kAssignOwnTail, "", k40},
@@ -92,6 +93,22 @@ TEST(XmlNodeStringTest, AssignAndAppendKeepTheTextAndItsEnd) {
                 EXPECT_EQ(s.View().data()[s.View().size()], '\0');
             }
         }
+    }
+}
+
+// Short texts are copied in overlapping pieces: every length keeps every byte.
+TEST(XmlNodeStringTest, EveryLengthIsCopiedWhole) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) {
+            text += static_cast<char>('A' + i % 26);
+        }
+        const XmlNodeString made(text);
+        EXPECT_EQ(made.View(), text) << n;
+        EXPECT_EQ(made.View().data()[n], '\0');
+        XmlNodeString assigned;
+        assigned.Assign(text);
+        EXPECT_EQ(assigned.View(), text) << n;
     }
 }
 

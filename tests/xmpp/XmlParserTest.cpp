@@ -141,6 +141,25 @@ TEST(XmlParserTest, SameStanzasWhateverTheChunkBoundaries) {
     EXPECT_EQ(Collect(kStream, everyByte), whole);
 }
 
+// The reader hands a run over in pieces: plain text straight from its input,
+// references and line ends from buffers of its own. However the input is cut,
+// the pieces join into one text, delivered once.
+TEST(XmlParserTest, TextPiecesJoinIntoOneRunAtEveryCut) {
+    const std::string doc =
+        "<r><a>one\r\ntwo &amp; three&#x41;\r</a><b>&lt;<![CDATA[ x ]]>  </b><c>plain</c></r>";
+    const std::vector<std::string> want = {"start |r", "start |a", "text one\ntwo & threeA\n",
+                                           "end a",    "start |b", "text < x   ",
+                                           "end b",    "start |c", "text plain",
+                                           "end c",    "end r"};
+    for (std::size_t cut = 0; cut <= doc.size(); ++cut) {
+        Recorder r;
+        XmlParser p(&r);
+        p.Parse(doc.substr(0, cut), false);
+        p.Parse(doc.substr(cut), false);
+        ASSERT_EQ(r.events, want) << "cut at " << cut;
+    }
+}
+
 std::vector<std::string> Events(const std::string& text, Recorder* rec = nullptr) {
     Recorder local;
     Recorder& r = rec ? *rec : local;

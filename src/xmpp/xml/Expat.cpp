@@ -7,6 +7,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <functional>
 #include <new>
 
 namespace mavrel {
@@ -37,6 +38,17 @@ bool AllSpace(std::string_view text) {
     return true;
 }
 
+// Names are mostly a few bytes: measured in line, without the call and
+// set-up of strlen. Values (addresses, ids) are longer, and strlen's wide
+// steps pay off there.
+std::string_view ShortName(const char* s) {
+    const char* end = s;
+    while (*end != '\0') {
+        ++end;
+    }
+    return {s, static_cast<std::size_t>(end - s)};
+}
+
 std::vector<std::pair<std::string, std::string>> CopyAtts(XmlAttributes atts) {
     std::vector<std::pair<std::string, std::string>> out;
     out.reserve(atts.size());
@@ -51,7 +63,7 @@ std::vector<std::pair<std::string, std::string>> CopyAtts(XmlAttributes atts) {
 struct Expat::Callbacks {
     static Expat& Self(void* user) { return *static_cast<Expat*>(user); }
 
-    static void Start(void* user, const XML_Char* name, const XML_Char** atts) {
+    [[gnu::hot]] static void Start(void* user, const XML_Char* name, const XML_Char** atts) {
         Expat& self = Self(user);
         if (self.stopped_) {
             return;
@@ -84,33 +96,29 @@ struct Expat::Callbacks {
         }
         // Counted before anything is resolved: a flood of attributes or
         // declarations costs no more than the reader's own pass over it.
-        std::size_t count = 0;
         std::size_t declarations = 0;
+        self.atts_.clear();
         for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
-            ++count;
             if (IsDeclaration(a[0])) {
                 ++declarations;
             }
+            self.atts_.emplace_back(ShortName(a[0]), std::string_view(a[1]));
         }
         if (declarations > self.limits_.maxNamespaceDeclarations) {
             self.Fail(XML_Error::XML_ERROR_TOO_MANY_NAMESPACES);
             return;
         }
-        if (count > self.limits_.maxAttributes) {
+        if (self.atts_.size() > self.limits_.maxAttributes) {
             self.Fail(XML_Error::XML_ERROR_TOO_MANY_ATTRIBUTES);
             return;
         }
-        self.atts_.clear();
-        for (const XML_Char** a = atts; a[0] != nullptr; a += 2) {
-            self.atts_.emplace_back(a[0], a[1]);
-        }
-        const std::string_view tag(name);
+        const std::string_view tag = ShortName(name);
         // The end tag repeats the name: it is measured once, here.
         self.nameLengths_.push_back(tag.size());
         self.DeliverStart(tag, self.atts_, declarations);
     }
 
-    static void End(void* user, const XML_Char* name) {
+    [[gnu::hot]] static void End(void* user, const XML_Char* name) {
         Expat& self = Self(user);
         if (self.stopped_) {
             return;
@@ -144,18 +152,21 @@ struct Expat::Callbacks {
         }
     }
 
-    static void Text(void* user, const XML_Char* s, int len) {
+    [[gnu::hot]] static void Text(void* user, const XML_Char* s, int len) {
         Expat& self = Self(user);
         if (self.stopped_) {
             return;
         }
         const std::string_view text(s, static_cast<std::size_t>(len));
-        // Most runs arrive whole: hand them on from the reader's buffer.
-        if (self.pendingText_.empty() && self.RunEndsAfterCurrentToken()) {
-            self.DeliverText(text, self.pendingCdata_);
-            self.pendingCdata_ = false;
+        // Most runs arrive whole, in the reader's input buffer: they are kept
+        // as a view and handed on from there when the next tag arrives. A
+        // piece from anywhere else (the reader hands references and line
+        // ends over in its own short-lived buffers) is copied.
+        if (self.pendingText_.empty() && self.pendingView_.empty() && self.InInput(text)) {
+            self.pendingView_ = text;
             return;
         }
+        self.KeepPendingView();
         self.pendingText_.append(text);
         if (self.pendingText_.size() > self.limits_.maxStanzaBytes) {
             self.Fail(XML_Error::XML_ERROR_TOO_LARGE);
@@ -205,6 +216,8 @@ void Expat::CreateReader() {
     fed_ = 0;
     boundary_ = 0;
     pendingText_.clear();
+    pendingView_ = {};
+    input_ = nullptr;
     pendingCdata_ = false;
 }
 
@@ -241,34 +254,47 @@ bool Expat::CheckSize(std::int64_t position) {
     return true;
 }
 
-bool Expat::RunEndsAfterCurrentToken() const {
-    int offset = 0;
-    int size = 0;
-    const char* input = XML_GetInputContext(P(reader_), &offset, &size);
-    if (input == nullptr) {
-        return false;
+[[gnu::hot]] bool Expat::InInput(std::string_view text) {
+    // The input buffer stays where it is while one piece is read; it is
+    // asked for once a piece.
+    if (input_ == nullptr) {
+        int offset = 0;
+        int size = 0;
+        input_ = XML_GetInputContext(P(reader_), &offset, &size);
+        if (input_ == nullptr) {
+            return false;
+        }
+        inputEnd_ = input_ + size;
     }
-    const std::int64_t next =
-        static_cast<std::int64_t>(offset) + XML_GetCurrentByteCount(P(reader_));
-    if (next + 1 >= size || input[next] != '<') {
-        return false;  // more text, a reference or the end of the chunk
-    }
-    // A comment, CDATA section or processing instruction continues the run.
-    return input[next + 1] != '!' && input[next + 1] != '?';
+    return std::less_equal<>()(input_, text.data()) &&
+           std::less_equal<>()(text.data() + text.size(), inputEnd_);
 }
 
-void Expat::DeliverText(std::string_view text, bool keepSpace) {
+void Expat::KeepPendingView() {
+    if (!pendingView_.empty()) {
+        pendingText_.assign(pendingView_);
+        pendingView_ = {};
+    }
+}
+
+// The three deliveries run for every event: the parser's call is kept small
+// enough to be compiled into the reader's callbacks, and the records for
+// subscribers are built out of line.
+[[gnu::hot]] void Expat::DeliverText(std::string_view text, bool keepSpace) {
     if (text.empty() || (!keepSpace && AllSpace(text))) {
         return;
     }
     sink_->ReadText(text);
-    if (listenText_) {
+    if (listenText_) [[unlikely]] {
         OnCharacterData(CharacterDataEventArgs(std::string(text), 0));
     }
 }
 
-void Expat::FlushText() {
-    if (!pendingText_.empty()) {
+[[gnu::hot]] void Expat::FlushText() {
+    if (!pendingView_.empty()) {
+        const std::string_view text = std::exchange(pendingView_, {});
+        DeliverText(text, pendingCdata_);
+    } else if (!pendingText_.empty()) {
         DeliverText(pendingText_, pendingCdata_);
         pendingText_.clear();
     }
@@ -277,16 +303,24 @@ void Expat::FlushText() {
 
 void Expat::DeliverStart(std::string_view name, XmlAttributes atts, std::size_t declarations) {
     sink_->ReadStart(name, atts, declarations);
-    if (listenStart_) {
-        OnStartElement(StartElementEventArgs(std::string(name), CopyAtts(atts)));
+    if (listenStart_) [[unlikely]] {
+        RaiseStart(name, atts);
     }
+}
+
+void Expat::RaiseStart(std::string_view name, XmlAttributes atts) {
+    OnStartElement(StartElementEventArgs(std::string(name), CopyAtts(atts)));
 }
 
 void Expat::DeliverEnd(std::string_view name) {
     sink_->ReadEnd(name);
-    if (listenEnd_) {
-        OnEndElement(EndElementEventArgs(std::string(name)));
+    if (listenEnd_) [[unlikely]] {
+        RaiseEnd(name);
     }
+}
+
+void Expat::RaiseEnd(std::string_view name) {
+    OnEndElement(EndElementEventArgs(std::string(name)));
 }
 
 bool Expat::Parse(const char* bytes, std::size_t len, bool isFinal) {
@@ -303,8 +337,13 @@ bool Expat::Parse(const char* bytes, std::size_t len, bool isFinal) {
         const std::size_t piece = std::min(len, kMaxPiece);
         const bool last = isFinal && piece == len;
         fed_ += static_cast<std::int64_t>(piece);
-        if (XML_Parse(P(reader_), bytes, static_cast<int>(piece), last ? XML_TRUE : XML_FALSE) !=
-            XML_STATUS_OK) {
+        input_ = nullptr;
+        const bool parsed = XML_Parse(P(reader_), bytes, static_cast<int>(piece),
+                                      last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
+        // The reader's buffer may move before the next piece.
+        KeepPendingView();
+        input_ = nullptr;
+        if (!parsed) {
             ok = false;
             break;
         }

@@ -95,11 +95,16 @@ private:
     void CreateReader();
     void Fail(XML_Error error);
     bool CheckSize(std::int64_t position);
-    bool RunEndsAfterCurrentToken() const;
+    // True when the text lies in the reader's input buffer of this piece.
+    bool InInput(std::string_view text);
+    // Copies a text kept as a view into pendingText_.
+    void KeepPendingView();
     void DeliverText(std::string_view text, bool keepSpace);
     void FlushText();
     void DeliverStart(std::string_view name, XmlAttributes atts, std::size_t declarations);
     void DeliverEnd(std::string_view name);
+    void RaiseStart(std::string_view name, XmlAttributes atts);
+    void RaiseEnd(std::string_view name);
 
     Sink* sink_;
     XmlParserLimits limits_;
@@ -114,7 +119,12 @@ private:
     std::vector<std::size_t> nameLengths_;
     std::int64_t fed_ = 0;
     std::int64_t boundary_ = 0;
+    // A run read so far: a view into the reader's input while it is one
+    // piece of it, else a copy.
+    std::string_view pendingView_;
     std::string pendingText_;
+    const char* input_ = nullptr;
+    const char* inputEnd_ = nullptr;
     bool pendingCdata_ = false;
     std::vector<std::pair<std::string_view, std::string_view>> atts_;
 };

@@ -74,6 +74,42 @@ private:
     std::unordered_map<Key, const QName::Data*, KeyHash> map_;
 };
 
+// Records of names read from streams, kept so that parsed trees copy and
+// release their names without counting; bounded, as a peer chooses the names.
+class KeptNames {
+public:
+    const QName::Data* FindOrKeep(std::string_view ns, std::string_view local) {
+        std::lock_guard lock(mutex_);
+        auto it = map_.find(Key{ns, local});
+        if (it != map_.end()) {
+            return it->second;
+        }
+        const std::size_t bytes = ns.size() + local.size();
+        if (map_.size() >= QName::kMaxKeptNames || bytes_ + bytes > QName::kMaxKeptBytes) {
+            return nullptr;
+        }
+        const auto* data = new QName::Data(ns, local, true);  // lives for the whole run
+        map_.emplace(Key{data->namespace_, data->localPart_}, data);
+        bytes_ += bytes;
+        return data;
+    }
+
+    std::size_t Count() {
+        std::lock_guard lock(mutex_);
+        return map_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::size_t bytes_ = 0;
+    std::unordered_map<Key, const QName::Data*, KeyHash> map_;
+};
+
+KeptNames& Kept() {
+    static KeptNames* kept = new KeptNames();  // never destroyed, like the table
+    return *kept;
+}
+
 InternTable& Table() {
     // Never destroyed: constant names are used during static destruction too.
     static InternTable* table = new InternTable();
@@ -82,13 +118,13 @@ InternTable& Table() {
 
 }  // namespace
 
-QName::QName() : data_(new Data("", "", false)) {}
+QName::QName() : QName(new Data("", "", false)) {}
 
 QName& QName::operator=(const QName& other) noexcept {
-    if (data_ != other.data_) {
+    if (bits_ != other.bits_) {
         other.Retain();
         Release();
-        data_ = other.data_;
+        bits_ = other.bits_;
     }
     return *this;
 }
@@ -96,7 +132,7 @@ QName& QName::operator=(const QName& other) noexcept {
 QName& QName::operator=(QName&& other) noexcept {
     if (this != &other) {
         Release();
-        data_ = std::exchange(other.data_, EmptyRecord());
+        bits_ = std::exchange(other.bits_, EmptyBits());
     }
     return *this;
 }
@@ -110,7 +146,7 @@ QName::QName(bool add, std::string_view ns, std::string_view local)
 
 QName::QName(std::string_view ns, std::string_view local) : QName(AllocateOrFind(ns, local)) {}
 
-QName::QName(std::string_view mergedOrLocal) : data_(EmptyRecord()) {
+QName::QName(std::string_view mergedOrLocal) : bits_(EmptyBits()) {
     const auto colon = mergedOrLocal.rfind(':');
     if (colon == std::string_view::npos) {
         *this = AllocateOrFind("", mergedOrLocal);
@@ -128,6 +164,20 @@ QName QName::AllocateOrFind(std::string_view ns, std::string_view local) {
         return QName(found);
     }
     return QName(new Data(ns, local, false));
+}
+
+QName QName::FindOrKeep(std::string_view ns, std::string_view local) {
+    if (const Data* found = Table().Find(ns, local)) {
+        return QName(found);
+    }
+    if (const Data* kept = Kept().FindOrKeep(ns, local)) {
+        return QName(kept);
+    }
+    return QName(new Data(ns, local, false));
+}
+
+std::size_t QName::KeptCount() {
+    return Kept().Count();
 }
 
 std::int32_t QName::QName_Hash(std::string_view ns, std::string_view local) {
@@ -155,7 +205,7 @@ std::string QName::Merged() const {
 }
 
 bool QName::Equals(const QName& other) const {
-    return data_ == other.data_ || data_->Equals(*other.data_);
+    return bits_ == other.bits_ || Record()->Equals(*other.Record());
 }
 
 int QName::CompareTo(const QName& other) const {

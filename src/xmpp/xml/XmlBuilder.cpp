@@ -34,8 +34,9 @@ bool HasDuplicate(const XmlElement& e, std::size_t count) {
 
 }  // namespace
 
-std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std::string_view name,
-                                                     XmlAttributes atts) {
+[[gnu::hot]] std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx,
+                                                                  std::string_view name,
+                                                                  XmlAttributes atts) {
     const XmlNodeArena::Scope together;
     QName elementName = pctx.ResolveQName(name, false);
     // Only the unresolvable name has no local part.
@@ -64,7 +65,8 @@ std::unique_ptr<XmlElement> XmlBuilder::BuildElement(XmlParseContext& pctx, std:
     return element;
 }
 
-void XmlBuilder::StartElement(XmlParseContext& pctx, std::string_view name, XmlAttributes atts) {
+[[gnu::hot]] void XmlBuilder::StartElement(XmlParseContext& pctx, std::string_view name,
+                                           XmlAttributes atts) {
     auto element = BuildElement(pctx, name, atts);
     if (!element) {
         pctx.SetRaiseError(XML_Error::XML_ERROR_SYNTAX);
@@ -81,7 +83,7 @@ void XmlBuilder::StartElement(XmlParseContext& pctx, std::string_view name, XmlA
     }
 }
 
-void XmlBuilder::EndElement(XmlParseContext&, std::string_view) {
+[[gnu::hot]] void XmlBuilder::EndElement(XmlParseContext&, std::string_view) {
     if (pvParents_.empty()) {
         pelCurrent_ = nullptr;
     } else {
@@ -90,7 +92,7 @@ void XmlBuilder::EndElement(XmlParseContext&, std::string_view) {
     }
 }
 
-void XmlBuilder::CharacterData(XmlParseContext&, std::string_view text) {
+[[gnu::hot]] void XmlBuilder::CharacterData(XmlParseContext&, std::string_view text) {
     if (pelCurrent_ != nullptr) {
         const XmlNodeArena::Scope together;
         pelCurrent_->AddText(text);

@@ -11,7 +11,8 @@ class XmlElement;
 class XmlText;
 
 // A node in an element's child list: an element or a text. Each node owns the
-// sibling that follows it.
+// sibling that follows it. What a node is lives in the node, not behind a
+// virtual call: trees are walked for every stanza.
 class XmlChild {
 public:
     virtual ~XmlChild() = default;
@@ -21,24 +22,23 @@ public:
     static void* operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
     static void operator delete(void* node) noexcept { XmlNodeArena::Free(node); }
 
-    bool IsText() const { return IsTextImpl(); }
-    XmlElement* AsElement() { return AsElementImpl(); }
-    const XmlElement* AsElement() const { return const_cast<XmlChild*>(this)->AsElementImpl(); }
-    XmlText* AsText() { return AsTextImpl(); }
-    const XmlText* AsText() const { return const_cast<XmlChild*>(this)->AsTextImpl(); }
+    bool IsText() const { return isText_; }
+    // Defined beside XmlElement and XmlText.
+    XmlElement* AsElement();
+    const XmlElement* AsElement() const;
+    XmlText* AsText();
+    const XmlText* AsText() const;
 
     XmlChild* NextChild() { return pNextChild_.get(); }
     const XmlChild* NextChild() const { return pNextChild_.get(); }
 
 protected:
-    XmlChild() = default;
-    virtual bool IsTextImpl() const = 0;
-    virtual XmlElement* AsElementImpl() = 0;
-    virtual XmlText* AsTextImpl() = 0;
+    explicit XmlChild(bool isText) : isText_(isText) {}
 
 private:
     friend class XmlElement;
     std::unique_ptr<XmlChild> pNextChild_;
+    const bool isText_;
 };
 
 }  // namespace mavrel

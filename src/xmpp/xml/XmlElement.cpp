@@ -9,26 +9,17 @@ namespace mavrel {
 namespace {
 // Empty, but NUL-terminated like every stored value.
 constexpr std::string_view kEmpty("");
-
-// Releases a sibling chain without recursing along it.
-template <class Node, class Link>
-void ReleaseChain(std::unique_ptr<Node> head, Link link) {
-    while (head) {
-        std::unique_ptr<Node> next = std::move(link(*head));
-        head = std::move(next);
-    }
-}
 }  // namespace
 
-XmlElement::XmlElement(const QName& name, bool useDefaultNs) : name_(name) {
+XmlElement::XmlElement(const QName& name, bool useDefaultNs) : XmlChild(false), name_(name) {
     if (useDefaultNs) {
         AddAttr(QN_XMLNS, name.Namespace());
     }
 }
 
-XmlElement::XmlElement() : name_(QN_EMPTY) {}
+XmlElement::XmlElement() : XmlChild(false), name_(QN_EMPTY) {}
 
-XmlElement::XmlElement(const XmlElement& elt) : XmlChild(), name_(elt.name_) {
+XmlElement::XmlElement(const XmlElement& elt) : XmlChild(false), name_(elt.name_) {
     for (const XmlAttr* a = elt.FirstAttr(); a != nullptr; a = a->NextAttr()) {
         AddAttr(a->Name(), a->Value());
     }
@@ -41,11 +32,30 @@ XmlElement::XmlElement(const XmlElement& elt) : XmlChild(), name_(elt.name_) {
     }
 }
 
-XmlElement::~XmlElement() {
-    ReleaseChain(std::move(pFirstChild_),
-                 [](XmlChild& c) -> std::unique_ptr<XmlChild>& { return c.pNextChild_; });
-    ReleaseChain(std::move(pFirstAttr_),
-                 [](XmlAttr& a) -> std::unique_ptr<XmlAttr>& { return a.pNextAttr_; });
+[[gnu::hot]] XmlElement::~XmlElement() {
+    ReleaseChildren(std::move(pFirstChild_));
+    // Each attribute is unlinked before it goes, so none recurses.
+    XmlAttr* a = pFirstAttr_.release();
+    while (a != nullptr) {
+        XmlAttr* next = a->pNextAttr_.release();
+        delete a;
+        a = next;
+    }
+}
+
+// Along the chain without recursing; both kinds are final, so each child is
+// destroyed without a virtual call.
+[[gnu::hot]] void XmlElement::ReleaseChildren(std::unique_ptr<XmlChild> head) {
+    XmlChild* c = head.release();
+    while (c != nullptr) {
+        XmlChild* next = c->pNextChild_.release();
+        if (c->IsText()) {
+            delete static_cast<XmlText*>(c);
+        } else {
+            delete static_cast<XmlElement*>(c);
+        }
+        c = next;
+    }
 }
 
 std::string_view XmlElement::Attr(const QName& name) const {
@@ -175,7 +185,7 @@ void XmlElement::AddAttr(const QName& name, std::string_view value) {
     AddAttr(QName(name), value);
 }
 
-void XmlElement::AddAttr(QName&& name, std::string_view value) {
+[[gnu::hot]] void XmlElement::AddAttr(QName&& name, std::string_view value) {
     auto attr = std::make_unique<XmlAttr>(std::move(name), value);
     XmlAttr* raw = attr.get();
     if (pLastAttr_ != nullptr) {
@@ -226,7 +236,7 @@ void XmlElement::ClearAttr(const QName& name) {
     }
 }
 
-void XmlElement::AppendChild(std::unique_ptr<XmlChild> child) {
+[[gnu::hot]] void XmlElement::AppendChild(std::unique_ptr<XmlChild> child) {
     child->pNextChild_.reset();
     XmlChild* raw = child.get();
     if (pLastChild_ != nullptr) {
@@ -237,7 +247,7 @@ void XmlElement::AppendChild(std::unique_ptr<XmlChild> child) {
     pLastChild_ = raw;
 }
 
-XmlElement* XmlElement::AddElement(std::unique_ptr<XmlElement> pelChild) {
+[[gnu::hot]] XmlElement* XmlElement::AddElement(std::unique_ptr<XmlElement> pelChild) {
     if (!pelChild) {
         return nullptr;
     }
@@ -251,7 +261,7 @@ XmlElement* XmlElement::AddElement(std::unique_ptr<XmlElement> pelChild, int dep
     return e != nullptr ? e->AddElement(std::move(pelChild)) : nullptr;
 }
 
-void XmlElement::AddText(std::string_view text) {
+[[gnu::hot]] void XmlElement::AddText(std::string_view text) {
     if (text.empty()) {
         return;
     }
@@ -338,8 +348,7 @@ void XmlElement::ClearNamedChildren(const QName& name) {
 }
 
 void XmlElement::ClearChildren() {
-    ReleaseChain(std::move(pFirstChild_),
-                 [](XmlChild& c) -> std::unique_ptr<XmlChild>& { return c.pNextChild_; });
+    ReleaseChildren(std::move(pFirstChild_));
     pLastChild_ = nullptr;
 }
 

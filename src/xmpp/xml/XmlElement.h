@@ -18,14 +18,14 @@ namespace mavrel {
 // FirstNamedBodyText, which returns the body text of the last match. An element
 // owns its attributes and children; received stanzas are handed on as
 // shared_ptr so several holders can keep one.
-class XmlElement : public XmlChild {
+class XmlElement final : public XmlChild {
 public:
     inline static const QName QN_EMPTY{true, "", ""};
     inline static const QName QN_XMLNS{true, "", "xmlns"};
 
     // useDefaultNs: starts with one attribute, xmlns = the name's namespace.
     explicit XmlElement(const QName& name, bool useDefaultNs = false);
-    explicit XmlElement(QName&& name) noexcept : name_(std::move(name)) {}
+    explicit XmlElement(QName&& name) noexcept : XmlChild(false), name_(std::move(name)) {}
     XmlElement();
     // Deep copy: shares no node with the source.
     XmlElement(const XmlElement& elt);
@@ -90,14 +90,10 @@ public:
     void ClearNamedChildren(const QName& name);
     void ClearChildren();
 
-protected:
-    bool IsTextImpl() const override { return false; }
-    XmlElement* AsElementImpl() override { return this; }
-    XmlText* AsTextImpl() override { return nullptr; }
-
 private:
     XmlElement* Descend(int depth);
     void AppendChild(std::unique_ptr<XmlChild> child);
+    static void ReleaseChildren(std::unique_ptr<XmlChild> head);
 
     QName name_;
     std::unique_ptr<XmlAttr> pFirstAttr_;
@@ -105,5 +101,13 @@ private:
     std::unique_ptr<XmlChild> pFirstChild_;
     XmlChild* pLastChild_ = nullptr;
 };
+
+inline XmlElement* XmlChild::AsElement() {
+    return isText_ ? nullptr : static_cast<XmlElement*>(this);
+}
+
+inline const XmlElement* XmlChild::AsElement() const {
+    return isText_ ? nullptr : static_cast<const XmlElement*>(this);
+}
 
 }  // namespace mavrel

@@ -1,18 +1,10 @@
 #include "xmpp/xml/XmlNodeArena.h"
 
-#include <atomic>
-#include <cstdint>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MAVREL_NODE_HEAP_ONLY 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAVREL_NODE_HEAP_ONLY 1
-#endif
-#endif
-
 namespace mavrel {
+
+using namespace xml_node_arena_detail;
 
 namespace {
 
@@ -20,40 +12,12 @@ namespace {
 // thread for its owner.
 std::atomic<std::uint64_t> gNextThreadId{1};
 
-// Set when the thread makes its first block: a thread that made none owns
-// none, and its 0 matches no block.
-thread_local std::uint64_t tThreadId = 0;
-
 std::uint64_t NewBlockOwner() {
-    if (tThreadId == 0) {
-        tThreadId = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
+    if (tState.id == 0) {
+        tState.id = gNextThreadId.fetch_add(1, std::memory_order_relaxed);
     }
-    return tThreadId;
+    return tState.id;
 }
-
-// Most nodes die on the thread that carved them, while their block is still
-// its current one: those are counted without an atomic operation. Other
-// frees go through `balance`, which holds minus their number until the
-// block is retired and from then on the number of nodes still alive.
-struct Block {
-    explicit Block(std::uint64_t thread) : owner(thread) {}
-
-    const std::uint64_t owner;
-    // Touched by the owner only.
-    std::size_t used = 0;
-    std::size_t carved = 0;
-    std::size_t freedHere = 0;
-    bool retired = false;
-    std::atomic<std::int64_t> balance{0};
-    alignas(16) unsigned char bytes[XmlNodeArena::kBlockBytes];
-};
-
-// In front of every node: its block, or nullptr for a node on the heap.
-struct Header {
-    Block* block;
-};
-constexpr std::size_t kHeader = 16;  // keeps nodes 16-aligned
-static_assert(sizeof(Header) <= kHeader);
 
 void ReleaseOne(Block* b) noexcept {
     if (b->balance.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -77,15 +41,22 @@ bool AllFreed(const Block* b) noexcept {
     return b->carved == b->freedHere + static_cast<std::size_t>(remote);
 }
 
-thread_local bool tInScope = false;
-thread_local Block* tCurrent = nullptr;
+// Every node of it is gone: it is carved again from the start.
+void Restart(Block* b) noexcept {
+    b->used = 0;
+    b->carved = 0;
+    b->freedHere = 0;
+    b->balance.store(0, std::memory_order_relaxed);
+}
 
-// Gives the thread's current block back when the thread ends.
+// Gives the thread's blocks back when the thread ends.
 struct CurrentBlockOwner {
     ~CurrentBlockOwner() {
-        if (tCurrent != nullptr) {
-            Retire(tCurrent);
-            tCurrent = nullptr;
+        for (Block** b : {&tState.current, &tState.previous}) {
+            if (*b != nullptr) {
+                Retire(*b);
+                *b = nullptr;
+            }
         }
     }
 };
@@ -99,38 +70,50 @@ void* FromHeap(std::size_t size) {
 
 }  // namespace
 
-XmlNodeArena::Scope::Scope() : previous_(tInScope) {
-    tInScope = true;
+[[gnu::hot]] XmlNodeArena::Scope::Scope() : previous_(tState.inScope) {
+    tState.inScope = true;
+    // When the stanzas read before are all gone, the next one is carved
+    // where they were: the same few cache lines serve stanza after stanza.
+    Block* b = tState.current;
+    if (!previous_ && b != nullptr && b->used != 0 && AllFreed(b)) {
+        Restart(b);
+    }
 }
 
-XmlNodeArena::Scope::~Scope() {
-    tInScope = previous_;
+[[gnu::hot]] XmlNodeArena::Scope::~Scope() {
+    tState.inScope = previous_;
 }
 
-void* XmlNodeArena::Allocate(std::size_t size) {
+void* XmlNodeArena::AllocateSlow(std::size_t size) {
 #if defined(MAVREL_NODE_HEAP_ONLY)
     return FromHeap(size);
 #else
-    const std::size_t need = (size + kHeader + 15) & ~std::size_t{15};
-    if (!tInScope || need > kBlockBytes / 4) {
+    const std::size_t need = Need(size);
+    if (!tState.inScope || need > kBlockBytes / 4) {
         return FromHeap(size);
     }
-    Block* b = tCurrent;
+    Block* b = tState.current;
     if (b != nullptr && b->used + need > kBlockBytes) {
+        Block* older = tState.previous;
         if (AllFreed(b)) {
-            b->used = 0;  // every node of it is gone: start it again
-            b->carved = 0;
-            b->freedHere = 0;
-            b->balance.store(0, std::memory_order_relaxed);
+            Restart(b);
+        } else if (older != nullptr && AllFreed(older)) {
+            Restart(older);
+            tState.previous = b;
+            tState.current = older;
+            b = older;
         } else {
-            Retire(b);
+            if (older != nullptr) {
+                Retire(older);
+            }
+            tState.previous = b;
             b = nullptr;
         }
     }
     if (b == nullptr) {
         (void)&tOwner;  // registers the hand-back at thread exit
         b = new Block(NewBlockOwner());
-        tCurrent = b;
+        tState.current = b;
     }
     unsigned char* at = b->bytes + b->used;
     b->used += need;
@@ -140,7 +123,7 @@ void* XmlNodeArena::Allocate(std::size_t size) {
 #endif
 }
 
-void XmlNodeArena::Free(void* node) noexcept {
+void XmlNodeArena::FreeSlow(void* node) noexcept {
     if (node == nullptr) {
         return;
     }
@@ -150,8 +133,7 @@ void XmlNodeArena::Free(void* node) noexcept {
         ::operator delete(raw);
         return;
     }
-    // Only the owner reads `retired`, so the owner test comes first.
-    if (b->owner == tThreadId && !b->retired) {
+    if (b->owner == tState.id && !b->retired) {
         ++b->freedHere;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace mavrel {
@@ -14,7 +15,7 @@ namespace mavrel {
 class XmlNodeString {
 public:
     XmlNodeString() noexcept { small_[0] = '\0'; }
-    explicit XmlNodeString(std::string_view text) : XmlNodeString() { Assign(text); }
+    explicit XmlNodeString(std::string_view text);
     XmlNodeString(const XmlNodeString&) = delete;
     XmlNodeString& operator=(const XmlNodeString&) = delete;
     ~XmlNodeString();
@@ -27,8 +28,11 @@ public:
     // empties the string: for texts that carried a credential.
     void Wipe() noexcept;
 
-    // Characters held inside the object.
-    static constexpr std::size_t kInline = 15;
+    // Characters held inside the object: most names' values (ids, short
+    // addresses) and body texts of a stanza fit.
+    static constexpr std::size_t kInline = 23;
+    // Longest text held; longer ones throw std::length_error.
+    static constexpr std::size_t kMaxSize = UINT32_MAX - 16;
 
 private:
     bool Outside() const noexcept { return capacity_ > kInline; }
@@ -38,8 +42,9 @@ private:
     // `keep` of the present ones.
     void Regrow(std::size_t need, std::size_t keep, std::string_view tail);
 
-    std::size_t size_ = 0;
-    std::size_t capacity_ = kInline;
+    // Four bytes each keep the node's string at 32 bytes with 23 inside.
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = kInline;
     union {
         char small_[kInline + 1];
         char* outside_;

@@ -11,7 +11,7 @@ class XmlParser::ParseContext final : public XmlParseContext, public Expat::Sink
 public:
     explicit ParseContext(XmlParser* owner) : owner_(owner) {}
 
-    QName ResolveQName(std::string_view qname, bool isAttr) override {
+    [[gnu::hot]] QName ResolveQName(std::string_view qname, bool isAttr) override {
         // Most names are unprefixed and read before: one lookup in the
         // namespace they fall in, no scope walk. A name with a colon is never
         // kept under its whole text, so it cannot match here.
@@ -45,7 +45,8 @@ public:
     }
     std::string ErrorMessage() const override { return message; }
 
-    void ReadStart(std::string_view name, XmlAttributes atts, std::size_t declarations) override {
+    [[gnu::hot]] void ReadStart(std::string_view name, XmlAttributes atts,
+                                std::size_t declarations) override {
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }
@@ -78,7 +79,7 @@ public:
         owner_->pxph_->StartElement(*this, name, atts);
         StopOnError();
     }
-    void ReadEnd(std::string_view name) override {
+    [[gnu::hot]] void ReadEnd(std::string_view name) override {
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }
@@ -96,7 +97,7 @@ public:
         owner_->pxph_->EndElement(*this, name);
         StopOnError();
     }
-    void ReadText(std::string_view text) override {
+    [[gnu::hot]] void ReadText(std::string_view text) override {
         if (raised != XML_Error::XML_ERROR_NONE) {
             return;
         }

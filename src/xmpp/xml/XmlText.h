@@ -7,10 +7,11 @@
 
 namespace mavrel {
 
-class XmlText : public XmlChild {
+class XmlText final : public XmlChild {
 public:
-    explicit XmlText(std::string_view text) : text_(text) {}
-    XmlText(const char* cstr, std::size_t len) : text_(std::string_view(cstr, len)) {}
+    explicit XmlText(std::string_view text) : XmlChild(true), text_(text) {}
+    XmlText(const char* cstr, std::size_t len)
+        : XmlChild(true), text_(std::string_view(cstr, len)) {}
 
     // Valid while the text lives and is not changed.
     std::string_view Text() const { return text_.View(); }
@@ -20,13 +21,16 @@ public:
     // Overwrites the characters where they are and empties the text.
     void Wipe() noexcept { text_.Wipe(); }
 
-protected:
-    bool IsTextImpl() const override { return true; }
-    XmlElement* AsElementImpl() override { return nullptr; }
-    XmlText* AsTextImpl() override { return this; }
-
 private:
     XmlNodeString text_;
 };
+
+inline XmlText* XmlChild::AsText() {
+    return isText_ ? static_cast<XmlText*>(this) : nullptr;
+}
+
+inline const XmlText* XmlChild::AsText() const {
+    return isText_ ? static_cast<const XmlText*>(this) : nullptr;
+}
 
 }  // namespace mavrel

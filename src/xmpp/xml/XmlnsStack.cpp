@@ -4,11 +4,11 @@
 
 namespace mavrel {
 
-void XmlnsStack::PushFrame() {
+[[gnu::hot]] void XmlnsStack::PushFrame() {
     depthStack_.push_back(size_);
 }
 
-void XmlnsStack::PopFrame() {
+[[gnu::hot]] void XmlnsStack::PopFrame() {
     if (depthStack_.empty()) {
         return;
     }
