@@ -34,21 +34,6 @@ void Retire(Block* b) noexcept {
     }
 }
 
-// True when every node carved from the block has been freed; the owner may
-// then carve it afresh (no other thread can still touch it).
-bool AllFreed(const Block* b) noexcept {
-    const std::int64_t remote = -b->balance.load(std::memory_order_acquire);
-    return b->carved == b->freedHere + static_cast<std::size_t>(remote);
-}
-
-// Every node of it is gone: it is carved again from the start.
-void Restart(Block* b) noexcept {
-    b->used = 0;
-    b->carved = 0;
-    b->freedHere = 0;
-    b->balance.store(0, std::memory_order_relaxed);
-}
-
 // Gives the thread's blocks back when the thread ends.
 struct CurrentBlockOwner {
     ~CurrentBlockOwner() {
@@ -69,20 +54,6 @@ void* FromHeap(std::size_t size) {
 }
 
 }  // namespace
-
-[[gnu::hot]] XmlNodeArena::Scope::Scope() : previous_(tState.inScope) {
-    tState.inScope = true;
-    // When the stanzas read before are all gone, the next one is carved
-    // where they were: the same few cache lines serve stanza after stanza.
-    Block* b = tState.current;
-    if (!previous_ && b != nullptr && b->used != 0 && AllFreed(b)) {
-        Restart(b);
-    }
-}
-
-[[gnu::hot]] XmlNodeArena::Scope::~Scope() {
-    tState.inScope = previous_;
-}
 
 void* XmlNodeArena::AllocateSlow(std::size_t size) {
 #if defined(MAVREL_NODE_HEAP_ONLY)

@@ -92,7 +92,38 @@ constexpr std::size_t Need(std::size_t size) {
     return (size + kHeader + 15) & ~std::size_t{15};
 }
 
+// True when every node carved from the block has been freed; the owner may
+// then carve it afresh (no other thread can still touch it).
+inline bool AllFreed(const Block* b) noexcept {
+    const std::int64_t remote = -b->balance.load(std::memory_order_acquire);
+    return b->carved == b->freedHere + static_cast<std::size_t>(remote);
+}
+
+// Every node of it is gone: it is carved again from the start.
+inline void Restart(Block* b) noexcept {
+    b->used = 0;
+    b->carved = 0;
+    b->freedHere = 0;
+    b->balance.store(0, std::memory_order_relaxed);
+}
+
 }  // namespace xml_node_arena_detail
+
+// Opened for every parsed element and text: inline.
+inline XmlNodeArena::Scope::Scope() : previous_(xml_node_arena_detail::tState.inScope) {
+    using namespace xml_node_arena_detail;
+    tState.inScope = true;
+    // When the stanzas read before are all gone, the next one is carved
+    // where they were: the same few cache lines serve stanza after stanza.
+    Block* b = tState.current;
+    if (!previous_ && b != nullptr && b->used != 0 && AllFreed(b)) {
+        Restart(b);
+    }
+}
+
+inline XmlNodeArena::Scope::~Scope() {
+    xml_node_arena_detail::tState.inScope = previous_;
+}
 
 inline void* XmlNodeArena::Allocate(std::size_t size) {
 #if !defined(MAVREL_NODE_HEAP_ONLY)
