@@ -86,11 +86,7 @@ void* XmlNodeArena::AllocateSlow(std::size_t size) {
         b = new Block(NewBlockOwner());
         tState.current = b;
     }
-    unsigned char* at = b->bytes + b->used;
-    b->used += need;
-    ++b->carved;
-    reinterpret_cast<Header*>(at)->block = b;
-    return at + kHeader;
+    return Carve(b, need);
 #endif
 }
 
@@ -104,10 +100,7 @@ void XmlNodeArena::FreeSlow(void* node) noexcept {
         ::operator delete(raw);
         return;
     }
-    if (b->owner == tState.id && !b->retired) {
-        ++b->freedHere;
-        return;
-    }
+    // The inline part took the owner's frees of blocks it still holds.
     ReleaseOne(b);
 }
 

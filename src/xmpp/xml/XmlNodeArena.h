@@ -107,6 +107,15 @@ inline void Restart(Block* b) noexcept {
     b->balance.store(0, std::memory_order_relaxed);
 }
 
+// The next node's place at the end of the block, which has room for it.
+inline void* Carve(Block* b, std::size_t need) noexcept {
+    unsigned char* at = b->bytes + b->used;
+    b->used += need;
+    ++b->carved;
+    reinterpret_cast<Header*>(at)->block = b;
+    return at + kHeader;
+}
+
 }  // namespace xml_node_arena_detail
 
 // Opened for every parsed element and text: inline.
@@ -132,11 +141,7 @@ inline void* XmlNodeArena::Allocate(std::size_t size) {
     const std::size_t need = Need(size);
     Block* b = t.current;
     if (t.inScope && b != nullptr && need <= kBlockBytes / 4 && b->used + need <= kBlockBytes) {
-        unsigned char* at = b->bytes + b->used;
-        b->used += need;
-        ++b->carved;
-        reinterpret_cast<Header*>(at)->block = b;
-        return at + kHeader;
+        return Carve(b, need);
     }
 #endif
     return AllocateSlow(size);
