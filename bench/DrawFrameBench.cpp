@@ -256,8 +256,7 @@ void BM_RunningBattleFrameSdlOffScreen(benchmark::State& state) {
     for (auto _ : state) {
         battle.PlayFrame();
         painter->BeginFrame();
-        painter->Clear({0.06f, 0.06f, 0.08f, 1});
-        renderer.Draw(*painter);
+        renderer.Draw(*painter);  // clears the frame itself
         SDL_RenderPresent(painter->Renderer());
     }
     state.counters["units"] = static_cast<double>(battle.Units());
@@ -272,8 +271,7 @@ void BM_FullBattleFrameSdlOffScreen(benchmark::State& state) {
     for (auto _ : state) {
         battle.GetEngine().Step(1.0 / 30);
         painter->BeginFrame();
-        painter->Clear({0.06f, 0.06f, 0.08f, 1});
-        renderer.Draw(*painter);
+        renderer.Draw(*painter);  // clears the frame itself
         SDL_RenderPresent(painter->Renderer());
     }
     state.counters["units"] = static_cast<double>(battle.Units());

@@ -141,9 +141,8 @@ int main(int argc, char** argv) {
             if (window) {
                 renderer = std::make_unique<engine::Renderer>(engine);
                 engine::ShowScene(*window, *renderer);
-            }
-            if (window)
                 window->Attach(engine);
+            }
             engine.LoadScene(0);
             engine.Run();
 

@@ -19,6 +19,15 @@ public:
     // them. Any other list gives Nothing and is left as it was.
     HandType GetHandType(std::vector<std::int32_t>& cardIndexes) const;
 
+    // The hand's values as characters bound to card values list theirs:
+    // highest first, and a pair's value first whichever side the odd card is
+    // on. Both the battle screen and the test server's echo choose by it.
+    static std::vector<std::int32_t> BoundOrder(HandType type, std::vector<std::int32_t> values);
+    // Whether a bound character's values (in bound order, possibly fewer
+    // than three) open the hand's values in bound order.
+    static bool MatchesBound(const std::vector<std::int32_t>& bound,
+                             const std::vector<std::int32_t>& values);
+
     // Card index 1..52: suit = (index - 1) / 13; index % 13 == 1 is the Ace,
     // == 0 the King, otherwise rank r - 2.
     static Card getCardFromIndex(std::int32_t index);

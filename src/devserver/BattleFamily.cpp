@@ -102,11 +102,11 @@ std::int64_t LastTick(const std::string& text) {
 
 // The character a deploy places: the element it names (a spell, a saved
 // character), else the player's character for these cards.
-std::int32_t DeployedElement(const BattleSide& side, const std::string& named,
+std::int32_t DeployedElement(const std::vector<playerInfo>& characters, const std::string& named,
                              std::vector<std::int32_t> cards) {
     if (Number(named) != 0)
         return Number(named);
-    return HandCharacter(side.allAvailableCharacterList, std::move(cards));
+    return HandCharacter(characters, std::move(cards));
 }
 
 }  // namespace
@@ -126,6 +126,8 @@ struct BattleFamily::State {
         std::shared_ptr<LaneBattle> core;  // runBattle only
         std::int64_t startMs = 0;          // the core's tick 0 on the server's clock
         std::optional<LogComparison> comparison;
+        // The player's characters, read from the table's snapshot once.
+        std::optional<std::vector<playerInfo>> characters;
     };
     std::map<std::string, Battle> battles;  // by table address
     std::vector<Upload> uploads;
@@ -267,7 +269,7 @@ struct BattleFamily::State {
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
         Battle* b = table ? &battles[table->id] : nullptr;
-        const std::string& card = ChildText(q, kSpawnNs, "cardid");
+        const std::string card = ChildText(q, kSpawnNs, "cardid");
         if (b == nullptr || b->over || card.empty()) {
             // The refusal gives the deploy back so that the client finds it.
             auto refused = ErrorReply(iq, to, kSpawnNs,
@@ -278,8 +280,8 @@ struct BattleFamily::State {
             AddText(*QueryOf(*refused, kSpawnNs), kSpawnNs, "cardid", card);
             return refused;
         }
-        const std::string& time = ChildText(q, kSpawnNs, "time");
-        const std::string& building = ChildText(q, kSpawnNs, "building");
+        const std::string time = ChildText(q, kSpawnNs, "time");
+        const std::string building = ChildText(q, kSpawnNs, "building");
         const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
         std::string element = ChildText(spell != nullptr ? spell : q, kSpawnNs, "elementid");
         if (options.runBattle && !b->core) {
@@ -287,16 +289,18 @@ struct BattleFamily::State {
             b->core = Core(*table);
             b->startMs = Clock::NowMs();
         }
+        const std::string selected = Joined(q, kSpawnNs, "card_selected");
         std::vector<std::int32_t> cards;
-        ParseIndexList(Joined(q, kSpawnNs, "card_selected"), cards);
+        ParseIndexList(selected, cards);
+        if (!b->characters)
+            b->characters = Setup(*table).me.allAvailableCharacterList;
+        element = std::to_string(DeployedElement(*b->characters, element, cards));
         if (b->core) {
             CatchUp(*b);
-            element = std::to_string(DeployedElement(b->core->me(), element, cards));
             Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),
                  spell != nullptr);
         } else {
             b->tick = std::max(b->tick, Number(time) / Value("tick"));
-            element = std::to_string(DeployedElement(Setup(*table).me, element, cards));
         }
         ++b->deploys;
         auto reply = Reply(iq, "result", table->id, kSpawnNs, true);
@@ -308,7 +312,7 @@ struct BattleFamily::State {
              {{"card", card},
               {"player", Own(*table)},
               {"element", element},
-              {"cards", Joined(q, kSpawnNs, "card_selected")},
+              {"cards", selected},
               {"comb", ""},
               {"building", building},
               {"dt", std::to_string(b->tick + Value("delay"))},
@@ -399,7 +403,7 @@ struct BattleFamily::State {
     std::unique_ptr<XmlElement> Purchase(const XmlElement& iq, std::size_t connection,
                                          const std::string& ns) {
         const std::string to(iq.Attr(XmppConstants::QN_TO));
-        const std::string& gems = ChildText(iq.FirstNamed(QName(ns, "query")), ns, "diamond");
+        const std::string gems = ChildText(iq.FirstNamed(QName(ns, "query")), ns, "diamond");
         std::lock_guard guard(lock);
         if (!RunningTable(to, connection) || Number(gems) <= 0)
             return ErrorReply(iq, to, ns, "Not enough gems");

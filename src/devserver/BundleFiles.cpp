@@ -1,5 +1,6 @@
 #include "devserver/BundleFiles.h"
 
+#include "core/characters/ContentBundleManager.h"
 #include "device/Digest.h"
 #include "devserver/StanzaKit.h"
 #include "engine/Texture.h"
@@ -11,7 +12,8 @@ namespace mavrel {
 
 namespace {
 
-constexpr std::string_view kManifest = "manifest.json";
+// The loader reads the manifest by this name.
+constexpr std::string_view kManifest = ContentBundleManager::kManifestName;
 constexpr int kFaceSize = 32;
 
 // What may stand as a file under the bundles' address.
@@ -28,7 +30,7 @@ std::string FacePng(const std::string& asset) {
                0.75f * static_cast<float>(std::stoi(digest.substr(at, 2), nullptr, 16)) / 255.0f;
     };
     const engine::Color colour{channel(0), channel(2), channel(4), 1};
-    const engine::Color rim{colour.r * 0.5f, colour.g * 0.5f, colour.b * 0.5f, 1};
+    const engine::Color rim = colour.Tinted({0.5f, 0.5f, 0.5f, 1});
     engine::Texture face(kFaceSize, kFaceSize);
     face.Fill(colour);
     for (int i = 0; i < kFaceSize; ++i) {

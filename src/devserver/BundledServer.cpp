@@ -16,7 +16,7 @@ BundledServer::BundledServer(std::uint16_t httpPort)
     // Installed after the login family, whose least answers they replace.
     MetaFamilyOptions meta;
     meta.walletAfterLogin = true;
-    MetaFamily::InstallWith(server, DevServerOptions{}.gameDomain, meta);
+    MetaFamily::Install(server, DevServerOptions{}.gameDomain, meta);
     SocialFamily::Install(server, DevServerOptions{}.gameDomain);
     // The game settings carry a first battle a person can play to its end.
     server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {

@@ -19,17 +19,13 @@ std::int32_t HandCharacter(const std::vector<playerInfo>& characters,
             break;
         }
     }
-    std::vector<std::int32_t> values = std::move(cards);
-    std::stable_sort(values.begin(), values.end(), std::greater<>());
-    if (type == HandType::Pair && values[1] == values[2])
-        values[0] = values[1];
+    const std::vector<std::int32_t> values = HandEvaluator::BoundOrder(type, std::move(cards));
     for (const playerInfo& c : characters) {
         if (c.combination.empty() || c.handTypeAllowed != type)
             continue;
         for (std::vector<std::int32_t> triple : c.combination) {
             std::sort(triple.begin(), triple.end(), std::greater<>());
-            if (triple.size() <= values.size() &&
-                std::equal(triple.begin(), triple.end(), values.begin())) {
+            if (HandEvaluator::MatchesBound(triple, values)) {
                 chosen = c.elementId;
                 break;
             }

@@ -106,7 +106,7 @@ void HttpFileService::State::Accepted(asio::ip::tcp::socket socket) {
 }
 
 HttpFileService::HttpFileService(std::map<std::string, std::string> files)
-    : state_(std::make_shared<State>(std::move(files))) {}
+    : state_(std::make_unique<State>(std::move(files))) {}
 
 HttpFileService::~HttpFileService() {
     Stop();

@@ -37,7 +37,7 @@ private:
     class Connection;
     struct State;
 
-    std::shared_ptr<State> state_;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace mavrel

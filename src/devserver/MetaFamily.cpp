@@ -93,12 +93,8 @@ const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) 
 }
 }  // namespace
 
-void MetaFamily::Install(DevServer& server, const std::string& gameDomain) {
-    InstallWith(server, gameDomain, {});
-}
-
-void MetaFamily::InstallWith(DevServer& server, const std::string& gameDomain,
-                             MetaFamilyOptions options) {
+void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
+                         MetaFamilyOptions options) {
     for (const MetaFixture& f : MetaReplyFixtures()) {
         const bool walletAfter =
             ChangesWallet(f.ns) || (options.walletAfterLogin && f.ns == kTournaments);

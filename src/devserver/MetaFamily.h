@@ -23,9 +23,8 @@ struct MetaFamilyOptions {
 
 class MetaFamily {
 public:
-    static void Install(DevServer& server, const std::string& gameDomain);
-    static void InstallWith(DevServer& server, const std::string& gameDomain,
-                            MetaFamilyOptions options);
+    static void Install(DevServer& server, const std::string& gameDomain,
+                        MetaFamilyOptions options = {});
 
     // The sample push of a listener's namespace as the server writes it; ""
     // for a namespace without one.

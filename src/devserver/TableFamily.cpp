@@ -116,7 +116,7 @@ struct TableFamily::State {
 
     std::unique_ptr<XmlElement> Join(const XmlElement& iq, std::size_t connection) {
         const XmlElement* q = iq.FirstNamed(QName(kJoinNs, "query"));
-        const std::string& named = ChildText(q, kJoinNs, "tableid");
+        const std::string named = ChildText(q, kJoinNs, "tableid");
         std::lock_guard guard(lock);
         Table* table = nullptr;
         if (!named.empty()) {
@@ -158,7 +158,7 @@ struct TableFamily::State {
         AddText(r, kCreateNs, "money", "1500");
         AddText(r, kCreateNs, "maxplayers", "2");
         AddText(r, kCreateNs, "index", "0");
-        const std::string& challenged = ChildText(q, kCreateNs, "challengeplayer");
+        const std::string challenged = ChildText(q, kCreateNs, "challengeplayer");
         if (!challenged.empty())
             AddText(r, kCreateNs, "challengeplayer", challenged);
         if (!options.opponentWaits)

@@ -37,10 +37,7 @@ void Engine::CollectRoots(std::vector<GameObject*>& out) const {
 Engine::~Engine() {
     // Destroy callbacks run for what is left, so singletons clear themselves.
     std::vector<GameObject*> roots;
-    for (const auto& o : objects_) {
-        if (!o->parent_ && !o->destroyed_)
-            roots.push_back(o.get());
-    }
+    CollectRoots(roots);
     for (GameObject* root : roots)
         DestroyTree(*root);
     ClearGraveyard();

@@ -2,6 +2,8 @@
 
 #include "engine/Vector.h"
 
+#include <algorithm>
+
 namespace mavrel::engine {
 
 struct Rect {
@@ -16,5 +18,13 @@ struct Rect {
         return px >= x && px <= x + width && py >= y && py <= y + height;
     }
 };
+
+// The part of both; empty (no width or height) where they do not meet.
+inline Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 }  // namespace mavrel::engine

@@ -137,12 +137,10 @@ bool Texture::DecodePng(std::span<const std::uint8_t> png, std::string* error) {
         png_image_free(&image);
         return false;
     }
-    width_ = static_cast<int>(image.width);
-    height_ = static_cast<int>(image.height);
-    pixels_ = std::move(pixels);
-    stamp_ = 0;
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
     png_image_free(&image);
-    return true;
+    return SetPixels(width, height, std::move(pixels));
 }
 
 }  // namespace mavrel::engine

@@ -128,11 +128,7 @@ bool Texture::DecodeJpeg(std::span<const std::uint8_t> jpeg, std::string* error)
         return fail(std::string("damaged JPEG image: ") + d.trap.message);
     if (d.info.output_width != width || d.info.output_height != height)
         return fail("damaged JPEG image: unexpected size");
-    width_ = static_cast<int>(width);
-    height_ = static_cast<int>(height);
-    pixels_ = std::move(pixels);
-    stamp_ = 0;
-    return true;
+    return SetPixels(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
 }  // namespace mavrel::engine

@@ -26,7 +26,10 @@ std::string Opt(const std::optional<std::string>& v) {
 // meta events report goes to `log`, one line each.
 class MetaClient : public FamilyClient {
 public:
-    MetaClient() : FamilyClient(MetaFamily::Install) { Record(); }
+    MetaClient()
+        : FamilyClient([](DevServer& s, const std::string& d) { MetaFamily::Install(s, d); }) {
+        Record();
+    }
 
 private:
     void Record() {

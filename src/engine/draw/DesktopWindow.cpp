@@ -124,9 +124,11 @@ void DesktopWindow::PumpEvents() {
 
 void DesktopWindow::Render() {
     painter_->BeginFrame();
-    painter_->Clear(kBackground);
+    // The scene's drawing clears the frame itself.
     if (drawScene)
         drawScene(*painter_);
+    else
+        painter_->Clear(kBackground);
     painter_->BeginFrame();
 }
 

@@ -230,13 +230,7 @@ void SdlPainter::DrawText(std::string_view text, Vector2 topLeft, int pixelSize,
 }
 
 void SdlPainter::PushClip(Rect rect) {
-    clips_.push_back(clips_.empty() ? rect : [&] {
-        const Rect& a = clips_.back();
-        const float x0 = std::max(a.x, rect.x), y0 = std::max(a.y, rect.y);
-        const float x1 = std::min(a.x + a.width, rect.x + rect.width);
-        const float y1 = std::min(a.y + a.height, rect.y + rect.height);
-        return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }());
+    clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
     ApplyClip();
 }
 

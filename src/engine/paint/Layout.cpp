@@ -113,13 +113,6 @@ bool Positioned(const GameObject& o) {
 
 }  // namespace
 
-Rect Intersect(Rect a, Rect b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Layout::Build(Engine& engine, Painter& painter) {
     painter_ = &painter;
     painterSize_ = {static_cast<float>(painter.Width()), static_cast<float>(painter.Height())};

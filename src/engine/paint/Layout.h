@@ -32,9 +32,6 @@ class Text3D;
 class Toggle;
 class Button;
 
-// The part two rectangles share (empty where they do not meet).
-Rect Intersect(Rect a, Rect b);
-
 // The widgets one object carries (the first enabled one of each kind).
 struct NodeWidgets {
     Image* image = nullptr;
@@ -126,7 +123,6 @@ public:
 
     const std::vector<LayoutNode>& Nodes() const { return nodes_; }
     const TextBlock& Text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
-    Camera* MainCamera() const { return camera_; }
     std::string_view Caption(int index) const { return captions_[static_cast<std::size_t>(index)]; }
     // The painter pixel of a world point seen through the main camera.
     Vector2 ToPixel(Vector2 cameraScreen) const;

@@ -18,15 +18,6 @@ bool TakesPointer(const NodeWidgets& w) {
     return w.pointerHandler || w.button || w.toggle || w.slider || w.input || w.scroll;
 }
 
-// The object typed text goes to, where the engine's input keeps one.
-template <class In>
-const GameObject* TypingFocus(const In& input) {
-    if constexpr (requires { input.Focused(); })
-        return input.Focused();
-    else
-        return nullptr;
-}
-
 }  // namespace
 
 // Everything is kept between frames so a frame allocates nothing once the
@@ -44,7 +35,6 @@ struct Renderer::State {
     Layout layout;
     std::vector<Hit> hits;  // in drawing order
     std::vector<Open> open;
-    bool drawn = false;
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine), state_(new State) {}
@@ -58,14 +48,13 @@ void Renderer::Draw(Painter& painter) {
     s.layout.Build(engine_, painter);
     s.hits.clear();
     s.open.clear();
-    s.drawn = true;
     painter.Clear(kBackground);
     const auto close = [&](const State::Open& open) {
         painter.PopClip();
         if (s.layout.Nodes()[static_cast<std::size_t>(open.node)].widgets.scroll)
             PaintScrollBars(painter, s.layout, open.node);
     };
-    const GameObject* focused = TypingFocus(engine_.GetInput());
+    const GameObject* focused = engine_.GetInput().Focused();
     const int count = static_cast<int>(s.layout.Nodes().size());
     for (int i = 0; i < count; ++i) {
         while (!s.open.empty() && s.open.back().end <= i) {

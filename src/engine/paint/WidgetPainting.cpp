@@ -197,7 +197,7 @@ void PaintParticles(Painter& painter, const ParticleEmitter& emitter, const Layo
     constexpr int kSparks = 6;
     const double cycle = emitter.duration > 0.1 ? emitter.duration : 0.1;
     const float phase = static_cast<float>(std::fmod(emitter.Elapsed(), cycle) / cycle);
-    const Vector2 centre{n.rect.x + n.rect.width / 2, n.rect.y + n.rect.height / 2};
+    const Vector2 centre = n.rect.Centre();
     const float radius = (10 + 50 * phase) * unit;
     const float dot = 8 * unit;
     const Color color = kSpark.Faded(n.alpha * (1 - phase));

@@ -67,13 +67,6 @@ public:
         return nullptr;
     }
 
-    static Rect Intersect(Rect a, Rect b) {
-        const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-        const float x1 = std::min(a.x + a.width, b.x + b.width);
-        const float y1 = std::min(a.y + a.height, b.y + b.height);
-        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-
 private:
     Call& Add(Kind kind, Rect r, Color c) {
         const Rect clip =

@@ -84,15 +84,11 @@ engine::TweenPosition& Slide(engine::GameObject& object) {
     return tween;
 }
 
-engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, float w, float h) {
-    auto& marker = Child(parent, name);
-    marker.GetTransform().rectSize = {w, h};
-    return marker;
-}
-
+// Where a panel slides to, of the panel's size.
 engine::GameObject& Marker(engine::GameObject& parent, const std::string& name, float w, float h,
                            const Spot& at) {
-    auto& marker = Marker(parent, name, w, h);
+    auto& marker = Child(parent, name);
+    marker.GetTransform().rectSize = {w, h};
     marker.GetTransform().localPosition = at.at;
     return marker;
 }

@@ -329,10 +329,7 @@ void GamePlayUIScreen::checkForSpecialCharacter(const std::vector<std::int32_t>&
         if (special.handType != handType)
             continue;
         for (const auto& combination : special.cardIndexList) {
-            bool matches = combination.size() <= values.size();
-            for (std::size_t i = 0; matches && i < combination.size(); ++i)
-                matches = combination[i] == values[i];
-            if (matches) {
+            if (HandEvaluator::MatchesBound(combination, values)) {
                 characterSelectedId_ = special.characterId;
                 break;
             }
@@ -355,12 +352,7 @@ void GamePlayUIScreen::setCardSelected() {
     characterSelectedId_ = -1;
     const HandType handType = handEvaluator.GetHandType(cards);
     characterSelectedId_ = getCharacterTypeByHandType(handType);
-    std::vector<std::int32_t> values = cards;
-    std::stable_sort(values.begin(), values.end(), std::greater<>());
-    // The pair's value goes first whichever side the odd card is on.
-    if (handType == HandType::Pair && values.size() == 3 && values[1] == values[2])
-        values[0] = values[1];
-    checkForSpecialCharacter(values, handType);
+    checkForSpecialCharacter(HandEvaluator::BoundOrder(handType, cards), handType);
     if (token != nullptr) {
         std::shared_ptr<engine::Sprite> sprite;
         if (GameManager* manager = Manager()) {

@@ -337,12 +337,11 @@ bool Expat::Parse(const char* bytes, std::size_t len, bool isFinal) {
         const std::size_t piece = std::min(len, kMaxPiece);
         const bool last = isFinal && piece == len;
         fed_ += static_cast<std::int64_t>(piece);
-        input_ = nullptr;
+        input_ = nullptr;  // asked for again within this piece
         const bool parsed = XML_Parse(P(reader_), bytes, static_cast<int>(piece),
                                       last ? XML_TRUE : XML_FALSE) == XML_STATUS_OK;
         // The reader's buffer may move before the next piece.
         KeepPendingView();
-        input_ = nullptr;
         if (!parsed) {
             ok = false;
             break;

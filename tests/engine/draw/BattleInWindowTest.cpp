@@ -117,7 +117,7 @@ int LaneFill(const Calls& calls, float x, float top, float bottom) {
 // Whether anything drawn after call `after` covers `at`.
 bool CoveredAfter(const Calls& calls, int after, Vector2 at) {
     for (std::size_t i = static_cast<std::size_t>(after) + 1; i < calls.size(); ++i) {
-        const Rect r = engine::RecordingPainter::Intersect(calls[i].rect, calls[i].clip);
+        const Rect r = engine::Intersect(calls[i].rect, calls[i].clip);
         if (r.Contains(at.x, at.y))
             return true;
     }
