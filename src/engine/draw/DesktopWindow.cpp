@@ -7,12 +7,35 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace mavrel::engine {
 
 namespace {
 
 const Color kBackground{0.06f, 0.06f, 0.08f, 1};
+
+// Whether the renderer draws through a GL that rasterises on the CPU
+// (Mesa's llvmpipe or softpipe, as under Xvfb): SDL's own software renderer
+// then does the same work for a fraction of the cost.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr)
+        return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(soft) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
 
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
@@ -40,11 +63,16 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
         if (window_ == nullptr)
             throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer_ != nullptr && OnSoftwareGl(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
         if (renderer_ == nullptr)
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_ == nullptr)
             throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
         painter_ = std::make_unique<SdlPainter>(renderer_, options.painter);
+        recorder_ = std::make_unique<FrameRecorder>(*painter_);
     } catch (...) {
         if (renderer_ != nullptr)
             SDL_DestroyRenderer(renderer_);
@@ -53,14 +81,13 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
     Log::Infof("window {}x{} on {} ({} renderer)", options.width, options.height,
-               SDL_GetCurrentVideoDriver(), info.name != nullptr ? info.name : "unknown");
+               SDL_GetCurrentVideoDriver(), RendererName());
 }
 
 DesktopWindow::~DesktopWindow() {
     Detach();
+    recorder_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -78,8 +105,8 @@ void DesktopWindow::Attach(Engine& engine) {
     FollowSize();
     pumpHook_ = engine.AddFrameHook([this] { PumpEvents(); });
     drawHook_ = engine.AddAfterFrameHook([this] {
-        Render();
-        Present();
+        if (RenderChanged())
+            Present();
     });
 }
 
@@ -115,21 +142,52 @@ void DesktopWindow::PumpEvents() {
     FollowSize();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-            FollowSize();
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    FollowSize();
+                    redrawDue_ = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    redrawDue_ = true;
+                    break;
+                default:
+                    break;
+            }
+        }
         if (router_)
             router_->Handle(e);
     }
 }
 
 void DesktopWindow::Render() {
-    painter_->BeginFrame();
+    redrawDue_ = true;
+    RenderChanged();
+}
+
+bool DesktopWindow::RenderChanged() {
+    recorder_->BeginFrame();
     // The scene's drawing clears the frame itself.
     if (drawScene)
-        drawScene(*painter_);
+        drawScene(*recorder_);
     else
-        painter_->Clear(kBackground);
+        recorder_->Clear(kBackground);
+    if (!redrawDue_ && recorder_->SameAsLastFrame())
+        return false;
+    redrawDue_ = false;
     painter_->BeginFrame();
+    recorder_->Replay();
+    painter_->BeginFrame();
+    return true;
+}
+
+std::string DesktopWindow::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr)
+        return "unknown";
+    return info.name;
 }
 
 void DesktopWindow::Present() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/draw/SdlPainter.h"
+#include "engine/paint/FrameRecorder.h"
 #include "engine/paint/Painter.h"
 
 #include <functional>
@@ -28,7 +29,9 @@ public:
 // window's events into the engine's input (SdlEventRouter) and ends, after
 // the frame's destroys and loads, by drawing the scene and showing it. The
 // painter's size follows the window, and so do the pixel sizes of the
-// engine's cameras. Main thread only, like the engine.
+// engine's cameras. A frame that would paint what the window shows already
+// is not painted again, so a still screen costs only the walk over its
+// scene. Main thread only, like the engine.
 class DesktopWindow {
 public:
     struct Options {
@@ -62,8 +65,14 @@ public:
 
     // The steps of a frame, for an attached window called by the engine.
     void PumpEvents();
+    // Draws the scene, always.
     void Render();
+    // Draws the scene only when it paints something else than the frame
+    // shown last (or the window lost its picture); says whether it drew.
+    bool RenderChanged();
     void Present();
+    // The name of SDL's renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
     // What Render drew, read back before Present.
     Texture Screenshot() const { return painter_->Screenshot(); }
 
@@ -80,6 +89,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<FrameRecorder> recorder_;
+    // The window's picture is gone (shown, exposed, resized): the next frame
+    // is drawn whatever it paints.
+    bool redrawDue_ = true;
     Engine* engine_ = nullptr;
     std::unique_ptr<SdlEventRouter> router_;
     Engine::HookId pumpHook_ = 0;

@@ -104,6 +104,44 @@ TEST_F(DesktopWindowTest, OpensAtItsSizeAndShowsTheScene) {
     EXPECT_FALSE(ColorNear(PixelAt(shot, 10, 10), kButtonColor));
 }
 
+TEST_F(DesktopWindowTest, AStillSceneIsNotPaintedAgainUntilSomethingDrawnChanges) {
+    int painted_frames = 0;
+    window->drawScene = [&](Painter& p) {
+        ++painted_frames;
+        painted->Paint(p);
+    };
+    EXPECT_TRUE(window->RenderChanged()) << "the first frame is drawn";
+    EXPECT_FALSE(window->RenderChanged());
+    EXPECT_FALSE(window->RenderChanged());
+    EXPECT_EQ(painted_frames, 3) << "the scene is still walked every frame";
+    painted->rect.x += 1;
+    EXPECT_TRUE(window->RenderChanged());
+    EXPECT_FALSE(window->RenderChanged());
+
+    // What the window shows is the last frame drawn, moved button and all.
+    window->Render();
+    const Texture shot = window->Screenshot();
+    window->Present();
+    const Vector2 inside = painted->rect.Centre();
+    EXPECT_TRUE(ColorNear(PixelAt(shot, inside.x, inside.y), kButtonColor));
+
+    // A window the display server hands back without its picture is drawn
+    // again though nothing changed.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(window->Handle());
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    Push(exposed);
+    window->PumpEvents();
+    EXPECT_TRUE(window->RenderChanged());
+}
+
+TEST_F(DesktopWindowTest, OnAGlThatRasterisesInSoftwareTheWindowUsesSdlsSoftwareRenderer) {
+    // The test display has no graphics hardware: its GL, where SDL finds
+    // one, is Mesa's software rasteriser.
+    EXPECT_EQ(window->RendererName(), "software");
+}
+
 TEST_F(DesktopWindowTest, AClickOnTheButtonsRectangleClicksIt) {
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
