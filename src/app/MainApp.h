@@ -371,6 +371,12 @@ public:
         if (ChestSlot* chest = m_chestInfo ? m_chestInfo->Winner(slot) : nullptr)
             chest->isAnimationRequired = false;
     }
+    // The crown chest was opened: its crowns start again from none, so that
+    // the next refill does not show it ready.
+    void ClearCrownsWon() {
+        if (m_chestInfo)
+            m_chestInfo->m_crownChestData.current = "0";
+    }
 
     // Leaderboard, wallet push and server lists (LeaderboardHandlers.cpp).
     void getLeaderBoard(bool isForceRef);

@@ -116,6 +116,27 @@ TEST_F(StoreLoopbackTest, AChestIsOpenedWithGemsThenAnotherUnlocks) {
     EXPECT_EQ(slot1.timeRemainingText->text.substr(0, 4), "7H 5");
 }
 
+TEST_F(StoreLoopbackTest, AnOpenedCrownChestStartsItsCrownsAgainAndARefillKeepsItEmpty) {
+    auto& row = BuildChestBoxes(*k.lobby, 4);
+    row.Fill(*k.app->ChestInfo());
+    k.Step();
+    auto& crown = *row.crownChest.Get();
+    ASSERT_EQ(crown.m_wonChest, 4);
+
+    OpenChestTaskData result;
+    result.slotType = ESlotType::eSlotTypeCrown;
+    result.newDurationTime = 0;
+    row.OpenChestReceievedPanel(result);
+    k.Step();
+    EXPECT_EQ(k.app->ChestInfo()->m_crownChestData.current, "0");
+    // The home panel fills the row again from the controller's record after
+    // every chest reply; the opened chest must not come back with its crowns.
+    row.Fill(*k.app->ChestInfo());
+    k.Step();
+    EXPECT_EQ(crown.m_wonChest, 0);
+    EXPECT_EQ(crown.m_CrownWonText->text, "0 / 10");
+}
+
 TEST_F(StoreLoopbackTest, ACardIsBoughtWithGems) {
     auto& shop = BuildCardShop(*k.lobby);
     auto& tile = *shop.characterInappItemScript[0].Get();

@@ -438,6 +438,8 @@ void CrownChestElement::UpdateCrownData() {
 }
 
 void CrownChestElement::OpenChestReceieved(const OpenChestTaskData& result) {
+    if (auto* app = MainApp::m_mainApp)
+        app->ClearCrownsWon();
     m_wonChest = 0;
     m_timeRemaining = result.newDurationTime;
     m_timeDataReceived = Now();
