@@ -48,6 +48,17 @@ TEST(ShellNoticesTest, ConnectionStateTexts) {
     }
 }
 
+TEST(ShellNoticesTest, TheShellHoldsTheLeaderboardsRepliesUntilItIsDisabled) {
+    ShellHarness h;
+    h.Start();
+    auto& hub = h.Hub();
+    const std::size_t held[] = {hub.OnLeaderBoardSuccess.HandlerCount(),
+                                hub.OnLeaderBoardError.HandlerCount()};
+    h.Shell().Object().SetActive(false);
+    EXPECT_EQ(hub.OnLeaderBoardSuccess.HandlerCount() + 1, held[0]);
+    EXPECT_EQ(hub.OnLeaderBoardError.HandlerCount() + 1, held[1]);
+}
+
 TEST(ShellNoticesTest, AdminNoticesWaitForTheFullLobbyInOrder) {
     ShellHarness h;
     h.Start();

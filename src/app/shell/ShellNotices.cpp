@@ -260,6 +260,8 @@ void MainApplication::subscribeEvents() {
     add(
         hub->OnLeaderBoardError, [](const std::string&) {}, true);
     add(
+        hub->OnLeaderBoardSuccess, [](const std::vector<std::shared_ptr<Friend>>&) {}, true);
+    add(
         hub->PropertyChanged, [](const std::string&) {}, false);
     add(
         hub->OnHandlePurchaseCharacterError,
