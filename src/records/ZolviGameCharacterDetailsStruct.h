@@ -27,11 +27,11 @@ struct ZolviGameCharacterDetailsStruct {
 
     int m_charID = 0;
     int m_level = 0;
-    std::string m_name;
+    std::string m_name = "default";
     std::string m_ImgId;
     int m_amrit = 0;  // the deck cost
     bool isdefault = false;
-    std::string m_type;
+    std::string m_type = "default";
     int m_currentXP = 0;
     int m_targetXP = 0;
     int m_health = 0;
@@ -42,7 +42,7 @@ struct ZolviGameCharacterDetailsStruct {
     int m_incSpeed = 0;
     std::string m_upgradevalue;
     HandType m_combName = HandType::Nothing;
-    std::string m_infoText;
+    std::string m_infoText = "Awesomeness";
     std::vector<int> m_cardIndex;
     std::string m_DisplayHandRank;
     CharacterLockState m_lockState = CharacterLockState::none;

@@ -12,6 +12,7 @@ struct ZolviGameLevelStruct {
     std::string m_numBlinds = {};
     std::string m_maxBet = {};
     std::string m_potlimit = {};
+    std::string usercanjoin = {};
 };
 
 }  // namespace mavrel

@@ -106,7 +106,8 @@ TEST_F(CharacterDetailTest, ThePriceIsRedOnlyWhenTheGemsFallShort) {
         CharacterdetailUi& detail = Open(43);
         EXPECT_EQ(detail.updradeCoinText->color == (engine::Color{1, 0, 0, 1}), c.red);
         EXPECT_EQ(detail.healthText->text, "250");
-        EXPECT_EQ(detail.typeText->text, "Type : ");
+        // A record no catalogue filled shows its own default class.
+        EXPECT_EQ(detail.typeText->text, "Type : default");
         Close();
     }
 }
