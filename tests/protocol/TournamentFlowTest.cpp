@@ -38,7 +38,7 @@ TEST_F(TournamentFlowTest, StatesFollowTheClockJoinAndClaim) {
     ASSERT_EQ(list->Count(), 2u);
     TournamentStruct& night = *(*list)[1];  // starts in 10 minutes, ends in 2 hours
     EXPECT_EQ(night.tournamentState, State::CLOSED);
-    EXPECT_EQ(night.tournamentDisableReason, "You can join one tournament at a time.");
+    EXPECT_EQ(night.tournamentDisableReason, "Tournament is yet to be started.");
     std::vector<std::string> updates;
     night.OnTournamentUpdated.Add(
         [&](TournamentStruct*, const auto& e) { updates.push_back(e.data_); });

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Tournament is over now."},
         StateCase{"StartAheadIsClosed",
                   "<total_game>5</total_game><start_time>600</start_time><end_time>3600</end_time>",
-                  TournamentStateEnum::CLOSED, "You can join one tournament at a time."},
+                  TournamentStateEnum::CLOSED, "Tournament is yet to be started."},
         StateCase{"InProgressPastItsEnd", kFive + "<inprogress/><end_time>0</end_time>",
                   TournamentStateEnum::TO_BE_CLAIM, ""},
         StateCase{"InProgressBeforeItsEnd", kFive + "<inprogress/>",

@@ -90,7 +90,9 @@ void TournamentStruct::setState() {
     } else if (start <= zero && end > zero) {
         setTournamentState(TournamentStateEnum::OPEN);
     } else {
-        tournamentDisableReason = std::string(end <= zero ? kOverReason : kOneAtATimeReason);
+        tournamentDisableReason = std::string(end <= zero    ? kOverReason
+                                              : start > zero ? kNotStartedReason
+                                                             : kOneAtATimeReason);
         setTournamentState(TournamentStateEnum::CLOSED);
     }
 }

@@ -22,6 +22,7 @@ namespace mavrel {
 class TournamentStruct {
 public:
     static constexpr std::string_view kOverReason = "Tournament is over now.";
+    static constexpr std::string_view kNotStartedReason = "Tournament is yet to be started.";
     static constexpr std::string_view kOneAtATimeReason = "You can join one tournament at a time.";
 
     // Start now, end two calendar years from now, CLOSED.
