@@ -137,6 +137,9 @@ public:
     virtual void showAlertDialog(const std::string& /*text*/) {}
     // A short text that fades by itself.
     virtual void showToast(const std::string& /*message*/) {}
+    // A battle paused for a server that stayed silent through its whole
+    // wait: back to the lobby with the no-connection dialog.
+    virtual void leaveStalledBattle() { checkIfSwitchToMainScene(true, true); }
 };
 
 // Shows an auto-hiding general notification when a shell is registered.

@@ -8,6 +8,7 @@
 #include "devserver/LoopbackListener.h"
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <thread>
 
@@ -78,6 +79,8 @@ struct DevServer::State {
     std::vector<Record> records;
     std::vector<std::shared_ptr<const XmlElement>> stanzas;
     std::string boundJid;
+    // Set by FallSilent: bytes still arrive and are dropped, nothing is sent.
+    std::atomic<bool> silent{false};
 
     void Notify() { changed.notify_all(); }
     void Accepted(asio::ip::tcp::socket socket);
@@ -99,7 +102,7 @@ public:
     }
 
     void Write(std::string text) {
-        if (!socket_.is_open() || writeFailed_)
+        if (!socket_.is_open() || writeFailed_ || state_->silent)
             return;
         writes_.push_back(std::move(text));
         if (writes_.size() == 1)
@@ -171,7 +174,8 @@ private:
                     ++r.reads;
                     self->state_->Notify();
                 }
-                self->parser_.Parse(self->buffer_.data(), n);
+                if (!self->state_->silent)
+                    self->parser_.Parse(self->buffer_.data(), n);
                 if (self->socket_.is_open())
                     self->Read();
             });
@@ -393,6 +397,10 @@ void DevServer::PushTo(std::size_t connection, const std::string& xml) {
                 session->Write(xml);
         }
     });
+}
+
+void DevServer::FallSilent() {
+    state_->silent = true;
 }
 
 void DevServer::CloseAll() {

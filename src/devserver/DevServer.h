@@ -74,6 +74,9 @@ public:
     void PushTo(std::size_t connection, const std::string& xml);
     // Closes every connection from the server's side.
     void CloseAll();
+    // From now on the server reads nothing more and sends nothing (no reply,
+    // no push, no keep-alive answer); the connections stay open.
+    void FallSilent();
 
     std::size_t Connections() const;
     // Every byte received on connection `index`, in order (with keepTraffic).

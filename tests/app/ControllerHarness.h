@@ -67,6 +67,7 @@ public:
     }
     void loadScene(int index) override { Add("loadScene:" + std::to_string(index)); }
     void showAlertDialog(const std::string& text) override { Add("alert:" + text); }
+    void leaveStalledBattle() override { Add("leaveStalled"); }
 
     std::vector<std::string> Calls(const std::string& prefix) const;
 

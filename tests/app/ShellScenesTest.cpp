@@ -156,6 +156,31 @@ TEST(ShellScenesTest, ReturningFromABattleDestroysTheMatchModel) {
     ASSERT_NE(h.DataLoading(), nullptr) << "the new lobby handed over its panels";
 }
 
+// The plain check leaves a running battle alone; a battle that waited in
+// vain for its server is left all the same, and the player is told, once,
+// online or not.
+TEST(ShellScenesTest, ABattleThatWaitedInVainReturnsToTheLobbyWithTheNoConnectionDialog) {
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        ShellHarness h;
+        Arrange(h, {"battle running", 1, false, online, true, false, false, true, ""});
+        ScopedSeam<CurrentMatchModel> model(h.roles);
+        LoadCounter counter(h.kit.engine);
+        h.Shell().leaveStalledBattle();
+        h.Frames(1);
+        EXPECT_EQ(h.Shell().ActiveSceneIndex(), 0);
+        EXPECT_EQ(counter.loads[0], 1);
+        EXPECT_EQ(TraceOf("model:destroy").size(), 1u);
+        EXPECT_EQ(h.DialogLines(),
+                  (std::vector<std::string>{
+                      "dialog:No Network Connection|Internet Is Not Available.|8"}));
+        EXPECT_EQ(AppSettings::Instance().GetValueOrDefault(Const::LOAD_PANEL, std::int32_t{0}),
+                  Const::PANEL_MAIN);
+        Seam<BattleView>::Register(nullptr);
+    }
+    DeviceNetworkInformation::IsNetworkAvailable = true;
+}
+
 TEST(ShellScenesTest, ActiveTableRepliesResumeOrAdvanceTheLoading) {
     ShellHarness h;
     h.Start();

@@ -83,6 +83,10 @@ public:
     bool IsUIReady() override { return ready; }
     void m_update() override { ++steps; }
     void setGameStartingTimer(bool started) override { ++(started ? countdowns : waits); }
+    void showNetworkLoading(const std::string& message, bool touch) override {
+        overlay.push_back("show:" + message + (touch ? "|touch" : ""));
+    }
+    void disabelNetworkLaoding() override { overlay.push_back("hide"); }
     void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) override {
         ++playerInfos;
         sawOpponent = opponent != nullptr;
@@ -102,6 +106,7 @@ public:
     bool sawOpponent = false;
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, float>> timers;  // card id, share left
+    std::vector<std::string> overlay;                   // the network overlay, shown or hidden
 };
 
 class RecordingBattleShell : public BattleShell {
@@ -119,6 +124,7 @@ public:
         return id == 3 ? "arena-three" : std::string();
     }
     void RejoinTable(const std::string& t) override { calls.push_back("rejoin:" + t); }
+    void LeaveStalledBattle() override { calls.push_back("leaveStalled"); }
 
     std::vector<std::string> calls;
 };

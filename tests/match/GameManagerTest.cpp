@@ -115,6 +115,58 @@ protected:
     GameManager manager{{&time.clock, &ui, &shell, &timer, {}}};
 };
 
+// What the battle's waits show: a late echo's flash, the lag pause under the
+// overlay (its text in every frame of it), the pause ended by the server's
+// tick, and a wait that runs out sending the player back; a wait that runs
+// out after the pause ended sends nobody.
+TEST_F(GameManagerTest, TheBattlesWaitsShowOnTheScreenAndOnlyAWaitInVainLeavesIt) {
+    Running();
+    FramesWithPushes(60);
+    ui.overlay.clear();
+    const std::int64_t now = manager.battle().GetCurrentDT();
+    PlayerSpawnInfo guard = Echo("2001", kOpp, std::int32_t(now - 10), 5);
+    guard.elementId = 2;  // slow: it scores long after this test
+    manager.setCharacterFromServer(guard);
+    EXPECT_THAT(ui.overlay, ElementsAre("show:Delay in packet", "hide"));
+    EXPECT_EQ(manager.gameState(), GameState::RUNNING);
+
+    // The server falls silent: the battle runs ahead until it waits.
+    ui.overlay.clear();
+    for (int i = 0; i < 300 && manager.gameState() == GameState::RUNNING; ++i)
+        Frames(1);
+    ASSERT_EQ(manager.gameState(), GameState::PAUSE);
+    EXPECT_THAT(ui.overlay, ElementsAre("show:we are lagging.. trying to catch up |touch"));
+    Frames(3);
+    EXPECT_THAT(ui.overlay, ElementsAre("show:we are lagging.. trying to catch up |touch",
+                                        "show:Delay encounter . Waiting for server |touch",
+                                        "show:Delay encounter . Waiting for server |touch",
+                                        "show:Delay encounter . Waiting for server |touch"));
+    EXPECT_EQ(timer.delay, 10000);
+
+    // The server's tick ends the pause and takes the overlay away.
+    manager.CheckServerSyncTime(manager.battle().GetCurrentDT());
+    EXPECT_EQ(manager.gameState(), GameState::RUNNING);
+    EXPECT_EQ(ui.overlay.back(), "hide");
+    EXPECT_EQ(timer.pending, nullptr);
+
+    // Silent again, for the whole wait this time.
+    for (int i = 0; i < 300 && manager.gameState() == GameState::RUNNING; ++i)
+        Frames(1);
+    ASSERT_EQ(manager.gameState(), GameState::PAUSE);
+    auto wait = timer.pending;
+    ASSERT_NE(wait, nullptr);
+    EXPECT_THAT(shell.calls, Not(Contains("leaveStalled")));
+    wait();
+    EXPECT_THAT(shell.calls, Contains("leaveStalled"));
+
+    // A wait that fires once the pause is over leaves the battle alone.
+    shell.calls.clear();
+    manager.CheckServerSyncTime(manager.battle().GetCurrentDT());
+    ASSERT_EQ(manager.gameState(), GameState::RUNNING);
+    wait();
+    EXPECT_THAT(shell.calls, Not(Contains("leaveStalled")));
+}
+
 TEST_F(GameManagerTest, AHeadlessBattleFromSnapshotToResult) {
     Start(BattleTable());
     ASSERT_TRUE(game());

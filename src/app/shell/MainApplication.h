@@ -80,6 +80,7 @@ public:
     void disableMavrelSceneSync();
     void setToMainScene(bool showNoConnectionDialog);
     void checkIfSwitchToMainScene(bool isForceUpdate, bool showNoConnectionDialog) override;
+    void leaveStalledBattle() override;
     int ActiveSceneIndex() override;
     bool IsMavrelSceneLoading() const { return isMavrelSceneLoading; }
     const std::shared_ptr<engine::SceneLoad>& MavrelSceneLoadAsync() const {

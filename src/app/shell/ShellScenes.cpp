@@ -124,6 +124,18 @@ void MainApplication::checkIfSwitchToMainScene(bool isForceUpdate, bool showNoCo
     ShowNoInternetDialog();
 }
 
+void MainApplication::leaveStalledBattle() {
+    // The plain check keeps a running battle in its scene, and this one is
+    // frozen for good: the return is forced. Offline, the return itself
+    // says so; online the dialog still tells the player why the battle
+    // ended.
+    const bool online =
+        DeviceNetworkInformation::IsNetworkAvailable.load() && Util::IsNetworkAvailable();
+    setToMainScene(true);
+    if (online)
+        ShowNoInternetDialog();
+}
+
 void MainApplication::showLoadingPanel(const std::string& message) {
     if (!BattleSceneShown())
         return;

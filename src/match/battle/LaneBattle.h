@@ -106,6 +106,8 @@ public:
     std::int64_t getTimeAccordingToInterval() const { return dtCount_ * deltaTime_; }
     std::int32_t deltaTimeSimulation() const { return deltaTime_; }
     const std::map<std::int64_t, std::string>& dtLoggerMap() const { return dtLoggerMap_; }
+    // The last tick whose log entry has been uploaded.
+    std::int64_t uploadedLogDT() const { return startLogDT_; }
     const BattleSide& me() const { return me_; }
     DirectionEnum myDirection() const { return m_direction; }
     DirectionEnum theirDirection() const { return opponentDirection; }

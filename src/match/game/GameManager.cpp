@@ -73,6 +73,11 @@ GameManager::GameManager(Services services)
 }
 
 GameManager::~GameManager() {
+    try {
+        flushStateLog();
+    } catch (const std::exception& e) {
+        Log::Errorf("battle: the last log entries could not be sent: {}", e.what());
+    }
     Disable();
 }
 
@@ -213,6 +218,12 @@ void GameManager::Update() {
             case GameState::RUNNING:
             case GameState::PAUSE:
                 battle_.Frame();
+                // A roll-back restores older scores without a score event.
+                if (m_GameInfo && (m_GameInfo->FinalScore != battle_.me().FinalScore ||
+                                   (opponentGameInfo && opponentGameInfo->FinalScore !=
+                                                            battle_.opponent().FinalScore))) {
+                    refreshScore();
+                }
                 drawUnits();
                 if (screen != nullptr) {
                     screen->m_update();
@@ -321,6 +332,13 @@ void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool
         }
         tempcounter = std::max(tempcounter, counter);
         reSyncGameState(model);
+        // A battle taken up under way (a rejoin) gets no start message of
+        // its own: its start panel closes and the cards take taps now.
+        if (battle_.gameState() == GameState::RUNNING && battle_.lastSimulationDT() != 0 &&
+            !setup.tutorial && ui() != nullptr) {
+            ui()->deactivetaGameStartingText();
+            ui()->StartTime(battle_.dtMilliLong());
+        }
         calculateTotalScore();
         if (ui() != nullptr) {
             ui()->Initialize(model->cardsUnlockedAtStart, m_GameInfo->spellAvailable,
@@ -654,6 +672,72 @@ void GameManager::OnSpellTouchedUnit(const ImmediateSpell& spell, const Characte
 const SpellEffect* GameManager::spellEffect(const std::string& cardId) const {
     const auto it = spellEffects_.find(cardId);
     return it == spellEffects_.end() ? nullptr : it->second.get();
+}
+
+void GameManager::OnStateChanged(GameState /*from*/, GameState to) {
+    if (to == GameState::RUNNING) {
+        OnScreen([](GamePlayUI& s) { s.disabelNetworkLaoding(); });
+    }
+}
+
+void GameManager::OnNetworkLoading(const std::string& message, bool show) {
+    if (show) {
+        OnScreen([&](GamePlayUI& s) { s.showNetworkLoading(message, true); });
+    } else {
+        OnScreen([](GamePlayUI& s) { s.disabelNetworkLaoding(); });
+    }
+}
+
+void GameManager::OnDelayFlash() {
+    OnScreen([](GamePlayUI& s) {
+        s.showNetworkLoading("Delay in packet", false);
+        s.disabelNetworkLaoding();
+    });
+}
+
+void GameManager::OnLagTimeout() {
+    // A tick push or the table applied again may have ended the pause since
+    // the wait began.
+    if (battle_.gameState() != GameState::PAUSE || services_.shell == nullptr) {
+        return;
+    }
+    Log::Infof("battle: the server stayed silent for the whole wait; back to the lobby");
+    services_.shell->LeaveStalledBattle();
+}
+
+void GameManager::OnScore(bool isMe, std::int32_t /*score*/) {
+    if (AudioManager* audio = AudioManager::getInstance()) {
+        audio->playPointScored();
+    }
+    refreshScore();
+    tutorialScored(isMe);
+}
+
+void GameManager::refreshScore() {
+    calculateTotalScore();
+    OnScreen([](GamePlayUI& s) { s.setScoreText(); });
+}
+
+void GameManager::flushStateLog() {
+    if (battle_.gameState() == GameState::START || isTutorialActivated()) {
+        return;
+    }
+    const std::shared_ptr<ZolviDemoGame> model = game();
+    if (!model) {
+        return;
+    }
+    CharacterDestroyedInfo chunk;
+    const auto& log = battle_.dtLoggerMap();
+    for (auto it = log.upper_bound(battle_.uploadedLogDT());
+         it != log.end() && it->first <= battle_.lastSimulationDT(); ++it) {
+        chunk.fileText += it->second;
+    }
+    if (chunk.fileText.empty()) {
+        return;
+    }
+    Log::Infof("battle: sending the log after tick {} before the battle is dropped",
+               battle_.uploadedLogDT());
+    Upload(chunk);
 }
 
 void GameManager::Upload(const CharacterDestroyedInfo& chunk) {

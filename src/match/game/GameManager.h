@@ -193,6 +193,10 @@ private:
     void tutorialScored(bool isMe);
 
     // BattleObserver
+    void OnStateChanged(GameState from, GameState to) override;
+    void OnNetworkLoading(const std::string& message, bool show) override;
+    void OnDelayFlash() override;
+    void OnLagTimeout() override;
     void OnUnitPlaced(const Character& unit) override;
     void OnUnitRemoved(const Character& unit) override;
     void OnSpellPlaced(const ImmediateSpell& spell) override;
@@ -224,6 +228,11 @@ private:
                                   std::int64_t spawnTime, bool saved);
     void place(const std::string& cardId, const std::string& modelName, bool isSpell, bool isMine,
                std::int32_t buildingId, bool isGhost);
+    // The screen's copy of both scores follows the battle's.
+    void refreshScore();
+    // Sends the log entries not yet uploaded: a battle dropped mid-way (a
+    // new table snapshot reloads the scene) would otherwise lose them.
+    void flushStateLog();
     // Logs what went wrong and has the table joined again.
     void Fail(const char* where, const std::exception* error);
     void calculateTotalScore();

@@ -42,8 +42,4 @@ void GameManager::tutorialScored(bool isMe) {
         services_.ui->setMyCharReachedTutorial();
 }
 
-void GameManager::OnScore(bool isMe, std::int32_t /*score*/) {
-    tutorialScored(isMe);
-}
-
 }  // namespace mavrel

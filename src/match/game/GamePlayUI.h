@@ -136,6 +136,9 @@ public:
     virtual std::string getArenaTexture(std::int32_t arenaId) = 0;
     // Asks the server for the table again; its snapshot re-syncs the battle.
     virtual void RejoinTable(const std::string& tableId) = 0;
+    // The battle waited its whole lag wait for a server that stayed silent:
+    // the player goes back to the lobby, told why.
+    virtual void LeaveStalledBattle() {}
 };
 
 }  // namespace mavrel

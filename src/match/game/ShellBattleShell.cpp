@@ -49,4 +49,10 @@ void ShellBattleShell::RejoinTable(const std::string& tableId) {
     }
 }
 
+void ShellBattleShell::LeaveStalledBattle() {
+    if (auto* shell = Seam<Shell>::Instance()) {
+        shell->leaveStalledBattle();
+    }
+}
+
 }  // namespace mavrel

@@ -18,6 +18,7 @@ public:
     // when one is stored and readable.
     std::string getArenaTexture(std::int32_t arenaId) override;
     void RejoinTable(const std::string& tableId) override;
+    void LeaveStalledBattle() override;
 };
 
 }  // namespace mavrel

@@ -488,11 +488,10 @@ void GamePlayUIScreen::showNetworkLoading(const std::string& message, bool isInt
             image->SetEnabled(isInteractable);
         overlay->SetActive(true);
     }
-    // The message goes into the overlay's text, which stays hidden: the
-    // overlay shows as a plain shade.
+    // The shade says why the battle waits.
     if (auto* text = networkLoadingText.Get()) {
         text->text = message;
-        text->Object().SetActive(false);
+        text->Object().SetActive(!message.empty());
     }
     noNetworkLeft_ = kNoNetworkSeconds;
     noNetworkTimeUp = false;

@@ -15,10 +15,32 @@ namespace mavrel {
 void PlayerUIScript::OnCreate() {
     isStartCalled = true;
     m_Toggle = GetComponent<engine::Toggle>();
+    // The toggle's frame is the slot's visible mark: it shows the selection,
+    // whatever a click on the toggle would make of it.
+    if (auto* toggle = m_Toggle.Get()) {
+        toggle->SetIsOnWithoutNotify(isPlayerSelected);
+        markToken_ = toggle->onValueChanged.Add([this](bool) { ShowMark(); });
+    }
     timeTakenText = Object().GetComponentInChildren<engine::Label>(true);
 }
 
+void PlayerUIScript::OnDestroy() {
+    if (auto* toggle = m_Toggle.Get())
+        toggle->onValueChanged.Remove(markToken_);
+}
+
+void PlayerUIScript::ShowMark() {
+    if (auto* marker = SelectedObj.Get())
+        marker->SetActive(isPlayerSelected);
+    if (auto* toggle = m_Toggle.Get())
+        toggle->SetIsOnWithoutNotify(isPlayerSelected);
+}
+
 void PlayerUIScript::setPlayerInfo(std::int32_t cardIndex) {
+    // A slot that takes another card no longer holds the card that was
+    // chosen.
+    if (cardIndex != m_CardIndex && isPlayerSelected)
+        setCharacterSelected(false);
     m_CardIndex = cardIndex;
     // The face is looked up afresh: the scene may swap the picture object.
     auto* face = Object().GetComponentInChildren<engine::RawImage>(true);
@@ -36,8 +58,7 @@ void PlayerUIScript::setCardAvailableCount(std::int32_t count) {
 
 void PlayerUIScript::setCharacterSelected(bool selected) {
     isPlayerSelected = selected;
-    if (auto* marker = SelectedObj.Get())
-        marker->SetActive(selected);
+    ShowMark();
     if (selected) {
         if (auto* audio = AudioManager::getInstance())
             audio->playCardSelected();

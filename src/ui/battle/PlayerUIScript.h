@@ -56,6 +56,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    // The marker and the toggle's frame show exactly the selection.
+    void ShowMark();
+
+    std::uint64_t markToken_ = 0;
 };
 
 }  // namespace mavrel
