@@ -37,6 +37,7 @@ void Character::Initialize(bool isMe, std::int64_t x, std::int64_t z, int direct
     charLevel = info.charLevel;
     IsMe = isMe;
     parked = false;
+    logKey = 0xFFFFFFFFu;
 }
 
 void Character::MovePlayer(std::int64_t tick, UnitEvents& events) {
@@ -95,7 +96,8 @@ void Character::saveData(std::int64_t tick, std::int64_t kept) {
         }
         saved_.swap(grown);
     }
-    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] = Slot{tick, {z_, health}};
+    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] =
+        Slot{tick, {z_, deathTime, health}};
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {

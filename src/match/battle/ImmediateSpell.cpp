@@ -16,6 +16,7 @@ void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, s
     isMe = mine;
     LaneId = laneId;
     isSpellUIDestroyed = false;
+    logKey = 0xFFFFFFFFu;
 }
 
 void ImmediateSpell::writeDataToFileForServer(std::int64_t t, std::string& out) const {

@@ -43,6 +43,8 @@ public:
     std::int64_t deployedTime = 0;
     bool isGhost = false;
     bool isSpellUIDestroyed = false;  // the screen has been told the spell started
+    // The state log's key for this spell's line; set on first use.
+    std::uint32_t logKey = 0xFFFFFFFFu;
 };
 
 }  // namespace mavrel

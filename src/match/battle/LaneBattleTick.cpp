@@ -345,6 +345,16 @@ bool LaneBattle::isAnyCharacterAlive(bool isMe) const {
     return false;
 }
 
+bool LaneBattle::isAnyCharacterAliveAt(bool isMe, std::int64_t tick) const {
+    for (const auto& unit : playerList_) {
+        if (unit->IsMe == isMe && !unit->isDead() && !unit->parked &&
+            unit->StartReadyStateTime <= tick) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int64_t LaneBattle::getTotalOpponentCardPlaced() const {
     std::int64_t placed = 0;
     for (const auto& unit : playerList_) {

@@ -1,0 +1,179 @@
+#include "match/battle/BattleStateLog.h"
+
+#include <charconv>
+
+namespace mavrel {
+
+namespace {
+
+void AppendNumber(std::string& out, std::int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+}  // namespace
+
+BattleStateLog::Key BattleStateLog::Intern(std::string text, Key flags) {
+    const auto it = keyIndex_.find(text);
+    if (it != keyIndex_.end()) {
+        return it->second;
+    }
+    const Key key = static_cast<Key>(keys_.size()) | flags;
+    keys_.push_back(text);
+    keyIndex_.emplace(std::move(text), key);
+    return key;
+}
+
+BattleStateLog::Key BattleStateLog::UnitKey(const std::string& cardId, int lane) {
+    std::string text = ",";
+    text += cardId;
+    text += ",l";
+    AppendNumber(text, lane);
+    text += ',';
+    // A unit key and a spell key never share a text: a spell's text ends in
+    // its lane, a unit's in a comma.
+    return Intern(std::move(text), 0);
+}
+
+BattleStateLog::Key BattleStateLog::SpellKey(const std::string& cardId, const std::string& name,
+                                             std::int32_t lane) {
+    std::string text = ",";
+    text += cardId;
+    text += ',';
+    text += name;
+    text += ",l";
+    AppendNumber(text, lane);
+    return Intern(std::move(text), kSpellBit);
+}
+
+void BattleStateLog::Begin(std::int64_t tick, bool isRejoin) {
+    auto [it, added] = ticks_.try_emplace(tick);
+    Entry& entry = it->second;
+    if (added && !spare_.empty()) {
+        entry.lines = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    entry.lines.clear();
+    entry.rejoin = isRejoin;
+    open_ = &entry;
+    openTick_ = tick;
+    textStale_ = true;
+}
+
+void BattleStateLog::AddSpell(Key key) {
+    open_->lines.push_back(Record{key, 0, 0, 0});
+}
+
+void BattleStateLog::AddUnit(Key key, std::int64_t distance, std::int32_t health,
+                             std::int32_t score) {
+    if (distance < 0 || distance > std::int64_t{0xFFFFFFFFu}) {
+        // Only a table that places a unit absurdly far gets here: the
+        // distance goes into a key of its own.
+        std::string text = keys_[key & kIndexMask];
+        AppendNumber(text, distance);
+        text += ',';
+        open_->lines.push_back(Record{Intern(std::move(text), kWideBit), health, score, 0});
+        return;
+    }
+    open_->lines.push_back(Record{key, health, score, static_cast<std::uint32_t>(distance)});
+}
+
+bool BattleStateLog::End() {
+    Entry* entry = open_;
+    open_ = nullptr;
+    if (entry == nullptr) {
+        return false;
+    }
+    if (entry->lines.empty() && !entry->rejoin) {
+        auto it = ticks_.find(openTick_);
+        spare_.push_back(std::move(it->second.lines));
+        ticks_.erase(it);
+        return false;
+    }
+    return true;
+}
+
+void BattleStateLog::DropUpTo(std::int64_t tick) {
+    while (!ticks_.empty() && ticks_.begin()->first <= tick) {
+        auto it = ticks_.begin();
+        if (spare_.size() < 64) {
+            spare_.push_back(std::move(it->second.lines));
+        }
+        ticks_.erase(it);
+        ++dropped_;
+        textStale_ = true;
+    }
+}
+
+void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
+    char tickText[24];
+    const std::size_t tickLen = static_cast<std::size_t>(
+        std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
+    if (entry.rejoin) {
+        out.append(tickText, tickLen);
+        out += ",rejoin\n";
+    }
+    for (const Record& r : entry.lines) {
+        out.append(tickText, tickLen);
+        out += keys_[r.key & kIndexMask];
+        if ((r.key & kSpellBit) == 0) {
+            if ((r.key & kWideBit) == 0) {
+                AppendNumber(out, r.distance);
+                out += ',';
+            }
+            AppendNumber(out, r.health);
+            out += ',';
+            AppendNumber(out, r.score);
+        }
+        out += '\n';
+    }
+}
+
+std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {
+    std::string out;
+    for (auto it = ticks_.upper_bound(after); it != ticks_.end() && it->first <= upTo; ++it) {
+        Append(out, it->first, it->second);
+    }
+    return out;
+}
+
+std::string BattleStateLog::TickText(std::int64_t tick) const {
+    std::string out;
+    const auto it = ticks_.find(tick);
+    if (it != ticks_.end()) {
+        Append(out, tick, it->second);
+    }
+    return out;
+}
+
+const std::map<std::int64_t, std::string>& BattleStateLog::AsText() const {
+    if (textStale_) {
+        text_.clear();
+        for (const auto& [tick, entry] : ticks_) {
+            std::string line;
+            Append(line, tick, entry);
+            text_.emplace_hint(text_.end(), tick, std::move(line));
+        }
+        textStale_ = false;
+    }
+    return text_;
+}
+
+std::vector<std::int64_t> BattleStateLog::Ticks(std::int64_t from) const {
+    std::vector<std::int64_t> out;
+    for (auto it = ticks_.lower_bound(from); it != ticks_.end(); ++it) {
+        out.push_back(it->first);
+    }
+    return out;
+}
+
+std::size_t BattleStateLog::RecordBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [tick, entry] : ticks_) {
+        bytes += sizeof(entry) + 4 * sizeof(void*) + entry.lines.capacity() * sizeof(Record);
+    }
+    return bytes;
+}
+
+}  // namespace mavrel
