@@ -60,7 +60,6 @@ void LaneBattle::checkForGameOver() {
             sendChunk(t, false);
             sendEndMarker();
         }
-        dropUploadedLog();
         return;
     }
     // A chunk leaves only once every tick in it is older than the deepest
@@ -68,7 +67,6 @@ void LaneBattle::checkForGameOver() {
     if (stateLog_.EntryCount() > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
         startLogDT_ + 30 < t - syncTimeForDelay_) {
         sendChunk(startLogDT_ + 30, false);
-        dropUploadedLog();
     }
 }
 

@@ -24,6 +24,7 @@ void LaneBattle::runTick(std::int64_t t) {
     if (!resimulating_) {
         checkForGameOver();
     }
+    dropUploadedLog();
 }
 
 void LaneBattle::sortIfNeeded() {
