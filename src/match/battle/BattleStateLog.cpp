@@ -1,5 +1,6 @@
 #include "match/battle/BattleStateLog.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace mavrel {
@@ -20,6 +21,7 @@ BattleStateLog::Key BattleStateLog::Intern(std::string text, Key flags) {
         return it->second;
     }
     const Key key = static_cast<Key>(keys_.size()) | flags;
+    longestKey_ = std::max(longestKey_, text.size());
     keys_.push_back(text);
     keyIndex_.emplace(std::move(text), key);
     return key;
@@ -107,35 +109,51 @@ void BattleStateLog::DropUpTo(std::int64_t tick) {
 }
 
 void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
+    // Printed in place into room for the longest lines: a chunk holds a line
+    // for every unit at every tick, so this is the log's hot path.
+    constexpr std::size_t kNumbers = 3 * 11 + 3;
     char tickText[24];
     const std::size_t tickLen = static_cast<std::size_t>(
         std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
+    const std::size_t old = out.size();
+    out.resize(old + (entry.rejoin ? tickLen + 8 : 0) +
+               entry.lines.size() * (tickLen + longestKey_ + kNumbers));
+    char* p = out.data() + old;
+    char* const end = out.data() + out.size();
     if (entry.rejoin) {
-        out.append(tickText, tickLen);
-        out += ",rejoin\n";
+        p = std::copy(tickText, tickText + tickLen, p);
+        static constexpr char kRejoin[] = ",rejoin\n";
+        p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
     for (const Record& r : entry.lines) {
-        out.append(tickText, tickLen);
-        out += keys_[r.key & kIndexMask];
+        p = std::copy(tickText, tickText + tickLen, p);
+        const std::string& key = keys_[r.key & kIndexMask];
+        p = std::copy(key.begin(), key.end(), p);
         if ((r.key & kSpellBit) == 0) {
             if ((r.key & kWideBit) == 0) {
-                AppendNumber(out, r.distance);
-                out += ',';
+                p = std::to_chars(p, end, r.distance).ptr;
+                *p++ = ',';
             }
-            AppendNumber(out, r.health);
-            out += ',';
-            AppendNumber(out, r.score);
+            p = std::to_chars(p, end, r.health).ptr;
+            *p++ = ',';
+            p = std::to_chars(p, end, r.score).ptr;
         }
-        out += '\n';
+        *p++ = '\n';
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {
     std::string out;
+    AppendText(out, after, upTo);
+    return out;
+}
+
+void BattleStateLog::AppendText(std::string& out, std::int64_t after, std::int64_t upTo) const {
+    out.clear();
     for (auto it = ticks_.upper_bound(after); it != ticks_.end() && it->first <= upTo; ++it) {
         Append(out, it->first, it->second);
     }
-    return out;
 }
 
 std::string BattleStateLog::TickText(std::int64_t tick) const {

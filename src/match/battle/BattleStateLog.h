@@ -43,6 +43,13 @@ public:
 
     // The text of the entries in (after, upTo], in tick order.
     std::string Text(std::int64_t after, std::int64_t upTo) const;
+    // The same text into `out`, replacing what it held (its buffer is re-used).
+    void AppendText(std::string& out, std::int64_t after, std::int64_t upTo) const;
+    // Whether an entry is kept for a tick in (after, upTo].
+    bool HasEntries(std::int64_t after, std::int64_t upTo) const {
+        const auto it = ticks_.upper_bound(after);
+        return it != ticks_.end() && it->first <= upTo;
+    }
     // The text of one kept entry; empty when there is none.
     std::string TickText(std::int64_t tick) const;
     // Every kept entry as text, by tick. Built when asked, rebuilt only after
@@ -75,6 +82,7 @@ private:
     void Append(std::string& out, std::int64_t tick, const Entry& entry) const;
 
     std::vector<std::string> keys_;
+    std::size_t longestKey_ = 0;
     std::unordered_map<std::string, Key> keyIndex_;
     std::map<std::int64_t, Entry> ticks_;
     // Record vectors of dropped entries, re-used so a long battle stops

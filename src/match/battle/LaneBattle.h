@@ -231,6 +231,7 @@ private:
     ScoreState baseScores_;
 
     BattleStateLog stateLog_;
+    std::string chunkText_;
     std::vector<std::int64_t> endTicks_;
     std::int64_t startLogDT_ = 0;
     std::int64_t endLogDT_ = 0;

@@ -54,7 +54,7 @@ void LaneBattle::checkForGameOver() {
             finalUploadSent_ = true;
             sendChunk(t, false);
             sendEndMarker();
-        } else if (t > startLogDT_ && !stateLog_.Text(startLogDT_, t).empty()) {
+        } else if (t > startLogDT_ && stateLog_.HasEntries(startLogDT_, t)) {
             // A result re-opened after the log was closed: what the battle
             // logged since goes too, and the log is closed again.
             sendChunk(t, false);
@@ -72,13 +72,18 @@ void LaneBattle::checkForGameOver() {
 
 void LaneBattle::sendChunk(std::int64_t endTick, bool end) {
     endLogDT_ = endTick;
-    std::string text = stateLog_.Text(startLogDT_, endTick);
+    const std::int64_t from = startLogDT_;
     startLogDT_ = endTick;
+    // The text is printed only for a chunk that leaves.
     if (services_.uploader != nullptr) {
         CharacterDestroyedInfo chunk;
-        chunk.fileText = std::move(text);
+        // Printed into the last chunk's buffer: a chunk of a big battle is
+        // large enough that a fresh one costs page faults every time.
+        chunk.fileText = std::move(chunkText_);
+        stateLog_.AppendText(chunk.fileText, from, endTick);
         chunk.bToProcess = end;
         services_.uploader->Upload(chunk);
+        chunkText_ = std::move(chunk.fileText);
     }
 }
 
