@@ -155,12 +155,20 @@ void DyingCounters(benchmark::State& state, const LaneBattle& battle) {
     state.counters["score"] = battle.me().FinalScore + battle.opponent().FinalScore;
 }
 
-// One tick (goal: under 3 us with 120 units). With the upload on, the log
-// stays small by itself.
+// One tick (goal: under 3 us with 120 units), with the log uploaded (the
+// client; the chunks' printing is shared out over their ticks) and without
+// (the test server's battle, which keeps its whole log). The battle starts
+// again, untimed, every 6,000 ticks.
 void BM_OneTick(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
-    auto battle = MakeBattle(units, state.range(1) != 0);
+    const bool uploading = state.range(1) != 0;
+    auto battle = MakeBattle(units, uploading);
     for (auto _ : state) {
+        if ((*battle)->lastSimulationDT() >= 6000) {
+            state.PauseTiming();
+            battle = MakeBattle(units, uploading);
+            state.ResumeTiming();
+        }
         (*battle)->RunToTick((*battle)->lastSimulationDT() + 1);
     }
     state.counters["units"] = units;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace mavrel {
 
@@ -22,9 +23,18 @@ BattleStateLog::Key BattleStateLog::Intern(std::string text, Key flags) {
     }
     const Key key = static_cast<Key>(keys_.size()) | flags;
     longestKey_ = std::max(longestKey_, text.size());
-    keys_.push_back(text);
+    arena_.resize(arena_.size() - kPad);
+    keys_.push_back(KeyText{static_cast<std::uint32_t>(arena_.size()),
+                            static_cast<std::uint32_t>(text.size())});
+    arena_ += text;
+    arena_.append(kPad, '\0');
     keyIndex_.emplace(std::move(text), key);
     return key;
+}
+
+std::string BattleStateLog::KeyString(Key key) const {
+    const KeyText& k = keys_[key & kIndexMask];
+    return arena_.substr(k.offset, k.size);
 }
 
 BattleStateLog::Key BattleStateLog::UnitKey(const std::string& cardId, int lane) {
@@ -67,18 +77,14 @@ void BattleStateLog::AddSpell(Key key) {
     open_->lines.push_back(Record{key, 0, 0, 0});
 }
 
-void BattleStateLog::AddUnit(Key key, std::int64_t distance, std::int32_t health,
-                             std::int32_t score) {
-    if (distance < 0 || distance > std::int64_t{0xFFFFFFFFu}) {
-        // Only a table that places a unit absurdly far gets here: the
-        // distance goes into a key of its own.
-        std::string text = keys_[key & kIndexMask];
-        AppendNumber(text, distance);
-        text += ',';
-        open_->lines.push_back(Record{Intern(std::move(text), kWideBit), health, score, 0});
-        return;
-    }
-    open_->lines.push_back(Record{key, health, score, static_cast<std::uint32_t>(distance)});
+void BattleStateLog::AddWideUnit(Key key, std::int64_t distance, std::int32_t health,
+                                 std::int32_t score) {
+    // Only a table that places a unit absurdly far gets here: the distance
+    // goes into a key of its own.
+    std::string text = KeyString(key);
+    AppendNumber(text, distance);
+    text += ',';
+    open_->lines.push_back(Record{Intern(std::move(text), kWideBit), health, score, 0});
 }
 
 bool BattleStateLog::End() {
@@ -109,15 +115,17 @@ void BattleStateLog::DropUpTo(std::int64_t tick) {
 }
 
 void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
-    // Printed in place into room for the longest lines: a chunk holds a line
-    // for every unit at every tick, so this is the log's hot path.
+    // Printed in place into room for the longest lines, the tick and the keys
+    // copied in fixed blocks: a chunk holds a line for every unit at every
+    // tick, so this is the log's hot path.
+    constexpr std::size_t kTickRoom = 24;
     constexpr std::size_t kNumbers = 3 * 11 + 3;
-    char tickText[24];
+    char tickText[kTickRoom] = {};
     const std::size_t tickLen = static_cast<std::size_t>(
         std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
+    const std::size_t keyRoom = (longestKey_ + kPad - 1) / kPad * kPad;
     const std::size_t old = out.size();
-    out.resize(old + (entry.rejoin ? tickLen + 8 : 0) +
-               entry.lines.size() * (tickLen + longestKey_ + kNumbers));
+    out.resize(old + kTickRoom + 8 + entry.lines.size() * (kTickRoom + keyRoom + kNumbers));
     char* p = out.data() + old;
     char* const end = out.data() + out.size();
     if (entry.rejoin) {
@@ -125,10 +133,15 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
         static constexpr char kRejoin[] = ",rejoin\n";
         p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
+    const char* const arena = arena_.data();
     for (const Record& r : entry.lines) {
-        p = std::copy(tickText, tickText + tickLen, p);
-        const std::string& key = keys_[r.key & kIndexMask];
-        p = std::copy(key.begin(), key.end(), p);
+        std::memcpy(p, tickText, kTickRoom);
+        p += tickLen;
+        const KeyText& key = keys_[r.key & kIndexMask];
+        for (std::size_t i = 0; i < key.size; i += kPad) {
+            std::memcpy(p + i, arena + key.offset + i, kPad);
+        }
+        p += key.size;
         if ((r.key & kSpellBit) == 0) {
             if ((r.key & kWideBit) == 0) {
                 p = std::to_chars(p, end, r.distance).ptr;

@@ -30,7 +30,14 @@ public:
     // Starts the entry of `tick`, replacing any it had.
     void Begin(std::int64_t tick, bool isRejoin);
     void AddSpell(Key key);
-    void AddUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score);
+    void AddUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score) {
+        if (distance >= 0 && distance <= std::int64_t{0xFFFFFFFFu}) {
+            open_->lines.push_back(
+                Record{key, health, score, static_cast<std::uint32_t>(distance)});
+        } else {
+            AddWideUnit(key, distance, health, score);
+        }
+    }
     // Ends the entry begun last: kept when it has something, else removed.
     // True when it was kept.
     bool End();
@@ -79,9 +86,19 @@ private:
     static constexpr Key kIndexMask = 0x3FFFFFFFu;
 
     Key Intern(std::string text, Key flags);
+    void AddWideUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score);
     void Append(std::string& out, std::int64_t tick, const Entry& entry) const;
 
-    std::vector<std::string> keys_;
+    // The keys' texts, back to back, followed by kPad zero bytes so that a
+    // key is copied in whole 16-byte blocks.
+    struct KeyText {
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+    static constexpr std::size_t kPad = 16;
+    std::string KeyString(Key key) const;
+    std::vector<KeyText> keys_;
+    std::string arena_ = std::string(kPad, '\0');
     std::size_t longestKey_ = 0;
     std::unordered_map<std::string, Key> keyIndex_;
     std::map<std::int64_t, Entry> ticks_;
