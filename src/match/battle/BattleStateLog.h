@@ -60,7 +60,7 @@ public:
     // The text of one kept entry; empty when there is none.
     std::string TickText(std::int64_t tick) const;
     // Every kept entry as text, by tick. Built when asked, rebuilt only after
-    // a change.
+    // a change (which ends the life of what an earlier call handed out).
     const std::map<std::int64_t, std::string>& AsText() const;
     // The kept entries' ticks, ascending.
     std::vector<std::int64_t> Ticks(std::int64_t from) const;

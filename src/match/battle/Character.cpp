@@ -1,7 +1,6 @@
 #include "match/battle/Character.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "match/battle/CardId.h"
 #include "match/battle/GameConst.h"
@@ -117,28 +116,6 @@ void Character::dropSavedAfter(std::int64_t tick) {
             slot.tick = -1;
         }
     }
-}
-
-void Character::writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
-                                         std::string& out) const {
-    // Written in place: the log takes a line for every unit at every tick.
-    const std::size_t old = out.size();
-    out.resize(old + character_id.size() + 5 * 20 + 8);
-    char* p = out.data() + old;
-    char* const end = out.data() + out.size();
-    p = std::to_chars(p, end, tick).ptr;
-    *p++ = ',';
-    p = std::copy(character_id.begin(), character_id.end(), p);
-    *p++ = ',';
-    *p++ = 'l';
-    p = std::to_chars(p, end, lane).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, getDistanceCovered()).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, health).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, ownerScore).ptr;
-    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace mavrel

@@ -66,10 +66,6 @@ public:
     // Forgets saved ticks after `tick`: they are about to be re-simulated.
     void dropSavedAfter(std::int64_t tick);
 
-    // Appends the state-log line "tick,card,l<lane>,distance,health,score".
-    void writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
-                                  std::string& out) const;
-
     // Identity.
     std::string character_id;
     std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse

@@ -19,14 +19,4 @@ void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, s
     logKey = 0xFFFFFFFFu;
 }
 
-void ImmediateSpell::writeDataToFileForServer(std::int64_t t, std::string& out) const {
-    out += std::to_string(t);
-    out += ',';
-    out += charID;
-    out += ',';
-    out += debugName;
-    out += ",l";
-    out += std::to_string(LaneId);
-}
-
 }  // namespace mavrel

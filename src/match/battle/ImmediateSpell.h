@@ -30,9 +30,6 @@ public:
     bool isActive(std::int64_t t) const { return isReadyToSpawn(t) && !isSpellDestroyed(t); }
     SpellType getSpellType() const { return spellProp.spellType; }
 
-    // Appends the state-log line "tick,card,name,l<lane>".
-    void writeDataToFileForServer(std::int64_t t, std::string& out) const;
-
     std::int64_t startTime = 0;
     std::int32_t LaneId = 0;
     SpellProperty spellProp;
