@@ -134,6 +134,7 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
         p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
     const char* const arena = arena_.data();
+    tails_.resize(keys_.size());
     for (const Record& r : entry.lines) {
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
@@ -147,9 +148,17 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
                 p = std::to_chars(p, end, r.distance).ptr;
                 *p++ = ',';
             }
-            p = std::to_chars(p, end, r.health).ptr;
-            *p++ = ',';
-            p = std::to_chars(p, end, r.score).ptr;
+            Tail& tail = tails_[r.key & kIndexMask];
+            if (tail.size == 0 || tail.health != r.health || tail.score != r.score) {
+                char* t = std::to_chars(tail.text, tail.text + sizeof tail.text, r.health).ptr;
+                *t++ = ',';
+                t = std::to_chars(t, tail.text + sizeof tail.text, r.score).ptr;
+                tail.size = static_cast<std::uint8_t>(t - tail.text);
+                tail.health = r.health;
+                tail.score = r.score;
+            }
+            std::memcpy(p, tail.text, sizeof tail.text);
+            p += tail.size;
         }
         *p++ = '\n';
     }

@@ -98,6 +98,16 @@ private:
     static constexpr std::size_t kPad = 16;
     std::string KeyString(Key key) const;
     std::vector<KeyText> keys_;
+    // Per key, the last health and score printed and their text
+    // "health,score": most units' health and score stay the same from tick
+    // to tick, so most lines copy it instead of printing two numbers.
+    struct Tail {
+        std::int32_t health = 0;
+        std::int32_t score = 0;
+        std::uint8_t size = 0;  // 0: nothing printed yet
+        char text[23];
+    };
+    mutable std::vector<Tail> tails_;
     std::string arena_ = std::string(kPad, '\0');
     std::size_t longestKey_ = 0;
     std::unordered_map<std::string, Key> keyIndex_;
