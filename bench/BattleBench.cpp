@@ -238,8 +238,9 @@ void BM_CatchUp6000Dying(benchmark::State& state) {
 BENCHMARK(BM_CatchUp6000Dying)->Arg(40)->Arg(120)->Unit(benchmark::kMillisecond);
 
 // The heap a 6,000-tick battle of 120 units holds once its log is uploaded,
-// after 1,000 and after 6,000 ticks (goal: flat), beside the log a battle
-// keeps when it uploads nothing (the test server's).
+// after 1,000 and after 6,000 ticks (goal: flat; in the dying battle the
+// minions released since are new units, each with its saved ticks), beside
+// the log a battle keeps when it uploads nothing (the test server's).
 void BM_Memory6000(benchmark::State& state) {
     const bool dying = state.range(0) != 0;
     auto heap = [] { return static_cast<double>(mallinfo2().uordblks) / 1024.0; };
@@ -248,11 +249,14 @@ void BM_Memory6000(benchmark::State& state) {
         auto battle = dying ? MakeDyingBattle(120) : MakeBattle(120);
         (*battle)->RunToTick(1000);
         const double at1000 = heap() - before;
+        state.counters["log_kb_1000"] = static_cast<double>((*battle)->LogRecordBytes()) / 1024.0;
+        state.counters["units_1000"] = static_cast<double>((*battle)->playerList().size());
         (*battle)->RunToTick(6000);
         const double at6000 = heap() - before;
         state.counters["heap_kb_1000"] = at1000;
         state.counters["heap_kb_6000"] = at6000;
         state.counters["log_kb_6000"] = static_cast<double>((*battle)->LogRecordBytes()) / 1024.0;
+        state.counters["units_6000"] = static_cast<double>((*battle)->playerList().size());
         battle.reset();
 
         auto keeping = dying ? MakeDyingBattle(120, false) : MakeBattle(120, false);
