@@ -216,6 +216,23 @@ TEST(RollbackEquivalence, BattlesThatEndAreTheSameWithTheEchoLateEvenAfterTheEnd
     }
 }
 
+TEST(RollbackEquivalence, SyncTestOverBattlesThatEnd) {
+    for (const LateDeploy& d : kEndingDeploys) {
+        SCOPED_TRACE(d.name);
+        RecordingUploader uploader;
+        auto started = StartBattle(EquivalenceTable(), &uploader);
+        LaneBattle& battle = *started;
+        battle.SetSyncTest(BattleTuning::SYNC_TIME_FOR_DELAY);
+        Deploy(battle);
+        battle.RunToTick(d.echo.dtCount + 7);
+        battle.setCharacterFromServer(d.echo);
+        battle.RunToTick(kLastTick);
+        EXPECT_FALSE(battle.endTicks().empty());
+        EXPECT_FALSE(battle.syncDifference().has_value())
+            << battle.syncDifference()->tick << " " << battle.syncDifference()->field;
+    }
+}
+
 TEST(RollbackEquivalence, UnitsCountFromTheirStartTickInTheEndTest) {
     // My only knight dies at 52 in a fight with my 17th card: my side is
     // spent although a unit of mine waits for tick 70 and a ghost of mine
