@@ -12,9 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#ifdef MAVREL_BENCH_FULL_BATTLE
 #include "match/KnightBattleFixture.h"
 #include "match/game/GameManager.h"
 #include "ui/battle/DeployControls.h"
+#endif
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -146,6 +148,9 @@ void BM_DrawFrameSdlOffScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameSdlOffScreen)->Unit(benchmark::kMillisecond);
 
+// The full battle's frames need the battle tests' fixture, built only with
+// the tests.
+#ifdef MAVREL_BENCH_FULL_BATTLE
 // A battle in progress, reached as the battle tests reach it: a guest joins
 // a table of the test server, whose battle runs on a manual clock, and plays
 // hands of knights on all three lanes, a spell and the saved knight; the
@@ -283,6 +288,7 @@ BENCHMARK(BM_FullBattleFrameSdlOffScreen)
 // Registered last: they move the battle on.
 BENCHMARK(BM_RunningBattleFrameHeadless)->Iterations(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunningBattleFrameSdlOffScreen)->Iterations(150)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 
@@ -291,8 +297,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
+#ifdef MAVREL_BENCH_FULL_BATTLE
     // The battle's network thread stops while the program's statics live.
     BattleHolder().reset();
+#endif
     benchmark::Shutdown();
     return 0;
 }

@@ -13,7 +13,8 @@ std::vector<std::array<int, 3>> AllCombinations() {
     std::vector<std::array<int, 3>> all;
     for (int a = 1; a <= 52; ++a)
         for (int b = a + 1; b <= 52; ++b)
-            for (int c = b + 1; c <= 52; ++c) all.push_back({a, b, c});
+            for (int c = b + 1; c <= 52; ++c)
+                all.push_back({a, b, c});
     return all;
 }
 

@@ -151,13 +151,18 @@ TEST(ClockSync, CatchUpIsCappedPerFrameWithIdenticalResults) {
     EXPECT_EQ(h.battle.lastSimulationDT(), 2000);
     EXPECT_EQ(h.battle.gameState(), GameState::RUNNING);
 
-    auto started = StartBattle(table);
+    RecordingUploader uploader;
+    auto started = StartBattle(table, &uploader);
     LaneBattle& straight = *started;
     straight.setCharacterFromServer(Echo("me", "1", 1, 1, 1));
     straight.setCharacterFromServer(Echo("opp", "1001", 1, 4, 3));
     straight.RunToTick(2000);
     EXPECT_EQ(h.battle.dtLoggerMap(), straight.dtLoggerMap());
     EXPECT_EQ(h.battle.CaptureState(0), straight.CaptureState(0));
+    ASSERT_EQ(h.uploader.chunks.size(), uploader.chunks.size());
+    for (std::size_t i = 0; i < uploader.chunks.size(); ++i) {
+        EXPECT_EQ(h.uploader.chunks[i].fileText, uploader.chunks[i].fileText) << "chunk " << i;
+    }
 }
 
 TEST(ClockSync, ATickLengthOfZeroStandsTheClock) {

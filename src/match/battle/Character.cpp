@@ -1,7 +1,6 @@
 #include "match/battle/Character.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "match/battle/CardId.h"
 #include "match/battle/GameConst.h"
@@ -37,6 +36,7 @@ void Character::Initialize(bool isMe, std::int64_t x, std::int64_t z, int direct
     charLevel = info.charLevel;
     IsMe = isMe;
     parked = false;
+    logKey = 0xFFFFFFFFu;
 }
 
 void Character::MovePlayer(std::int64_t tick, UnitEvents& events) {
@@ -95,7 +95,8 @@ void Character::saveData(std::int64_t tick, std::int64_t kept) {
         }
         saved_.swap(grown);
     }
-    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] = Slot{tick, {z_, health}};
+    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] =
+        Slot{tick, {z_, deathTime, health}};
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
@@ -115,28 +116,6 @@ void Character::dropSavedAfter(std::int64_t tick) {
             slot.tick = -1;
         }
     }
-}
-
-void Character::writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
-                                         std::string& out) const {
-    // Written in place: the log takes a line for every unit at every tick.
-    const std::size_t old = out.size();
-    out.resize(old + character_id.size() + 5 * 20 + 8);
-    char* p = out.data() + old;
-    char* const end = out.data() + out.size();
-    p = std::to_chars(p, end, tick).ptr;
-    *p++ = ',';
-    p = std::copy(character_id.begin(), character_id.end(), p);
-    *p++ = ',';
-    *p++ = 'l';
-    p = std::to_chars(p, end, lane).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, getDistanceCovered()).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, health).ptr;
-    *p++ = ',';
-    p = std::to_chars(p, end, ownerScore).ptr;
-    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace mavrel

@@ -24,6 +24,7 @@ public:
 // The state of a unit at the end of one tick, kept for roll-backs.
 struct SavedData {
     std::int64_t z = 0;
+    std::int64_t deathTime = 0;
     std::int32_t health = 0;
 };
 
@@ -65,10 +66,6 @@ public:
     // Forgets saved ticks after `tick`: they are about to be re-simulated.
     void dropSavedAfter(std::int64_t tick);
 
-    // Appends the state-log line "tick,card,l<lane>,distance,health,score".
-    void writeDataToFileForServer(std::int64_t tick, std::int32_t ownerScore,
-                                  std::string& out) const;
-
     // Identity.
     std::string character_id;
     std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
@@ -107,6 +104,8 @@ public:
     // health); a roll-back to before any saved tick returns it here.
     std::int64_t placedZ = 0;
     std::int32_t placedHealth = 0;
+    // The state log's key for this unit's card and lane; set on first use.
+    std::uint32_t logKey = 0xFFFFFFFFu;
 
 private:
     void checkHealthForDeath(std::int64_t tick, UnitEvents& events);

@@ -16,16 +16,7 @@ void ImmediateSpell::Initialize(std::int64_t start, const SpellProperty& prop, s
     isMe = mine;
     LaneId = laneId;
     isSpellUIDestroyed = false;
-}
-
-void ImmediateSpell::writeDataToFileForServer(std::int64_t t, std::string& out) const {
-    out += std::to_string(t);
-    out += ',';
-    out += charID;
-    out += ',';
-    out += debugName;
-    out += ",l";
-    out += std::to_string(LaneId);
+    logKey = 0xFFFFFFFFu;
 }
 
 }  // namespace mavrel

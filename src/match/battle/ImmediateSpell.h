@@ -30,9 +30,6 @@ public:
     bool isActive(std::int64_t t) const { return isReadyToSpawn(t) && !isSpellDestroyed(t); }
     SpellType getSpellType() const { return spellProp.spellType; }
 
-    // Appends the state-log line "tick,card,name,l<lane>".
-    void writeDataToFileForServer(std::int64_t t, std::string& out) const;
-
     std::int64_t startTime = 0;
     std::int32_t LaneId = 0;
     SpellProperty spellProp;
@@ -43,6 +40,8 @@ public:
     std::int64_t deployedTime = 0;
     bool isGhost = false;
     bool isSpellUIDestroyed = false;  // the screen has been told the spell started
+    // The state log's key for this spell's line; set on first use.
+    std::uint32_t logKey = 0xFFFFFFFFu;
 };
 
 }  // namespace mavrel

@@ -180,6 +180,11 @@ bool LaneBattle::setCharacterFromServer(PlayerSpawnInfo record) {
     if (tick <= lastSimulationDT_) {
         ResetToDT(tick - 1);
         lastSimulationDT_ = tick - 1;
+        // An end the re-simulation may no longer reach is undone with the
+        // ticks that led to it.
+        while (!endTicks_.empty() && endTicks_.back() >= tick) {
+            endTicks_.pop_back();
+        }
     }
     AddCharacter(record, false);
     return false;

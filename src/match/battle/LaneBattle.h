@@ -14,6 +14,7 @@
 #include "device/Clock.h"
 #include "match/battle/BattleServices.h"
 #include "match/battle/BattleSetup.h"
+#include "match/battle/BattleStateLog.h"
 #include "match/battle/Character.h"
 #include "match/battle/ImmediateSpell.h"
 #include "match/battle/SortedIdList.h"
@@ -105,7 +106,19 @@ public:
     // The battle time in ms at tick granularity, as a local deploy sends it.
     std::int64_t getTimeAccordingToInterval() const { return dtCount_ * deltaTime_; }
     std::int32_t deltaTimeSimulation() const { return deltaTime_; }
-    const std::map<std::int64_t, std::string>& dtLoggerMap() const { return dtLoggerMap_; }
+    // The state log's kept entries as text, by tick (built when asked). With
+    // an uploader, entries already uploaded and older than the deepest
+    // roll-back are no longer kept.
+    const std::map<std::int64_t, std::string>& dtLoggerMap() const { return stateLog_.AsText(); }
+    // The text of the log's kept entries for the ticks in (after, upTo].
+    std::string LogText(std::int64_t after, std::int64_t upTo) const {
+        return stateLog_.Text(after, upTo);
+    }
+    // Heap bytes of the kept log records.
+    std::size_t LogRecordBytes() const { return stateLog_.RecordBytes(); }
+    // The ticks at which the end test ended the battle (more than one when a
+    // result was re-opened).
+    const std::vector<std::int64_t>& endTicks() const { return endTicks_; }
     // The last tick whose log entry has been uploaded.
     std::int64_t uploadedLogDT() const { return startLogDT_; }
     const BattleSide& me() const { return me_; }
@@ -117,6 +130,8 @@ public:
     const Character* FindUnit(const std::string& cardId) const;
     const ImmediateSpell* FindSpell(const std::string& cardId) const;
     bool isAnyCharacterAlive(bool isMe) const;
+    // Whether a unit of that side is alive at `tick` and has started by then.
+    bool isAnyCharacterAliveAt(bool isMe, std::int64_t tick) const;
     // The opponent's cards on the field or spent, as the battle screen counts them.
     std::int64_t getTotalOpponentCardPlaced() const;
     std::int32_t getMyScoreLaneWise(std::int32_t buildingId) const;
@@ -164,6 +179,8 @@ private:
     void PrintDTStateToFile(std::int64_t t, bool isRejoin);
     void checkForGameOver();
     void sendChunk(std::int64_t endTick, bool end);
+    void sendEndMarker();
+    void dropUploadedLog();
     void ShowNetworkIconIfLowServerTime();
     void PauseSimulation();
     void RestoreSimulation();
@@ -215,7 +232,9 @@ private:
     std::deque<ScoreState> scoreHistory_;
     ScoreState baseScores_;
 
-    std::map<std::int64_t, std::string> dtLoggerMap_;
+    BattleStateLog stateLog_;
+    std::string chunkText_;
+    std::vector<std::int64_t> endTicks_;
     std::int64_t startLogDT_ = 0;
     std::int64_t endLogDT_ = 0;
     std::int64_t debugDtPrinted_ = 0;

@@ -7,29 +7,27 @@
 namespace mavrel {
 
 void LaneBattle::PrintDTStateToFile(std::int64_t t, bool isRejoin) {
-    dtLoggerMap_.erase(t);
-    std::string text;
-    text.reserve(32 + (playerListToDebug_.size() + spellListToDebug_.size()) * 32);
-    if (isRejoin) {
-        text += std::to_string(t);
-        text += ",rejoin\n";
-    }
+    stateLog_.Begin(t, isRejoin);
     for (const auto& [id, spell] : spellListToDebug_) {
         if (spell->isActive(t)) {
-            spell->writeDataToFileForServer(t, text);
-            text += '\n';
+            if (spell->logKey == BattleStateLog::kNoKey) {
+                spell->logKey = stateLog_.SpellKey(spell->charID, spell->debugName, spell->LaneId);
+            }
+            stateLog_.AddSpell(spell->logKey);
         }
     }
     playerListToDebug_.VisitAndRemoveIf([&](Character& unit) {
         if (unit.StartReadyStateTime > t) {
             return false;
         }
-        unit.writeDataToFileForServer(t, side(unit.IsMe).FinalScore, text);
-        text += '\n';
+        if (unit.logKey == BattleStateLog::kNoKey) {
+            unit.logKey = stateLog_.UnitKey(unit.character_id, unit.lane);
+        }
+        stateLog_.AddUnit(unit.logKey, unit.getDistanceCovered(), unit.health,
+                          side(unit.IsMe).FinalScore);
         return unit.isDead();  // logged for the last time at its death
     });
-    if (!text.empty()) {
-        dtLoggerMap_[t] = std::move(text);
+    if (stateLog_.End()) {
         debugDtPrinted_ = t;
     }
 }
@@ -38,50 +36,72 @@ void LaneBattle::checkForGameOver() {
     if (gameState_ != GameState::RUNNING || tutorial_) {
         return;
     }
-    auto spent = [this](bool isMe) {
+    const std::int64_t t = lastSimulationDT_;
+    // Units count from their start tick on: one whose echo is in but whose
+    // tick lies ahead (a ghost's never comes) does not yet keep a side in the
+    // battle, so the end does not hang on when the echoes arrived.
+    auto spent = [this, t](bool isMe) {
         const BattleSide& s = side(isMe);
         return std::int64_t(s.DeadCharacterId.size()) + s.deadCharCount >=
                    GameConst::TOTAL_CHARACTERS_ALLOWED &&
-               !isAnyCharacterAlive(isMe) && s.savedCharacterList.empty();
+               !isAnyCharacterAliveAt(isMe, t) && s.savedCharacterList.empty();
     };
     const std::int64_t lead = std::llabs(std::int64_t{me_.FinalScore} - opponent_.FinalScore);
     if (spent(true) || spent(false) || lead >= allowedScoreDiff_) {
         changeState(GameState::RESULT);
-        // Once per battle: a result re-opened by a late echo sends no second end.
+        endTicks_.push_back(t);
         if (!finalUploadSent_) {
             finalUploadSent_ = true;
-            sendChunk(lastSimulationDT_, false);
-            if (services_.uploader != nullptr) {
-                CharacterDestroyedInfo last;
-                last.bToProcess = true;
-                services_.uploader->Upload(last);
-            }
+            sendChunk(t, false);
+            sendEndMarker();
+        } else if (t > startLogDT_ && stateLog_.HasEntries(startLogDT_, t)) {
+            // A result re-opened after the log was closed: what the battle
+            // logged since goes too, and the log is closed again.
+            sendChunk(t, false);
+            sendEndMarker();
         }
         return;
     }
     // A chunk leaves only once every tick in it is older than the deepest
     // roll-back an echo can cause, so no uploaded tick is rewritten later.
-    if (!finalUploadSent_ &&
-        std::int64_t(dtLoggerMap_.size()) > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
-        startLogDT_ + 30 < lastSimulationDT_ - syncTimeForDelay_) {
+    if (stateLog_.EntryCount() > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
+        startLogDT_ + 30 < t - syncTimeForDelay_) {
         sendChunk(startLogDT_ + 30, false);
     }
 }
 
 void LaneBattle::sendChunk(std::int64_t endTick, bool end) {
     endLogDT_ = endTick;
-    std::string text;
-    for (auto it = dtLoggerMap_.upper_bound(startLogDT_);
-         it != dtLoggerMap_.end() && it->first <= endTick; ++it) {
-        text += it->second;
-    }
+    const std::int64_t from = startLogDT_;
     startLogDT_ = endTick;
+    // The text is printed only for a chunk that leaves.
     if (services_.uploader != nullptr) {
         CharacterDestroyedInfo chunk;
-        chunk.fileText = std::move(text);
+        // Printed into the last chunk's buffer: a chunk of a big battle is
+        // large enough that a fresh one costs page faults every time.
+        chunk.fileText = std::move(chunkText_);
+        stateLog_.AppendText(chunk.fileText, from, endTick);
         chunk.bToProcess = end;
         services_.uploader->Upload(chunk);
+        chunkText_ = std::move(chunk.fileText);
     }
+}
+
+void LaneBattle::sendEndMarker() {
+    if (services_.uploader != nullptr) {
+        CharacterDestroyedInfo last;
+        last.bToProcess = true;
+        services_.uploader->Upload(last);
+    }
+}
+
+void LaneBattle::dropUploadedLog() {
+    // Without an uploader nothing leaves the battle, so nothing is dropped (the
+    // test server reads its own battle's whole log).
+    if (services_.uploader == nullptr) {
+        return;
+    }
+    stateLog_.DropUpTo(std::min(startLogDT_, lastSimulationDT_ - keptTicks()));
 }
 
 void LaneBattle::ResetToDT(std::int64_t tick) {
@@ -91,11 +111,13 @@ void LaneBattle::ResetToDT(std::int64_t tick) {
             // Released by a death the re-simulation has yet to repeat.
             unit->parked = true;
             unit->isObjectActivated = false;
+            unit->deathTime = 0;
             playerListToDebug_.Remove(unit->numericId, unit.get());
         } else {
             unit->parked = false;
             unit->z_ = saved ? saved->z : unit->initialZ_;
             unit->health = saved ? saved->health : unit->initialHealth;
+            unit->deathTime = saved ? saved->deathTime : 0;
             unit->isObjectActivated = !unit->isDead();
             if (!unit->isDead()) {
                 addToDebugList(*unit);
@@ -197,8 +219,13 @@ std::vector<std::pair<std::string, std::string>> LaneBattle::CaptureState(
         }
         out.emplace_back(name + "dead cards", dead);
     }
-    for (auto it = dtLoggerMap_.lower_bound(fromTick); it != dtLoggerMap_.end(); ++it) {
-        out.emplace_back("log " + std::to_string(it->first), it->second);
+    std::string ends;
+    for (std::int64_t tick : endTicks_) {
+        ends += std::to_string(tick) + ";";
+    }
+    out.emplace_back("end ticks", ends);
+    for (std::int64_t tick : stateLog_.Ticks(fromTick)) {
+        out.emplace_back("log " + std::to_string(tick), stateLog_.TickText(tick));
     }
     return out;
 }

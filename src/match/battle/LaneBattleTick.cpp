@@ -24,6 +24,7 @@ void LaneBattle::runTick(std::int64_t t) {
     if (!resimulating_) {
         checkForGameOver();
     }
+    dropUploadedLog();
 }
 
 void LaneBattle::sortIfNeeded() {
@@ -339,6 +340,16 @@ std::int32_t LaneBattle::getOpponentScoreLaneWise(std::int32_t buildingId) const
 bool LaneBattle::isAnyCharacterAlive(bool isMe) const {
     for (const auto& unit : playerList_) {
         if (unit->IsMe == isMe && !unit->isDead() && !unit->parked) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LaneBattle::isAnyCharacterAliveAt(bool isMe, std::int64_t tick) const {
+    for (const auto& unit : playerList_) {
+        if (unit->IsMe == isMe && !unit->isDead() && !unit->parked &&
+            unit->StartReadyStateTime <= tick) {
             return true;
         }
     }

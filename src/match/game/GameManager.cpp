@@ -727,11 +727,7 @@ void GameManager::flushStateLog() {
         return;
     }
     CharacterDestroyedInfo chunk;
-    const auto& log = battle_.dtLoggerMap();
-    for (auto it = log.upper_bound(battle_.uploadedLogDT());
-         it != log.end() && it->first <= battle_.lastSimulationDT(); ++it) {
-        chunk.fileText += it->second;
-    }
+    chunk.fileText = battle_.LogText(battle_.uploadedLogDT(), battle_.lastSimulationDT());
     if (chunk.fileText.empty()) {
         return;
     }

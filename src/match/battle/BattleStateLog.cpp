@@ -1,0 +1,219 @@
+#include "match/battle/BattleStateLog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace mavrel {
+
+namespace {
+
+void AppendNumber(std::string& out, std::int64_t v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+}  // namespace
+
+BattleStateLog::Key BattleStateLog::Intern(std::string text, Key flags) {
+    const auto it = keyIndex_.find(text);
+    if (it != keyIndex_.end()) {
+        return it->second;
+    }
+    const Key key = static_cast<Key>(keys_.size()) | flags;
+    longestKey_ = std::max(longestKey_, text.size());
+    arena_.resize(arena_.size() - kPad);
+    keys_.push_back(KeyText{static_cast<std::uint32_t>(arena_.size()),
+                            static_cast<std::uint32_t>(text.size())});
+    arena_ += text;
+    arena_.append(kPad, '\0');
+    keyIndex_.emplace(std::move(text), key);
+    return key;
+}
+
+std::string BattleStateLog::KeyString(Key key) const {
+    const KeyText& k = keys_[key & kIndexMask];
+    return arena_.substr(k.offset, k.size);
+}
+
+BattleStateLog::Key BattleStateLog::UnitKey(const std::string& cardId, int lane) {
+    std::string text = ",";
+    text += cardId;
+    text += ",l";
+    AppendNumber(text, lane);
+    text += ',';
+    // A unit key and a spell key never share a text: a spell's text ends in
+    // its lane, a unit's in a comma.
+    return Intern(std::move(text), 0);
+}
+
+BattleStateLog::Key BattleStateLog::SpellKey(const std::string& cardId, const std::string& name,
+                                             std::int32_t lane) {
+    std::string text = ",";
+    text += cardId;
+    text += ',';
+    text += name;
+    text += ",l";
+    AppendNumber(text, lane);
+    return Intern(std::move(text), kSpellBit);
+}
+
+void BattleStateLog::Begin(std::int64_t tick, bool isRejoin) {
+    auto [it, added] = ticks_.try_emplace(tick);
+    Entry& entry = it->second;
+    if (added && !spare_.empty()) {
+        entry.lines = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    entry.lines.clear();
+    entry.rejoin = isRejoin;
+    open_ = &entry;
+    openTick_ = tick;
+    textStale_ = true;
+}
+
+void BattleStateLog::AddSpell(Key key) {
+    open_->lines.push_back(Record{key, 0, 0, 0});
+}
+
+void BattleStateLog::AddWideUnit(Key key, std::int64_t distance, std::int32_t health,
+                                 std::int32_t score) {
+    // Only a table that places a unit absurdly far gets here: the distance
+    // goes into a key of its own.
+    std::string text = KeyString(key);
+    AppendNumber(text, distance);
+    text += ',';
+    open_->lines.push_back(Record{Intern(std::move(text), kWideBit), health, score, 0});
+}
+
+bool BattleStateLog::End() {
+    Entry* entry = open_;
+    open_ = nullptr;
+    if (entry == nullptr) {
+        return false;
+    }
+    if (entry->lines.empty() && !entry->rejoin) {
+        auto it = ticks_.find(openTick_);
+        spare_.push_back(std::move(it->second.lines));
+        ticks_.erase(it);
+        return false;
+    }
+    return true;
+}
+
+void BattleStateLog::DropUpTo(std::int64_t tick) {
+    while (!ticks_.empty() && ticks_.begin()->first <= tick) {
+        auto it = ticks_.begin();
+        if (spare_.size() < 64) {
+            spare_.push_back(std::move(it->second.lines));
+        }
+        ticks_.erase(it);
+        ++dropped_;
+        textStale_ = true;
+    }
+}
+
+void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
+    // Printed in place into room for the longest lines, the tick and the keys
+    // copied in fixed blocks: a chunk holds a line for every unit at every
+    // tick, so this is the log's hot path.
+    constexpr std::size_t kTickRoom = 24;
+    constexpr std::size_t kNumbers = 3 * 11 + 3;
+    char tickText[kTickRoom] = {};
+    const std::size_t tickLen = static_cast<std::size_t>(
+        std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
+    const std::size_t keyRoom = (longestKey_ + kPad - 1) / kPad * kPad;
+    const std::size_t old = out.size();
+    out.resize(old + kTickRoom + 8 + entry.lines.size() * (kTickRoom + keyRoom + kNumbers));
+    char* p = out.data() + old;
+    char* const end = out.data() + out.size();
+    if (entry.rejoin) {
+        p = std::copy(tickText, tickText + tickLen, p);
+        static constexpr char kRejoin[] = ",rejoin\n";
+        p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
+    }
+    const char* const arena = arena_.data();
+    tails_.resize(keys_.size());
+    for (const Record& r : entry.lines) {
+        std::memcpy(p, tickText, kTickRoom);
+        p += tickLen;
+        const KeyText& key = keys_[r.key & kIndexMask];
+        for (std::size_t i = 0; i < key.size; i += kPad) {
+            std::memcpy(p + i, arena + key.offset + i, kPad);
+        }
+        p += key.size;
+        if ((r.key & kSpellBit) == 0) {
+            if ((r.key & kWideBit) == 0) {
+                p = std::to_chars(p, end, r.distance).ptr;
+                *p++ = ',';
+            }
+            Tail& tail = tails_[r.key & kIndexMask];
+            if (tail.size == 0 || tail.health != r.health || tail.score != r.score) {
+                char* t = std::to_chars(tail.text, tail.text + sizeof tail.text, r.health).ptr;
+                *t++ = ',';
+                t = std::to_chars(t, tail.text + sizeof tail.text, r.score).ptr;
+                tail.size = static_cast<std::uint8_t>(t - tail.text);
+                tail.health = r.health;
+                tail.score = r.score;
+            }
+            std::memcpy(p, tail.text, sizeof tail.text);
+            p += tail.size;
+        }
+        *p++ = '\n';
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {
+    std::string out;
+    AppendText(out, after, upTo);
+    return out;
+}
+
+void BattleStateLog::AppendText(std::string& out, std::int64_t after, std::int64_t upTo) const {
+    out.clear();
+    for (auto it = ticks_.upper_bound(after); it != ticks_.end() && it->first <= upTo; ++it) {
+        Append(out, it->first, it->second);
+    }
+}
+
+std::string BattleStateLog::TickText(std::int64_t tick) const {
+    std::string out;
+    const auto it = ticks_.find(tick);
+    if (it != ticks_.end()) {
+        Append(out, tick, it->second);
+    }
+    return out;
+}
+
+const std::map<std::int64_t, std::string>& BattleStateLog::AsText() const {
+    if (textStale_) {
+        text_.clear();
+        for (const auto& [tick, entry] : ticks_) {
+            std::string line;
+            Append(line, tick, entry);
+            text_.emplace_hint(text_.end(), tick, std::move(line));
+        }
+        textStale_ = false;
+    }
+    return text_;
+}
+
+std::vector<std::int64_t> BattleStateLog::Ticks(std::int64_t from) const {
+    std::vector<std::int64_t> out;
+    for (auto it = ticks_.lower_bound(from); it != ticks_.end(); ++it) {
+        out.push_back(it->first);
+    }
+    return out;
+}
+
+std::size_t BattleStateLog::RecordBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [tick, entry] : ticks_) {
+        bytes += sizeof(entry) + 4 * sizeof(void*) + entry.lines.capacity() * sizeof(Record);
+    }
+    return bytes;
+}
+
+}  // namespace mavrel

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace mavrel {
+
+// The battle's per-tick state log, kept as compact records and turned into
+// text only when a chunk leaves (or a reader asks): formatting every line of
+// every tick cost most of a tick, and the text of a long battle ran to
+// megabytes.
+//
+// A line is "tick" followed by a fixed part that depends only on the unit or
+// spell (",card,l<lane>," or ",card,name,l<lane>") and, for units, the
+// numbers "distance,health,score". The fixed parts are kept once each, as
+// keys; a record holds its key and its numbers.
+class BattleStateLog {
+public:
+    using Key = std::uint32_t;
+    static constexpr Key kNoKey = 0xFFFFFFFFu;
+
+    // The key of a unit's fixed part ",card,l<lane>,".
+    Key UnitKey(const std::string& cardId, int lane);
+    // The key of a spell's whole line after its tick: ",card,name,l<lane>".
+    Key SpellKey(const std::string& cardId, const std::string& name, std::int32_t lane);
+
+    // Starts the entry of `tick`, replacing any it had.
+    void Begin(std::int64_t tick, bool isRejoin);
+    void AddSpell(Key key);
+    void AddUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score) {
+        if (distance >= 0 && distance <= std::int64_t{0xFFFFFFFFu}) {
+            open_->lines.push_back(
+                Record{key, health, score, static_cast<std::uint32_t>(distance)});
+        } else {
+            AddWideUnit(key, distance, health, score);
+        }
+    }
+    // Ends the entry begun last: kept when it has something, else removed.
+    // True when it was kept.
+    bool End();
+
+    // The number of entries the battle has made, those dropped included.
+    std::int64_t EntryCount() const { return dropped_ + std::int64_t(ticks_.size()); }
+    // Forgets the entries of ticks up to `tick` (already uploaded and beyond
+    // any roll-back).
+    void DropUpTo(std::int64_t tick);
+
+    // The text of the entries in (after, upTo], in tick order.
+    std::string Text(std::int64_t after, std::int64_t upTo) const;
+    // The same text into `out`, replacing what it held (its buffer is re-used).
+    void AppendText(std::string& out, std::int64_t after, std::int64_t upTo) const;
+    // Whether an entry is kept for a tick in (after, upTo].
+    bool HasEntries(std::int64_t after, std::int64_t upTo) const {
+        const auto it = ticks_.upper_bound(after);
+        return it != ticks_.end() && it->first <= upTo;
+    }
+    // The text of one kept entry; empty when there is none.
+    std::string TickText(std::int64_t tick) const;
+    // Every kept entry as text, by tick. Built when asked, rebuilt only after
+    // a change (which ends the life of what an earlier call handed out).
+    const std::map<std::int64_t, std::string>& AsText() const;
+    // The kept entries' ticks, ascending.
+    std::vector<std::int64_t> Ticks(std::int64_t from) const;
+
+    // Heap bytes the kept records take (the key table aside).
+    std::size_t RecordBytes() const;
+
+private:
+    // A unit line's numbers; a spell line has none.
+    struct Record {
+        Key key;
+        std::int32_t health;
+        std::int32_t score;
+        std::uint32_t distance;
+    };
+    struct Entry {
+        bool rejoin = false;
+        std::vector<Record> lines;
+    };
+    static constexpr Key kSpellBit = 0x80000000u;
+    // The distance does not fit the record and is part of the key's text.
+    static constexpr Key kWideBit = 0x40000000u;
+    static constexpr Key kIndexMask = 0x3FFFFFFFu;
+
+    Key Intern(std::string text, Key flags);
+    void AddWideUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score);
+    void Append(std::string& out, std::int64_t tick, const Entry& entry) const;
+
+    // The keys' texts, back to back, followed by kPad zero bytes so that a
+    // key is copied in whole 16-byte blocks.
+    struct KeyText {
+        std::uint32_t offset;
+        std::uint32_t size;
+    };
+    static constexpr std::size_t kPad = 16;
+    std::string KeyString(Key key) const;
+    std::vector<KeyText> keys_;
+    // Per key, the last health and score printed and their text
+    // "health,score": most units' health and score stay the same from tick
+    // to tick, so most lines copy it instead of printing two numbers.
+    struct Tail {
+        std::int32_t health = 0;
+        std::int32_t score = 0;
+        std::uint8_t size = 0;  // 0: nothing printed yet
+        char text[23];
+    };
+    mutable std::vector<Tail> tails_;
+    std::string arena_ = std::string(kPad, '\0');
+    std::size_t longestKey_ = 0;
+    std::unordered_map<std::string, Key> keyIndex_;
+    std::map<std::int64_t, Entry> ticks_;
+    // Record vectors of dropped entries, re-used so a long battle stops
+    // allocating.
+    std::vector<std::vector<Record>> spare_;
+    Entry* open_ = nullptr;
+    std::int64_t openTick_ = 0;
+    std::int64_t dropped_ = 0;
+
+    mutable std::map<std::int64_t, std::string> text_;
+    mutable bool textStale_ = false;
+};
+
+}  // namespace mavrel
