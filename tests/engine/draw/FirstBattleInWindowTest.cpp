@@ -110,6 +110,21 @@ protected:
         EXPECT_GT(PixelsDifferentFrom(shot, drawn, PixelAt(shot, drawn.x + 1, drawn.y + 1)), 20)
             << "\"" << label.text << "\" is written";
     }
+    // The Escape key pressed and let go in the window.
+    void PressEscape() {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = SDL_GetWindowID(win->window->Handle());
+            e.key.keysym.sym = SDLK_ESCAPE;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        Frames(3);
+    }
+    GameObject* DialogPart(const std::string& name) {
+        GameObject* canvas = engine.Find("NotificationCanvas");
+        return canvas != nullptr ? battletest::Named(*canvas, name) : nullptr;
+    }
     std::size_t TutorialEnds() { return Requests(peer.bundled.server, "prux:iq:endtutorial"); }
 
     std::unique_ptr<SceneWindow> win;
@@ -193,6 +208,41 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     // Two seconds later: the lobby, and the server told.
     ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && TutorialEnds() == 1; }, 10));
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault(Tutorial::showTutorialPlayerPref, 0), 1);
+}
+
+// The exit dialog of the battle is drawn over the battle and its overlay,
+// and its buttons take the clicks: staying closes it and the battle goes
+// on; leaving the first battle ends the program, as in the lobby.
+TEST_F(FirstBattleInWindowTest, EscapeShowsTheExitDialogOnTopAndItsButtonsWork) {
+    TutorialUI* overlay = nullptr;
+    ASSERT_TRUE(Until([&] {
+        overlay = Overlay();
+        return overlay != nullptr && Says(overlay->messageText, "Welcome, warrior!");
+    })) << Stalled();
+    GameObject* box = DialogPart("DialogBox");
+    GameObject* stay = DialogPart("CANCEL_GREEN");
+    GameObject* leave = DialogPart("EXIT");
+    ASSERT_TRUE(box != nullptr && stay != nullptr && leave != nullptr);
+    ASSERT_FALSE(Shows(box));
+
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(stay) && Shows(leave); }, 5));
+    const auto* text = DialogPart("DescText")->GetComponent<engine::Label>();
+    EXPECT_NE(text->text.find("Tutorial will restart"), std::string::npos) << text->text;
+    ExpectWritten(*text);
+    // The dialog's buttons are what is drawn last where they stand, even
+    // over the overlay's own button below them.
+    ClickDrawn(*stay);
+    ASSERT_TRUE(Until([&] { return !Shows(box); }, 5));
+    EXPECT_TRUE(Says(overlay->messageText, "Welcome, warrior!")) << "the battle goes on";
+    EXPECT_FALSE(engine.QuitRequested());
+    ClickDrawn(*overlay->normalButtonObj);
+    ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "Your units walk down"); }));
+
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
+    ClickDrawn(*leave);
+    EXPECT_TRUE(Until([&] { return engine.QuitRequested(); }, 5));
 }
 
 }  // namespace
