@@ -355,6 +355,9 @@ void TutorialUI::showShaduMessage(const TutorialEventStruct& step, bool isGemsBt
         messageText->text = step.message;
     if (!step.buttonText.empty() && buttonText != nullptr)
         buttonText->text = step.buttonText;
+    // The gems button is captioned by the step too, not left unworded.
+    if (isGemsBtn && !step.buttonText.empty() && gemsBtnText != nullptr)
+        gemsBtnText->text = step.buttonText;
     SetActive(normalButtonObj, !isGemsBtn);
     SetActive(ObjectOf(gemsBtnText) != nullptr ? gemsBtnText->Object().Parent() : nullptr,
               isGemsBtn);

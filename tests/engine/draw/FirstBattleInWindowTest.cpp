@@ -202,6 +202,7 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     EXPECT_EQ(TutorialEnds(), 0u);
     GameObject& collect = *overlay->gemsBtnText->Object().Parent();
     EXPECT_FALSE(Shows(overlay->normalButtonObj));
+    EXPECT_EQ(overlay->gemsBtnText->text, "Collect") << "the step's button text";
     ClickDrawn(collect);
     EXPECT_TRUE(Says(overlay->gemsCollectedText, "+10 GEMS added"));
 
