@@ -21,6 +21,7 @@
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/LaneDrag.h"
 #include "ui/battle/PlayerUIScript.h"
+#include "ui/lobby/ClientLoadingPanelServices.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,32 @@ TEST_F(FirstBattleInWindowTest, EscapeShowsTheExitDialogOnTopAndItsButtonsWork) 
     ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
     ClickDrawn(*leave);
     EXPECT_TRUE(Until([&] { return engine.QuitRequested(); }, 5));
+}
+
+// A returning guest's battle against the test server: Escape brings the
+// exit dialog over the battle, and leaving takes the player back to the
+// lobby.
+TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToTheLobby) {
+    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
+    GameObject* battle = battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
+    ASSERT_NE(battle, nullptr);
+    ClickDrawn(*battle);
+    ASSERT_TRUE(Until([&] {
+        return engine.ActiveSceneIndex() == 1 && GameManager::Instance() != nullptr &&
+               GamePlayUIScreen::Screen() != nullptr;
+    })) << "the battle scene opens";
+    Frames(10);
+    GameObject* box = DialogPart("DialogBox");
+    GameObject* leave = DialogPart("EXIT");
+    ASSERT_TRUE(box != nullptr && leave != nullptr);
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
+    EXPECT_EQ(DialogPart("DescText")->GetComponent<engine::Label>()->text,
+              "Are you sure you want to quit?");
+    ClickDrawn(*leave);
+    EXPECT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && MainPanelShown(); }));
+    EXPECT_FALSE(engine.QuitRequested());
 }
 
 }  // namespace
