@@ -4,6 +4,7 @@
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -304,6 +305,34 @@ TEST_F(RendererPaintTest, HitTestFindsTheTopmostObjectInputReaches) {
     // A window shrunk to nothing draws nothing and hits nothing.
     Draw(0, 0);
     EXPECT_EQ(renderer.HitTest({0, 0}), nullptr);
+}
+
+// A canvas made first but ordered above draws over the ones made later and
+// takes the taps where they overlap; equal orders keep creation order.
+TEST_F(RendererPaintTest, ACanvasSortedOnTopDrawsAndHitsAboveOnesMadeLater) {
+    GameObject& notices = Canvas();
+    notices.AddComponent<engine::Canvas>().sortingOrder = 10;
+    Image& dialog = Picture(notices, "Dialog", {300, 300}, {50, 0, 0});
+    dialog.Object().AddComponent<Button>();
+    GameObject& scene = Canvas();
+    Image& field = Picture(scene, "Field", {600, 600}, {50, 0, 0});
+    field.Object().AddComponent<Button>();
+    GameObject& hud = Canvas();
+    hud.AddComponent<engine::Canvas>();  // the default order: as one without
+    Picture(hud, "Hud", {100, 100}, {0, 800, 0});
+    Draw();
+    // A button holding no text is captioned by its name after its picture.
+    EXPECT_EQ(Sequence(),
+              (std::vector<std::string>{"Field-tex", "Field", "Hud-tex", "Dialog-tex", "Dialog"}));
+    EXPECT_EQ(renderer.HitTest({590, 960}), &dialog.Object());
+    EXPECT_EQ(renderer.HitTest({590 + 250, 960}), &field.Object());
+
+    // Put below, the same canvas draws first and the field takes the tap.
+    notices.GetComponent<engine::Canvas>()->sortingOrder = -1;
+    Draw();
+    EXPECT_EQ(Sequence(),
+              (std::vector<std::string>{"Dialog-tex", "Dialog", "Field-tex", "Field", "Hud-tex"}));
+    EXPECT_EQ(renderer.HitTest({590, 960}), &field.Object());
 }
 
 TEST_F(RendererPaintTest, APictureWithoutATextureIsAPlaceholderOfItsName) {

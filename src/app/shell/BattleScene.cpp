@@ -6,9 +6,12 @@
 #include "match/battle/GameConst.h"
 #include "match/game/GameManagerComponent.h"
 #include "match/session/AppDelegate.h"
+#include "match/tutorial/TutorialScreenHooks.h"
+#include "match/tutorial/TutorialUI.h"
 #include "match/view/ZolviGameViewController.h"
 #include "ui/battle/BattleFieldView.h"
 #include "ui/battle/BattleScreenTemplates.h"
+#include "ui/battle/GamePlayUIScreen.h"
 
 namespace mavrel {
 
@@ -20,6 +23,9 @@ constexpr const char* kBattleCanvas = "BattleCanvas";
 constexpr float kFieldHalfHeight = 6.0f;
 constexpr float kCameraDepth = -10.0f;
 constexpr float kTargetSize = 1.5f;
+// The portrait the battle screen is built for.
+constexpr float kScreenWidth = 1080;
+constexpr float kScreenHeight = 1920;
 
 // A camera the lane drags look through; the battle shows the one of the
 // table's camera angle.
@@ -30,6 +36,22 @@ engine::GameObject& FieldCamera(engine::Engine& engine, const char* name,
     object.GetTransform().localPosition = {0, 0, kCameraDepth};
     object.AddComponent<engine::Camera>().orthographicSize = kFieldHalfHeight;
     return object;
+}
+
+// The first battle's overlay in the screen's place for it, and the hooks
+// that hand it the screen's tutorial calls; the hooks sit on the canvas,
+// which stays active, so a step that comes before the overlay is shown
+// still reaches it.
+void BuildTutorialOverlay(engine::GameObject& canvas) {
+    auto* screen = canvas.GetComponentInChildren<GamePlayUIScreen>(true);
+    engine::GameObject* place = screen != nullptr ? screen->tutorialObject.Get() : nullptr;
+    if (place == nullptr)
+        return;
+    place->GetTransform().rectSize = {kScreenWidth, kScreenHeight};
+    TutorialUI& overlay = TutorialUI::Build(*place);
+    // Shown and hidden with its place, which the screen switches.
+    overlay.Object().SetActive(true);
+    canvas.AddComponent<TutorialScreenHooks>().attach(overlay, *screen);
 }
 
 }  // namespace
@@ -53,7 +75,8 @@ void BuildBattleScene(engine::Engine& engine) {
     // The battle screen, where the shell registered its templates; it
     // registers itself as the battle's screen while it lives.
     if (engine.HasTemplate(kBattleCanvas)) {
-        engine.Instantiate(kBattleCanvas);
+        if (auto* canvas = engine.Instantiate(kBattleCanvas))
+            BuildTutorialOverlay(*canvas);
     }
 
     AppDelegate* hub = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Painter.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,11 @@ bool Positioned(const GameObject& o) {
     return p.x != 0 || p.y != 0;
 }
 
+int SortingOrderOf(GameObject& root) {
+    const Canvas* canvas = root.GetComponent<Canvas>();
+    return canvas != nullptr ? canvas->sortingOrder : 0;
+}
+
 }  // namespace
 
 void Layout::Build(Engine& engine, Painter& painter) {
@@ -122,6 +128,11 @@ void Layout::Build(Engine& engine, Painter& painter) {
     captionsUsed_ = 0;
     metrics_.Reset();
     engine.CollectRoots(roots_);
+    // Canvases with a higher order come later, so they are drawn over the
+    // rest and the last-drawn hit wins; equal orders keep creation order.
+    std::stable_sort(roots_.begin(), roots_.end(), [](GameObject* a, GameObject* b) {
+        return SortingOrderOf(*a) < SortingOrderOf(*b);
+    });
     for (GameObject* root : roots_) {
         if (!root->ActiveSelf())
             continue;

@@ -53,8 +53,9 @@ struct NodeWidgets {
     bool camera = false;
 };
 
-// One active object of a frame, in drawing order (roots in creation order,
-// each followed by its subtree in sibling order).
+// One active object of a frame, in drawing order (roots by their canvas
+// sorting order, then in creation order, each followed by its subtree in
+// sibling order).
 struct LayoutNode {
     GameObject* object = nullptr;
     int parent = -1;
@@ -89,6 +90,8 @@ struct LayoutNode {
 //   1080x1920 portrait the screens are built for. Other roots are the
 //   world: only self-drawing components, sprite views, 3D text and
 //   particles draw there, through the main camera.
+// - Roots are drawn by the sorting order of their Canvas component (none
+//   counts as 0), equal orders in creation order.
 // - A size under 2 units on an axis counts as no size (code writes 1x1 to
 //   mean "as the parent").
 // - An object with a size has it, times its world scale; one without takes

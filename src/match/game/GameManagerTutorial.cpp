@@ -38,8 +38,11 @@ void GameManager::sendTutorialDeploy(PlayerSpawnInfo& record) {
 }
 
 void GameManager::tutorialScored(bool isMe) {
-    if (isMe && isTutorialActivated() && services_.ui != nullptr)
-        services_.ui->setMyCharReachedTutorial();
+    // The screen registered for the scene when no test handed one in.
+    if (isMe && isTutorialActivated()) {
+        if (GamePlayUI* screen = ui())
+            screen->setMyCharReachedTutorial();
+    }
 }
 
 }  // namespace mavrel

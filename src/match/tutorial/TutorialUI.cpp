@@ -8,6 +8,8 @@
 #include "core/Const.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -22,6 +24,9 @@
 #include "match/tutorial/Tutorial.h"
 #include "records/EEvent.h"
 
+#include <cmath>
+#include <memory>
+#include <string_view>
 #include <utility>
 
 namespace mavrel {
@@ -107,37 +112,152 @@ T& Stopped(T& tween) {
     return tween;
 }
 
+// Where the overlay's parts stand on the 1080 x 1920 screen the battle is
+// built for (from the parent's centre, y up): the message panel in the
+// middle, the top line above the field, highlights over the scores, the
+// enemy's end of the field and the spell's lane.
+struct Spot {
+    engine::Vector2 size;
+    Vector3 at;
+};
+constexpr Spot kWholeScreen{{1080, 1920}, {}};
+constexpr Spot kMessagePanel{{900, 520}, {0, 80, 0}};
+constexpr Spot kMessageText{{820, 300}, {0, 70, 0}};
+constexpr Spot kPanelButton{{320, 110}, {0, -170, 0}};
+constexpr Spot kTopMessage{{1000, 170}, {0, 560, 0}};
+constexpr Spot kTopText{{960, 100}, {0, 25, 0}};
+constexpr Spot kTapSign{{960, 40}, {0, -55, 0}};
+constexpr Spot kArrows{{120, 160}, {0, 420, 0}};
+constexpr Spot kEnemyCastle{{1040, 220}, {0, 700, 0}};
+constexpr Spot kScoreHighlight{{1080, 160}, {0, 885, 0}};
+constexpr Spot kMyScore{{420, 160}, {-300, 885, 0}};
+constexpr Spot kSpellLane{{320, 1100}, {0, 120, 0}};
+constexpr Spot kHand{{90, 120}, {}};
+constexpr Spot kSpellIcon{{90, 90}, {0, -90, 0}};
+constexpr Spot kGemsNotice{{700, 100}, {0, -250, 0}};
+constexpr int kMessageSize = 40;
+constexpr int kTapSignSize = 28;
+constexpr std::string_view kTapToContinue = "tap to continue";
+
+constexpr engine::Color kShade{0, 0, 0, 0.55f};
+constexpr engine::Color kPanel{0.10f, 0.13f, 0.22f, 0.95f};
+constexpr engine::Color kHighlight{1.0f, 0.85f, 0.25f, 0.35f};
+constexpr engine::Color kLaneBlock{1.0f, 0.35f, 0.25f, 0.30f};
+constexpr engine::Color kHandColor{1.0f, 0.86f, 0.55f, 1};
+constexpr engine::Color kArrowColor{1.0f, 0.85f, 0.25f, 1};
+
+GameObject& Place(GameObject& object, const Spot& spot) {
+    object.GetTransform().rectSize = spot.size;
+    object.GetTransform().localPosition = spot.at;
+    return object;
+}
+
+engine::Label& Text(GameObject& object, int size) {
+    engine::Label& label = object.AddComponent<engine::Label>();
+    label.fontSize = size;
+    return label;
+}
+
+// One white pixel, tinted by the image's colour: a flat panel.
+const std::shared_ptr<engine::Sprite>& WhitePixel() {
+    static const std::shared_ptr<engine::Sprite> sprite = [] {
+        auto texture = std::make_shared<engine::Texture>(1, 1);
+        texture->Fill({1, 1, 1, 1});
+        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+    }();
+    return sprite;
+}
+
+void Flat(GameObject& object, engine::Color color) {
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.sprite = WhitePixel();
+    image.color = color;
+}
+
+// A pointer drawn in code: a wedge with a dark rim, its tip down (at a
+// card or the lane) or up (at the enemy's end).
+std::shared_ptr<engine::Sprite> PointerSprite(bool up) {
+    constexpr int kWidth = 48;
+    constexpr int kHeight = 64;
+    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight);
+    texture->Fill({0, 0, 0, 0});
+    const float half = kWidth / 2.0f;
+    for (int y = 0; y < kHeight; ++y) {
+        // Rows from the wide end to the tip.
+        const int row = up ? kHeight - 1 - y : y;
+        const float reach = half * (1.0f - static_cast<float>(row) / kHeight);
+        for (int x = 0; x < kWidth; ++x) {
+            const float from = std::abs(static_cast<float>(x) + 0.5f - half);
+            if (from > reach)
+                continue;
+            const bool rim = reach - from < 3 || row < 3;
+            texture->SetPixel(
+                x, y, rim ? engine::Color{0.15f, 0.1f, 0.05f, 1} : engine::Color{1, 1, 1, 1});
+        }
+    }
+    return engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f});
+}
+
+void Pointer(GameObject& object, engine::Color color, bool up) {
+    static const std::shared_ptr<engine::Sprite> down = PointerSprite(false);
+    static const std::shared_ptr<engine::Sprite> upward = PointerSprite(true);
+    engine::Image& image = object.AddComponent<engine::Image>();
+    image.sprite = up ? upward : down;
+    image.color = color;
+}
+
 }  // namespace
 
 TutorialUI& TutorialUI::Build(GameObject& parent, Services services) {
     engine::Engine& engine = parent.GetEngine();
     GameObject& root = engine.CreateObject("TutorialUI", &parent);
+    Place(root, kWholeScreen);
     auto Child = [&](const char* name, GameObject* under = nullptr) -> GameObject& {
         return engine.CreateObject(name, under != nullptr ? under : &root);
     };
     TutorialUI& ui = root.AddComponent<TutorialUI>();
     ui.setServices(std::move(services));
 
-    GameObject& message = Child("MessagePanel");
+    // First, so everything else of the overlay is drawn over the dimming.
+    ui.dullImage = &Place(Child("DullImage"), kWholeScreen);
+    Flat(*ui.dullImage, kShade);
+
+    GameObject& message = Place(Child("MessagePanel"), kMessagePanel);
     ui.messageParentObj = &message;
-    ui.messageText = &Child("MessageText", &message).AddComponent<engine::Label>();
-    GameObject& next = Child("NextButton", &message);
+    Flat(message, kPanel);
+    ui.messageText = &Text(Place(Child("MessageText", &message), kMessageText), kMessageSize);
+    GameObject& next = Place(Child("NextButton", &message), kPanelButton);
     ui.normalButtonObj = &next;
     next.AddComponent<engine::Button>().onClick.Add([&ui] { ui.OnScreenTouched(); });
     ui.buttonText = &Child("ButtonText", &next).AddComponent<engine::Label>();
-    GameObject& gems = Child("GemsButton", &message);
+    GameObject& gems = Place(Child("GemsButton", &message), kPanelButton);
     gems.AddComponent<engine::Button>().onClick.Add([&ui] { ui.OnGemsBtnClicked(); });
     ui.gemsBtnText = &Child("GemsBtnText", &gems).AddComponent<engine::Label>();
 
-    ui.arrowParentObj = &Child("Arrows");
-    ui.scoreInfoPanel = &Child("ScoreInfoPanel");
+    ui.arrowParentObj = &Place(Child("Arrows"), kArrows);
+    Pointer(*ui.arrowParentObj, kArrowColor, true);
+    ui.scoreInfoPanel = &Place(Child("ScoreInfoPanel"), kScoreHighlight);
+    Flat(*ui.scoreInfoPanel, kHighlight);
     Stopped(Child("ScoreTween", ui.scoreInfoPanel).AddComponent<engine::TweenPosition>());
-    ui.enemyCastlePanel = &Child("EnemyCastlePanel");
-    ui.dullImage = &Child("DullImage");
-    ui.LaneBlockForSpellObj = &Child("LaneBlockForSpell");
-    ui.myScoreHighlightObj = &Child("MyScoreHighlight");
-    GameObject& top = Child("TopMessage");
-    ui.topMessageText = &Child("TopMessageText", &top).AddComponent<engine::Label>();
+    ui.enemyCastlePanel = &Place(Child("EnemyCastlePanel"), kEnemyCastle);
+    Flat(*ui.enemyCastlePanel, kHighlight);
+    ui.LaneBlockForSpellObj = &Place(Child("LaneBlockForSpell"), kSpellLane);
+    Flat(*ui.LaneBlockForSpellObj, kLaneBlock);
+    ui.myScoreHighlightObj = &Place(Child("MyScoreHighlight"), kMyScore);
+    Flat(*ui.myScoreHighlightObj, kHighlight);
+
+    // The top line takes a tap while it shows its "tap to continue" sign;
+    // without the sign (the spell step) only the step's own gesture moves on.
+    GameObject& top = Place(Child("TopMessage"), kTopMessage);
+    Flat(top, kPanel);
+    ui.topMessageText = &Text(Place(Child("TopMessageText", &top), kTopText), kMessageSize);
+    ui.NextEventImage = &Place(Child("NextEventImage", &top), kTapSign);
+    Text(*ui.NextEventImage, kTapSignSize).text = std::string(kTapToContinue);
+    top.AddComponent<engine::Button>().onClick.Add([&ui] {
+        if (ui.NextEventImage != nullptr && ui.NextEventImage->ActiveInHierarchy())
+            ui.OnScreenTouched();
+    });
+
     ui.showCardInfoText = &PanelWithLabel(root, "CardInfoHint", "CardInfoHintText");
     ui.buySpellText = &PanelWithLabel(root, "BuySpellPanel", "BuySpellText");
     GameObject& buySpell = *GrandparentOf(ui.buySpellText);
@@ -151,22 +271,24 @@ TutorialUI& TutorialUI::Build(GameObject& parent, Services services) {
     ui.cardInfoPanleTween = &Stopped(cardInfo.AddComponent<engine::TweenPosition>());
     ui.myScoreIncreased = &Stopped(Child("MyScoreIncreased").AddComponent<engine::TweenPosition>());
 
-    GameObject& hand = Child("Hand");
+    GameObject& hand = Place(Child("Hand"), kHand);
+    Pointer(hand, kHandColor, false);
     ui.handAnimaiton = &hand.AddComponent<engine::LegacyAnimation>();
     ui.handAnimaiton->AddClip("anim", 1.0, true);
     Stopped(hand.AddComponent<engine::TweenPosition>());
-    GameObject& spellHand = Child("SpellHand");
+    GameObject& spellHand = Place(Child("SpellHand"), kHand);
     ui.spellDropHandAnim = &spellHand.AddComponent<engine::LegacyAnimation>();
     ui.spellDropHandAnim->AddClip("anim", 12.0, false);
     Stopped(spellHand.AddComponent<engine::TweenPosition>());
-    ui.dummySpellIcon = &Child("DummySpellIcon", &spellHand).AddComponent<engine::Image>();
-    ui.NextEventImage = &Child("NextEventImage");
+    ui.dummySpellIcon =
+        &Place(Child("DummySpellIcon", &spellHand), kSpellIcon).AddComponent<engine::Image>();
+    Pointer(Place(Child("SpellHandPointer", &spellHand), kHand), kHandColor, false);
 
-    GameObject& notice = Child("GemsCollectedNotice");
+    GameObject& notice = Place(Child("GemsCollectedNotice"), kGemsNotice);
     ui.gemsCollectedNotifyTween = &Stopped(notice.AddComponent<engine::TweenPosition>());
     ui.gemsCollectedAlphaTween = &Stopped(notice.AddComponent<engine::TweenAlpha>());
     ui.gemsCollectedCanvas = &notice.AddComponent<engine::CanvasGroup>();
-    ui.gemsCollectedText = &Child("GemsCollectedText", &notice).AddComponent<engine::Label>();
+    ui.gemsCollectedText = &Text(Child("GemsCollectedText", &notice), kMessageSize);
     for (GameObject* o : {&message, ui.arrowParentObj, ui.scoreInfoPanel, ui.enemyCastlePanel,
                           ui.dullImage, ui.LaneBlockForSpellObj, ui.myScoreHighlightObj, &top,
                           &cardInfo, &hand, &spellHand, &notice})
@@ -233,6 +355,9 @@ void TutorialUI::showShaduMessage(const TutorialEventStruct& step, bool isGemsBt
         messageText->text = step.message;
     if (!step.buttonText.empty() && buttonText != nullptr)
         buttonText->text = step.buttonText;
+    // The gems button is captioned by the step too, not left unworded.
+    if (isGemsBtn && !step.buttonText.empty() && gemsBtnText != nullptr)
+        gemsBtnText->text = step.buttonText;
     SetActive(normalButtonObj, !isGemsBtn);
     SetActive(ObjectOf(gemsBtnText) != nullptr ? gemsBtnText->Object().Parent() : nullptr,
               isGemsBtn);
@@ -243,6 +368,8 @@ void TutorialUI::setTopMessageText(const std::string& text) {
         return;
     topMessageText->text = text;
     SetActive(topMessageText->Object().Parent(), true);
+    // A step that waits for a gesture of its own hides the sign again.
+    SetActive(NextEventImage, true);
 }
 
 void TutorialUI::showWelcomeNote(const TutorialEventStruct& step) {
@@ -483,8 +610,7 @@ void TutorialUI::OnGemsBtnClicked() {
         LogEvent(EEvent::Tutorial_COLLECT_REWARD_CLICKED);
         activateGemsCollectedNotitication(10);
     } else if (currentEventEnum == K::COLLECT_GEMS_FOR_SPELL) {
-        if (GameManager* battle = GameManager::Instance();
-            battle != nullptr && battle->myInfo())
+        if (GameManager* battle = GameManager::Instance(); battle != nullptr && battle->myInfo())
             battle->myInfo()->setTotalGems(10);
         if (screen_ != nullptr)
             screen_->checkBuySpellAvailable();

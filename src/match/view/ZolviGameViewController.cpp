@@ -34,6 +34,10 @@ ZolviGameViewController::~ZolviGameViewController() {
     Unregister();
 }
 
+bool ZolviGameViewController::InTutorial() {
+    return game_ && game_->getGameState() == ZolviGameState::GAMESTATE_TUTORIAL;
+}
+
 void ZolviGameViewController::Unregister() {
     if (Instance == this)
         Instance = nullptr;

@@ -86,9 +86,8 @@ public:
     // Logout, errors and leaving.
     void OnLoggedout(SHOW_PAGE page);
     void HandleLoggedOut(bool retry) override;
-    // The scripted first battle answers for itself once it runs; a table
-    // battle is never one.
-    bool InTutorial() override { return false; }
+    // The match is the scripted first battle.
+    bool InTutorial() override;
     void onBackToLobbyPressed();
     void setToMainScene();
     void OnSyncZolviGameTable(const std::string& message);

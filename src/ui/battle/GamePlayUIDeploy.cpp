@@ -119,8 +119,10 @@ void GamePlayUIScreen::AddSpell(std::int32_t elementId) {
     if (empty == nullptr)
         return;
     auto sprite = getSpriteForSpells(type);
+    // A spell granted without a picture of its own (the first battle's) is
+    // still the player's: its slot shows it by name.
     if (!sprite)
-        return;
+        sprite = engine::Sprite::Create(nullptr, {}, {0.5f, 0.5f}, displayName);
     empty->setInfo(type, sprite, displayName);
     empty->addSpell();
 }

@@ -606,34 +606,34 @@ void GamePlayUIScreen::enableTutorial(bool on) {
     Show(tutorialObject, on);
 }
 
-void GamePlayUIScreen::showTutorialWelcome(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialWelcome(TutorialEventStruct step) {
     if (auto* hooks = TutorialHooks())
         hooks->showWelcomeNote(step);
 }
 
-void GamePlayUIScreen::showTutorialAim(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialAim(TutorialEventStruct step) {
     if (auto* hooks = TutorialHooks())
         hooks->showAim(step);
 }
 
-void GamePlayUIScreen::showTutorialSpellLearn(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialSpellLearn(TutorialEventStruct step) {
     if (auto* hooks = TutorialHooks())
         hooks->SpellLearn(step);
 }
 
-void GamePlayUIScreen::showTutorialEnd(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialEnd(TutorialEventStruct step) {
     if (auto* hooks = TutorialHooks())
         hooks->TutorialEnd(step);
 }
 
-void GamePlayUIScreen::showTutorialOpenCards(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialOpenCards(TutorialEventStruct step) {
     if (auto* hooks = TutorialHooks())
         hooks->OpenCards(step);
     if (!isUnlockingCardsInProgress)
         startUnlockingCardsTutorial();
 }
 
-void GamePlayUIScreen::showTutorialSelectCards(const TutorialEventStruct& step) {
+void GamePlayUIScreen::showTutorialSelectCards(TutorialEventStruct step) {
     showTutorialOpenCards(step);
     if (auto* hooks = TutorialHooks())
         hooks->SelectCards(step, getLeastAvailableIndex());

@@ -131,14 +131,14 @@ public:
     void activateCardInfoPanel(bool on);
     void OnShowCardInfoPanelClicked();
     void OnCardPanelCloseBtnClick();
-    void showTutorialWelcome(const TutorialEventStruct& step);
-    void showTutorialAim(const TutorialEventStruct& step);
-    void showTutorialSpellLearn(const TutorialEventStruct& step);
-    void showTutorialEnd(const TutorialEventStruct& step);
-    void showTutorialOpenCards(const TutorialEventStruct& step);
-    void showTutorialSelectCards(const TutorialEventStruct& step);
+    void showTutorialWelcome(TutorialEventStruct step) override;
+    void showTutorialAim(TutorialEventStruct step) override;
+    void showTutorialSpellLearn(TutorialEventStruct step) override;
+    void showTutorialEnd(TutorialEventStruct step) override;
+    void showTutorialOpenCards(TutorialEventStruct step) override;
+    void showTutorialSelectCards(TutorialEventStruct step) override;
     void spellSelectedForTutorial();
-    void setMyCharReachedTutorial();
+    void setMyCharReachedTutorial() override;
 
     // Deploy controls.
     SpellitemUI* getSpellSelectedUIScript() const;

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/Vector.h"
 #include "ui/lobby/CardLook.h"
+#include "ui/meta/ChestTutorial.h"
 
 #include <array>
 #include <deque>
@@ -28,7 +29,7 @@ class CardDeckPanel;
 // "Continue Playing", or a pointing hint over a control) and logged once;
 // the pointed control's handler or a change of a default card advances the
 // queue. Nothing is stored. Main thread.
-class DeckTutorialBase : public engine::Component {
+class DeckTutorialBase : public engine::Component, public ChestTutorial {
 public:
     engine::Ref<engine::Label> SadhuMessageText;
     engine::Ref<engine::GameObject> sadhuMessageParent;
@@ -56,7 +57,7 @@ public:
     static constexpr std::string_view highlightColorName = "magenta";
     static const std::string continueMessageStr;
 
-    void Initialize(int cardIdUnlocked);
+    void Initialize(int cardIdUnlocked) override;
     void setNextEvent();
     void showOkMessage(const std::string& text);
     void showContinuePlaying(const std::string& text);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/lobby/CanvasInputReceiver.h"
@@ -26,6 +27,9 @@ using B = DialogButtonType;
 using Handler = void (DialogManager::*)();
 using tree::Child;
 using tree::LabelChild;
+
+// Above every scene canvas, which keeps the default order.
+constexpr int kNotificationSortingOrder = 100;
 
 struct ButtonSpec {
     B type;
@@ -83,6 +87,10 @@ WaitingForServerUI& BuildWaitingForServerUI(engine::GameObject& canvas) {
 
 void RegisterLobbyTemplates(engine::Engine& engine) {
     engine.RegisterTemplate("NotificationCanvas", [](engine::GameObject& canvas) {
+        // Made once before any scene and kept across them, yet its dialogs,
+        // waiting overlay and notices must be drawn, and take taps, above
+        // every scene's canvas.
+        canvas.AddComponent<engine::Canvas>().sortingOrder = kNotificationSortingOrder;
         canvas.AddComponent<CanvasInputReceiver>();
         BuildDialogManager(canvas);
         BuildWaitingForServerUI(canvas);

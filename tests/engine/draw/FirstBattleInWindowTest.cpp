@@ -1,0 +1,277 @@
+// A fresh guest's first battle in the client's window, as the program runs
+// it against the test server on loopback: every step of the guide is drawn
+// and passed by the mouse, and the battle ends in the lobby with the
+// server told.
+#include "SceneWindow.h"
+#include "app/ControllerHarness.h"
+#include "app/MainApp.h"
+#include "app/shell/BattleScene.h"
+#include "core/AppSettings.h"
+#include "engine/Camera.h"
+#include "engine/anim/LegacyAnimation.h"
+#include "engine/ui/Label.h"
+#include "match/NamedObject.h"
+#include "match/game/GameManager.h"
+#include "match/tutorial/Tutorial.h"
+#include "match/tutorial/TutorialUI.h"
+#include "testkit/FrameSteps.h"
+#include "ui/ProgramLobby.h"
+#include "ui/battle/BattleScreenServices.h"
+#include "ui/battle/DeployControls.h"
+#include "ui/battle/GamePlayUIScreen.h"
+#include "ui/battle/LaneDrag.h"
+#include "ui/battle/PlayerUIScript.h"
+#include "ui/lobby/ClientLoadingPanelServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mavrel {
+namespace {
+
+using drawtest::SceneWindow;
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using engine::testing::PixelAt;
+using engine::testing::PixelsDifferentFrom;
+
+class FirstBattleInWindowTest : public ::testing::Test, protected testkit::ProgramLobby {
+protected:
+    void SetUp() override {
+        MAVREL_SKIP_WITHOUT_SHARED_XVFB();
+        engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
+        win = std::make_unique<SceneWindow>(engine, std::string(BuildingTarget::kTag));
+    }
+    void TearDown() override { win.reset(); }
+
+    bool Until(const std::function<bool()>& condition, int seconds = 20) {
+        return testkit::StepFramesUntil(engine, condition, std::chrono::seconds(seconds));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(1.0 / 30);
+    }
+    TutorialUI* Overlay() {
+        GamePlayUIScreen* screen = GamePlayUIScreen::Screen();
+        GameObject* place = screen != nullptr ? screen->tutorialObject.Get() : nullptr;
+        return place != nullptr ? place->GetComponentInChildren<TutorialUI>(true) : nullptr;
+    }
+    static bool Shows(const GameObject* object) {
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    static bool Says(const engine::Label* label, std::string_view text) {
+        return label != nullptr && label->text.find(text) != std::string::npos &&
+               label->Object().ActiveInHierarchy();
+    }
+    // What the window drew last at `object`'s centre, on top, is it: the
+    // panels that slide in have come to rest there.
+    bool OnTop(GameObject& object) {
+        win->Shot();
+        const auto drawn = win->renderer.ScreenRectOf(object);
+        return drawn.has_value() && win->renderer.HitTest(drawn->Centre()) == &object;
+    }
+    // For a failure's message: where the object was drawn.
+    std::string Why(GameObject& object) {
+        const Rect r = win->RectOf(object);
+        return object.Name() + " drawn at " + std::to_string(r.x) + "," + std::to_string(r.y) +
+               " size " + std::to_string(r.width) + "x" + std::to_string(r.height);
+    }
+    // Clicks `object` where the window drew it, once what is drawn on top
+    // there is that object.
+    void ClickDrawn(GameObject& object) {
+        ASSERT_TRUE(Until([&] { return OnTop(object); }, 5)) << Why(object);
+        const Rect drawn = win->RectOf(object);
+        win->Click(drawn.Centre());
+        Frames(2);
+    }
+    // Where the field camera shows lane building `id`, in the window's pixels.
+    Vector2 BuildingOnScreen(std::int32_t id) {
+        const auto* camera = engine::Camera::Main(engine);
+        const auto* target = engine.Find("Building" + std::to_string(id));
+        if (camera == nullptr || target == nullptr)
+            return {};
+        const auto at = camera->WorldToScreenPoint(target->GetTransform().localPosition);
+        return {at.x, static_cast<float>(win->window->GetPainter().Height()) - at.y};
+    }
+    void DragOnto(GameObject& control, std::int32_t building) {
+        ASSERT_TRUE(Until([&] { return OnTop(control); }, 5)) << Why(control);
+        const Vector2 from = win->RectOf(control).Centre();
+        win->DragFromTo(from, BuildingOnScreen(building));
+        Frames(2);
+    }
+    // A step's text written where it was drawn.
+    void ExpectWritten(const engine::Label& label) {
+        Frames(1);
+        const engine::Texture shot = win->Shot();
+        const Rect drawn = win->RectOf(label.Object());
+        EXPECT_GT(PixelsDifferentFrom(shot, drawn, PixelAt(shot, drawn.x + 1, drawn.y + 1)), 20)
+            << "\"" << label.text << "\" is written";
+    }
+    // The Escape key pressed and let go in the window.
+    void PressEscape() {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.windowID = SDL_GetWindowID(win->window->Handle());
+            e.key.keysym.sym = SDLK_ESCAPE;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        Frames(3);
+    }
+    GameObject* DialogPart(const std::string& name) {
+        GameObject* canvas = engine.Find("NotificationCanvas");
+        return canvas != nullptr ? battletest::Named(*canvas, name) : nullptr;
+    }
+    std::size_t TutorialEnds() { return Requests(peer.bundled.server, "prux:iq:endtutorial"); }
+
+    std::unique_ptr<SceneWindow> win;
+};
+
+TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReachesTheServer) {
+    TutorialUI* overlay = nullptr;
+    ASSERT_TRUE(Until([&] {
+        overlay = Overlay();
+        return overlay != nullptr && Says(overlay->messageText, "Welcome, warrior!");
+    })) << Stalled();
+    SCOPED_TRACE("welcome");
+    EXPECT_TRUE(Shows(overlay->dullImage)) << "the field is dimmed";
+    ExpectWritten(*overlay->messageText);
+    ClickDrawn(*overlay->normalButtonObj);
+
+    ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "Your units walk down"); }));
+    SCOPED_TRACE("aim");
+    EXPECT_TRUE(Shows(overlay->arrowParentObj));
+    EXPECT_TRUE(Shows(overlay->enemyCastlePanel));
+    ClickDrawn(*overlay->normalButtonObj);
+
+    ASSERT_TRUE(Until([&] { return Says(overlay->topMessageText, "These are your cards."); }));
+    SCOPED_TRACE("open cards");
+    EXPECT_FALSE(Shows(overlay->messageParentObj));
+    ExpectWritten(*overlay->topMessageText);
+    ClickDrawn(*overlay->topMessageText->Object().Parent());
+
+    ASSERT_TRUE(Until([&] {
+        return Says(overlay->topMessageText, "Pick three cards") &&
+               Shows(&overlay->handAnimaiton->Object());
+    }));
+    SCOPED_TRACE("select cards");
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    // Each tap goes where the hand points, and the hand moves on.
+    for (int picked = 0; picked < 3; ++picked) {
+        const std::int32_t card = overlay->getCardToBeSelectedIndex();
+        PlayerUIScript* slot = nullptr;
+        for (const auto& ref : screen.playerUIScriptArray)
+            if (ref.Get() != nullptr && ref->m_CardIndex == card && !ref->isPlayerSelected)
+                slot = ref.Get();
+        ASSERT_NE(slot, nullptr) << "the hand points at a card";
+        EXPECT_EQ(overlay->handAnimaiton->Object().Parent(), &slot->Object());
+        ClickDrawn(slot->Object());
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Until([&] { return screen.getNumberOfSelectedCards() == picked + 1; }, 5));
+    }
+    ASSERT_TRUE(Until([&] { return overlay->newHandPosition().y > 300; }, 5))
+        << "the hand moves to the lanes";
+    DragOnto(screen.selectedCharacterUI->Object(), 1);
+    ASSERT_TRUE(Until([&] { return !Shows(overlay->topMessageText->Object().Parent()); }, 5))
+        << "the deploy clears the guide";
+
+    // The unit walks its lane; its point brings the next step.
+    ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "A point!"); }, 60));
+    SCOPED_TRACE("first point");
+    EXPECT_TRUE(Shows(overlay->myScoreHighlightObj));
+    ClickDrawn(*overlay->normalButtonObj);
+
+    // The spell is granted at once and the step shows how to cast it.
+    ASSERT_TRUE(Until([&] {
+        return Says(overlay->topMessageText, "Drop the bomb") && !screen.spellItemArray.empty() &&
+               Shows(&screen.spellItemArray[0]->Object()) && !screen.spellItemArray[0]->isSlotEmpty;
+    }));
+    SCOPED_TRACE("spell");
+    EXPECT_TRUE(Shows(overlay->LaneBlockForSpellObj));
+    EXPECT_TRUE(Shows(&overlay->spellDropHandAnim->Object()));
+    EXPECT_FALSE(Shows(overlay->NextEventImage)) << "only the cast moves on";
+    DragOnto(screen.spellItemArray[0]->Object(), 2);
+
+    ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "Well done!"); }, 10))
+        << "the cast was made: " << Tutorial::getInstance()->spellWasDeployed();
+    SCOPED_TRACE("end");
+    EXPECT_EQ(TutorialEnds(), 0u);
+    GameObject& collect = *overlay->gemsBtnText->Object().Parent();
+    EXPECT_FALSE(Shows(overlay->normalButtonObj));
+    EXPECT_EQ(overlay->gemsBtnText->text, "Collect") << "the step's button text";
+    ClickDrawn(collect);
+    EXPECT_TRUE(Says(overlay->gemsCollectedText, "+10 GEMS added"));
+
+    // Two seconds later: the lobby, and the server told.
+    ASSERT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && TutorialEnds() == 1; }, 10));
+    EXPECT_EQ(AppSettings::Instance().GetValueOrDefault(Tutorial::showTutorialPlayerPref, 0), 1);
+}
+
+// The exit dialog of the battle is drawn over the battle and its overlay,
+// and its buttons take the clicks: staying closes it and the battle goes
+// on; leaving the first battle ends the program, as in the lobby.
+TEST_F(FirstBattleInWindowTest, EscapeShowsTheExitDialogOnTopAndItsButtonsWork) {
+    TutorialUI* overlay = nullptr;
+    ASSERT_TRUE(Until([&] {
+        overlay = Overlay();
+        return overlay != nullptr && Says(overlay->messageText, "Welcome, warrior!");
+    })) << Stalled();
+    GameObject* box = DialogPart("DialogBox");
+    GameObject* stay = DialogPart("CANCEL_GREEN");
+    GameObject* leave = DialogPart("EXIT");
+    ASSERT_TRUE(box != nullptr && stay != nullptr && leave != nullptr);
+    ASSERT_FALSE(Shows(box));
+
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(stay) && Shows(leave); }, 5));
+    const auto* text = DialogPart("DescText")->GetComponent<engine::Label>();
+    EXPECT_NE(text->text.find("Tutorial will restart"), std::string::npos) << text->text;
+    ExpectWritten(*text);
+    // The dialog's buttons are what is drawn last where they stand, even
+    // over the overlay's own button below them.
+    ClickDrawn(*stay);
+    ASSERT_TRUE(Until([&] { return !Shows(box); }, 5));
+    EXPECT_TRUE(Says(overlay->messageText, "Welcome, warrior!")) << "the battle goes on";
+    EXPECT_FALSE(engine.QuitRequested());
+    ClickDrawn(*overlay->normalButtonObj);
+    ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "Your units walk down"); }));
+
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
+    ClickDrawn(*leave);
+    EXPECT_TRUE(Until([&] { return engine.QuitRequested(); }, 5));
+}
+
+// A returning guest's battle against the test server: Escape brings the
+// exit dialog over the battle, and leaving takes the player back to the
+// lobby.
+TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToTheLobby) {
+    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
+    GameObject* battle = battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
+    ASSERT_NE(battle, nullptr);
+    ClickDrawn(*battle);
+    ASSERT_TRUE(Until([&] {
+        return engine.ActiveSceneIndex() == 1 && GameManager::Instance() != nullptr &&
+               GamePlayUIScreen::Screen() != nullptr;
+    })) << "the battle scene opens";
+    Frames(10);
+    GameObject* box = DialogPart("DialogBox");
+    GameObject* leave = DialogPart("EXIT");
+    ASSERT_TRUE(box != nullptr && leave != nullptr);
+    PressEscape();
+    ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
+    EXPECT_EQ(DialogPart("DescText")->GetComponent<engine::Label>()->text,
+              "Are you sure you want to quit?");
+    ClickDrawn(*leave);
+    EXPECT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && MainPanelShown(); }));
+    EXPECT_FALSE(engine.QuitRequested());
+}
+
+}  // namespace
+}  // namespace mavrel
