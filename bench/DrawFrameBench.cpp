@@ -180,18 +180,14 @@ public:
         }
     }
     std::size_t Units() { return Battle().battle().playerList().size(); }
-    // One frame of the running battle: the clock moves a frame on, and every
-    // third frame the server pushes its clock, as a running table does.
+    // One frame of the running battle: the clock moves a frame on; the
+    // server follows it and pushes its own clock.
     void PlayFrame() {
-        if (++played_ % 3 == 0)
-            peer.battle.PushClock(mavrel::ZolviDemoGame::getInstance()->getTableId());
         time.clock.Advance(33);
         h.engine->Step(0.033);
     }
 
 private:
-    int played_ = 0;
-
     void Hand(const std::vector<std::int32_t>& cards) {
         if (!ChooseThroughInput(cards))
             throw std::runtime_error("the hand was not chosen");

@@ -1,5 +1,6 @@
 #include "devserver/TableFamily.h"
 
+#include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/StanzaKit.h"
 #include "xmpp/Jid.h"
@@ -21,6 +22,8 @@ const std::string kActiveNs = "game:iq:activetable";
 const std::string kRejoinNs = "game:iq:joinactivetable";
 
 using namespace stanza_kit;
+
+const std::string kFixturePicture = "http://127.0.0.1:8080/bot.png";
 
 std::string TableFixture(const std::string& name, const Values& values) {
     return Fixture("table/" + name, values);
@@ -86,7 +89,9 @@ struct TableFamily::State {
               {"opponentName", opponent.at("name")},
               {"opponentLevel", opponent.at("level")},
               {"opponentMoney", opponent.at("money")},
-              {"opponentGems", opponent.at("gems")}});
+              {"opponentGems", opponent.at("gems")},
+              {"opponentPicture",
+               options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}});
     }
     // Both seats, the snapshot, the player's table money and the start.
     void Seat(Table& t) {
@@ -112,6 +117,7 @@ struct TableFamily::State {
         PushSnapshot(t, "0", "running");
         Push(t, "money.xml", {{"player", server->BoundJidOf(t.connection)}, {"money", "1400"}});
         Push(t, "start.xml", {});
+        t.startedMs = Clock::NowMs();
     }
 
     std::unique_ptr<XmlElement> Join(const XmlElement& iq, std::size_t connection) {

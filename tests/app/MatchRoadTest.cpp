@@ -255,7 +255,8 @@ TEST_F(MatchRoadTest, TheDormantRequestsThatAreBuiltReachTheServerAndTheOthersGo
 
 class PrivateTableTest : public MatchRoadTest {
 protected:
-    PrivateTableTest() : MatchRoadTest(TableFamilyOptions{.opponentWaits = true}) {}
+    PrivateTableTest()
+        : MatchRoadTest(TableFamilyOptions{.opponentWaits = true, .opponentPicture = {}}) {}
 };
 
 TEST_F(PrivateTableTest, ACreatedTableWaitsUnderTheOverlayAndItsOpponentsSeatReachesTheScreens) {

@@ -120,14 +120,11 @@ protected:
             1);
     }
 
-    // Frames with the server's clock every third of them, as a running table
-    // pushes it, until `over` holds; false when it never does.
-    bool PlayUntil(const std::string& table, const std::function<bool()>& over) {
-        for (int frame = 0; frame < 2000 && !over(); ++frame) {
-            if (frame % 3 == 0)
-                peer.battle.PushClock(table);
+    // Frames until `over` holds; false when it never does. The server
+    // follows the clock the frames move and pushes its own ticks.
+    bool PlayUntil(const std::function<bool()>& over) {
+        for (int frame = 0; frame < 2000 && !over(); ++frame)
             Frame(100);
-        }
         return over();
     }
     // The client uploaded its whole log and the server's own battle agrees.

@@ -194,11 +194,8 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
     // near end, then is watched for thirty ticks.
     const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
     const auto walk = [&](int ticks) {
-        for (int tick = 0; tick < ticks; ++tick) {
-            if (tick % 3 == 0)
-                peer.battle.PushClock(ZolviDemoGame::getInstance()->getTableId());
+        for (int tick = 0; tick < ticks; ++tick)
             Frame(100);
-        }
     };
     for (int tick = 0; tick < 200 && unitPixel().y + 50 > row.y; ++tick)
         walk(1);
@@ -256,7 +253,7 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
     // Nothing is left to play: the clock runs out undrawn, then the window
     // shows the result.
     win->window->Detach();
-    ASSERT_TRUE(PlayUntil(table, [&] { return Shown("ResultDialog"); }));
+    ASSERT_TRUE(PlayUntil([&] { return Shown("ResultDialog"); }));
     win->window->Attach(*h.engine);
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     Frame(100);
