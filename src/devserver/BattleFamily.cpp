@@ -245,7 +245,11 @@ struct BattleFamily::State {
             return;
         // The server's clock decides the tick, not the time the client claims.
         const std::int64_t length = std::max(1, b.core->deltaTimeSimulation());
-        b.core->RunToTick((Clock::NowMs() - b.startMs) / length);
+        const std::int64_t due = (Clock::NowMs() - b.startMs) / length;
+        // Tick by tick, so the battle stops on the tick it ends, as a client
+        // that runs a tick a frame does.
+        while (b.core->lastSimulationDT() < due && b.core->gameState() != GameState::RESULT)
+            b.core->RunToTick(b.core->lastSimulationDT() + 1);
         b.tick = static_cast<int>(b.core->lastSimulationDT());
     }
 
