@@ -29,17 +29,19 @@ namespace mavrel::battletest {
 
 // The test server with the table and battle families; the battle runs the
 // battle core of its own, and its scripted opponent deploys the Scout of
-// the snapshot's second seat.
+// the snapshot's second seat: after the player's second deploy, and with
+// botDeploys on its own clock too.
 struct BattleServer {
-    BattleServer() {
+    explicit BattleServer(bool botDeploys = false) : battle{server, tables, Options(botDeploys)} {
         const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
         MetaFamily::Install(server, game);
         SocialFamily::Install(server, game);
         port = server.Start();
     }
-    static BattleFamilyOptions Options() {
+    static BattleFamilyOptions Options(bool botDeploys) {
         BattleFamilyOptions options;
         options.runBattle = true;
+        options.botDeploys = botDeploys;
         options.addressPlayers = true;
         options.opponentElement = "102";
         return options;
@@ -48,7 +50,7 @@ struct BattleServer {
     DevServer server;
     TableFamily tables{server};
     LoginFamily login{server};
-    BattleFamily battle{server, tables, Options()};
+    BattleFamily battle;
     std::uint16_t port = 0;
 };
 
@@ -59,7 +61,7 @@ struct BattleServer {
 // the same clock.
 class BattleLoopbackFixture : public ::testing::Test {
 protected:
-    BattleLoopbackFixture() {
+    explicit BattleLoopbackFixture(bool botDeploys = false) : peer(botDeploys) {
         h.engine->RegisterScene(0, "lobby", [](engine::Engine&) {});
         h.engine->RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
         hub = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());
