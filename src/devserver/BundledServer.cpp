@@ -45,6 +45,8 @@ TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t h
     bundles.Start(httpPort);
     TableFamilyOptions options;
     options.opponentPicture = bundles.PicturesUrl() + "/bot.png";
+    // Its battles run on the server: a rejoin goes on at the battle's tick.
+    options.rejoinAtBattleTick = true;
     return options;
 }
 

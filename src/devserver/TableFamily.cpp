@@ -6,6 +6,8 @@
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -35,6 +37,7 @@ struct TableFamily::State {
     DevServer* server = nullptr;
     TableFamilyOptions options;
     Values opponent;
+    Values battle;
     mutable std::mutex lock;
     std::map<std::string, Table> tables;  // by table address
     int nextTable = 1;
@@ -232,7 +235,12 @@ struct TableFamily::State {
         }
         table->connection = connection;
         // The match goes on where it is.
-        PushSnapshot(*table, "250", "running");
+        const std::int64_t tickMs = std::max(1, std::atoi(battle.at("tick").c_str()));
+        PushSnapshot(*table,
+                     options.rejoinAtBattleTick
+                         ? std::to_string((Clock::NowMs() - table->startedMs) / tickMs)
+                         : "250",
+                     "running");
         return reply;
     }
 };
@@ -242,6 +250,7 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
     state_->server = &server;
     state_->options = std::move(options);
     state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
+    state_->battle = Properties(DevServerFixture("battle/battle.properties"));
     using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
     const std::pair<const std::string*, Handler> handlers[] = {
         {&kJoinNs, &State::Join},     {&kCancelNs, &State::Cancel},

@@ -20,6 +20,10 @@ struct TableFamilyOptions {
     // The picture address of the scripted opponent's seat; empty: the
     // fixture's.
     std::string opponentPicture;
+    // A rejoin's snapshot names the battle's tick on the installed clock
+    // since the start, where the server's own battle is (BattleFamily with
+    // runBattle); off, the fixture's tick 250.
+    bool rejoinAtBattleTick = false;
 };
 
 // The server's side of reaching and leaving a table: join (public and

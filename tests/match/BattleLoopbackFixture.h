@@ -38,6 +38,11 @@ struct BattleServer {
         SocialFamily::Install(server, game);
         port = server.Start();
     }
+    static TableFamilyOptions Tables() {
+        TableFamilyOptions options;
+        options.rejoinAtBattleTick = true;
+        return options;
+    }
     static BattleFamilyOptions Options(bool botDeploys) {
         BattleFamilyOptions options;
         options.runBattle = true;
@@ -48,7 +53,7 @@ struct BattleServer {
     }
 
     DevServer server;
-    TableFamily tables{server};
+    TableFamily tables{server, Tables()};
     LoginFamily login{server};
     BattleFamily battle;
     std::uint16_t port = 0;

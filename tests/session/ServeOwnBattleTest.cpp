@@ -71,7 +71,13 @@ protected:
         h.game->JoinPublicTable("android", TableData{});
     }
 
-    GameClientHarness h{GameClientHarness::Tables(), OwnBattle()};
+    static TableFamilyOptions Tables() {
+        TableFamilyOptions o = GameClientHarness::Tables();
+        o.rejoinAtBattleTick = true;
+        return o;
+    }
+
+    GameClientHarness h{Tables(), OwnBattle()};
 };
 
 TEST_F(ServeOwnBattleTest, ItsTickPushesAndItsOpponentsDeploysFollowTheInstalledClock) {
@@ -135,6 +141,23 @@ TEST_F(ServeOwnBattleTest, ALeftBattleEndsByItsRulesAndTheResultWithTheChestCome
     EXPECT_EQ(h.log.Count("Clock"), clocks);
     ASSERT_EQ(h.battles.Uploads().size(), 1u);
     EXPECT_TRUE(h.battles.Uploads()[0].last);
+}
+
+TEST_F(ServeOwnBattleTest, ARejoinGoesOnAtTheTickTheServersBattleIsAt) {
+    ASSERT_TRUE(h.WaitFor("Start"));
+    for (int second = 0; second < 30; ++second) {
+        h.Advance(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ASSERT_TRUE(h.WaitFor("Clock 300"));
+    h.game->RejoinActiveTable(Jid(kTable), true, "android");
+    // The tuning entry is the snapshot handler's last.
+    ASSERT_TRUE(h.WaitFor("Tuning", 2));
+    const std::vector<std::string> snapshots = Starting(h.log, "Snapshot");
+    ASSERT_EQ(snapshots.size(), 2u);
+    // The client resumes a tick before the one named, and the server's
+    // pushes find it in step.
+    EXPECT_NE(snapshots[1].find(" dt299 "), std::string::npos) << snapshots[1];
 }
 
 }  // namespace
