@@ -44,13 +44,12 @@ struct LogComparison {
 // a hand naming the character the client's screen chose for its cards
 // (HandCharacter), and after the player's deploys follows the schedule in
 // fixtures/battle/schedule.txt (a granted spell, the scripted opponent's
-// deploy, a clock push). It keeps the chunks of the client's battle log; the
-// last upload, the one asking the server to judge the game, ends the battle
-// with the result push. It also answers saves, purchases, the clock echo,
-// the rematch requests, chat actions, player information, the character
-// catalogue and the default deck. A test peer: the schedule and every value
-// come from the fixtures, unless runBattle gives each table a battle of its
-// own (see BattleFamilyOptions).
+// deploy, a clock push; with runBattle the timer below pushes the clock). It keeps the chunks of
+// the client's battle log; the last upload, the one asking the server to judge the game, ends the
+// battle with the result push. It also answers saves, purchases, the clock echo, the rematch
+// requests, chat actions, player information, the character catalogue and the default deck. A test
+// peer: the schedule and every value come from the fixtures, unless runBattle gives each table a
+// battle of its own (see BattleFamilyOptions).
 //
 // With runBattle a timer thread of the family plays the server's side as a
 // real server does, reading the installed clock at every wake (tests move a
@@ -93,7 +92,8 @@ public:
 
     // Installs the family's responders; the family may go before the server.
     BattleFamily(DevServer& server, const TableFamily& tables, BattleFamilyOptions options = {});
-    // Stops and joins the timer; the family goes before the server.
+    // Stops and joins the timer. With runBattle the family must go before
+    // the server, which its timer pushes through.
     ~BattleFamily();
     BattleFamily(const BattleFamily&) = delete;
     BattleFamily& operator=(const BattleFamily&) = delete;
