@@ -1,6 +1,7 @@
 #include "devserver/BattleFamily.h"
 
 #include "device/Clock.h"
+#include "device/Log.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/HandCharacter.h"
 #include "devserver/StanzaKit.h"
@@ -13,6 +14,8 @@
 #include "xmpp/XmppConstants.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -119,12 +122,22 @@ struct BattleFamily::State {
     Values opponent;
     std::multimap<int, std::string> schedule;
     mutable std::mutex lock;
+    std::condition_variable wake;  // the timer's, with `lock`
+    bool stopping = false;
     struct Battle {
         int deploys = 0;
         int tick = 0;
+        // No more deploys: the server's battle is over (runBattle), or the
+        // last upload came.
         bool over = false;
+        std::int64_t overMs = 0;  // when the server's battle ended
+        bool resultSent = false;
+        bool lastUploadTaken = false;
         std::shared_ptr<LaneBattle> core;  // runBattle only
         std::int64_t startMs = 0;          // the core's tick 0 on the server's clock
+        std::int64_t nextClockTick = BattleFamily::kClockPushTicks;
+        std::int64_t nextBotTick = BattleFamily::kBotDeployTicks;
+        int botDeploys = 0;
         std::optional<LogComparison> comparison;
         // The player's characters, read from the table's snapshot once.
         std::optional<std::vector<playerInfo>> characters;
@@ -232,8 +245,126 @@ struct BattleFamily::State {
             return;
         // The server's clock decides the tick, not the time the client claims.
         const std::int64_t length = std::max(1, b.core->deltaTimeSimulation());
-        b.core->RunToTick((Clock::NowMs() - b.startMs) / length);
+        const std::int64_t due = (Clock::NowMs() - b.startMs) / length;
+        // Tick by tick, so the battle stops on the tick it ends, as a client
+        // that runs a tick a frame does.
+        while (b.core->lastSimulationDT() < due && b.core->gameState() != GameState::RESULT)
+            b.core->RunToTick(b.core->lastSimulationDT() + 1);
         b.tick = static_cast<int>(b.core->lastSimulationDT());
+    }
+
+    // The table's own battle (runBattle), from the table's start on.
+    void EnsureCore(const TableFamily::Table& t, Battle& b) {
+        if (!options.runBattle || b.core)
+            return;
+        b.core = Core(t);
+        b.startMs = t.startedMs;
+    }
+
+    // Runs the table's battle up to the server's clock and notes its end by
+    // the battle's own rules.
+    void Advance(const TableFamily::Table& t, Battle& b) {
+        EnsureCore(t, b);
+        if (!b.core || b.over)
+            return;
+        CatchUp(b);
+        if (b.core->gameState() == GameState::RESULT) {
+            b.over = true;
+            b.overMs = Clock::NowMs();
+        }
+    }
+
+    // The result push, once per battle: the winner and scores by the
+    // server's battle (runBattle), else the fixture's.
+    void SendResult(const TableFamily::Table& t, Battle& b) {
+        if (b.resultSent)
+            return;
+        b.resultSent = true;
+        b.over = true;
+        std::string winner = Own(t);
+        std::string loser = Opponent(t);
+        std::string winnerScore = battle.at("winner_score");
+        std::string loserScore = battle.at("loser_score");
+        if (b.core) {
+            const std::int32_t mine = b.core->me().FinalScore;
+            const std::int32_t theirs = b.core->opponent().FinalScore;
+            if (mine < theirs)
+                std::swap(winner, loser);
+            winnerScore = std::to_string(std::max(mine, theirs));
+            loserScore = std::to_string(std::min(mine, theirs));
+        }
+        Push(t, "result.xml",
+             {{"winner", winner},
+              {"loser", loser},
+              {"battle", battle.at("battle_id")},
+              {"slot", battle.at("chest_slot")},
+              {"chest", battle.at("chest_id")},
+              {"winnerScore", winnerScore},
+              {"loserScore", loserScore}});
+    }
+
+    // The opponent's own deploy: its Scout on its next lane, echoed with the
+    // server's tick like the player's.
+    void BotDeploy(const TableFamily::Table& t, Battle& b) {
+        const int n = ++b.botDeploys;
+        // Seat 1's card ids are 1000 and up; the schedule's deploy has 1001.
+        const std::string card = std::to_string(1001 + n);
+        const std::string building = std::to_string(4 + (n - 1) % 3);
+        Echo(b, Opponent(t), card, OpponentElement(), building, b.tick + Value("delay"), false);
+        Push(t, "spawn.xml",
+             {{"card", card},
+              {"player", Opponent(t)},
+              {"element", OpponentElement()},
+              {"cards", battle.at("opponent_cards")},
+              {"comb", battle.at("opponent_comb")},
+              {"building", building},
+              {"dt", std::to_string(b.tick + Value("delay"))},
+              {"serverdt", std::to_string(b.tick)},
+              {"health", battle.at("opponent_health")}});
+    }
+
+    // One wake of the timer: every running table's battle moves to the
+    // installed clock, then whatever is due goes out.
+    void Wake() {
+        const std::int64_t now = Clock::NowMs();
+        for (const auto& t : tables()) {
+            if (t.state != TableFamily::TableState::Running)
+                continue;
+            Battle& b = battles[t.id];
+            if (b.resultSent)
+                continue;
+            Advance(t, b);
+            if (!b.core)
+                continue;
+            if (b.over) {
+                if (now - b.overMs >= BattleFamily::kResultGraceMs)
+                    SendResult(t, b);
+                continue;
+            }
+            if (b.tick >= b.nextClockTick) {
+                Push(t, "clock.xml", {{"serverdt", std::to_string(b.tick)}});
+                b.nextClockTick = b.tick + BattleFamily::kClockPushTicks;
+            }
+            if (options.botDeploys && b.botDeploys < BattleFamily::kBotMaxDeploys &&
+                b.tick >= b.nextBotTick) {
+                BotDeploy(t, b);
+                b.nextBotTick = b.tick + BattleFamily::kBotDeployTicks;
+            }
+        }
+    }
+
+    void RunTimer() {
+        std::unique_lock guard(lock);
+        while (!stopping) {
+            try {
+                Wake();
+            } catch (const std::exception& e) {
+                // A fault in one wake must not end the server's clock.
+                Log::Errorf("devserver: battle timer: {}", e.what());
+            }
+            wake.wait_for(guard, std::chrono::milliseconds(BattleFamily::kWakeMs),
+                          [this] { return stopping; });
+        }
     }
 
     void Scheduled(const TableFamily::Table& t, Battle& b, const std::string& action) {
@@ -258,7 +389,8 @@ struct BattleFamily::State {
                   {"dt", std::to_string(b.tick + Value("delay"))},
                   {"serverdt", std::to_string(b.tick)},
                   {"health", battle.at("opponent_health")}});
-        } else if (action == "clock") {
+        } else if (action == "clock" && !b.core) {
+            // A battle of the server's own pushes its clock on its timer.
             Push(t, "clock.xml", {{"serverdt", std::to_string(b.tick + Value("clock_lead"))}});
         }
     }
@@ -269,6 +401,8 @@ struct BattleFamily::State {
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
         Battle* b = table ? &battles[table->id] : nullptr;
+        if (b != nullptr)
+            Advance(*table, *b);
         const std::string card = ChildText(q, kSpawnNs, "cardid");
         if (b == nullptr || b->over || card.empty()) {
             // The refusal gives the deploy back so that the client finds it.
@@ -284,11 +418,6 @@ struct BattleFamily::State {
         const std::string building = ChildText(q, kSpawnNs, "building");
         const XmlElement* spell = q->FirstNamed(QName(kSpawnNs, "spell"));
         std::string element = ChildText(spell != nullptr ? spell : q, kSpawnNs, "elementid");
-        if (options.runBattle && !b->core) {
-            // The battle's clock starts with the table's first deploy.
-            b->core = Core(*table);
-            b->startMs = Clock::NowMs();
-        }
         const std::string selected = Joined(q, kSpawnNs, "card_selected");
         std::vector<std::int32_t> cards;
         ParseIndexList(selected, cards);
@@ -329,7 +458,8 @@ struct BattleFamily::State {
         const std::string domain = options.gameDomain;
         std::lock_guard guard(lock);
         const auto table = RunningTable(ChildText(q, kLogNs, "table"), connection);
-        if (!table || battles[table->id].over)
+        // Uploads go on after the server's battle ended, up to the last one.
+        if (!table || battles[table->id].lastUploadTaken)
             return ErrorReply(iq, domain, kLogNs, "No battle at that table");
         const auto bytes = Base64::decodeStrict(ChildText(q, kLogNs, "data"));
         if (!bytes)
@@ -341,35 +471,17 @@ struct BattleFamily::State {
             return reply;
         AddText(*QueryOf(*reply, kLogNs), kLogNs, "process", "");
         Battle& b = battles[table->id];
+        b.lastUploadTaken = true;
         b.over = true;
-        std::string winner = Own(*table);
-        std::string loser = Opponent(*table);
-        std::string winnerScore = battle.at("winner_score");
-        std::string loserScore = battle.at("loser_score");
-        if (b.core) {
-            winner = Judge(table->id, b, winner, loser);
-            const std::int32_t mine = b.core->me().FinalScore;
-            const std::int32_t theirs = b.core->opponent().FinalScore;
-            winnerScore = std::to_string(std::max(mine, theirs));
-            loserScore = std::to_string(std::min(mine, theirs));
-        }
-        Push(*table, "result.xml",
-             {{"winner", winner},
-              {"loser", loser},
-              {"battle", battle.at("battle_id")},
-              {"slot", battle.at("chest_slot")},
-              {"chest", battle.at("chest_id")},
-              {"winnerScore", winnerScore},
-              {"loserScore", loserScore}});
+        if (b.core)
+            Judge(table->id, b);
+        SendResult(*table, b);
         return reply;
     }
 
     // Checks the table's uploaded log against the server's own over the same
-    // ticks; gives the winner by the server's battle (`loser` comes in as the
-    // opponent's name and leaves as the other name).
-    std::string Judge(const std::string& tableId, Battle& b, const std::string& player,
-                      std::string& loser) {
-        const std::string opponent = loser;
+    // ticks.
+    void Judge(const std::string& tableId, Battle& b) {
         std::string client;
         for (const Upload& u : uploads) {
             if (u.table == tableId)
@@ -383,9 +495,6 @@ struct BattleFamily::State {
                 own += lines;
         }
         b.comparison = Compare(client, own);
-        const bool iWin = b.core->me().FinalScore >= b.core->opponent().FinalScore;
-        loser = iWin ? opponent : player;
-        return iWin ? player : opponent;
     }
 
     std::unique_ptr<XmlElement> Save(const XmlElement& iq, std::size_t connection) {
@@ -431,7 +540,7 @@ struct BattleFamily::State {
         const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
-        if (!table || !battles[table->id].over)
+        if (!table || !battles[table->id].resultSent)
             return ErrorReply(iq, to, kPlayAgainNs, "No finished battle");
         Push(*table, "playagain.xml", {{"player", Opponent(*table)}});
         return Reply(iq, "result", table->id, kPlayAgainNs, false);
@@ -511,25 +620,24 @@ BattleFamily::BattleFamily(DevServer& server, const TableFamily& tables,
                 return ((*state).*handler)(iq, connection);
             });
     }
+    if (state_->options.runBattle)
+        timer_ = std::thread([state = state_] { state->RunTimer(); });
+}
+
+BattleFamily::~BattleFamily() {
+    {
+        std::lock_guard guard(state_->lock);
+        state_->stopping = true;
+    }
+    state_->wake.notify_all();
+    if (timer_.joinable())
+        timer_.join();
 }
 
 std::optional<LogComparison> BattleFamily::Comparison(const std::string& table) const {
     std::lock_guard guard(state_->lock);
     const auto it = state_->battles.find(table);
     return it == state_->battles.end() ? std::nullopt : it->second.comparison;
-}
-
-void BattleFamily::PushClock(const std::string& table) {
-    std::lock_guard guard(state_->lock);
-    for (const auto& t : state_->tables()) {
-        if (t.id != table || t.state != TableFamily::TableState::Running)
-            continue;
-        State::Battle& b = state_->battles[t.id];
-        if (b.over)
-            return;
-        state_->CatchUp(b);
-        state_->Scheduled(t, b, "clock");
-    }
 }
 
 std::vector<BattleFamily::Upload> BattleFamily::Uploads() const {

@@ -3,9 +3,11 @@
 #include "devserver/DevServer.h"
 #include "devserver/TableFamily.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mavrel {
@@ -18,6 +20,9 @@ struct BattleFamilyOptions {
     // uploaded log is checked against its log and the winner is its
     // battle's. Off, the fixture schedule and values decide.
     bool runBattle = false;
+    // With runBattle, the scripted opponent also deploys on its own, on the
+    // server's clock: a unit on its next lane every kBotDeployTicks.
+    bool botDeploys = false;
     // The pushes name the players by their bare addresses, as the client's
     // battle compares owners; off, by the node of the address.
     bool addressPlayers = false;
@@ -39,15 +44,46 @@ struct LogComparison {
 // a hand naming the character the client's screen chose for its cards
 // (HandCharacter), and after the player's deploys follows the schedule in
 // fixtures/battle/schedule.txt (a granted spell, the scripted opponent's
-// deploy, a clock push). It keeps the chunks of the client's battle log; the
-// last upload, the one asking the server to judge the game, ends the battle
-// with the result push. It also answers saves, purchases, the clock echo,
-// the rematch requests, chat actions, player information, the character
-// catalogue and the default deck. A test peer: the schedule and every value
-// come from the fixtures, unless runBattle gives each table a battle of its
-// own (see BattleFamilyOptions).
+// deploy, a clock push; with runBattle the timer below pushes the clock). It keeps the chunks of
+// the client's battle log; the last upload, the one asking the server to judge the game, ends the
+// battle with the result push. It also answers saves, purchases, the clock echo, the rematch
+// requests, chat actions, player information, the character catalogue and the default deck. A test
+// peer: the schedule and every value come from the fixtures, unless runBattle gives each table a
+// battle of its own (see BattleFamilyOptions).
+//
+// With runBattle a timer thread of the family plays the server's side as a
+// real server does, reading the installed clock at every wake (tests move a
+// manual clock; the server follows it): it runs each running table's battle
+// from the table's start, pushes the battle's tick to the seat every
+// kClockPushTicks, has the opponent deploy (botDeploys) and, once its battle
+// is over, sends the result: at the client's last upload, or
+// kResultGraceMs after the end when that upload never comes; once either
+// way. All its pushes go out through DevServer::PushTo. The battles and the
+// records are guarded by one lock that the server's io thread, the timer
+// and the accessors share.
 class BattleFamily {
 public:
+    // The tick push's cadence. The client pauses its battle when its
+    // simulation runs more than 30 ticks (MAX_SIMUL_TIME_DIFF_DT, 3 s) from
+    // the last server tick it heard: a push every 5 ticks keeps a client in
+    // step at most 5 ticks past it, leaving 25 ticks (2.5 s) for the
+    // delivery and a slow frame. The push carries the server's own current
+    // tick, so a client in step never sees it more than 15 ticks
+    // (ALLOWED_DT_DIFF_CLIENT_SERVER) ahead and is never jerked forward.
+    static constexpr std::int64_t kClockPushTicks = 5;
+    // How long the result waits for the client's last upload once the
+    // server's battle is over: a client in step ends on the same tick and
+    // uploads at once; one that trails by more than the deepest accepted
+    // echo lateness (50 ticks, SYNC_TIME_FOR_DELAY) is rejoining anyway.
+    static constexpr std::int64_t kResultGraceMs = 5000;
+    // The scripted opponent's own deploys: the first at this tick, then one
+    // every as many ticks, cycling over its three lanes, at most
+    // kBotMaxDeploys (with the scheduled one, the battle's 17 characters).
+    static constexpr std::int64_t kBotDeployTicks = 60;
+    static constexpr int kBotMaxDeploys = 16;
+    // How often the timer wakes in real time to look at the installed clock.
+    static constexpr int kWakeMs = 2;
+
     struct Upload {
         std::string table;
         std::string text;  // decoded from Base64
@@ -56,20 +92,21 @@ public:
 
     // Installs the family's responders; the family may go before the server.
     BattleFamily(DevServer& server, const TableFamily& tables, BattleFamilyOptions options = {});
+    // Stops and joins the timer. With runBattle the family must go before
+    // the server, which its timer pushes through.
+    ~BattleFamily();
+    BattleFamily(const BattleFamily&) = delete;
+    BattleFamily& operator=(const BattleFamily&) = delete;
 
     // Every log upload taken, in arrival order.
     std::vector<Upload> Uploads() const;
     // The check of a table's log, once its last upload came (runBattle).
     std::optional<LogComparison> Comparison(const std::string& table) const;
-    // Pushes the table's clock now, as the schedule's "clock" does: the
-    // server's tick (its own battle's, run up to the server's clock, with
-    // runBattle) plus the lead. A running battle hears it regularly; a test
-    // says when.
-    void PushClock(const std::string& table);
 
 private:
     struct State;
     std::shared_ptr<State> state_;
+    std::thread timer_;
 };
 
 }  // namespace mavrel

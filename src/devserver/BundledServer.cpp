@@ -12,12 +12,14 @@ const std::string kGameSettings = "prux:iq:gamestuff";
 }  // namespace
 
 BundledServer::BundledServer(std::uint16_t httpPort)
-    : login(server), tables(server), battles(server, tables, Battles(bundles, httpPort)) {
+    : login(server),
+      tables(server, Tables(bundles, httpPort)),
+      battles(server, tables, Battles(bundles)) {
     // Installed after the login family, whose least answers they replace.
     MetaFamilyOptions meta;
     meta.walletAfterLogin = true;
     MetaFamily::Install(server, DevServerOptions{}.gameDomain, meta);
-    SocialFamily::Install(server, DevServerOptions{}.gameDomain);
+    SocialFamily::InstallWithPictures(server, DevServerOptions{}.gameDomain, bundles.PicturesUrl());
     // The game settings carry a first battle a person can play to its end.
     server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {
         auto reply =
@@ -38,9 +40,22 @@ void BundledServer::Stop() {
     bundles.Stop();
 }
 
-BattleFamilyOptions BundledServer::Battles(BundleService& bundles, std::uint16_t httpPort) {
+TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t httpPort) {
+    // Before any family: their replies name the service's address.
     bundles.Start(httpPort);
+    TableFamilyOptions options;
+    options.opponentPicture = bundles.PicturesUrl() + "/bot.png";
+    // Its battles run on the server: a rejoin goes on at the battle's tick.
+    options.rejoinAtBattleTick = true;
+    return options;
+}
+
+BattleFamilyOptions BundledServer::Battles(const BundleService& bundles) {
     BattleFamilyOptions options;
+    // The server plays its side of the battle: its own simulation and
+    // clock, the opponent's deploys and the result.
+    options.runBattle = true;
+    options.botDeploys = true;
     // The client's battle tells its own units from the opponent's by the
     // owner's bare address.
     options.addressPlayers = true;

@@ -14,10 +14,11 @@ namespace mavrel {
 // for the client on a fresh machine: every request family, game settings
 // whose first battle plays to its end (fixtures/social/gamestuff.xml), the
 // player's wallet after the login's fetch, tables with the scripted
-// opponent, and the catalogue's content bundles over HTTP on a port of
-// their own. Made, the
-// bundle service listens already (the catalogue names its address); Start
-// opens the game port.
+// opponent, battles the server plays its side of (its own battle, clock,
+// opponent's deploys and result), and the catalogue's content bundles and
+// every picture its replies name over HTTP on a port of their own. Made,
+// the bundle service listens already (the catalogue and the pictures name
+// its address); Start opens the game port.
 class BundledServer {
 public:
     // httpPort 0: any free one. Throws when the port cannot be had.
@@ -38,7 +39,8 @@ public:
     BattleFamily battles;
 
 private:
-    static BattleFamilyOptions Battles(BundleService& bundles, std::uint16_t httpPort);
+    static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort);
+    static BattleFamilyOptions Battles(const BundleService& bundles);
 };
 
 }  // namespace mavrel

@@ -17,6 +17,8 @@ namespace mavrel {
 namespace {
 
 const std::string kSasl(XmppConstants::ns_sasl_);
+// Answered with an empty result, as any server does.
+const QName kPing("urn:xmpp:ping", "ping");
 
 std::string ServerHeader(const std::string& from, LoginAnswer answer, int streamNumber) {
     std::string h = "<stream:stream from=\"";
@@ -282,7 +284,7 @@ private:
         if (responder != nullptr && *responder) {
             reply = (*responder)(stanza, index_);
         } else if (type == "get" && query != nullptr &&
-                   query->Name() == XmppConstants::QN_RELAY_QUERY) {
+                   (query->Name() == XmppConstants::QN_RELAY_QUERY || query->Name() == kPing)) {
             reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
             reply->AddAttr(XmppConstants::QN_TYPE, "result");
             reply->AddAttr(XmppConstants::QN_ID, stanza.Attr(XmppConstants::QN_ID));

@@ -43,7 +43,8 @@ struct DevServerOptions {
 };
 
 // The scripted game server tests talk to over loopback: it speaks the login
-// exchange, answers the keep-alive and the IQs a test scripts per namespace,
+// exchange, answers the keep-alive, XMPP pings and the IQs a test scripts per
+// namespace,
 // and records what it received. Its own thread runs the sockets; the
 // accessors may be called from any thread.
 class DevServer {

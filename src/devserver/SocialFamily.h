@@ -12,10 +12,17 @@ namespace mavrel {
 // messages, notices, promotions, predefined messages and the gift store. It
 // answers every request from its sample replies (from the address the
 // request went to), echoes an unlink's logout element, confirms a gift
-// purchase with its push, and plays an inviter on request.
+// purchase with its push, and plays an inviter on request. A vCard answer
+// names the address that was asked.
 class SocialFamily {
 public:
     static void Install(DevServer& server, const std::string& gameDomain);
+    // The same, with the replies' pictures at `pictures` (an address such as
+    // BundleService::PicturesUrl(), whose files the server serves): a vCard
+    // names "<pictures>/avatar.png", other replies "<pictures>/<name>" for
+    // the sample's picture name.
+    static void InstallWithPictures(DevServer& server, const std::string& gameDomain,
+                                    const std::string& pictures);
 
     // The sample push of a listener's namespace; "" for one without.
     static std::string PushText(std::string_view ns, const std::string& gameDomain,

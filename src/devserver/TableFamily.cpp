@@ -1,10 +1,13 @@
 #include "devserver/TableFamily.h"
 
+#include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/StanzaKit.h"
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -22,6 +25,8 @@ const std::string kRejoinNs = "game:iq:joinactivetable";
 
 using namespace stanza_kit;
 
+const std::string kFixturePicture = "http://127.0.0.1:8080/bot.png";
+
 std::string TableFixture(const std::string& name, const Values& values) {
     return Fixture("table/" + name, values);
 }
@@ -32,6 +37,7 @@ struct TableFamily::State {
     DevServer* server = nullptr;
     TableFamilyOptions options;
     Values opponent;
+    Values battle;
     mutable std::mutex lock;
     std::map<std::string, Table> tables;  // by table address
     int nextTable = 1;
@@ -86,7 +92,9 @@ struct TableFamily::State {
               {"opponentName", opponent.at("name")},
               {"opponentLevel", opponent.at("level")},
               {"opponentMoney", opponent.at("money")},
-              {"opponentGems", opponent.at("gems")}});
+              {"opponentGems", opponent.at("gems")},
+              {"opponentPicture",
+               options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}});
     }
     // Both seats, the snapshot, the player's table money and the start.
     void Seat(Table& t) {
@@ -112,6 +120,7 @@ struct TableFamily::State {
         PushSnapshot(t, "0", "running");
         Push(t, "money.xml", {{"player", server->BoundJidOf(t.connection)}, {"money", "1400"}});
         Push(t, "start.xml", {});
+        t.startedMs = Clock::NowMs();
     }
 
     std::unique_ptr<XmlElement> Join(const XmlElement& iq, std::size_t connection) {
@@ -226,7 +235,12 @@ struct TableFamily::State {
         }
         table->connection = connection;
         // The match goes on where it is.
-        PushSnapshot(*table, "250", "running");
+        const std::int64_t tickMs = std::max(1, std::atoi(battle.at("tick").c_str()));
+        PushSnapshot(*table,
+                     options.rejoinAtBattleTick
+                         ? std::to_string((Clock::NowMs() - table->startedMs) / tickMs)
+                         : "250",
+                     "running");
         return reply;
     }
 };
@@ -236,6 +250,7 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
     state_->server = &server;
     state_->options = std::move(options);
     state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
+    state_->battle = Properties(DevServerFixture("battle/battle.properties"));
     using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
     const std::pair<const std::string*, Handler> handlers[] = {
         {&kJoinNs, &State::Join},     {&kCancelNs, &State::Cancel},

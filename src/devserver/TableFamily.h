@@ -3,6 +3,7 @@
 #include "devserver/DevServer.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,13 @@ struct TableFamilyOptions {
     // When set, a join or a new private table waits for a call of
     // OpponentArrives instead of seating the scripted opponent at once.
     bool opponentWaits = false;
+    // The picture address of the scripted opponent's seat; empty: the
+    // fixture's.
+    std::string opponentPicture;
+    // A rejoin's snapshot names the battle's tick on the installed clock
+    // since the start, where the server's own battle is (BattleFamily with
+    // runBattle); off, the fixture's tick 250.
+    bool rejoinAtBattleTick = false;
 };
 
 // The server's side of reaching and leaving a table: join (public and
@@ -35,6 +43,8 @@ public:
         bool tournament = false;
         bool isPrivate = false;
         std::string deck;
+        // The installed clock's time of the start push: the battle's tick 0.
+        std::int64_t startedMs = 0;
     };
 
     // Installs the family's responders on the server; the family may go

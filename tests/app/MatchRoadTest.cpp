@@ -255,7 +255,12 @@ TEST_F(MatchRoadTest, TheDormantRequestsThatAreBuiltReachTheServerAndTheOthersGo
 
 class PrivateTableTest : public MatchRoadTest {
 protected:
-    PrivateTableTest() : MatchRoadTest(TableFamilyOptions{.opponentWaits = true}) {}
+    PrivateTableTest() : MatchRoadTest(OpponentWaits()) {}
+    static TableFamilyOptions OpponentWaits() {
+        TableFamilyOptions options;
+        options.opponentWaits = true;
+        return options;
+    }
 };
 
 TEST_F(PrivateTableTest, ACreatedTableWaitsUnderTheOverlayAndItsOpponentsSeatReachesTheScreens) {

@@ -29,26 +29,33 @@ namespace mavrel::battletest {
 
 // The test server with the table and battle families; the battle runs the
 // battle core of its own, and its scripted opponent deploys the Scout of
-// the snapshot's second seat.
+// the snapshot's second seat: after the player's second deploy, and with
+// botDeploys on its own clock too.
 struct BattleServer {
-    BattleServer() {
+    explicit BattleServer(bool botDeploys = false) : battle{server, tables, Options(botDeploys)} {
         const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
         MetaFamily::Install(server, game);
         SocialFamily::Install(server, game);
         port = server.Start();
     }
-    static BattleFamilyOptions Options() {
+    static TableFamilyOptions Tables() {
+        TableFamilyOptions options;
+        options.rejoinAtBattleTick = true;
+        return options;
+    }
+    static BattleFamilyOptions Options(bool botDeploys) {
         BattleFamilyOptions options;
         options.runBattle = true;
+        options.botDeploys = botDeploys;
         options.addressPlayers = true;
         options.opponentElement = "102";
         return options;
     }
 
     DevServer server;
-    TableFamily tables{server};
+    TableFamily tables{server, Tables()};
     LoginFamily login{server};
-    BattleFamily battle{server, tables, Options()};
+    BattleFamily battle;
     std::uint16_t port = 0;
 };
 
@@ -59,7 +66,7 @@ struct BattleServer {
 // the same clock.
 class BattleLoopbackFixture : public ::testing::Test {
 protected:
-    BattleLoopbackFixture() {
+    explicit BattleLoopbackFixture(bool botDeploys = false) : peer(botDeploys) {
         h.engine->RegisterScene(0, "lobby", [](engine::Engine&) {});
         h.engine->RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
         hub = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());
@@ -120,14 +127,11 @@ protected:
             1);
     }
 
-    // Frames with the server's clock every third of them, as a running table
-    // pushes it, until `over` holds; false when it never does.
-    bool PlayUntil(const std::string& table, const std::function<bool()>& over) {
-        for (int frame = 0; frame < 2000 && !over(); ++frame) {
-            if (frame % 3 == 0)
-                peer.battle.PushClock(table);
+    // Frames until `over` holds; false when it never does. The server
+    // follows the clock the frames move and pushes its own ticks.
+    bool PlayUntil(const std::function<bool()>& over) {
+        for (int frame = 0; frame < 2000 && !over(); ++frame)
             Frame(100);
-        }
         return over();
     }
     // The client uploaded its whole log and the server's own battle agrees.

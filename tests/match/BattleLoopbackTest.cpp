@@ -73,7 +73,7 @@ TEST_F(BattleLoopbackTest, AWholeBattleThroughTheRealControllerMatchesTheServers
     ASSERT_TRUE(RunUntil([&] { return Battle().battle().FindUnit("1001") != nullptr; }, 0));
     EXPECT_FALSE(Battle().battle().FindUnit("1001")->IsMe);
 
-    ASSERT_TRUE(PlayUntil(table, [&] { return ResultShown(); }));
+    ASSERT_TRUE(PlayUntil([&] { return ResultShown(); }));
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     // Six knights through, no loss: the lead that ends the battle.
     EXPECT_EQ(Battle().battle().me().FinalScore - Battle().battle().opponent().FinalScore, 60);

@@ -77,7 +77,7 @@ TEST_F(BattleSceneScreenTest, AWholeBattlePlayedOnTheRealScreenMatchesTheServers
         knights += unit->IsMe && unit->elementId == 101 ? 1 : 0;
     EXPECT_EQ(knights, 6);
 
-    ASSERT_TRUE(PlayUntil(table, [&] { return Shown("ResultDialog"); }));
+    ASSERT_TRUE(PlayUntil([&] { return Shown("ResultDialog"); }));
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     EXPECT_TRUE(Shown("Winner"));
     EXPECT_FALSE(Shown("Loser"));
@@ -112,7 +112,7 @@ TEST_F(BattleSceneScreenTest, TheDefaultDecksHandsDeployWhatTheScreenChose) {
     for (const Hand& hand : hands) {
         SCOPED_TRACE(hand.character);
         // The battle runs on only as far as the server's clock allows.
-        ASSERT_TRUE(PlayUntil(table, [&] { return SlotsShow(hand.cards); }));
+        ASSERT_TRUE(PlayUntil([&] { return SlotsShow(hand.cards); }));
         ASSERT_TRUE(ChooseThroughInput(hand.cards));
         ASSERT_EQ(Screen().characterSelectedId(), hand.character);
         DeployBy(Screen().selectedCharacterUI->Object(), 2);

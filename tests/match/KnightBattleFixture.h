@@ -49,7 +49,7 @@ inline std::string KnightDeckSnapshot() {
 // deck above.
 class KnightBattleFixture : public BattleLoopbackFixture {
 protected:
-    KnightBattleFixture() {
+    explicit KnightBattleFixture(bool botDeploys = false) : BattleLoopbackFixture(botDeploys) {
         RegisterBattleScreenTemplates(*h.engine);
         for (const char* name : {"Knight", "Giant", "Freeze", "Scout"}) {
             auto sprite = std::make_shared<engine::Sprite>();

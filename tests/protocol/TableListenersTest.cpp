@@ -18,23 +18,24 @@ using TableListenerTest = ListenerTest;
 
 // The snapshot as the test server sends it after a join.
 std::string SamplePush(const std::string& type, const std::string& id) {
-    std::string xml =
-        FillFixture(DevServerFixture("table/snapshot.xml"), {{"id", id},
-                                                             {"table", kTable + "/seat"},
-                                                             {"to", "u1@chat.test/res"},
-                                                             {"type", "public"},
-                                                             {"level", "1"},
-                                                             {"current_dt", "250"},
-                                                             {"cards_used", "2"},
-                                                             {"spawncount", "3"},
-                                                             {"state", "running"},
-                                                             {"player", "u1@chat.test/res"},
-                                                             {"playerName", "u1"},
-                                                             {"opponent", "bot7@game.chat.test"},
-                                                             {"opponentName", "Rival Bot"},
-                                                             {"opponentLevel", "3"},
-                                                             {"opponentMoney", "1200"},
-                                                             {"opponentGems", "5"}});
+    std::string xml = FillFixture(DevServerFixture("table/snapshot.xml"),
+                                  {{"id", id},
+                                   {"table", kTable + "/seat"},
+                                   {"to", "u1@chat.test/res"},
+                                   {"type", "public"},
+                                   {"level", "1"},
+                                   {"current_dt", "250"},
+                                   {"cards_used", "2"},
+                                   {"spawncount", "3"},
+                                   {"state", "running"},
+                                   {"player", "u1@chat.test/res"},
+                                   {"playerName", "u1"},
+                                   {"opponent", "bot7@game.chat.test"},
+                                   {"opponentName", "Rival Bot"},
+                                   {"opponentLevel", "3"},
+                                   {"opponentMoney", "1200"},
+                                   {"opponentGems", "5"},
+                                   {"opponentPicture", "http://127.0.0.1:8080/bot.png"}});
     xml.replace(xml.find("type=\"set\""), 10, "type=\"" + type + "\"");
     return xml;
 }

@@ -38,6 +38,7 @@ constexpr float kLaneLength = static_cast<float>(GameConst::TOTAL_LANE_DIST) / 1
 
 class BattleInWindowTest : public battletest::KnightBattleFixture {
 protected:
+    explicit BattleInWindowTest(bool botDeploys = false) : KnightBattleFixture(botDeploys) {}
     void SetUp() override {
         MAVREL_SKIP_WITHOUT_SHARED_XVFB();
         win = std::make_unique<SceneWindow>(*h.engine, std::string(BuildingTarget::kTag));
@@ -194,11 +195,8 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
     // near end, then is watched for thirty ticks.
     const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
     const auto walk = [&](int ticks) {
-        for (int tick = 0; tick < ticks; ++tick) {
-            if (tick % 3 == 0)
-                peer.battle.PushClock(ZolviDemoGame::getInstance()->getTableId());
+        for (int tick = 0; tick < ticks; ++tick)
             Frame(100);
-        }
     };
     for (int tick = 0; tick < 200 && unitPixel().y + 50 > row.y; ++tick)
         walk(1);
@@ -256,7 +254,7 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
     // Nothing is left to play: the clock runs out undrawn, then the window
     // shows the result.
     win->window->Detach();
-    ASSERT_TRUE(PlayUntil(table, [&] { return Shown("ResultDialog"); }));
+    ASSERT_TRUE(PlayUntil([&] { return Shown("ResultDialog"); }));
     win->window->Attach(*h.engine);
     EXPECT_EQ(Battle().gameState(), GameState::RESULT);
     Frame(100);
@@ -271,6 +269,52 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
         << "the result's score is written";
 
     ExpectTheServerAgreesWithTheLog(table);
+}
+
+// The server's opponent deploys on its own clock as well.
+class ServersOwnMatchInWindowTest : public BattleInWindowTest {
+protected:
+    ServersOwnMatchInWindowTest() : BattleInWindowTest(true) {}
+};
+
+TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScreen) {
+    ASSERT_TRUE(JoinAndSettle());
+    // Three cards clicked and the hand dragged onto the middle lane.
+    DeployHand({2, 4, 6}, 2);
+    if (HasFatalFailure())
+        return;
+
+    // Then only the clock moves: the server's tick pushes keep the battle
+    // in step, its opponent deploys, and its lead ends the battle.
+    win->window->Detach();
+    bool paused = false;
+    std::int64_t widest = 0;  // the battle's lead over the last server tick
+    ASSERT_TRUE(PlayUntil([&] {
+        const LaneBattle& b = Battle().battle();
+        paused = paused || b.gameState() == GameState::PAUSE;
+        widest = std::max(widest, b.lastSimulationDT() - b.serverSimulatedDT());
+        return Shown("ResultDialog");
+    }));
+    win->window->Attach(*h.engine);
+    EXPECT_FALSE(paused) << "the battle never waited for the server";
+    EXPECT_LE(widest, BattleTuning::MAX_SIMUL_TIME_DIFF_DT);
+    EXPECT_GT(Battle().battle().serverSimulatedDT(), 100) << "the server's ticks came";
+    std::int32_t theirs = 0;
+    for (const auto& unit : Battle().battle().playerList())
+        theirs += unit->IsMe ? 0 : 1;
+    EXPECT_GE(theirs, 2) << "the opponent deployed on its own";
+    EXPECT_EQ(Battle().gameState(), GameState::RESULT);
+
+    // The result screen is drawn on top where it stands, and the result
+    // came once.
+    Frame(100);
+    const engine::GameObject* dialog = battletest::Named(*Canvas(), "ResultDialog");
+    ASSERT_NE(dialog, nullptr);
+    const Rect drawn = win->RectOf(*dialog);
+    EXPECT_GT(drawn.width * drawn.height, 0.0f);
+    for (int frame = 0; frame < 100; ++frame)
+        Frame(100);
+    EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);
 }
 
 }  // namespace
