@@ -241,7 +241,7 @@ bool SqliteKeyValueStore::OpenAndLoad(bool& corrupt, std::string& error) {
     corrupt = IsCorruption(rc);
     error = ErrorText(rc, db_ ? sqlite3_system_errno(db_) : 0);
     if (db_ && (sqlite3_errcode(db_) & 0xff) == (rc & 0xff)) {
-        if (std::string detail = sqlite3_errmsg(db_); detail != error)
+        if (std::string detail = sqlite3_errmsg(db_); detail != sqlite3_errstr(rc))
             error += " (" + detail + ")";
     }
     CloseDb();
