@@ -223,9 +223,12 @@ bool MainApp::ShowNetworkInCaseOfTaskTimeout() {
 }
 
 void MainApp::ShowLoginPage() {
-    if (ShowNetworkInCaseOfTaskTimeout()) {
-        // The dialog only tells the player; the connection still comes
-        // back by itself, after the wait, with the account it had.
+    if (pingFailedAtClose_) {
+        // The dialog only tells the player, once for a run of failed
+        // attempts rather than once each; the connection still comes back
+        // by itself, after the wait, with the account it had.
+        if (loginFailures_ <= 1)
+            ShowNetworkInCaseOfTaskTimeout();
         loginHeld_ = true;
         return;
     }

@@ -149,8 +149,9 @@ TEST(ReloginTest, ASilentServerTimesOutAndIsTriedAgain) {
     ExpectBackOff(at, Jabber::kLoggingInLimitMs, 600);
     EXPECT_EQ(peer.server.Connections(), at.size());
     EXPECT_GE(LinesWith(h.log, "login failed (timed out); the next attempt in "), at.size() - 1);
-    // The player is told, and the connection still comes back by itself.
-    EXPECT_NE(h.LastDialog().find("No Network Connection"), std::string::npos);
+    // The player is told once, and the connection still comes back by
+    // itself.
+    EXPECT_EQ(TraceOf("dialog:No Network Connection").size(), 1u);
 }
 
 // A login the player asks for does not wait for the back-off.
