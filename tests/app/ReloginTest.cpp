@@ -71,6 +71,12 @@ std::vector<std::int64_t> LoginTimes(ShellHarness& h, std::int64_t ms) {
             h.kit.Step(1);
             continue;
         }
+        // Closed, and the close not yet handed to the controller: the
+        // network thread is still raising it.
+        if (state == STATE_CLOSED && !hub.IsLoginHeld()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
         if (state == STATE_OPENING && hub.GetJabber() != nullptr) {
             // The server's answer takes real time: the clock goes on at
             // about twenty times that meanwhile. The network thread sleeps
