@@ -17,9 +17,12 @@
 #include "core/AppData.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"
+#include "device/AppActivity.h"
+#include "device/CommandLine.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
 #include "device/DataFolderLock.h"
+#include "device/DeviceIdentity.h"
 #include "device/Log.h"
 #include "device/MainThreadQueue.h"
 #include "device/ProtectedKeyStore.h"
@@ -37,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -76,6 +80,17 @@ std::unique_ptr<mavrel::engine::DesktopWindow> OpenWindow(const mavrel::Config& 
 
 int main(int argc, char** argv) {
     using namespace mavrel;
+    // The command line is read before anything is made: a misspelt option
+    // must not create a data folder or connect to the default server.
+    const CommandLine line = CommandLine::Parse(argc, argv);
+    if (line.action == CommandLine::Action::Help) {
+        std::fputs(CommandLine::Usage("mavrel").c_str(), stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::Fail) {
+        std::fprintf(stderr, "mavrel: %s (see mavrel --help)\n", line.error.c_str());
+        return 2;
+    }
     // The stop signals are taken by one waiting thread, never by a handler:
     // every thread started from here on inherits the blocked set.
     // A program started in the background by a script inherits SIGINT
@@ -94,8 +109,13 @@ int main(int argc, char** argv) {
     });
 
     int status = 0;
+    DesktopAppActivity activity;
     try {
         Config config = Config::FromCommandLine(argc, argv);
+        // The launch link reaches the deep links as a phone's launch would.
+        if (line.link)
+            activity.SetLaunchUrl(*line.link);
+        AppActivity::Install(&activity);
         if (!config.dataFolder.empty())
             DataFolder::Set(config.dataFolder);
         Config::SetCurrent(config);
@@ -107,10 +127,14 @@ int main(int argc, char** argv) {
         // One client per data folder; then the key before the store, so
         // that a damaged key stops the program before anything is stored.
         DataFolderLock folderLock(dataFolder);
+        DataFolder::TightenModes(dataFolder);
         ProtectedKeyStore keys(dataFolder);
         keys.Key();
         SqliteKeyValueStore store(dataFolder / "settings.db");
         AppSettings::Install(store, keys);
+        // The guest's identity is made and stored now: without it a guest
+        // would play an account that the next start cannot find again.
+        (void)DeviceIdentity::getInstance().getDeviceId();
         Log::Infof("Mavrel {} ({}), data folder {}", AppData::VERSION(), AppData::PLATFORM,
                    dataFolder.string());
         Log::Infof("connecting to {}:{} (game component {})", config.chatHost, config.chatPort,
@@ -176,5 +200,6 @@ int main(int argc, char** argv) {
         pthread_kill(waiter.native_handle(), SIGTERM);
     }
     waiter.join();
+    AppActivity::Install(nullptr);
     return status;
 }

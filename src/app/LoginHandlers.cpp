@@ -93,10 +93,18 @@ void MainApp::DoLogin() {
     if (!isLoggedOut() || m_isLoggingIn || !m_jabber)
         return;
     if (!DeviceNetworkInformation::IsNetworkAvailable.load()) {
+        loginHeld_ = false;
         if (auto* shell = Seam<Shell>::Instance())
             shell->checkIfSwitchToMainScene(false, true);
         return;
     }
+    // After a failed attempt the next one waits; the frame step lets it go
+    // when the wait is over.
+    if (Clock::NowMs() < nextLoginAtMs_) {
+        loginHeld_ = true;
+        return;
+    }
+    loginHeld_ = false;
     m_isLoggingIn = true;
     loading_.Reset();
     m_jabber->SetSettings(m_config);
@@ -185,6 +193,7 @@ void MainApp::HandleLoggedIn(const CallbackValues& v) {
         notifier->TrackLogInInfo(userId);
     retryLoginCount = 0;
     m_isLoggingIn = false;
+    loggedInAtMs_ = Clock::NowMs();
     try {
         // A new tutorial for every login; the old one unsubscribes as it goes.
         tutorial_.reset();

@@ -3,16 +3,19 @@
 #include "app/MainApp.h"
 #include "app/MatchHub.h"
 #include "app/PlatformServices.h"
+#include "app/ReloginDecision.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
 #include "core/AppSettings.h"
 #include "core/Const.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/platform/DeviceNetworkInformation.h"
+#include "device/Clock.h"
 #include "device/Log.h"
 #include "session/VCardManager.h"
 
 #include <optional>
+#include <random>
 
 namespace mavrel {
 
@@ -100,6 +103,7 @@ void MainApp::HandleLoggedOut(const CallbackValues& v) {
     // Whether the close was final, as the engine decided it at the close.
     const bool final = v.At<bool>(4);
     pingFailedAtClose_ = v.At<bool>(5);
+    NoteLoginFailure(error, pingFailedAtClose_);
     ClearAfterLogout();
     if (final) {
         if (m_jabber)
@@ -174,6 +178,33 @@ void MainApp::LogoutFinalClose(XmppError error, int subcode) {
         ShowLoginPage();
 }
 
+void MainApp::NoteLoginFailure(XmppError error, bool timedOut) {
+    const std::int64_t now = Clock::NowMs();
+    const std::int64_t session = loggedInAtMs_ ? now - *loggedInAtMs_ : -1;
+    loggedInAtMs_.reset();
+    static thread_local std::mt19937_64 draws{std::random_device{}()};
+    const double jitter = std::uniform_real_distribution<double>(0.0, 1.0)(draws);
+    const ReloginDecision d =
+        ReloginDecision::Decide(error, timedOut, session, loginFailures_, jitter);
+    loginFailures_ = d.failures;
+    if (d.failure == ReloginDecision::Failure::None)
+        return;
+    nextLoginAtMs_ = now + d.waitMs;
+    Log::Infof("login failed ({}); the next attempt in {:.1f} s", ReloginDecision::Words(d.failure),
+               static_cast<double>(d.waitMs) / 1000.0);
+}
+
+void MainApp::LoginAskedByPlayer() {
+    nextLoginAtMs_ = 0;
+}
+
+void MainApp::RunHeldLogin() {
+    if (!loginHeld_ || Clock::NowMs() < nextLoginAtMs_)
+        return;
+    loginHeld_ = false;
+    DoLogin();
+}
+
 void MainApp::ShowRetryLoginPage() {
     if (auto* shell = Seam<Shell>::Instance())
         shell->showDialog("Sign In Issue",
@@ -192,8 +223,15 @@ bool MainApp::ShowNetworkInCaseOfTaskTimeout() {
 }
 
 void MainApp::ShowLoginPage() {
-    if (ShowNetworkInCaseOfTaskTimeout())
+    if (pingFailedAtClose_) {
+        // The dialog only tells the player, once for a run of failed
+        // attempts rather than once each; the connection still comes back
+        // by itself, after the wait, with the account it had.
+        if (loginFailures_ <= 1)
+            ShowNetworkInCaseOfTaskTimeout();
+        loginHeld_ = true;
         return;
+    }
     if (!shouldSwtichToMainScene())
         return;
     if (auto* shell = Seam<Shell>::Instance())

@@ -170,10 +170,13 @@ void MainApp::Step() {
     if (auto* keys = Seam<DebugKeys>::Instance()) {
         if (keys->KeyDown('Q') && m_jabber)
             m_jabber->DoLogout(true, false);
-        if (keys->KeyDown('W'))
+        if (keys->KeyDown('W')) {
+            LoginAskedByPlayer();
             doLoginAsGuest();
+        }
     }
 #endif
+    RunHeldLogin();
     if (auto item = m_jabberMessagesQueue.Pop())
         Dispatch(*item);
 }

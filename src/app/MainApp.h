@@ -292,7 +292,15 @@ public:
     void ResetLoginRetryState() {
         retryLoginCount = 0;
         FbLogin = FB_LOGGED_OUT;
+        LoginAskedByPlayer();
     }
+    // The player pressed a button that logs in: that login goes at once,
+    // whatever wait the last failed attempt set.
+    void LoginAskedByPlayer();
+    // A login is held until the wait after a failed attempt has passed.
+    bool IsLoginHeld() const { return loginHeld_; }
+    // When the held or next automatic login may go (steady ms); 0 at once.
+    std::int64_t NextLoginAtMs() const { return nextLoginAtMs_; }
     bool IsApplicationRunningInBackground() const { return isApplicationRunningInBackground_; }
     const std::vector<GetPdmDataStruct>& PdmList() const { return pdmList_; }
     std::shared_ptr<TournamentStruct> tournamentInfo() const { return tournamentInfo_; }
@@ -710,6 +718,15 @@ private:
     std::unique_ptr<MatchControllerAdapter> matchController_;
     // The engine had closed for a failed ping or time-out at the last close.
     bool pingFailedAtClose_ = false;
+    // The wait between automatic logins (LogoutHandlers.cpp): failed
+    // attempts in a row, when the current session logged in, when the next
+    // automatic login may go, and whether one is held until then.
+    void NoteLoginFailure(XmppError error, bool timedOut);
+    void RunHeldLogin();
+    int loginFailures_ = 0;
+    std::optional<std::int64_t> loggedInAtMs_;
+    std::int64_t nextLoginAtMs_ = 0;
+    bool loginHeld_ = false;
 
     // Tables and matches (TableRequests.cpp, TableHandlers.cpp).
     // True when the request can go out; otherwise queues its error item.

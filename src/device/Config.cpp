@@ -1,5 +1,6 @@
 #include "device/Config.h"
 
+#include "device/CommandLine.h"
 #include "device/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -30,6 +31,29 @@ Config gCurrent;
 }
 
 }  // namespace
+
+const std::vector<Config::Field>& Config::Fields() {
+    static const std::vector<Field> fields = {
+        {"chat_host", "the chat server's host name (default 127.0.0.1)"},
+        {"chat_port", "its port, 1 to 65535 (default 5222)"},
+        {"game_domain", "the game component's domain (default game.127.0.0.1)"},
+        {"deep_link_host", "the web server whose \"/mavrel\" addresses are game links"},
+        {"web_view_hosts", "a list of further hosts whose pages the web view may show"},
+        {"analytics_key_android", "the analytics key for Android"},
+        {"analytics_key_ios", "the analytics key for iOS"},
+        {"store_public_key", "the store's public key for purchase receipts"},
+        {"package_name", "the package name (default com.mavrel.client)"},
+        {"download_base_url", "where bundles and pictures are downloaded from"},
+        {"facebook_graph_url", "where a friend's Facebook picture is asked for"},
+        {"google_web_client_id", "the game server's web client id at Google"},
+        {"install_tracking_url", "the install-tracking server's notice address"},
+        {"install_guest_token_prefix", "text put before the user id in the guest token"},
+        {"install_guest_token_suffix", "text put after the user id in the guest token"},
+        {"data_folder", "the data folder (default: the platform's own)"},
+        {"font_file", "the TrueType font the window draws text with"},
+    };
+    return fields;
+}
 
 Config Config::Load(const std::filesystem::path& file) {
     std::string text;
@@ -112,29 +136,16 @@ Config Config::Parse(std::string_view text, const std::filesystem::path& file) {
 }
 
 Config Config::FromCommandLine(int argc, const char* const* argv) {
-    std::optional<std::string> file;
-    bool headless = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--config") {
-            if (i + 1 >= argc)
-                throw ConfigError("--config needs a file name");
-            // The first one names the file, as it always has.
-            if (!file)
-                file = argv[i + 1];
-            ++i;
-        } else if (arg.starts_with("--config=") && !file) {
-            file = std::string(arg.substr(9));
-        }
-    }
+    const CommandLine line = CommandLine::Parse(argc, argv);
+    if (line.action == CommandLine::Action::Fail)
+        throw ConfigError(line.error);
+    std::optional<std::string> file = line.configFile;
     if (!file) {
         if (const char* env = std::getenv("MAVREL_CONFIG"); env && *env)
             file = env;
     }
     Config c = file ? Load(*file) : Config{};
-    c.headless = headless;
+    c.headless = line.headless;
     return c;
 }
 

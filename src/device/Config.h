@@ -56,8 +56,17 @@ struct Config {
     // The same from text already read; file only names it in errors.
     static Config Parse(std::string_view text, const std::filesystem::path& file);
     // From "--config FILE" in the arguments, else MAVREL_CONFIG, else
-    // defaults; "--headless" anywhere in the arguments sets `headless`.
+    // defaults; "--headless" anywhere in the arguments sets `headless`. An
+    // argument CommandLine does not know throws ConfigError naming it.
     static Config FromCommandLine(int argc, const char* const* argv);
+
+    // A field of the file, with a line of help for the usage text.
+    struct Field {
+        std::string_view name;
+        std::string_view help;
+    };
+    // Every field Parse reads, in the order the usage text lists them.
+    static const std::vector<Field>& Fields();
 
     // The configuration in force for the process (defaults until set). Set it
     // once at start-up, before other threads run.

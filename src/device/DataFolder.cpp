@@ -68,6 +68,41 @@ std::filesystem::path DataFolder::Path() {
     return gFolder;
 }
 
+std::size_t DataFolder::TightenModes(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::size_t changed = 0;
+    std::error_code ec;
+    // The iterator does not follow links into other folders; lstat below
+    // keeps a link itself from being taken for its target.
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& entry = it->path();
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || st.st_uid != ::geteuid())
+            continue;
+        mode_t wanted;
+        if (S_ISDIR(st.st_mode))
+            wanted = 0700;
+        else if (S_ISREG(st.st_mode))
+            wanted = 0600;
+        else
+            continue;
+        // Only what others may reach is changed; a tighter mode stays.
+        if ((st.st_mode & 077) == 0)
+            continue;
+        if (::chmod(entry.c_str(), wanted) == 0)
+            ++changed;
+        else
+            Log::Errorf("data folder: cannot close {} to other users", entry.string());
+    }
+    if (changed > 0)
+        Log::Infof(
+            "data folder: {} files and folders were open to other users; now only their "
+            "owner may use them",
+            changed);
+    return changed;
+}
+
 void DataFolder::Set(const std::filesystem::path& folder) {
     MakePrivate(folder);
     std::lock_guard lock(gMutex);

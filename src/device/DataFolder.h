@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 namespace mavrel {
@@ -13,6 +14,12 @@ public:
     // Sets the folder and creates it when missing. The folder is private to
     // its owner (0700); throws std::system_error when it cannot be made.
     static void Set(const std::filesystem::path& folder);
+
+    // Closes everything inside the folder that others could read or enter:
+    // our own files become 0600 and our folders 0700, however an older
+    // client or a loose umask made them. Symbolic links are neither followed
+    // nor changed. Returns how many entries were changed.
+    static std::size_t TightenModes(const std::filesystem::path& folder);
 };
 
 }  // namespace mavrel

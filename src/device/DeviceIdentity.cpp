@@ -4,6 +4,8 @@
 #include "device/DeviceInfo.h"
 #include "device/Files.h"
 #include "device/Log.h"
+#include "device/ProtectedKeyStore.h"
+#include "device/StorageError.h"
 
 #include <openssl/rand.h>
 
@@ -20,6 +22,7 @@ namespace {
 std::atomic<DeviceIdentity*> installed{nullptr};
 
 constexpr std::size_t kIdBytes = 16;
+constexpr const char* kFileName = "device_id";
 
 bool IsHexId(const std::string& text) {
     return text.size() == kIdBytes * 2 &&
@@ -56,7 +59,11 @@ void DeviceIdentity::Install(DeviceIdentity* identity) {
 std::string DesktopDeviceIdentity::getDeviceId() {
     static std::mutex mutex;
     std::lock_guard lock(mutex);
-    const auto path = DataFolder::Path() / "device_id";
+    const auto folder = DataFolder::Path();
+    const auto path = folder / kFileName;
+    // The id is the guest's password: it is kept sealed with the settings'
+    // own key, never in clear.
+    ProtectedKeyStore keys(folder);
     std::error_code ec;
     // Stands in for the stored id while that cannot be read; the file is left
     // alone, so the id comes back once it can be read again.
@@ -66,12 +73,24 @@ std::string DesktopDeviceIdentity::getDeviceId() {
             std::string text = files::ReadAll(path);
             while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
                 text.pop_back();
-            // A copy, not a move: GCC 12 warns (falsely) about the moved
-            // string's short buffer once the size is known to be 32.
-            if (IsHexId(text))
+            if (IsHexId(text)) {
+                // An older client kept it in clear: seal it once, in place.
+                // Where that fails the clear file stays and the id holds.
+                try {
+                    files::WriteAllAtomic(path, keys.Encrypt(text));
+                    Log::Info("device id file sealed");
+                } catch (const std::system_error& e) {
+                    Log::Errorf("{}",
+                                StorageError::CannotStore("the sealed device id", path, e).what());
+                }
                 return std::string(text.data(), text.size());
+            }
+            if (auto id = keys.Decrypt(text); id && IsHexId(*id))
+                return std::string(id->data(), id->size());
             Log::Error("device id file is damaged; moving it aside and making a new id");
             files::MoveAside(path);
+        } catch (const StorageError&) {
+            throw;
         } catch (const std::system_error& e) {
             Log::Errorf("cannot read the device id file: {}", e.what());
             if (unreadable.empty())
@@ -81,9 +100,13 @@ std::string DesktopDeviceIdentity::getDeviceId() {
     }
     std::string id = NewId();
     try {
-        files::WriteAllAtomic(path, id);
+        files::WriteAllAtomic(path, keys.Encrypt(id));
+    } catch (const StorageError&) {
+        throw;
     } catch (const std::system_error& e) {
-        Log::Errorf("cannot store the device id: {}", e.what());
+        // An id that is not kept makes a new guest at the next start: the
+        // account played now would be lost, so nothing goes on without it.
+        throw StorageError::CannotStore("the device id", path, e);
     }
     return id;
 }

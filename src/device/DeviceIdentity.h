@@ -21,8 +21,11 @@ public:
 };
 
 // The desktop device facts: a random id made on first use and kept in
-// "device_id" in the data folder (so it survives restarts), and the build's
-// version. When the file cannot be written the id lives for this run only.
+// "device_id" in the data folder (so it survives restarts), sealed with the
+// protected key store's key, and the build's version. A clear id an older
+// client left is sealed the first time it is read. An id that cannot be
+// stored throws StorageError: the program stops before it logs in, rather
+// than play as a guest that the next start cannot be again.
 class DesktopDeviceIdentity final : public DeviceIdentity {
 public:
     std::string getDeviceId() override;

@@ -31,12 +31,16 @@ public:
     void SetVisibility(bool visible) override { calls.push_back(visible ? "visible" : "hidden"); }
     void Destroy() override {
         callback = nullptr;
+        pageFinished = nullptr;
         calls.push_back("destroy");
     }
+    void SetPageFinished(PageCallback cb) override { pageFinished = std::move(cb); }
 
     std::vector<std::string> calls;
     std::vector<std::string> scripts;
     MessageCallback callback;
+    // What the view calls when a page has finished; the test calls it.
+    PageCallback pageFinished;
 };
 
 }  // namespace mavrel

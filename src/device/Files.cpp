@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -139,7 +140,25 @@ void WriteAllAtomic(const std::filesystem::path& path, std::string_view data) {
                     std::strerror(errno));
 }
 
-void Append(const std::filesystem::path& path, std::string_view data) {
+std::filesystem::path RotatedName(const std::filesystem::path& path) {
+    std::filesystem::path old = path;
+    old += ".1";
+    return old;
+}
+
+void Append(const std::filesystem::path& path, std::string_view data, std::size_t rotateAt) {
+    // One rotation at a time: two writers must not both move the file and
+    // so drop the old one's lines.
+    static std::mutex rotating;
+    std::lock_guard lock(rotating);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<std::uint64_t>(st.st_size) + data.size() > rotateAt) {
+        // Should the rename fail the line still goes in: a file over its
+        // size is better than a lost record.
+        if (::rename(path.c_str(), RotatedName(path).c_str()) != 0)
+            Log::Errorf("cannot rotate {}: {}", path.string(), std::strerror(errno));
+    }
     Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
     if (fd.get() < 0)
         ThrowErrno("open", path);

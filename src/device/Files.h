@@ -24,8 +24,17 @@ std::string ReadAll(const std::filesystem::path& path, std::size_t maxBytes = kD
 // Replaces the file whole. A new file is private to its owner (0600); a file
 // that exists keeps its mode where that is tighter still.
 void WriteAllAtomic(const std::filesystem::path& path, std::string_view data);
-// Appends, creating the file (0600) when missing.
-void Append(const std::filesystem::path& path, std::string_view data);
+// Append-only files (the analytics events, the crash records) are kept to
+// this size: a file the next write would take past it first becomes
+// "<name>.1", replacing the older one, so each such file takes at most
+// twice this on the disk.
+inline constexpr std::size_t kAppendRotateBytes = std::size_t{1} << 20;
+// Appends, creating the file (0600) when missing; rotates it first as
+// above at rotateAt bytes. One write is never split between two files.
+void Append(const std::filesystem::path& path, std::string_view data,
+            std::size_t rotateAt = kAppendRotateBytes);
+// The old file an append-only file rotates to.
+std::filesystem::path RotatedName(const std::filesystem::path& path);
 // Moves a damaged file aside (never deletes it) and returns the new name:
 // "<name>.bad-<n>" with the first free n.
 std::filesystem::path MoveAside(const std::filesystem::path& path);

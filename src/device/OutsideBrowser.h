@@ -20,8 +20,9 @@ public:
     static void Install(OutsideBrowser* browser);
 };
 
-// Starts no program: it keeps and logs the addresses it was asked to open,
-// so a headless run shows what the player would have seen.
+// Hands the address to the system's browser where one is set up
+// (SystemBrowser) and logs plainly where none is; it keeps the addresses it
+// was asked to open, in order.
 class DesktopOutsideBrowser final : public OutsideBrowser {
 public:
     void OpenURL(const std::string& url) override;

@@ -3,6 +3,7 @@
 #include "device/DataFolder.h"
 #include "device/Files.h"
 #include "device/Log.h"
+#include "device/StorageError.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,7 +215,13 @@ void ProtectedKeyStore::Load() {
         if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
             throw std::runtime_error("random key unavailable");
         }
-        bool created = CreateKeyFile(path_, key);
+        bool created = false;
+        try {
+            created = CreateKeyFile(path_, key);
+        } catch (const std::system_error& e) {
+            OPENSSL_cleanse(key.data(), key.size());
+            throw StorageError::CannotStore("the key", path_, e);
+        }
         if (created)
             key_ = key;
         OPENSSL_cleanse(key.data(), key.size());

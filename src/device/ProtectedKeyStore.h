@@ -34,8 +34,9 @@ public:
     ProtectedKeyStore();
     explicit ProtectedKeyStore(std::filesystem::path folder);
 
-    // Loads or creates the key; throws KeyFileError for a damaged key file and
-    // std::system_error when the file can be neither read nor written.
+    // Loads or creates the key; throws KeyFileError for a damaged key file,
+    // StorageError (a std::system_error) when a new key cannot be written
+    // and std::system_error when the file cannot be read.
     const Aead::Key& Key();
 
     // The sealed text as Base64.

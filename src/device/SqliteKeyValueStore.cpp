@@ -2,6 +2,7 @@
 
 #include "device/Files.h"
 #include "device/Log.h"
+#include "device/StorageError.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -151,6 +152,15 @@ void MoveAsideIfPresent(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string SqliteKeyValueStore::ErrorText(int code, int systemErrno) {
+    std::string text = sqlite3_errstr(code);
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) &&
+        StorageError::IsDiskFull(systemErrno))
+        return "the disk is full (" + text + ")";
+    return text;
+}
+
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path path) : path_(std::move(path)) {
     PrepareFile(path_);
     std::string error;
@@ -229,9 +239,9 @@ bool SqliteKeyValueStore::OpenAndLoad(bool& corrupt, std::string& error) {
         }
     }
     corrupt = IsCorruption(rc);
-    error = sqlite3_errstr(rc);
+    error = ErrorText(rc, db_ ? sqlite3_system_errno(db_) : 0);
     if (db_ && (sqlite3_errcode(db_) & 0xff) == (rc & 0xff)) {
-        if (std::string detail = sqlite3_errmsg(db_); detail != error)
+        if (std::string detail = sqlite3_errmsg(db_); detail != sqlite3_errstr(rc))
             error += " (" + detail + ")";
     }
     CloseDb();
@@ -273,7 +283,8 @@ bool SqliteKeyValueStore::WritePending() {
     int rc = SQLITE_OK;
     auto fail = [&](int code) {
         Log::Errorf("settings: saving {} failed: {} ({}); the changes are kept for the next save",
-                    path_.string(), sqlite3_errstr(code), sqlite3_errmsg(db_));
+                    path_.string(), ErrorText(code, sqlite3_system_errno(db_)),
+                    sqlite3_errmsg(db_));
         int ignored = SQLITE_OK;
         if (!sqlite3_get_autocommit(db_))
             Exec(db_, "ROLLBACK", ignored);

@@ -38,6 +38,11 @@ public:
 
     bool Save() override;
 
+    // SQLite's text for a result code; its "disk I/O error" (or "database or
+    // disk is full") is called a full disk where the system's errno shows
+    // that is the cause.
+    static std::string ErrorText(int code, int systemErrno);
+
 protected:
     void OnSet(std::string_view key, const Value& value) override;
     void OnDelete(std::string_view key) override;

@@ -57,10 +57,16 @@ void WebViewManager::startView() {
     NativeWebView& view = NativeWebView::getInstance();
     // The page's messages have no effect.
     view.Init([](const std::string&) {});
+    view.SetPageFinished([this](const std::string& url) { OnPageFinished(url); });
     view.SetMargins(5, TopMargin(ScreenHeight(GetEngine())), 5, 5);
     view.LoadURL(Url);
     view.EvaluateJS(kBridgeScript);
     view.EvaluateJS(kClickScript);
+}
+
+void WebViewManager::OnDestroy() {
+    // The view must not call into a manager that is gone.
+    NativeWebView::getInstance().SetPageFinished(nullptr);
 }
 
 void WebViewManager::closeView() {

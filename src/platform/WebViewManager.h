@@ -34,6 +34,9 @@ public:
 
     // The top margin for a screen that tall, in whole pixels.
     static int TopMargin(double screenHeight);
+
+protected:
+    void OnDestroy() override;
 };
 
 }  // namespace mavrel

@@ -37,6 +37,42 @@ TEST(DataFolderTest, TheFolderIsPrivateWhetherNewOrLeftOpen) {
     ::umask(oldMask);
 }
 
+// What an older client or a loose umask left open inside the folder is
+// closed at start; links are not followed out of it.
+TEST(DataFolderTest, EntriesOpenToOthersAreClosed) {
+    TempDir dir;
+    TempDir outside;
+    files::WriteAllAtomic(outside / "theirs", "x");
+    ASSERT_EQ(::chmod((outside / "theirs").c_str(), 0644), 0);
+    const auto root = dir.path();
+    std::filesystem::create_directories(root / "AvatarDirectory");
+    std::filesystem::create_directories(root / "bundles" / "deep");
+    files::WriteAllAtomic(root / "device_id", "sealed");
+    files::WriteAllAtomic(root / "analytics.log", "{}");
+    files::WriteAllAtomic(root / "bundles" / "deep" / "a.bin", "a");
+    files::WriteAllAtomic(root / "tight", "t");
+    std::filesystem::create_symlink(outside / "theirs", root / "link");
+    ASSERT_EQ(::chmod((root / "device_id").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod((root / "analytics.log").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod((root / "AvatarDirectory").c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((root / "bundles").c_str(), 0777), 0);
+    ASSERT_EQ(::chmod((root / "bundles" / "deep").c_str(), 0750), 0);
+    ASSERT_EQ(::chmod((root / "bundles" / "deep" / "a.bin").c_str(), 0604), 0);
+    ASSERT_EQ(::chmod((root / "tight").c_str(), 0400), 0);
+
+    EXPECT_EQ(DataFolder::TightenModes(root), 6u);
+    EXPECT_EQ(ModeOf(root / "device_id"), 0600u);
+    EXPECT_EQ(ModeOf(root / "analytics.log"), 0600u);
+    EXPECT_EQ(ModeOf(root / "AvatarDirectory"), 0700u);
+    EXPECT_EQ(ModeOf(root / "bundles"), 0700u);
+    EXPECT_EQ(ModeOf(root / "bundles" / "deep"), 0700u);
+    EXPECT_EQ(ModeOf(root / "bundles" / "deep" / "a.bin"), 0600u);
+    // A mode already tighter stays; the link's target is not ours to change.
+    EXPECT_EQ(ModeOf(root / "tight"), 0400u);
+    EXPECT_EQ(ModeOf(outside / "theirs"), 0644u);
+    EXPECT_EQ(DataFolder::TightenModes(root), 0u);
+}
+
 TEST(DataFolderTest, ANonFolderIsRefused) {
     TempDir dir;
     files::WriteAllAtomic(dir / "file", "x");

@@ -1,6 +1,8 @@
 #include "device/DesktopPluginInterface.h"
 #include "device/DeviceIdentity.h"
 #include "device/Files.h"
+#include "device/ProtectedKeyStore.h"
+#include "device/StorageError.h"
 #include "testkit/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
 
 namespace mavrel {
 namespace {
@@ -45,13 +51,25 @@ TEST(DesktopPlugin, PercentDecodesLinks) {
     EXPECT_TRUE(plugin.isNetworkAvailable());
 }
 
-TEST(DesktopDeviceIdentity, IdIsMadeOnceAndKeptInTheDataFolder) {
+// The id as the device_id file holds it, opened with the data folder's key.
+std::optional<std::string> StoredId(const testkit::ScopedDataFolder& folder) {
+    ProtectedKeyStore keys(folder.path());
+    return keys.Decrypt(files::ReadAll(folder / "device_id"));
+}
+
+TEST(DesktopDeviceIdentity, IdIsMadeOnceAndKeptSealedInTheDataFolder) {
     testkit::ScopedDataFolder folder;
     DesktopDeviceIdentity identity;
     const std::string id = identity.getDeviceId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(DesktopDeviceIdentity().getDeviceId(), id);
-    EXPECT_EQ(files::ReadAll(folder / "device_id"), id);
+    // The guest's password is never on the disk in clear.
+    const std::string text = files::ReadAll(folder / "device_id");
+    EXPECT_EQ(text.find(id), std::string::npos);
+    EXPECT_EQ(StoredId(folder), id);
+    EXPECT_EQ(
+        std::filesystem::status(folder / "device_id").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     files::WriteAllAtomic(folder / "device_id", "../../not an id");
     const std::string fresh = identity.getDeviceId();
@@ -60,12 +78,36 @@ TEST(DesktopDeviceIdentity, IdIsMadeOnceAndKeptInTheDataFolder) {
     EXPECT_FALSE(identity.getAppVersionName().empty());
 }
 
+TEST(DesktopDeviceIdentity, AClearIdOfAnOlderClientIsKeptAndSealedOnce) {
+    testkit::ScopedDataFolder folder;
+    const std::string old = "0123456789abcdef0123456789abcdef";
+    files::WriteAllAtomic(folder / "device_id", old + "\n");
+    EXPECT_EQ(DesktopDeviceIdentity().getDeviceId(), old);
+    EXPECT_EQ(files::ReadAll(folder / "device_id").find(old), std::string::npos);
+    EXPECT_EQ(StoredId(folder), old);
+    const std::string sealed = files::ReadAll(folder / "device_id");
+    // Read again, it is the same guest, and the file is not written anew.
+    EXPECT_EQ(DesktopDeviceIdentity().getDeviceId(), old);
+    EXPECT_EQ(files::ReadAll(folder / "device_id"), sealed);
+}
+
 TEST(DesktopDeviceIdentity, ADamagedIdFileIsMovedAsideAndAnUnreadableOneIsKept) {
     testkit::ScopedDataFolder folder;
     files::WriteAllAtomic(folder / "device_id", "../../not an id");
     const std::string fresh = DesktopDeviceIdentity().getDeviceId();
-    EXPECT_EQ(files::ReadAll(folder / "device_id"), fresh);
+    EXPECT_EQ(StoredId(folder), fresh);
     EXPECT_EQ(files::ReadAll(folder / "device_id.bad-1"), "../../not an id");
+
+    // Sealed with another key: not ours to read, moved aside too.
+    {
+        testkit::TempDir other;
+        ProtectedKeyStore otherKeys(other.path());
+        files::WriteAllAtomic(folder / "device_id",
+                              otherKeys.Encrypt("0123456789abcdef0123456789abcdef"));
+    }
+    const std::string second = DesktopDeviceIdentity().getDeviceId();
+    EXPECT_NE(second, "0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(std::filesystem::exists(folder / "device_id.bad-2"));
 
     // A folder in its place reads as an I/O error, also for root.
     std::filesystem::remove(folder / "device_id");
@@ -74,7 +116,45 @@ TEST(DesktopDeviceIdentity, ADamagedIdFileIsMovedAsideAndAnUnreadableOneIsKept) 
     EXPECT_EQ(standIn.size(), 32u);
     EXPECT_EQ(DesktopDeviceIdentity().getDeviceId(), standIn);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "device_id"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "device_id.bad-2"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "device_id.bad-3"));
+}
+
+TEST(DesktopDeviceIdentity, WithoutRoomForTheKeyNoIdIsHandedOut) {
+    testkit::ScopedDataFolder folder;
+    // A data folder gone from under the client takes no file, even for root.
+    std::filesystem::remove_all(folder.path());
+    try {
+        (void)DesktopDeviceIdentity().getDeviceId();
+        ADD_FAILURE() << "an id that was not stored was handed out";
+    } catch (const StorageError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot store the key in " +
+                                              (folder / ProtectedKeyStore::kFileName).string()),
+                  std::string::npos)
+            << e.what();
+    }
+    std::filesystem::create_directories(folder.path());
+}
+
+TEST(DesktopDeviceIdentity, AnIdThatCannotBeStoredStopsWithTheReasonAndThePlace) {
+    testkit::ScopedDataFolder folder;
+    // The key first, then a folder that takes no new file.
+    ProtectedKeyStore(folder.path()).Key();
+    std::filesystem::permissions(
+        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(folder.path().c_str(), W_OK) == 0) {
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user may write anywhere";
+    }
+    try {
+        (void)DesktopDeviceIdentity().getDeviceId();
+        ADD_FAILURE() << "an id that was not stored was handed out";
+    } catch (const StorageError& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("cannot store the device id in " + (folder / "device_id").string()),
+                  std::string::npos)
+            << text;
+    }
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <string>
+
 namespace mavrel {
 namespace {
 
@@ -45,6 +47,34 @@ TEST(FilesTest, AppendCreatesThenAppends) {
     files::Append(path, "a");
     files::Append(path, "b");
     EXPECT_EQ(files::ReadAll(path), "ab");
+}
+
+// An append-only file stays bounded: past its size it becomes the one old
+// file, whole writes never split, and nothing beyond the two is kept.
+TEST(FilesTest, AppendRotatesToOneOldFileAtItsSize) {
+    TempDir dir;
+    auto path = dir / "events.log";
+    const auto old = files::RotatedName(path);
+    EXPECT_EQ(old, dir / "events.log.1");
+    for (int i = 0; i < 3; ++i)
+        files::Append(path, "line" + std::to_string(i) + "\n", 16);  // 6 bytes each
+    EXPECT_EQ(files::ReadAll(path), "line2\n");
+    EXPECT_EQ(files::ReadAll(old), "line0\nline1\n");
+    for (int i = 3; i < 6; ++i)
+        files::Append(path, "line" + std::to_string(i) + "\n", 16);
+    EXPECT_EQ(files::ReadAll(path), "line4\nline5\n");
+    EXPECT_EQ(files::ReadAll(old), "line2\nline3\n");
+    // A write larger than the size still goes in whole, in a file of its own.
+    const std::string big(40, 'x');
+    files::Append(path, big, 16);
+    EXPECT_EQ(files::ReadAll(path), big);
+    EXPECT_EQ(files::ReadAll(old), "line4\nline5\n");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    EXPECT_EQ(entries, 2);
+    // The default bound is a megabyte.
+    EXPECT_EQ(files::kAppendRotateBytes, std::size_t{1} << 20);
 }
 
 TEST(FilesTest, ReadOfMissingFileThrows) {

@@ -89,6 +89,24 @@ TEST_F(WebViewManagerTest, OpeningLoadsThePageHiddenUntilItFinishesAndClosingTea
         std::count(view.calls.begin(), view.calls.end(), "load:https://pages.mavrel.test/help"), 2);
 }
 
+// The view's own report of a finished page shows it and takes the overlay
+// down; a closed view, or a manager that is gone, takes no report.
+TEST_F(WebViewManagerTest, TheViewsPageFinishedReportShowsThePage) {
+    manager->Url = "https://pages.mavrel.test/help";
+    manager->openView();
+    ASSERT_TRUE(view.pageFinished);
+    view.pageFinished("https://pages.mavrel.test/help");
+    EXPECT_EQ(view.calls.back(), "visible");
+    EXPECT_EQ(shell.calls, V{"hideWait"});
+    manager->closeView();
+    EXPECT_FALSE(view.pageFinished);
+
+    manager->openView();
+    ASSERT_TRUE(view.pageFinished);
+    engine.DestroyNow(manager->Object());
+    EXPECT_FALSE(view.pageFinished);
+}
+
 TEST_F(WebViewManagerTest, TheLinkHandlersCloseTheViewAndAnOtherGameOpensOutsideAfterwards) {
     const std::function<void(WebViewManager&, const std::string&)> handlers[] = {
         [](WebViewManager& m, const std::string& url) { m.OnCloseURLHit(url); },

@@ -26,6 +26,13 @@ MainApplication* ShellApp() {
     return MainApplication::mApp;
 }
 
+// A login the player pressed for goes at once, not after the wait that
+// follows a failed attempt.
+void PlayerAsksToLogIn() {
+    if (auto* app = App())
+        app->LoginAskedByPlayer();
+}
+
 LoginOrchestration* Login() {
     return Seam<LoginOrchestration>::Instance();
 }
@@ -91,6 +98,7 @@ void ClientDialogActions::HandleSwitchAccount(bool useGoogle) {
 }
 
 void ClientDialogActions::StartLogin() {
+    PlayerAsksToLogIn();
     if (auto* shell = ShellApp())
         shell->startLogin();
 }
@@ -102,6 +110,7 @@ void ClientDialogActions::CloseMatchMaking() {
 }
 
 void ClientDialogActions::RetryConnection() {
+    PlayerAsksToLogIn();
     if (auto* app = App(); app != nullptr && app->IsLoggedIn())
         app->DoLogout(false);
     // The content bundles are held by no scene object here, so there is
@@ -136,11 +145,13 @@ void ClientDialogActions::OpenGemsShop() {
 }
 
 void ClientDialogActions::LoginAsGuest() {
+    PlayerAsksToLogIn();
     if (auto* login = Login())
         login->GPGLoginCancelCase();
 }
 
 void ClientDialogActions::RetryGoogleLogin() {
+    PlayerAsksToLogIn();
     auto* app = App();
     if (auto* login = Login())
         login->loginWithPlatformSupport(app != nullptr && !app->isLoggedOut());
