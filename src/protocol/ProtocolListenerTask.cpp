@@ -42,8 +42,7 @@ int ProtocolListenerTask::ProcessStart() {
         return STATE_BLOCKED;
     if (parseWhen_ == ParseWhen::OnStep)
         ParseGuarded(*push);
-    const bool isSet = push->Attr(XmppConstants::QN_TYPE) == XmppConstants::STR_SET;
-    if (ack_ == Ack::Always || (ack_ == Ack::SetOnly && isSet))
+    if (ack_ == Ack::OnStep)
         SendResponseToServer(*push);
     return STATE_START;
 }

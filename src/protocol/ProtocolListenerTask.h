@@ -11,14 +11,17 @@ namespace mavrel {
 
 // A long-lived taker of one kind of server push: an IQ get or set from a
 // trusted sender carrying the listener's query. It reads the push while
-// claiming it (or when stepped) and acknowledges it by the listener's rule,
-// at most once. A push that cannot be read is logged and raises nothing, and
-// is still acknowledged; the listener stays registered.
+// claiming it (or when stepped) and answers it exactly once with a result,
+// when claimed or when stepped: a get or a set left unanswered keeps the
+// server waiting. A push that cannot be read is logged and raises nothing,
+// and is still answered; the listener stays registered.
 class ProtocolListenerTask : public XmppTask {
 public:
     // AnyType: a get or a set.
     enum class Claim { AnyType, SetOnly };
-    enum class Ack { Always, SetOnly, Never, WhenClaimed };
+    // When the result goes out: when the listener is stepped after the
+    // dispatch, or at once inside it.
+    enum class Ack { OnStep, WhenClaimed };
     enum class ParseWhen { OnClaim, OnStep };
 
     bool HandleStanza(const XmlElement& stanza) override;

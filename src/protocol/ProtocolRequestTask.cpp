@@ -1,6 +1,7 @@
 #include "protocol/ProtocolRequestTask.h"
 
 #include "device/Log.h"
+#include "protocol/ProtocolText.h"
 #include "xmpp/XmppConstants.h"
 
 #include <exception>
@@ -10,6 +11,12 @@ namespace mavrel {
 ProtocolRequestTask::ProtocolRequestTask(Task* parent, ParseWhen when, int timeoutSeconds)
     : XmppTask(parent, HL_SINGLE), parseWhen_(when) {
     set_timeout_seconds(timeoutSeconds);
+}
+
+ProtocolRequestTask::ProtocolRequestTask(Task* parent, const RequestWire& wire, ParseWhen when,
+                                         int timeoutSeconds)
+    : ProtocolRequestTask(parent, when, timeoutSeconds) {
+    wire_ = wire;
 }
 
 std::string ProtocolRequestTask::NextId(std::string_view prefix, std::atomic<int>& counter) {
@@ -25,6 +32,46 @@ XmppReturnStatus ProtocolRequestTask::Build(std::string_view type, const Jid& to
     stanza_ = MakeIq(type, to, requestId_);
     stanza_->AddElement(std::move(query));
     return XMPP_RETURN_OK;
+}
+
+XmppReturnStatus ProtocolRequestTask::BuildQuery(std::string_view type, const Jid& to,
+                                                 std::string_view prefix, std::atomic<int>& counter,
+                                                 std::unique_ptr<XmlElement> query) {
+    // The counter moves only for a request that is built.
+    if (!CanBuild())
+        return XMPP_RETURN_BADSTATE;
+    return Build(type, to, NextId(prefix, counter), std::move(query));
+}
+
+std::unique_ptr<XmlElement> ProtocolRequestTask::NewQuery() const {
+    return ProtocolText::MakeQuery(Name("query"));
+}
+
+void ProtocolRequestTask::ParseReply(const XmlElement& reply) {
+    if (!ProtocolText::IsResult(reply)) {
+        OnErrorReply(reply);
+        return;
+    }
+    const XmlElement* query = reply.FirstNamed(Name("query"));
+    if (query == nullptr) {
+        OnResultWithoutQuery(reply);
+        return;
+    }
+    ParseResult(reply, *query);
+}
+
+std::string ProtocolRequestTask::ErrorText(const XmlElement& reply) const {
+    return ErrorText(reply, Name("error"), wire_.defaultError);
+}
+
+bool ProtocolRequestTask::QueryHas(const XmlElement& reply, std::string_view local) const {
+    const XmlElement* query = reply.FirstNamed(Name("query"));
+    return query != nullptr && query->FirstNamed(Name(local)) != nullptr;
+}
+
+void ProtocolRequestTask::OnTimedOut() {
+    if (wire_.timeoutError)
+        FireError(std::string(*wire_.timeoutError));
 }
 
 std::string ProtocolRequestTask::ErrorText(const XmlElement& reply, const QName& error,

@@ -8,6 +8,7 @@
 namespace mavrel {
 
 std::deque<VCardGetData> VCardManager::queue_;
+std::optional<VCardGetData> VCardManager::offered_;
 bool VCardManager::isGettingVCard_ = false;
 std::int64_t VCardManager::offeredAt_ = 0;
 std::atomic<std::int64_t> VCardManager::deadline_{0};
@@ -38,50 +39,51 @@ void VCardManager::GetNextVCard() {
     deadline_ = offeredAt_ + kFetchLimitMs;
     // A copy: the subscriber may report at once and change the queue.
     const VCardGetData head = queue_.front();
+    offered_ = head;
     OnGetVCard.Raise(nullptr, GenericEventArgs1<VCardGetData>(head));
 }
 
-const VCardGetData* VCardManager::Find(const std::string& userId) {
-    auto it = std::find_if(queue_.begin(), queue_.end(),
-                           [&](const VCardGetData& d) { return d.UserId == userId; });
-    return it == queue_.end() ? nullptr : &*it;
-}
-
-void VCardManager::Release(const VCardGetData* data) {
-    if (data != nullptr) {
-        const VCardGetData copy = *data;
-        auto it = std::find(queue_.begin(), queue_.end(), copy);
+void VCardManager::ReleaseOffered(std::string_view reported) {
+    // A report with nothing out answers a request already released (timed
+    // out or cleared): it has nothing left to release.
+    if (!isGettingVCard_)
+        return;
+    if (offered_) {
+        if (reported != offered_->UserId)
+            Log::Infof("vCard report for {} releases the fetch of {}", reported, offered_->UserId);
+        auto it = std::find(queue_.begin(), queue_.end(), *offered_);
         if (it != queue_.end())
             queue_.erase(it);
     }
+    offered_.reset();
     isGettingVCard_ = false;
     deadline_ = 0;
     GetNextVCard();
 }
 
 void VCardManager::OnVcardRetrieved(const std::string& userId) {
-    Release(Find(userId));
+    ReleaseOffered(userId);
 }
 
 void VCardManager::OnVcardRetrieveError(const std::string& userId) {
-    Release(Find(userId));
+    ReleaseOffered(userId);
 }
 
 void VCardManager::OnVcardRetrieved(const VCardGetData* data) {
-    Release(data);
+    ReleaseOffered(data != nullptr ? std::string_view(data->UserId) : std::string_view());
 }
 
 void VCardManager::OnVcardRetrieveError(const VCardGetData* data) {
-    Release(data);
+    ReleaseOffered(data != nullptr ? std::string_view(data->UserId) : std::string_view());
 }
 
 void VCardManager::CheckTimeout() {
-    if (!isGettingVCard_ || queue_.empty())
+    if (!isGettingVCard_)
         return;
     if (Clock::NowMs() - offeredAt_ < kFetchLimitMs)
         return;
     Log::Error("vCard fetch timed out; the next one goes");
-    OnVcardRetrieveError(&queue_.front());
+    ReleaseOffered(offered_ ? std::string_view(offered_->UserId) : std::string_view());
 }
 
 bool VCardManager::FetchOverdue() {
@@ -91,6 +93,7 @@ bool VCardManager::FetchOverdue() {
 
 void VCardManager::Clear() {
     queue_.clear();
+    offered_.reset();
     isGettingVCard_ = false;
     deadline_ = 0;
 }

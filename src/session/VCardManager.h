@@ -7,15 +7,23 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace mavrel {
 
 // The one-at-a-time queue of picture fetches. The subscriber of OnGetVCard
-// fetches the head request and reports back, which releases the next one. A
-// fetch that is not reported within kFetchLimitMs counts as failed, so one
-// lost answer never stalls the queue: the session engine's poll notices the
-// overdue fetch on its own thread and hands CheckTimeout to the main thread.
-// Main thread only, except FetchOverdue.
+// fetches the head request and reports back, which releases the next one.
+// The manager remembers the request it offered: a report (reply or error) or
+// a time-out releases that one, whatever address the report names, since a
+// reply may name the card's owner in another form than the request did, and
+// a request inserted at the head (the player's own picture) may stand in
+// front of the one that is out. A fetch that is not reported within
+// kFetchLimitMs counts as failed, so one lost answer never stalls the queue:
+// the session engine's poll notices the overdue fetch on its own thread and
+// hands CheckTimeout to the main thread. Main thread only, except
+// FetchOverdue.
 class VCardManager {
 public:
     // The engine's request time-out plus its poll period, with room to spare.
@@ -37,15 +45,18 @@ public:
 
     static bool IsGettingVCard() { return isGettingVCard_; }
     static const std::deque<VCardGetData>& Queue() { return queue_; }
+    // The request that is out, if any.
+    static const std::optional<VCardGetData>& Offered() { return offered_; }
 
     // Raised with a null sender.
     static Event<void*, const GenericEventArgs1<VCardGetData>&> OnGetVCard;
 
 private:
-    static const VCardGetData* Find(const std::string& userId);
-    static void Release(const VCardGetData* data);
+    // Drops the offered request from the queue and offers the next one.
+    static void ReleaseOffered(std::string_view reported);
 
     static std::deque<VCardGetData> queue_;
+    static std::optional<VCardGetData> offered_;
     static bool isGettingVCard_;
     static std::int64_t offeredAt_;
     // When the outstanding fetch runs out of time; 0 when none is out.

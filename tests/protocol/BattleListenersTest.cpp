@@ -85,13 +85,13 @@ TEST_F(BattleListenerTest, DeployBroadcastCardListsFlagAndAcknowledgement) {
         EXPECT_EQ(got.At(i).data1_.cardIndex, cases[i].second) << cases[i].first;
     EXPECT_TRUE(got.At(5).data1_.isAddedFromServer);
     EXPECT_EQ(got.At(5).data1_.dtCount, 0);
-    // A get is raised but not answered; another namespace is not taken.
+    // A get is raised and answered too; another namespace is not taken.
     const std::string get = Push("get", ns, "<cardid>5</cardid>");
     Push("set", "prux:iq:spawn:character", "<cardid>6</cardid>");
     ASSERT_EQ(got.Count(), std::size(cases) + 1);
     EXPECT_EQ(got.At(6).data1_.cardId, "5");
     EXPECT_EQ(Answer("p1"), "result");
-    EXPECT_EQ(Answer(get), "");
+    EXPECT_EQ(Answer(get), "result");
 }
 
 TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
@@ -115,7 +115,7 @@ TEST_F(BattleListenerTest, GrantedElementCarriesItsSpellType) {
     EXPECT_EQ(got.At(1).data1_.elementId, 0);
     EXPECT_EQ(got.At(1).data1_.spellType, SpellType::NONE);
     EXPECT_EQ(Answer("p1"), "result");
-    EXPECT_EQ(Answer(get), "");
+    EXPECT_EQ(Answer(get), "result");
 }
 
 TEST_F(BattleListenerTest, ClockPushRaisesOnlyAReadableTick) {
@@ -176,16 +176,21 @@ TEST_F(BattleListenerTest, ResultPushBecomesTheResult) {
     EXPECT_EQ(Answer("p1"), "result");
 }
 
-TEST_F(BattleListenerTest, ResultPushChestTournamentAndUnreadableSeat) {
+TEST_F(BattleListenerTest, ResultPushChestTournamentAndSeatsThatAreMissingOrUnreadable) {
     auto task = Listen<ZolviGameWinnerListenerTask>();
     Recorder<GenericEventArgs1<ZolviGameResultStruct>> got;
     got.Attach(task->OnWinnerReceived);
     const std::string ns = "prux:iq:broadcast:winner";
     Push("set", ns, "<winnerid>a</winnerid><winnerid>b</winnerid><draw>yes</draw>");
     Push("set", ns, "<winnerchest/><tournament><loss>x</loss></tournament>");
-    const std::string bad = Push("set", ns, "<player><index/></player>");
+    // Every field is optional: a seat that is missing or not a number is
+    // seat 0, and the result still comes (its screen depends on it).
+    const std::string seats = Push("set", ns,
+                                   "<player><playerid>u1</playerid><index/></player>"
+                                   "<player><playerid>bot7</playerid></player>"
+                                   "<player><index>x</index><score>5</score></player>");
     const std::string get = Push("get", ns, "");
-    ASSERT_EQ(got.Count(), 2u);
+    ASSERT_EQ(got.Count(), 3u);
     EXPECT_EQ(got.At(0).data_.m_winnerPlayerId, "b");
     EXPECT_EQ(got.At(0).data_.draw, "yes");
     EXPECT_FALSE(got.At(0).data_.m_winChestDetails.has_value());
@@ -198,8 +203,16 @@ TEST_F(BattleListenerTest, ResultPushChestTournamentAndUnreadableSeat) {
     EXPECT_TRUE(t.isTournament);
     EXPECT_EQ(t.tournamentWinCount, -1);
     EXPECT_EQ(t.tournamentLoseCount, 0);
-    // The unreadable push is dropped and still answered; a get is not taken.
-    EXPECT_EQ(Answer(bad), "result");
+    const ZolviGameResultStruct s = got.At(2).data_;
+    ASSERT_EQ(s.m_players.size(), 3u);
+    EXPECT_EQ(s.m_players[0].m_playerId, "u1");
+    EXPECT_EQ(s.m_players[1].m_playerId, "bot7");
+    for (const ZolviGamePlayerStruct& p : s.m_players)
+        EXPECT_EQ(p.m_playerIndex, 0) << p.m_playerId;
+    EXPECT_EQ(s.m_players[2].m_score, "5");
+    EXPECT_EQ(s.tournamentWinCount, -1);
+    EXPECT_EQ(Answer(seats), "result");
+    // A get is not taken: the stack refuses it.
     EXPECT_EQ(Answer(get), "error");
 }
 

@@ -43,7 +43,7 @@ TEST_F(DeployTest, ResultConfirmsTheCardsOfTheRequest) {
     Push(Iq("result", Deploy(), kFrom,
             Query(ns, "<cardid>2003</cardid><building>3</building><time>1500</time>")));
     Push(Iq("result", Deploy(std::vector<std::int32_t>{}), kFrom, Query(ns)));
-    Push(Iq("result", Deploy(), kFrom, ""));  // no query: no answer
+    Push(Iq("result", Deploy(), kFrom, ""));  // no query: the deploy's error
     ASSERT_EQ(ok.Count(), 2u);
     EXPECT_EQ(ok.At(0).data_.cardId, "2003");
     EXPECT_EQ(ok.At(0).data_.buildingId, 3);
@@ -52,7 +52,9 @@ TEST_F(DeployTest, ResultConfirmsTheCardsOfTheRequest) {
     EXPECT_EQ(ok.At(1).data_.buildingId, 0);
     EXPECT_EQ(ok.At(1).data_.spawnTime, 0);
     EXPECT_EQ(ok.At(1).data_.cardSelected, std::vector<std::int32_t>{});
-    EXPECT_EQ(failed.Count(), 0u);
+    ASSERT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.At(0).data_.characterId_, "2003");
+    EXPECT_EQ(failed.At(0).data_.errorStr, "Error occured while spawing player");
 }
 
 // The refusal names the deploy so that the provisional unit can go; only the
@@ -146,7 +148,7 @@ void PurchaseTest::CheckPurchase(const std::string& ns,
     const Case cases[] = {
         {"result", Query(ns, "<diamond>25</diamond>"), "ok 25"},
         {"result", Query(ns, "<diamond/>"), "ok 0"},
-        {"result", "", ""},
+        {"result", "", "error Error occured while buying spells"},
         {"error", "", "error Error occured while buying spells"},
         {"error", "<error xmlns=\"" + ns + "\">Not enough gems</error>", "error Not enough gems"},
     };
@@ -220,12 +222,14 @@ TEST_F(BattleTest, LogUploadAnswersAndTheLogStaysOutOfTheLog) {
     Push(Iq("error", upload(), kGameDomain, ""));
     upload();
     ExpireTimeouts();
-    ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 3; }));
     ASSERT_EQ(ok.Count(), 2u);
     EXPECT_TRUE(ok.At(0).data_.bToProcess);
     EXPECT_FALSE(ok.At(1).data_.bToProcess);
+    // The bare result and the error reply both end in the default text.
     EXPECT_EQ(failed.At(0).data_, "Error occured while spawing character.");
-    EXPECT_EQ(failed.At(1).data_, "Task timeout!!");
+    EXPECT_EQ(failed.At(1).data_, "Error occured while spawing character.");
+    EXPECT_EQ(failed.At(2).data_, "Task timeout!!");
     EXPECT_FALSE(log.ContainsAnywhere(secret));
 }
 
@@ -288,15 +292,16 @@ TEST_F(BattleTest, CancelRematchAnswers) {
     };
     const std::string ns = "prux:iq:cancelrematch";
     Push(Iq("result", cancel(), kFrom, Query(ns, "<id>r5</id>")));
-    Push(Iq("result", cancel(), kFrom, ""));  // no query: no event
+    Push(Iq("result", cancel(), kFrom, ""));  // no query: the error
     Push(Iq("error", cancel(), kFrom, ""));
     cancel();
     ExpireTimeouts();
-    ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 3; }));
     ASSERT_EQ(ok.Count(), 1u);
     EXPECT_EQ(ok.At(0).data_, "r5");
     EXPECT_EQ(failed.At(0).data_, "Can't retrive from server.");
-    EXPECT_EQ(failed.At(1).data_, "");
+    EXPECT_EQ(failed.At(1).data_, "Can't retrive from server.");
+    EXPECT_EQ(failed.At(2).data_, "");
 }
 
 TEST_F(BattleTest, ChatActionUnblockWinsAndErrorsCarryNoText) {

@@ -80,15 +80,14 @@ protected:
     Recorder<GenericEventArgs1<std::string>> posts;
 };
 
-TEST_F(FacebookPostTest, SetPushRaisesThePostAndIsNotAnswered) {
+TEST_F(FacebookPostTest, SetPushRaisesThePostAndIsAnswered) {
     Push(Iq("set", "b1", "game.chat.test", Query("game:iq:fbpost", "<post>I won!</post>")));
     Push(Iq("set", "b2", "game.chat.test", Query("game:iq:fbpost")));
     ASSERT_EQ(posts.Count(), 1u);
     EXPECT_EQ(posts.At(0).data_, "I won!");
-    // Anything the listener's steps wrote is at the server before this.
-    Sync();
-    EXPECT_EQ(AnswerTypeFor("b1"), "");
-    EXPECT_EQ(AnswerTypeFor("b2"), "");
+    // The post without its text is answered all the same.
+    ASSERT_TRUE(server.WaitUntil([&] { return AnswerTypeFor("b2") == "result"; }));
+    EXPECT_EQ(AnswerTypeFor("b1"), "result");
 }
 
 TEST_F(FacebookPostTest, GetPushIsNotClaimed) {

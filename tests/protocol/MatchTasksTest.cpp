@@ -52,10 +52,12 @@ TEST_F(ActiveTableTest, ResultWithoutOrWithEmptyTableMeansNoTable) {
     EXPECT_FALSE(ok.At(1).data_.HasParts());
 }
 
-TEST_F(ActiveTableTest, ResultWithoutQueryEndsTheTaskWithoutEvent) {
+TEST_F(ActiveTableTest, ResultWithoutQueryEndsTheTaskWithTheError) {
     Send();
     Push(Iq("result", task->RequestId(), kGameDomain, ""));
-    EXPECT_EQ(ok.Count() + failed.Count(), 0u);
+    EXPECT_EQ(ok.Count(), 0u);
+    ASSERT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.At(0).data_, "");
     EXPECT_TRUE(Done());
 }
 

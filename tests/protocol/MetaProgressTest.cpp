@@ -228,7 +228,7 @@ TEST_F(PushTest, CompletedAchievementsOnlyFromSetsAndNoResultAnswered) {
     EXPECT_EQ(AnswerFor("a2"), "");
 }
 
-TEST_F(PushTest, ArenaChangesAreReadAlwaysAndAnsweredOnlyForSets) {
+TEST_F(PushTest, ArenaChangesOfEitherTypeAreReadAndAnswered) {
     Push(SamplePush("prux:iq:arena:changed", "r1"));
     Push(Iq("get", "r2", kGameDomain, Query("prux:iq:arena:changed", "<arenaid>x</arenaid>")));
     ASSERT_EQ(arena.Count(), 2u);
@@ -237,7 +237,7 @@ TEST_F(PushTest, ArenaChangesAreReadAlwaysAndAnsweredOnlyForSets) {
     EXPECT_EQ(arena.At(1).data_.newArenaId, 0);
     EXPECT_EQ(arena.At(1).data_.messageToShow, "");
     EXPECT_EQ(AnswerFor("r1"), "result");
-    EXPECT_EQ(AnswerFor("r2"), "");
+    EXPECT_EQ(AnswerFor("r2"), "result");
 }
 
 TEST_F(PushTest, SampleWalletPushFillsTheProfile) {

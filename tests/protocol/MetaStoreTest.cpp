@@ -353,12 +353,12 @@ TEST_F(OfferTest, SampleOfferGathersEveryCardAndItsChest) {
     EXPECT_EQ(AnswerFor("o1"), "result");
 }
 
-TEST_F(OfferTest, AnOfferOfTypeGetIsTakenButNotAnswered) {
+TEST_F(OfferTest, AnOfferOfTypeGetIsTakenAndAnswered) {
     Push(Iq("get", "o2", kGameDomain,
             Query("prux:iq:offerreceive", "<gems>3</gems><money>50</money>")));
     ASSERT_EQ(offers.Count(), 1u);
     EXPECT_FALSE(offers.At(0).data_.chestData.has_value());
-    EXPECT_EQ(AnswerFor("o2"), "");
+    EXPECT_EQ(AnswerFor("o2"), "result");
 }
 
 }  // namespace

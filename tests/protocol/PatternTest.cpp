@@ -41,7 +41,7 @@ private:
 class ProbeListenerTask : public ProtocolListenerTask {
 public:
     explicit ProbeListenerTask(Task* parent)
-        : ProtocolListenerTask(parent, kProbeQuery, Claim::AnyType, Ack::SetOnly,
+        : ProtocolListenerTask(parent, kProbeQuery, Claim::AnyType, Ack::OnStep,
                                ParseWhen::OnClaim) {}
     TaskEvent<GenericEventArgs1<int>> Got;
 
@@ -83,7 +83,7 @@ TEST_F(PatternTest, UnreadableReplyRaisesTheErrorEventAndTheThreadGoesOn) {
     EXPECT_TRUE(done);
 }
 
-TEST_F(PatternTest, ListenerSurvivesAnUnreadablePushAndAcknowledgesOnlySets) {
+TEST_F(PatternTest, ListenerSurvivesAnUnreadablePushAndAnswersEveryPush) {
     Recorder<GenericEventArgs1<int>> got;
     OnNet([&] {
         auto l = std::make_shared<ProbeListenerTask>(client());
@@ -109,8 +109,8 @@ TEST_F(PatternTest, ListenerSurvivesAnUnreadablePushAndAcknowledgesOnlySets) {
         }
         return !answered.empty() && answered.back().rfind("p3", 0) == 0;
     }));
-    // The unreadable set is still acknowledged; the get is taken but not.
-    EXPECT_EQ(answered, (std::vector<std::string>{"p1:result", "p3:result"}));
+    // The unreadable set is still answered, and so is the get.
+    EXPECT_EQ(answered, (std::vector<std::string>{"p1:result", "p2:result", "p3:result"}));
 }
 
 TEST(ProtocolTextTest, NumbersReadStrictlyOrLeniently) {

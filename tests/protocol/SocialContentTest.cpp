@@ -143,7 +143,7 @@ TEST_F(ScriptedContentTest, SettingsAndMessagesErrorsEmptyButtonsAndUnreadableNu
 
 class ContentPushTest : public SocialTest {};
 
-TEST_F(ContentPushTest, CardMasterPushesRaiseAndOnlySetsAreAcknowledged) {
+TEST_F(ContentPushTest, CardMasterPushesRaiseAndAreAnswered) {
     Recorder<GenericEventArgs1<GameStuffInfo>> got;
     Listen<GameStuffTask>([&](auto& t) { got.Attach(t.OnGameStuffReceived); });
     Push(SocialPush("prux:iq:gamestuff", "cm1"));
@@ -154,10 +154,10 @@ TEST_F(ContentPushTest, CardMasterPushesRaiseAndOnlySetsAreAcknowledged) {
     EXPECT_EQ(got.At(0).data_.cardMasterDataHash, "cm-12");
     EXPECT_EQ(got.At(0).data_.cardMasterDataLink, "https://cdn.test/cards-12.json");
     EXPECT_EQ(AnswerFor("cm1"), "result");
-    EXPECT_EQ(AnswerFor("cm2"), "");
+    EXPECT_EQ(AnswerFor("cm2"), "result");
 }
 
-TEST_F(ContentPushTest, AdminNoticesAreReadOnTheStepAndNeverAnswered) {
+TEST_F(ContentPushTest, AdminNoticesAreReadOnTheStepAndAnswered) {
     Recorder<GenericEventArgs1<AdminMessageStruct>> got;
     Listen<ServerNotificationListenerTask>(
         [&](auto& t) { got.Attach(t.IncomingServerNotification); });
@@ -178,7 +178,8 @@ TEST_F(ContentPushTest, AdminNoticesAreReadOnTheStepAndNeverAnswered) {
     EXPECT_EQ(plain.url, "");
     EXPECT_TRUE(log.Contains(LogLevel::Error, " url form packet False"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, " url form packet https://store.test/mavrel"));
-    EXPECT_EQ(AnswerFor("ad1"), "");
+    EXPECT_EQ(AnswerFor("ad1"), "result");
+    EXPECT_EQ(AnswerFor("ad2"), "result");
     EXPECT_EQ(AnswerFor("ad3"), "error");
 }
 

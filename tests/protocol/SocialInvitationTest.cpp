@@ -186,9 +186,10 @@ TEST_F(InvitationPushTest, CancelNoticesRaiseTheirTextAndOneWithoutTextIsIgnored
     ASSERT_EQ(cancels.Count(), 1u);
     EXPECT_EQ(cancels.At(0).data_, "Ann cancelled the invitation");
     OnNet([&] { EXPECT_EQ(cancels_->data(), "Ann cancelled the invitation"); });
-    // Never answered; the get is nobody's and the stack refuses it.
-    EXPECT_EQ(AnswerFor("c1"), "");
-    EXPECT_EQ(AnswerFor("c2"), "");
+    // Each set is answered, the one without text too; the get is nobody's
+    // and the stack refuses it.
+    EXPECT_EQ(AnswerFor("c1"), "result");
+    EXPECT_EQ(AnswerFor("c2"), "result");
     EXPECT_EQ(AnswerFor("c3"), "error");
 }
 

@@ -31,10 +31,12 @@ protected:
 
 TEST_F(JoinTest, ResultNamesTheTableByItsSendersBareAddress) {
     Push(Iq("result", Join(), "table9@game.chat.test/seat3", Query("prux:iq:jointable")));
-    Push(Iq("result", Join(), "table9@game.chat.test", ""));  // no query: no event
+    Push(Iq("result", Join(), "table9@game.chat.test", ""));  // no query: the error
     ASSERT_EQ(ok.Count(), 1u);
     EXPECT_EQ(ok.At(0).data_, "table9@game.chat.test");
-    EXPECT_EQ(failed.Count(), 0u);
+    ASSERT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.At(0).data1_, "");
+    EXPECT_FALSE(failed.At(0).data2_ || failed.At(0).data3_);
 }
 
 TEST_F(JoinTest, ErrorCarriesTextAndTheOffersOfItsQuery) {

@@ -82,6 +82,56 @@ TEST_F(VCardManagerTest, AFetchThatIsNeverReportedTimesOutAsAnError) {
     EXPECT_EQ(offered.back(), "third");
 }
 
+// A report releases the request that is out, whatever address it names: a
+// reply in another form of the address once put the same request out again
+// and again.
+TEST_F(VCardManagerTest, AReportNamingAnotherAddressReleasesTheOfferedRequest) {
+    struct Case {
+        const char* name;
+        void (*report)(const std::string&);
+    };
+    for (const Case& c : {Case{"reply", &VCardManager::OnVcardRetrieved},
+                          Case{"error", &VCardManager::OnVcardRetrieveError}}) {
+        SCOPED_TRACE(c.name);
+        VCardManager::Clear();
+        offered.clear();
+        VCardManager::GetVCard("a@chat.test", "", "", false);
+        VCardManager::GetVCard("b@chat.test", "", "", false);
+        c.report("a@chat.test/phone");
+        EXPECT_EQ(offered, (std::vector<std::string>{"a@chat.test", "b@chat.test"}));
+        ASSERT_EQ(VCardManager::Queue().size(), 1u);
+        EXPECT_EQ(VCardManager::Queue().front().UserId, "b@chat.test");
+        c.report("someone-else@chat.test");
+        EXPECT_TRUE(VCardManager::Queue().empty());
+        EXPECT_FALSE(VCardManager::IsGettingVCard());
+        // With nothing out a late report changes nothing.
+        VCardManager::GetVCard("c@chat.test", "", "", false);
+        c.report("c@chat.test");
+        c.report("b@chat.test");
+        EXPECT_EQ(offered.back(), "c@chat.test");
+        EXPECT_TRUE(VCardManager::Queue().empty());
+        EXPECT_FALSE(VCardManager::Offered().has_value());
+    }
+}
+
+// The player's own picture goes in at the head while another fetch is out:
+// the time-out drops the one that is out and keeps the own picture.
+TEST_F(VCardManagerTest, ATimeOutReleasesTheOfferedRequestNotTheHead) {
+    VCardManager::GetVCard("friend", "", "", false);
+    VCardManager::GetVCard("me", "", "", true);
+    EXPECT_EQ(VCardManager::Queue().front().UserId, "me");
+    ASSERT_TRUE(VCardManager::Offered().has_value());
+    EXPECT_EQ(VCardManager::Offered()->UserId, "friend");
+    clock.clock.Advance(VCardManager::kFetchLimitMs);
+    VCardManager::CheckTimeout();
+    EXPECT_EQ(offered, (std::vector<std::string>{"friend", "me"}));
+    ASSERT_EQ(VCardManager::Queue().size(), 1u);
+    EXPECT_EQ(VCardManager::Queue().front().UserId, "me");
+    VCardManager::OnVcardRetrieved("me");
+    EXPECT_TRUE(VCardManager::Queue().empty());
+    EXPECT_EQ(offered.size(), 2u);
+}
+
 TEST_F(VCardManagerTest, ClearLetsTheNextRequestGoAtOnce) {
     VCardManager::GetVCard("a", "", "", false);
     VCardManager::Clear();

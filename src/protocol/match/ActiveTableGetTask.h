@@ -5,17 +5,17 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <string>
 
 namespace mavrel {
 
 // Asks the game server whether the player still sits at a running table.
-class ActiveTableGetTask : public MatchRequestTask {
+class ActiveTableGetTask : public MatchRequest<ActiveTableGetTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:activetable";
+    static constexpr RequestWire kWire{kNamespace, "", ""};
 
-    explicit ActiveTableGetTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit ActiveTableGetTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus GetActiveTables(const Jid& server);
@@ -25,15 +25,12 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnActiveTableRetrieveError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override { FireActiveTablesGetErrorEvent(text); }
 
 private:
     void FireActiveTablesGetSuccessEvent(const Jid& table);
     void FireActiveTablesGetErrorEvent(const std::string& text);
-
-    static inline std::atomic<int> next_id{0};
 };
 
 }  // namespace mavrel

@@ -11,11 +11,12 @@
 namespace mavrel {
 
 // Withdraws a pending join.
-class CancelJoinPublicTableTask : public MatchRequestTask {
+class CancelJoinPublicTableTask : public MatchRequest<CancelJoinPublicTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:canceljoin";
+    static constexpr RequestWire kWire{kNamespace, "not canceled", ""};
 
-    explicit CancelJoinPublicTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit CancelJoinPublicTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus CancelJoinPublicTable(const Jid& server, const std::string& cancel,
@@ -27,9 +28,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnCancelJoinError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireCancelJoinPublicTableError("not canceled"); }
-    void OnTimedOut() override { FireCancelJoinPublicTableError(""); }
+    void FireError(const std::string& text) override { FireCancelJoinPublicTableError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireCancelJoinPublicTableSuccess(const std::string& text);
     virtual void FireCancelJoinPublicTableError(const std::string& text);

@@ -6,7 +6,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = CharacterDeckSelectTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_DEFAULT{true, kNs, "default_ele"};
 const QName QN_ERROR{true, kNs, "error"};
 }  // namespace
@@ -16,21 +15,24 @@ XmppReturnStatus CharacterDeckSelectTask::sendCharacterToDefault(const Jid& serv
     if (server.IsEmpty() || deck.empty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
     deck_ = deck;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_DEFAULT, deck);
-    return Build("set", server, NextId("characterToDefault", next_id), std::move(query));
+    return BuildQuery("set", server, "characterToDefault", std::move(query));
 }
 
-void CharacterDeckSelectTask::ParseReply(const XmlElement& reply) {
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    const std::string deck =
-        query != nullptr ? std::string(ProtocolText::ChildText(*query, QN_DEFAULT)) : "";
-    if (ProtocolText::IsResult(reply)) {
-        FirePlayerSpawnSuccess(deck);
+void CharacterDeckSelectTask::OnErrorReply(const XmlElement& reply) {
+    // The refusal's text sits inside the echoed query.
+    const XmlElement* query = reply.FirstNamed(Name("query"));
+    if (query == nullptr) {
+        FirePlayerSpawnError("", "");
         return;
     }
-    // The refusal's text sits inside the echoed query.
-    FirePlayerSpawnError(query != nullptr ? ErrorText(*query, QN_ERROR, kDefaultError) : "", deck);
+    FirePlayerSpawnError(ErrorText(*query, QN_ERROR, kDefaultError),
+                         std::string(ProtocolText::ChildText(*query, QN_DEFAULT)));
+}
+
+void CharacterDeckSelectTask::ParseResult(const XmlElement&, const XmlElement& query) {
+    FirePlayerSpawnSuccess(std::string(ProtocolText::ChildText(query, QN_DEFAULT)));
 }
 
 void CharacterDeckSelectTask::FirePlayerSpawnSuccess(const std::string& deck) {

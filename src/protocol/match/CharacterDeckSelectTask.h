@@ -11,12 +11,13 @@
 namespace mavrel {
 
 // Tells the server which characters form the player's default deck.
-class CharacterDeckSelectTask : public MatchRequestTask {
+class CharacterDeckSelectTask : public MatchRequest<CharacterDeckSelectTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:default:character";
     static constexpr std::string_view kDefaultError = "Error occured while spawing player";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit CharacterDeckSelectTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit CharacterDeckSelectTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // The deck text goes unchanged. BADSTATE for an empty server address or
     // deck text, or once started.
@@ -28,9 +29,11 @@ public:
     TaskEvent<GenericEventArgs2<std::string, std::string>> OnCharacterSetToDefaultError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayerSpawnError("", ""); }
-    void OnTimedOut() override { FirePlayerSpawnError(std::string(kMatchTimeoutText), deck_); }
+    void FireError(const std::string& text) override { FirePlayerSpawnError(text, deck_); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    // A bare result still sets the deck.
+    void OnResultWithoutQuery(const XmlElement&) override { FirePlayerSpawnSuccess(""); }
 
     virtual void FirePlayerSpawnSuccess(const std::string& deck);
     virtual void FirePlayerSpawnError(const std::string& text, const std::string& deck);

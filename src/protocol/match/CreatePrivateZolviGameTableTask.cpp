@@ -7,7 +7,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = CreatePrivateZolviGameTableTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_CHALLENGEPLAYER{true, kNs, "challengeplayer"};
 const QName QN_DECK{true, kNs, "deck_ele"};
 const QName QN_PLATFORM{true, kNs, "platform"};
@@ -18,9 +17,6 @@ const QName QN_MAXPLAYERS{true, kNs, "maxplayers"};
 const QName QN_INDEX{true, kNs, "index"};
 const QName QN_NOLIMIT{true, kNs, "nolimit"};
 const QName QN_FAST{true, kNs, "fast"};
-const QName QN_CONVERTGEMS{true, kNs, "convertgems"};
-const QName QN_SHOWVIDEO{true, kNs, "showvideo"};
-const QName QN_ERROR{true, kNs, "error"};
 
 // Copies the child's text when the child is there.
 void ReadText(const XmlElement& query, const QName& name, std::string& field) {
@@ -36,7 +32,7 @@ XmppReturnStatus CreatePrivateZolviGameTableTask::CreatePrivateZolviGameTable(
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
     Log::Error("2 CreatePrivateZolviGameTable : tableData.playerId : " + tableData.playerId);
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     if (!tableData.playerId.empty())
         ProtocolText::AddTextChild(*query, QN_CHALLENGEPLAYER, tableData.playerId);
     if (!tableData.defaultCharStr.empty())
@@ -44,34 +40,30 @@ XmppReturnStatus CreatePrivateZolviGameTableTask::CreatePrivateZolviGameTable(
     ProtocolText::AddTextChild(*query, QN_PLATFORM, platform);
     Log::Error("4 CreatePrivateZolviGameTable ");
     const XmppReturnStatus built =
-        Build("set", server, NextId("CreatePrivateZolviGameTableTask", next_id), std::move(query));
+        BuildQuery("set", server, "CreatePrivateZolviGameTableTask", std::move(query));
     Log::Error("5 CreatePrivateZolviGameTable ");
     return built;
 }
 
-void CreatePrivateZolviGameTableTask::ParseReply(const XmlElement& reply) {
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (!ProtocolText::IsResult(reply)) {
-        const bool convertGems = query != nullptr && ProtocolText::HasChild(*query, QN_CONVERTGEMS);
-        const bool showVideo = query != nullptr && ProtocolText::HasChild(*query, QN_SHOWVIDEO);
-        FireCreatePrivateZolviGameTableError(ErrorText(reply, QN_ERROR, kDefaultError), convertGems,
-                                             showVideo);
-        return;
-    }
-    if (query == nullptr)
-        return;
+void CreatePrivateZolviGameTableTask::OnErrorReply(const XmlElement& reply) {
+    FireCreatePrivateZolviGameTableError(ErrorText(reply), QueryHas(reply, "convertgems"),
+                                         QueryHas(reply, "showvideo"));
+}
+
+void CreatePrivateZolviGameTableTask::ParseResult(const XmlElement& reply,
+                                                  const XmlElement& query) {
     TableData table;
     table.tableId_ = ProtocolText::SenderBare(reply);
-    ReadText(*query, QN_BOOTVALUE, table.bootValue_);
-    ReadText(*query, QN_TABLEID, table.tableId_);
-    ReadText(*query, QN_MONEY, table.playerMoney_);
-    ReadText(*query, QN_MAXPLAYERS, table.maxPlayers_);
+    ReadText(query, QN_BOOTVALUE, table.bootValue_);
+    ReadText(query, QN_TABLEID, table.tableId_);
+    ReadText(query, QN_MONEY, table.playerMoney_);
+    ReadText(query, QN_MAXPLAYERS, table.maxPlayers_);
     // An index that is not a whole number makes the reply unreadable.
-    if (const XmlElement* index = query->FirstNamed(QN_INDEX))
+    if (const XmlElement* index = query.FirstNamed(QN_INDEX))
         table.index_ = ProtocolText::StrictInt32(index->BodyText());
-    table.noLimitTable_ = ProtocolText::HasChild(*query, QN_NOLIMIT);
-    table.fast_ = ProtocolText::HasChild(*query, QN_FAST);
-    ReadText(*query, QN_CHALLENGEPLAYER, table.playerId);
+    table.noLimitTable_ = ProtocolText::HasChild(query, QN_NOLIMIT);
+    table.fast_ = ProtocolText::HasChild(query, QN_FAST);
+    ReadText(query, QN_CHALLENGEPLAYER, table.playerId);
     FireCreatePrivateZolviGameTableSuccess(table);
 }
 

@@ -12,13 +12,14 @@
 namespace mavrel {
 
 // Creates a private challenge table, optionally naming the challenged player.
-class CreatePrivateZolviGameTableTask : public MatchRequestTask {
+class CreatePrivateZolviGameTableTask : public MatchRequest<CreatePrivateZolviGameTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:createtable";
     static constexpr std::string_view kDefaultError =
         "Error occured while creating private table. Please try again.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, ""};
 
-    explicit CreatePrivateZolviGameTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit CreatePrivateZolviGameTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started. The version is
     // not sent.
@@ -31,11 +32,11 @@ public:
     TaskEvent<GenericEventArgs3<std::string, bool, bool>> onCreatePriveteTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override {
-        FireCreatePrivateZolviGameTableError(std::string(kDefaultError), false, false);
+    void FireError(const std::string& text) override {
+        FireCreatePrivateZolviGameTableError(text, false, false);
     }
-    void OnTimedOut() override { FireCreatePrivateZolviGameTableError("", false, false); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireCreatePrivateZolviGameTableError(const std::string& text, bool convertGems,
                                                       bool showVideo);

@@ -8,13 +8,10 @@ namespace {
 using T = ProtocolText;
 using Dealer = GenericEventArgs1<GameDealerInfo>;
 
-const QName QN_TIP_QUERY{true, TipDealerTask::kNamespace, "query"};
 const QName QN_TIP{true, TipDealerTask::kNamespace, "tip"};
 
-const QName QN_CHANGE_QUERY{true, GameChangeDealerTask::kNamespace, "query"};
 const QName QN_CHANGE_INDEX{true, GameChangeDealerTask::kNamespace, "index"};
 const QName QN_CHANGE_COST{true, GameChangeDealerTask::kNamespace, "cost"};
-const QName QN_CHANGE_ERROR{true, GameChangeDealerTask::kNamespace, "error"};
 
 const QName QN_TIPPED_QUERY{true, TipDealerListenerTask::kNamespace, "query"};
 const QName QN_TIPPED_TIP{true, TipDealerListenerTask::kNamespace, "tip"};
@@ -33,25 +30,23 @@ XmppReturnStatus TipDealerTask::TipDealer(const std::string& tableId,
         return XMPP_RETURN_BADSTATE;
     tableId_ = tableId;
     tipAmount_ = tipAmount;
-    auto query = T::MakeQuery(QN_TIP_QUERY);
+    auto query = NewQuery();
     query->AddElement(T::MakeQuery(QN_TIP))->SetBodyText(tipAmount);
-    return Build("set", table, NextId("TipDealerTask", next_id), std::move(query));
+    return BuildQuery("set", table, "TipDealerTask", std::move(query));
 }
 
-void TipDealerTask::ParseReply(const XmlElement& reply) {
-    if (!T::IsResult(reply)) {
-        FireError(T::SenderBare(reply), "");
-        return;
-    }
-    if (!T::HasChild(reply, QN_TIP_QUERY))
-        return;
+void TipDealerTask::OnErrorReply(const XmlElement& reply) {
+    FireDealerError(T::SenderBare(reply), "");
+}
+
+void TipDealerTask::ParseResult(const XmlElement& reply, const XmlElement&) {
     GameDealerInfo info;
     info.m_tableId = T::SenderBare(reply);
     info.m_tipValue = tipAmount_;
     FireTaskEvent(this, OnTipDealerSuccess, Dealer(std::move(info)));
 }
 
-void TipDealerTask::FireError(const std::string& table, const std::string& error) {
+void TipDealerTask::FireDealerError(const std::string& table, const std::string& error) {
     GameDealerInfo info;
     info.m_error = error;
     info.m_tableId = table;
@@ -67,34 +62,31 @@ XmppReturnStatus GameChangeDealerTask::ChangeDealer(const std::string& tableId,
         return XMPP_RETURN_BADSTATE;
     tableId_ = tableId;
     buyValue_ = buyValue;
-    auto query = T::MakeQuery(QN_CHANGE_QUERY);
+    auto query = NewQuery();
     if (index > 0)
         query->AddElement(T::MakeQuery(QN_CHANGE_INDEX))->SetBodyText(std::to_string(index));
-    return Build("get", table, NextId("GameChangeDealerTask", next_id), std::move(query));
+    return BuildQuery("get", table, "GameChangeDealerTask", std::move(query));
 }
 
-void GameChangeDealerTask::ParseReply(const XmlElement& reply) {
-    if (!T::IsResult(reply)) {
-        FireError(T::SenderBare(reply), ErrorText(reply, QN_CHANGE_ERROR, ""));
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_CHANGE_QUERY);
-    if (query == nullptr)
-        return;
-    const XmlElement* cost = query->FirstNamed(QN_CHANGE_COST);
+void GameChangeDealerTask::OnErrorReply(const XmlElement& reply) {
+    FireDealerError(T::SenderBare(reply), ErrorText(reply));
+}
+
+void GameChangeDealerTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
+    const XmlElement* cost = query.FirstNamed(QN_CHANGE_COST);
     FireTaskEvent(this, OnChangeDealerSuccess,
                   GenericEventArgs2<std::string, std::string>(
                       T::SenderBare(reply), std::string(cost != nullptr ? cost->BodyText() : "0")));
 }
 
-void GameChangeDealerTask::FireError(const std::string& table, const std::string& error) {
+void GameChangeDealerTask::FireDealerError(const std::string& table, const std::string& error) {
     FireTaskEvent(
         this, OnChangeDealerError,
         GenericEventArgs3<std::string, std::string, std::string>(table, buyValue_, error));
 }
 
 TipDealerListenerTask::TipDealerListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_TIPPED_QUERY, Claim::AnyType, Ack::Always,
+    : ProtocolListenerTask(parent, QN_TIPPED_QUERY, Claim::AnyType, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 void TipDealerListenerTask::ParsePush(const XmlElement& push) {
@@ -108,7 +100,7 @@ void TipDealerListenerTask::ParsePush(const XmlElement& push) {
 }
 
 DealerMessageListenerTask::DealerMessageListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_MESSAGE_QUERY, Claim::AnyType, Ack::Always,
+    : ProtocolListenerTask(parent, QN_MESSAGE_QUERY, Claim::AnyType, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 void DealerMessageListenerTask::ParsePush(const XmlElement& push) {

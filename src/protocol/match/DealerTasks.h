@@ -15,11 +15,12 @@ namespace mavrel {
 // The dealer of a table: tipping and replacing it, and what it posts.
 
 // Tips the dealer.
-class TipDealerTask : public MatchRequestTask {
+class TipDealerTask : public MatchRequest<TipDealerTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:tipdealer";
+    static constexpr RequestWire kWire{kNamespace, "", kMatchTimeoutText};
 
-    explicit TipDealerTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit TipDealerTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus TipDealer(const std::string& tableId, const std::string& tipAmount);
@@ -29,24 +30,24 @@ public:
     TaskEvent<GenericEventArgs1<GameDealerInfo>> OnTipDealerError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireError(tableId_, ""); }
-    void OnTimedOut() override { FireError(tableId_, std::string(kMatchTimeoutText)); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override { FireDealerError(tableId_, text); }
 
 private:
-    void FireError(const std::string& table, const std::string& error);
+    void FireDealerError(const std::string& table, const std::string& error);
 
     std::string tableId_;
     std::string tipAmount_;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Replaces the dealer of a table.
-class GameChangeDealerTask : public MatchRequestTask {
+class GameChangeDealerTask : public MatchRequest<GameChangeDealerTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:changedealer";
+    static constexpr RequestWire kWire{kNamespace, "", kMatchTimeoutText};
 
-    explicit GameChangeDealerTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit GameChangeDealerTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started. The buy value is
     // kept for the error event, not sent; an index of 0 or less is left out.
@@ -59,16 +60,15 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnChangeDealerError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireError(tableId_, ""); }
-    void OnTimedOut() override { FireError(tableId_, std::string(kMatchTimeoutText)); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override { FireDealerError(tableId_, text); }
 
 private:
-    void FireError(const std::string& table, const std::string& error);
+    void FireDealerError(const std::string& table, const std::string& error);
 
     std::string tableId_;
     std::string buyValue_;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Takes the push of a tip given to the dealer at a table.

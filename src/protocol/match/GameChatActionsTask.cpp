@@ -6,7 +6,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = GameChatActionsTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_PLAYERID{true, kNs, "playerid"};
 const QName QN_BLOCK{true, kNs, "block"};
 const QName QN_UNBLOCK{true, kNs, "unblock"};
@@ -19,30 +18,26 @@ XmppReturnStatus GameChatActionsTask::PerformAction(const std::string& tableId,
     if (table.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
     table_ = table.BareJid().Str();
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_PLAYERID, playerId);
     if (action == "block")
         ProtocolText::AddTextChild(*query, QN_BLOCK, "");
     else if (action == "unblock")
         ProtocolText::AddTextChild(*query, QN_UNBLOCK, "");
-    return Build("set", table, NextId("GameChatActionsTask", next_id), std::move(query));
+    return BuildQuery("set", table, "GameChatActionsTask", std::move(query));
 }
 
-void GameChatActionsTask::ParseReply(const XmlElement& reply) {
-    const std::string table = ProtocolText::SenderBare(reply);
-    if (!ProtocolText::IsResult(reply)) {
-        FireChatActionError(table);
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void GameChatActionsTask::OnErrorReply(const XmlElement& reply) {
+    FireChatActionError(ProtocolText::SenderBare(reply));
+}
+
+void GameChatActionsTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
     GameChatActionStruct done;
-    done.m_tableId = table;
-    done.m_playerId = ProtocolText::ChildText(*query, QN_PLAYERID);
-    if (ProtocolText::HasChild(*query, QN_BLOCK))
+    done.m_tableId = ProtocolText::SenderBare(reply);
+    done.m_playerId = ProtocolText::ChildText(query, QN_PLAYERID);
+    if (ProtocolText::HasChild(query, QN_BLOCK))
         done.m_action = "block";
-    if (ProtocolText::HasChild(*query, QN_UNBLOCK))
+    if (ProtocolText::HasChild(query, QN_UNBLOCK))
         done.m_action = "unblock";
     FireChatActionSuccess(done);
 }

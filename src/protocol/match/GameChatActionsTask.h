@@ -11,11 +11,12 @@
 namespace mavrel {
 
 // Blocks or unblocks a player's chat at a table.
-class GameChatActionsTask : public MatchRequestTask {
+class GameChatActionsTask : public MatchRequest<GameChatActionsTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:chatactions";
+    static constexpr RequestWire kWire{kNamespace, "", ""};
 
-    explicit GameChatActionsTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit GameChatActionsTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // action "block" or "unblock"; another text sends the player alone.
     // BADSTATE for an empty table id or once started.
@@ -27,9 +28,10 @@ public:
     TaskEvent<GenericEventArgs1<GameChatActionStruct>> OnChatActionError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireChatActionError(table_); }
-    void OnTimedOut() override { FireChatActionError(table_); }
+    // The error carries the table only, whatever the text.
+    void FireError(const std::string&) override { FireChatActionError(table_); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireChatActionError(const std::string& table);
     virtual void FireChatActionSuccess(const GameChatActionStruct& done);

@@ -23,17 +23,14 @@ protected:
     GemPurchaseTask(Task* parent, std::string_view ns, std::string_view idPrefix,
                     std::atomic<int>& counter);
 
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayerSpawnError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FirePlayerSpawnError(std::string(kMatchTimeoutText)); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override { FirePlayerSpawnError(text); }
 
     virtual void FirePlayerSpawnSuccess(std::int32_t gems) = 0;
     virtual void FirePlayerSpawnError(const std::string& text) = 0;
 
 private:
-    QName query_;
     QName diamond_;
-    QName error_;
     std::string_view idPrefix_;
     std::atomic<int>& counter_;
 };

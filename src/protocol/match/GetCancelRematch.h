@@ -10,12 +10,13 @@
 namespace mavrel {
 
 // Withdraws the player's own rematch request.
-class GetCancelRematch : public MatchRequestTask {
+class GetCancelRematch : public MatchRequest<GetCancelRematch> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:cancelrematch";
     static constexpr std::string_view kDefaultError = "Can't retrive from server.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, ""};
 
-    explicit GetCancelRematch(Task* parent) : MatchRequestTask(parent) {}
+    explicit GetCancelRematch(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus CancelRematch(const Jid& table);
@@ -25,9 +26,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnCancelRematchError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireGetCancelRematchError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FireGetCancelRematchError(""); }
+    void FireError(const std::string& text) override { FireGetCancelRematchError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireGetCancelRematchSuccess(const std::string& id);
     virtual void FireGetCancelRematchError(const std::string& text);

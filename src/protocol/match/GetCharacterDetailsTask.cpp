@@ -15,8 +15,6 @@ constexpr std::string_view kNs = GetCharacterDetailsTask::kNamespace;
 QName N(std::string_view local) {
     return QName(true, kNs, local);
 }
-const QName QN_QUERY = N("query");
-const QName QN_ERROR = N("error");
 const QName QN_CHARACTER = N("character");
 const QName QA_COMB{true, "", "comb"};
 const QName QA_INC{true, "", "inc"};
@@ -85,8 +83,7 @@ void Stat(const XmlElement& c, std::string_view local, int& value, int& incremen
 XmppReturnStatus GetCharacterDetailsTask::GetZolviGameCharacterDetails(const Jid& server) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    return Build("get", server, NextId("GetCharacterDetailsTask", next_id),
-                 Text::MakeQuery(QN_QUERY));
+    return BuildQuery("get", server, "GetCharacterDetailsTask", NewQuery());
 }
 
 ZolviGameCharacterDetailsStruct GetCharacterDetailsTask::ReadEntry(const XmlElement& c) {
@@ -135,18 +132,12 @@ ZolviGameCharacterDetailsStruct GetCharacterDetailsTask::ReadEntry(const XmlElem
     return e;
 }
 
-void GetCharacterDetailsTask::ParseReply(const XmlElement& reply) {
-    if (!Text::IsResult(reply)) {
-        FireGetCharacterListError(ErrorText(reply, QN_ERROR, kDefaultError));
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void GetCharacterDetailsTask::ParseResult(const XmlElement&, const XmlElement& query) {
+    // A catalogue with an unreadable entry is refused whole.
     std::vector<ZolviGameCharacterDetailsStruct> list;
-    for (const XmlElement* c = query->FirstNamed(QN_CHARACTER); c; c = c->NextNamed(QN_CHARACTER))
+    for (const XmlElement* c = query.FirstNamed(QN_CHARACTER); c; c = c->NextNamed(QN_CHARACTER))
         list.push_back(ReadEntry(*c));
-    FireGetCharacterListSuccess(list, std::string(Last(*query, "bundleurl")));
+    FireGetCharacterListSuccess(list, std::string(Last(query, "bundleurl")));
 }
 
 void GetCharacterDetailsTask::FireGetCharacterListSuccess(

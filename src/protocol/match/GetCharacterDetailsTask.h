@@ -14,12 +14,13 @@ namespace mavrel {
 
 // Fetches the catalogue of every character and spell, with the address its
 // models and pictures are downloaded from.
-class GetCharacterDetailsTask : public MatchRequestTask {
+class GetCharacterDetailsTask : public MatchRequest<GetCharacterDetailsTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:characterDetails";
     static constexpr std::string_view kDefaultError = "Can't retrive game levels from server.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, ""};
 
-    explicit GetCharacterDetailsTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit GetCharacterDetailsTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus GetZolviGameCharacterDetails(const Jid& server);
@@ -34,10 +35,8 @@ public:
     static ZolviGameCharacterDetailsStruct ReadEntry(const XmlElement& character);
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    // A catalogue with an unreadable entry is refused whole.
-    void OnParseFailure() override { FireGetCharacterListError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FireGetCharacterListError(""); }
+    void FireError(const std::string& text) override { FireGetCharacterListError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireGetCharacterListSuccess(
         const std::vector<ZolviGameCharacterDetailsStruct>& list, const std::string& bundleUrl);

@@ -6,7 +6,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = GetPlayerInfoTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_PLAYER{true, kNs, "player"};
 const QName QN_MONEY{true, kNs, "money"};
 const QName QN_WINS{true, kNs, "wins"};
@@ -30,31 +29,24 @@ XmppReturnStatus GetPlayerInfoTask::GetPlayerInfo(const Jid& table, const std::s
         return XMPP_RETURN_BADSTATE;
     table_ = table;
     player_ = player;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_PLAYER, player);
-    return Build("set", table, NextId("GetPlayerInfoTask", next_id), std::move(query));
+    return BuildQuery("set", table, "GetPlayerInfoTask", std::move(query));
 }
 
-void GetPlayerInfoTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        SignalGetPlayerInfoError();
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void GetPlayerInfoTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
     GetPlayerInfoTaskData info;
     info.tableId = Jid(ProtocolText::SenderBare(reply));
     info.player = player_;
-    TextIfPresent(*query, QN_MONEY, info.money);
-    TextIfPresent(*query, QN_WINS, info.wins);
-    TextIfPresent(*query, QN_TOTALGAMES, info.totalGames);
-    TextIfPresent(*query, QN_MONEYDIFF, info.moneydiff);
-    if (ProtocolText::HasChild(*query, QN_BLOCKED))
+    TextIfPresent(query, QN_MONEY, info.money);
+    TextIfPresent(query, QN_WINS, info.wins);
+    TextIfPresent(query, QN_TOTALGAMES, info.totalGames);
+    TextIfPresent(query, QN_MONEYDIFF, info.moneydiff);
+    if (ProtocolText::HasChild(query, QN_BLOCKED))
         info.chatBlockStatus = "blocked";
-    if (ProtocolText::HasChild(*query, QN_UNBLOCKED))
+    if (ProtocolText::HasChild(query, QN_UNBLOCKED))
         info.chatBlockStatus = "unblocked";
-    for (const XmlElement* a = query->FirstNamed(QN_ACHIEVEMENT); a;
+    for (const XmlElement* a = query.FirstNamed(QN_ACHIEVEMENT); a;
          a = a->NextNamed(QN_ACHIEVEMENT)) {
         Achievement achievement;
         TextIfPresent(*a, QN_NAME, achievement.aName);

@@ -12,11 +12,12 @@
 namespace mavrel {
 
 // Asks the table for the statistics of one of its players.
-class GetPlayerInfoTask : public MatchRequestTask {
+class GetPlayerInfoTask : public MatchRequest<GetPlayerInfoTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:playerinfo";
+    static constexpr RequestWire kWire{kNamespace, "", ""};
 
-    explicit GetPlayerInfoTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit GetPlayerInfoTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus GetPlayerInfo(const Jid& table, const std::string& player);
@@ -26,9 +27,9 @@ public:
     TaskEvent<GenericEventArgs1<GetPlayerInfoTaskData>> OnPlayerInfoError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { SignalGetPlayerInfoError(); }
-    void OnTimedOut() override { SignalGetPlayerInfoError(); }
+    // The error carries no text: only the request's table and player.
+    void FireError(const std::string&) override { SignalGetPlayerInfoError(); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     void SignalGetPlayerInfoSuccess(const GetPlayerInfoTaskData& info);
     void SignalGetPlayerInfoError();

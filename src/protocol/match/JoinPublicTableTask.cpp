@@ -6,15 +6,11 @@
 namespace mavrel {
 
 namespace {
-const QName QN_QUERY{true, JoinPublicTableTask::kNamespace, "query"};
 const QName QN_TABLEID{true, JoinPublicTableTask::kNamespace, "tableid"};
 const QName QN_TOURNAMENT{true, JoinPublicTableTask::kNamespace, "tournament"};
 const QName QN_DECK{true, JoinPublicTableTask::kNamespace, "deck_ele"};
 const QName QN_PLATFORM{true, JoinPublicTableTask::kNamespace, "platform"};
 const QName QN_VARIATION{true, JoinPublicTableTask::kNamespace, "variation"};
-const QName QN_CONVERTGEMS{true, JoinPublicTableTask::kNamespace, "convertgems"};
-const QName QN_SHOWVIDEO{true, JoinPublicTableTask::kNamespace, "showvideo"};
-const QName QN_ERROR{true, JoinPublicTableTask::kNamespace, "error"};
 }  // namespace
 
 XmppReturnStatus JoinPublicTableTask::JoinPublicTable(const Jid& server,
@@ -22,7 +18,7 @@ XmppReturnStatus JoinPublicTableTask::JoinPublicTable(const Jid& server,
                                                       const TableData& tableData) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     if (!tableData.tableId_.empty()) {
         auto table = std::make_unique<XmlElement>(QN_TABLEID, true);
         table->AddText(tableData.tableId_);
@@ -34,25 +30,22 @@ XmppReturnStatus JoinPublicTableTask::JoinPublicTable(const Jid& server,
         ProtocolText::AddTextChild(*query, QN_DECK, tableData.defaultCharStr);
     ProtocolText::AddTextChild(*query, QN_PLATFORM, platform);
     query->AddElement(std::make_unique<XmlElement>(QN_VARIATION));
-    return Build("set", server, NextId("JoinPublicTableTask", next_id), std::move(query));
+    return BuildQuery("set", server, "JoinPublicTableTask", std::move(query));
 }
 
-void JoinPublicTableTask::ParseReply(const XmlElement& reply) {
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (ProtocolText::IsResult(reply)) {
-        if (query != nullptr)
-            FireJoinPublicTableSuccess(ProtocolText::SenderBare(reply));
-        return;
-    }
-    const bool convertGems = query != nullptr && ProtocolText::HasChild(*query, QN_CONVERTGEMS);
-    const bool showVideo = query != nullptr && ProtocolText::HasChild(*query, QN_SHOWVIDEO);
-    const bool tournament = query != nullptr && ProtocolText::HasChild(*query, QN_TOURNAMENT);
+void JoinPublicTableTask::OnErrorReply(const XmlElement& reply) {
+    const bool convertGems = QueryHas(reply, "convertgems");
+    const bool showVideo = QueryHas(reply, "showvideo");
     Log::Errorf(
         "Inside JoinTable Error Case : showBuyChipsAlert : {} showVideoAds : {} "
         "isTournament {}",
         ProtocolText::FlagText(convertGems), ProtocolText::FlagText(showVideo),
-        ProtocolText::FlagText(tournament));
-    FireJoinPublicTableError(ErrorText(reply, QN_ERROR, ""), convertGems, showVideo);
+        ProtocolText::FlagText(QueryHas(reply, "tournament")));
+    FireJoinPublicTableError(ErrorText(reply), convertGems, showVideo);
+}
+
+void JoinPublicTableTask::ParseResult(const XmlElement& reply, const XmlElement&) {
+    FireJoinPublicTableSuccess(ProtocolText::SenderBare(reply));
 }
 
 void JoinPublicTableTask::FireJoinPublicTableSuccess(const std::string& tableId) {

@@ -12,11 +12,12 @@
 namespace mavrel {
 
 // Joins a public or tournament table, or waits to be matched at one.
-class JoinPublicTableTask : public MatchRequestTask {
+class JoinPublicTableTask : public MatchRequest<JoinPublicTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:jointable";
+    static constexpr RequestWire kWire{kNamespace, "", ""};
 
-    explicit JoinPublicTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit JoinPublicTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus JoinPublicTable(const Jid& server, const std::string& platform,
@@ -28,9 +29,11 @@ public:
     TaskEvent<GenericEventArgs3<std::string, bool, bool>> OnJoinError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireJoinPublicTableError("", false, false); }
-    void OnTimedOut() override { FireJoinPublicTableError("", false, false); }
+    void FireError(const std::string& text) override {
+        FireJoinPublicTableError(text, false, false);
+    }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireJoinPublicTableSuccess(const std::string& tableId);
     virtual void FireJoinPublicTableError(const std::string& text, bool convertGems,

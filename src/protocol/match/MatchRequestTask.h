@@ -11,11 +11,20 @@ namespace mavrel {
 inline constexpr std::string_view kMatchTimeoutText = "Task timeout!!";
 
 // A request about a table or a battle. Its reply is read while it is claimed,
-// so the events are raised inside the stanza dispatch.
+// so the events are raised inside the stanza dispatch. The match model sends
+// one request at a time and has no timer of its own, so every way a request
+// ends raises one of its events (the request base's rule).
 class MatchRequestTask : public ProtocolRequestTask {
 protected:
-    explicit MatchRequestTask(Task* parent, int timeoutSeconds = kTimeoutSeconds)
-        : ProtocolRequestTask(parent, ParseWhen::OnClaim, timeoutSeconds) {}
+    MatchRequestTask(Task* parent, const RequestWire& wire, int timeoutSeconds = kTimeoutSeconds)
+        : ProtocolRequestTask(parent, wire, ParseWhen::OnClaim, timeoutSeconds) {}
+};
+
+// A match request class with its own id counter.
+template <class Derived>
+class MatchRequest : public CountedRequest<Derived, MatchRequestTask> {
+protected:
+    using CountedRequest<Derived, MatchRequestTask>::CountedRequest;
 };
 
 }  // namespace mavrel

@@ -13,7 +13,7 @@ const QName QN_MSG{true, RematchInviteCancellReceivedListentask::kNamespace, "ms
 }  // namespace
 
 PlayAgainListenerTask::PlayAgainListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void PlayAgainListenerTask::ParsePush(const XmlElement& push) {
     FirePlayAgainEvent(Jid(ProtocolText::SenderBare(push)),
@@ -27,7 +27,7 @@ void PlayAgainListenerTask::FirePlayAgainEvent(const Jid& table, const std::stri
 // Answered like every other push: a set left unanswered would leave the
 // server waiting on it.
 RematchInviteCancellReceivedListentask::RematchInviteCancellReceivedListentask(Task* parent)
-    : ProtocolListenerTask(parent, QN_CANCEL_QUERY, Claim::SetOnly, Ack::Always,
+    : ProtocolListenerTask(parent, QN_CANCEL_QUERY, Claim::SetOnly, Ack::OnStep,
                            ParseWhen::OnStep) {}
 
 void RematchInviteCancellReceivedListentask::ParsePush(const XmlElement& push) {

@@ -10,11 +10,12 @@
 namespace mavrel {
 
 // Asks the table for a rematch after the result.
-class PlayAgainTask : public MatchRequestTask {
+class PlayAgainTask : public MatchRequest<PlayAgainTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:playagain";
+    static constexpr RequestWire kWire{kNamespace, "", kMatchTimeoutText};
 
-    explicit PlayAgainTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit PlayAgainTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus PlayAgain(const Jid& table);
@@ -25,9 +26,10 @@ public:
     TaskEvent<GenericEventArgs2<Jid, std::string>> OnPlayAgainError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayAgainError(""); }
-    void OnTimedOut() override { FirePlayAgainError(std::string(kMatchTimeoutText)); }
+    void FireError(const std::string& text) override { FirePlayAgainError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    // A result is the whole answer.
+    void OnResultWithoutQuery(const XmlElement&) override { FirePlayAgainSuccess(); }
 
     virtual void FirePlayAgainError(const std::string& text);
     virtual void FirePlayAgainSuccess();

@@ -6,11 +6,9 @@
 namespace mavrel {
 
 namespace {
-const QName QN_QUERY{true, PlayerLeaveTableTask::kNamespace, "query"};
 const QName QN_TOURNAMENT{true, PlayerLeaveTableTask::kNamespace, "tournament"};
 const QName QN_WIN_COUNT{true, PlayerLeaveTableTask::kNamespace, "win_count"};
 const QName QN_LOSE_COUNT{true, PlayerLeaveTableTask::kNamespace, "lose_count"};
-const QName QN_ERROR{true, PlayerLeaveTableTask::kNamespace, "error"};
 
 // One tournament count: absent keeps -1, a text that is not a number gives 0.
 void ReadCount(const XmlElement& tournament, const QName& name, const std::string& what,
@@ -29,21 +27,13 @@ XmppReturnStatus PlayerLeaveTableTask::LeaveTable(const std::string& tableId) {
     const Jid table(tableId);
     if (table.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    return Build("set", table, NextId("PlayerLeaveTableTask", next_id),
-                 ProtocolText::MakeQuery(QN_QUERY));
+    return BuildQuery("set", table, "PlayerLeaveTableTask", NewQuery());
 }
 
-void PlayerLeaveTableTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        FirePlayerLeaveTableError(ErrorText(reply, QN_ERROR, kDefaultError));
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void PlayerLeaveTableTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
     PlayerLeaveStruct left;
     left.tableId = ProtocolText::SenderBare(reply);
-    if (const XmlElement* tournament = query->FirstNamed(QN_TOURNAMENT)) {
+    if (const XmlElement* tournament = query.FirstNamed(QN_TOURNAMENT)) {
         left.isTournament = true;
         ReadCount(*tournament, QN_WIN_COUNT, "Win", left.tournamentWinCount);
         ReadCount(*tournament, QN_LOSE_COUNT, "Lose", left.tournamentLoseCount);

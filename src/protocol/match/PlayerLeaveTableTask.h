@@ -12,12 +12,13 @@ namespace mavrel {
 
 // Tells the table the player leaves it; a tournament table gives back the
 // tournament's counts.
-class PlayerLeaveTableTask : public MatchRequestTask {
+class PlayerLeaveTableTask : public MatchRequest<PlayerLeaveTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:leavetable";
     static constexpr std::string_view kDefaultError = "Error occured while leaving game";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit PlayerLeaveTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit PlayerLeaveTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table id (the request has nowhere to go) or once
     // started.
@@ -28,9 +29,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnPlayerLeaveTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayerLeaveTableError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FirePlayerLeaveTableError(std::string(kMatchTimeoutText)); }
+    void FireError(const std::string& text) override { FirePlayerLeaveTableError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FirePlayerLeaveTableSuccess(const PlayerLeaveStruct& left);
     virtual void FirePlayerLeaveTableError(const std::string& text);

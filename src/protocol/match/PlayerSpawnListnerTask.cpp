@@ -23,7 +23,7 @@ const QName QN_HEALTH{true, kNs, "health"};
 }  // namespace
 
 PlayerSpawnListnerTask::PlayerSpawnListnerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void PlayerSpawnListnerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(QN_QUERY);

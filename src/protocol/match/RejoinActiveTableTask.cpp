@@ -5,10 +5,8 @@
 namespace mavrel {
 
 namespace {
-const QName QN_QUERY{true, RejoinActiveTableTask::kNamespace, "query"};
 const QName QN_PLATFORM{true, RejoinActiveTableTask::kNamespace, "platform"};
 const QName QN_CHOICE{true, RejoinActiveTableTask::kNamespace, "choice"};
-const QName QN_ERROR{true, RejoinActiveTableTask::kNamespace, "error"};
 }  // namespace
 
 XmppReturnStatus RejoinActiveTableTask::RejoinActiveTables(const Jid& tableId, bool join,
@@ -17,26 +15,14 @@ XmppReturnStatus RejoinActiveTableTask::RejoinActiveTables(const Jid& tableId, b
         return XMPP_RETURN_BADSTATE;
     tableId_ = tableId;
     rejoin_ = join;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_PLATFORM, platform);
     ProtocolText::AddTextChild(*query, QN_CHOICE, join ? STR_YES : STR_NO);
-    return Build("get", tableId, NextId("RejoinActiveTableTask", next_id), std::move(query));
+    return BuildQuery("get", tableId, "RejoinActiveTableTask", std::move(query));
 }
 
-void RejoinActiveTableTask::ParseReply(const XmlElement& reply) {
-    // A result is the whole answer: its content is not read.
-    if (ProtocolText::IsResult(reply))
-        FireRejoinTableSuccessEvent();
-    else
-        FireRejoinTableErrorEvent(ErrorText(reply, QN_ERROR, ""));
-}
-
-void RejoinActiveTableTask::OnParseFailure() {
-    FireRejoinTableErrorEvent("");
-}
-
-void RejoinActiveTableTask::OnTimedOut() {
-    FireRejoinTableErrorEvent("");
+void RejoinActiveTableTask::ParseResult(const XmlElement&, const XmlElement&) {
+    FireRejoinTableSuccessEvent();
 }
 
 void RejoinActiveTableTask::FireRejoinTableSuccessEvent() {

@@ -11,13 +11,14 @@
 namespace mavrel {
 
 // Answers the server's offer to go back to a running table: rejoin or give up.
-class RejoinActiveTableTask : public MatchRequestTask {
+class RejoinActiveTableTask : public MatchRequest<RejoinActiveTableTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:joinactivetable";
     static constexpr std::string_view STR_YES = "yes";
     static constexpr std::string_view STR_NO = "no";
+    static constexpr RequestWire kWire{kNamespace, "", ""};
 
-    explicit RejoinActiveTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit RejoinActiveTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus RejoinActiveTables(const Jid& tableId, bool join, const std::string& platform);
@@ -28,9 +29,10 @@ public:
     TaskEvent<GenericEventArgs3<Jid, bool, std::string>> OnRejoinTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
+    void FireError(const std::string& text) override { FireRejoinTableErrorEvent(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    // A result is the whole answer: its content is not read.
+    void OnResultWithoutQuery(const XmlElement&) override { FireRejoinTableSuccessEvent(); }
 
 private:
     void FireRejoinTableSuccessEvent();

@@ -7,11 +7,9 @@
 namespace mavrel {
 
 namespace {
-const QName QN_QUERY{true, ReplyInviteToPrivateTableTask::kNamespace, "query"};
 const QName QN_ACCEPT{true, ReplyInviteToPrivateTableTask::kNamespace, "accept"};
 const QName QN_DENY{true, ReplyInviteToPrivateTableTask::kNamespace, "deny"};
 const QName QN_DECK{true, ReplyInviteToPrivateTableTask::kNamespace, "deck_ele"};
-const QName QN_ERROR{true, ReplyInviteToPrivateTableTask::kNamespace, "error"};
 }  // namespace
 
 XmppReturnStatus ReplyInviteToPrivateTableTask::ReplyInvite(const InviteReply& data) {
@@ -21,36 +19,25 @@ XmppReturnStatus ReplyInviteToPrivateTableTask::ReplyInvite(const InviteReply& d
     table_id_ = data.tableId_;
     playerId = data.playerId;
     isAccept = data.isAccept;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     query->AddElement(std::make_unique<XmlElement>(data.isAccept ? QN_ACCEPT : QN_DENY));
     if (!data.defaultCharStr.empty())
         ProtocolText::AddTextChild(*query, QN_DECK, data.defaultCharStr);
-    return Build("set", table, NextId("ReplyInviteToPrivateTableTask", next_id), std::move(query));
+    return BuildQuery("set", table, "ReplyInviteToPrivateTableTask", std::move(query));
 }
 
-void ReplyInviteToPrivateTableTask::ParseReply(const XmlElement& reply) {
-    const std::string from(reply.Attr(XmppConstants::QN_FROM));
-    if (!ProtocolText::IsResult(reply)) {
-        const std::string text = ErrorText(reply, QN_ERROR, kDefaultError);
-        Log::Error("Error String in Invite reply packet : " + text);
-        FireReplyInviteToPrivateTableError(from, text);
-        return;
-    }
-    if (reply.FirstNamed(QN_QUERY) == nullptr)
-        return;
+void ReplyInviteToPrivateTableTask::OnErrorReply(const XmlElement& reply) {
+    const std::string text = ErrorText(reply);
+    Log::Error("Error String in Invite reply packet : " + text);
+    FireReplyInviteToPrivateTableError(std::string(reply.Attr(XmppConstants::QN_FROM)), text);
+}
+
+void ReplyInviteToPrivateTableTask::ParseResult(const XmlElement& reply, const XmlElement&) {
     InviteReply answer;
-    answer.tableId_ = from;
+    answer.tableId_ = reply.Attr(XmppConstants::QN_FROM);
     answer.playerId = playerId;
     answer.isAccept = isAccept;
     FireReplyInviteToPrivateTableSuccess(answer);
-}
-
-void ReplyInviteToPrivateTableTask::OnParseFailure() {
-    FireReplyInviteToPrivateTableError(table_id_, std::string(kDefaultError));
-}
-
-void ReplyInviteToPrivateTableTask::OnTimedOut() {
-    FireReplyInviteToPrivateTableError(table_id_, std::string(kMatchTimeoutText));
 }
 
 void ReplyInviteToPrivateTableTask::FireReplyInviteToPrivateTableSuccess(const InviteReply& reply) {

@@ -11,12 +11,13 @@
 namespace mavrel {
 
 // Accepts or refuses an invitation to a private table; sent to that table.
-class ReplyInviteToPrivateTableTask : public MatchRequestTask {
+class ReplyInviteToPrivateTableTask : public MatchRequest<ReplyInviteToPrivateTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:invitereply";
     static constexpr std::string_view kDefaultError = "Table Has been killed.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit ReplyInviteToPrivateTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit ReplyInviteToPrivateTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table id (the answer has nowhere to go) or once
     // started.
@@ -27,9 +28,11 @@ public:
     TaskEvent<GenericEventArgs2<std::string, std::string>> OnReplyInviteToPrivateTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
+    void FireError(const std::string& text) override {
+        FireReplyInviteToPrivateTableError(table_id_, text);
+    }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireReplyInviteToPrivateTableSuccess(const InviteReply& reply);
     virtual void FireReplyInviteToPrivateTableError(const std::string& table,

@@ -12,7 +12,7 @@ const QName QN_ACCEPTED{true, ReplyOfInvitationListenerTask::kNamespace, "accept
 }  // namespace
 
 ReplyOfInvitationListenerTask::ReplyOfInvitationListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void ReplyOfInvitationListenerTask::ParseResponse(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)

@@ -8,7 +8,7 @@ const QName QN_PLAYERID{true, ResultListnerTask::kNamespace, "playerid"};
 }  // namespace
 
 ResultListnerTask::ResultListnerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void ResultListnerTask::ParsePush(const XmlElement& push) {
     FireDealerMessageReceived(

@@ -7,7 +7,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = SaveCharacterTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_CARDID{true, kNs, "cardid"};
 }  // namespace
 
@@ -16,27 +15,23 @@ XmppReturnStatus SaveCharacterTask::sendPlayerSpawn(const Jid& server,
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
     elementId_ = std::to_string(save.elementId);
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_CARDID, elementId_);
     if (save.elementType == ElementType::spell)
         spawn_stanza::AddSpell(*query, kNs, save.spellType, save.elementId);
     spawn_stanza::AddCards(*query, kNs, save.cardSelected);
     cardSelected_ = save.cardSelected;
-    return Build("set", server, NextId("SaveCharacterTask", next_id), std::move(query));
+    return BuildQuery("set", server, "SaveCharacterTask", std::move(query));
 }
 
-void SaveCharacterTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        const PlayerSpawnErrorInfo refused =
-            spawn_stanza::Refusal(reply, kNamespace, kDefaultError);
-        FirePlayerSpawnError(refused.errorStr, refused.characterId_);
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void SaveCharacterTask::OnErrorReply(const XmlElement& reply) {
+    const PlayerSpawnErrorInfo refused = spawn_stanza::Refusal(reply, kNamespace, kDefaultError);
+    FirePlayerSpawnError(refused.errorStr, refused.characterId_);
+}
+
+void SaveCharacterTask::ParseResult(const XmlElement&, const XmlElement& query) {
     SaveCharacterStruct saved;
-    saved.elementId = ProtocolText::LenientInt32(ProtocolText::ChildText(*query, QN_CARDID));
+    saved.elementId = ProtocolText::LenientInt32(ProtocolText::ChildText(query, QN_CARDID));
     saved.cardSelected = cardSelected_;
     FirePlayerSpawnSuccess(saved);
 }

@@ -15,12 +15,13 @@ namespace mavrel {
 
 // Puts the character the player's chosen cards make into an empty save
 // slot instead of a lane.
-class SaveCharacterTask : public MatchRequestTask {
+class SaveCharacterTask : public MatchRequest<SaveCharacterTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:save:character";
     static constexpr std::string_view kDefaultError = "Error occured while spawing player";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit SaveCharacterTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SaveCharacterTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus sendPlayerSpawn(const Jid& server, const SaveCharacterStruct& save);
@@ -31,9 +32,9 @@ public:
     TaskEvent<GenericEventArgs1<PlayerSpawnErrorInfo>> OnPlayerSavedError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayerSpawnError(std::string(kDefaultError), elementId_); }
-    void OnTimedOut() override { FirePlayerSpawnError(std::string(kMatchTimeoutText), elementId_); }
+    void FireError(const std::string& text) override { FirePlayerSpawnError(text, elementId_); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FirePlayerSpawnSuccess(const SaveCharacterStruct& saved);
     virtual void FirePlayerSpawnError(const std::string& text, const std::string& cardId);

@@ -7,36 +7,27 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = SendPlayerDestroyedTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_DATA{true, kNs, "data"};
 const QName QN_TABLE{true, kNs, "table"};
 const QName QN_PROCESS{true, kNs, "process"};
-const QName QN_ERROR{true, kNs, "error"};
 }  // namespace
 
 XmppReturnStatus SendPlayerDestroyedTask::sendSendPlayerDestroyed(
     const Jid& server, const CharacterDestroyedInfo& log) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_DATA, log.fileText);
     ProtocolText::AddTextChild(*query, QN_TABLE, log.tableId);
     if (log.bToProcess)
         ProtocolText::AddTextChild(*query, QN_PROCESS, "");
     Log::Info(std::string("clientsync process ") + ProtocolText::FlagText(log.bToProcess));
-    return Build("set", server, NextId("clientsync", next_id), std::move(query));
+    return BuildQuery("set", server, "clientsync", std::move(query));
 }
 
-void SendPlayerDestroyedTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        FireSendPlayerDestroyedError(ErrorText(reply, QN_ERROR, kDefaultError));
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void SendPlayerDestroyedTask::ParseResult(const XmlElement&, const XmlElement& query) {
     CharacterDestroyedInfo answer;
-    answer.bToProcess = ProtocolText::HasChild(*query, QN_PROCESS);
+    answer.bToProcess = ProtocolText::HasChild(query, QN_PROCESS);
     FireSendPlayerDestroyedSuccess(answer);
 }
 

@@ -12,12 +12,13 @@ namespace mavrel {
 
 // Uploads one batch of the client's battle log to the game component; the
 // last, empty upload asks it to judge the game from the log.
-class SendPlayerDestroyedTask : public MatchRequestTask {
+class SendPlayerDestroyedTask : public MatchRequest<SendPlayerDestroyedTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:clientsync";
     static constexpr std::string_view kDefaultError = "Error occured while spawing character.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit SendPlayerDestroyedTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SendPlayerDestroyedTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // The log text goes as it is (Base64 already) and is never logged.
     // BADSTATE for an empty address or once started.
@@ -28,9 +29,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnSendPlayerDestroyedError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireSendPlayerDestroyedError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FireSendPlayerDestroyedError(std::string(kMatchTimeoutText)); }
+    void FireError(const std::string& text) override { FireSendPlayerDestroyedError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireSendPlayerDestroyedSuccess(const CharacterDestroyedInfo& answer);
     virtual void FireSendPlayerDestroyedError(const std::string& text);

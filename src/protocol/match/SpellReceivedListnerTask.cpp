@@ -15,7 +15,7 @@ const QName QN_POWER{true, kNs, "power"};
 }  // namespace
 
 SpellReceivedListnerTask::SpellReceivedListnerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void SpellReceivedListnerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(QN_QUERY);

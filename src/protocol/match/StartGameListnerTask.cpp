@@ -9,7 +9,7 @@ const QName QN_QUERY{true, StartGameListnerTask::kNamespace, "query"};
 }  // namespace
 
 StartGameListnerTask::StartGameListnerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void StartGameListnerTask::ParsePush(const XmlElement& push) {
     FireDealerMessageReceived(GameStartStruct{}, Jid(ProtocolText::SenderBare(push)));

@@ -7,27 +7,20 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = SyncTimeTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_TIMESYNC{true, kNs, "timesync"};
-const QName QN_ERROR{true, kNs, "error"};
 }  // namespace
 
 XmppReturnStatus SyncTimeTask::sendSyncTime(const Jid& server, const std::string& time) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
     Log::Info("sendSyncTime " + server.Str());
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_TIMESYNC, time);
-    return Build("set", server, NextId("SyncTimeTask", next_id), std::move(query));
+    return BuildQuery("set", server, "SyncTimeTask", std::move(query));
 }
 
-void SyncTimeTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        FireSyncTimeError(ErrorText(reply, QN_ERROR, kDefaultError));
-        return;
-    }
-    if (const XmlElement* query = reply.FirstNamed(QN_QUERY))
-        FireSyncTimeSuccess(std::string(ProtocolText::ChildText(*query, QN_TIMESYNC)));
+void SyncTimeTask::ParseResult(const XmlElement&, const XmlElement& query) {
+    FireSyncTimeSuccess(std::string(ProtocolText::ChildText(query, QN_TIMESYNC)));
 }
 
 void SyncTimeTask::FireSyncTimeSuccess(const std::string& time) {

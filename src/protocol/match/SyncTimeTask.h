@@ -10,12 +10,13 @@
 namespace mavrel {
 
 // Sends a clock text to the table, which echoes it.
-class SyncTimeTask : public MatchRequestTask {
+class SyncTimeTask : public MatchRequest<SyncTimeTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:time:sync2";
     static constexpr std::string_view kDefaultError = "Error occured while Sync.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit SyncTimeTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SyncTimeTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus sendSyncTime(const Jid& server, const std::string& time);
@@ -25,9 +26,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnSyncTimeError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FireSyncTimeError(std::string(kDefaultError)); }
-    void OnTimedOut() override { FireSyncTimeError(std::string(kMatchTimeoutText)); }
+    void FireError(const std::string& text) override { FireSyncTimeError(text); }
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FireSyncTimeSuccess(const std::string& time);
     virtual void FireSyncTimeError(const std::string& text);

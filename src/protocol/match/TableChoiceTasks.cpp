@@ -7,30 +7,17 @@ namespace mavrel {
 namespace {
 using T = ProtocolText;
 
-const QName QN_SWITCH_QUERY{true, SwitchTableTask::kNamespace, "query"};
-const QName QN_SWITCH_ERROR{true, SwitchTableTask::kNamespace, "error"};
-
-const QName QN_CANCEL_QUERY{true, CancelMatchMakingTask::kNamespace, "query"};
-const QName QN_CANCEL_ERROR{true, CancelMatchMakingTask::kNamespace, "error"};
-
-const QName QN_JOIN_QUERY{true, JoinVariationTableTask::kNamespace, "query"};
 const QName QN_JOIN_VERSION{true, JoinVariationTableTask::kNamespace, "version"};
 const QName QN_JOIN_PLATFORM{true, JoinVariationTableTask::kNamespace, "platform"};
-const QName QN_JOIN_BUY_CHIPS{true, JoinVariationTableTask::kNamespace, "buy_chips"};
-const QName QN_JOIN_ERROR{true, JoinVariationTableTask::kNamespace, "error"};
 
-const QName QN_LIST_QUERY{true, GetVariationModesTask::kNamespace, "query"};
 const QName QN_LIST_VERSION{true, GetVariationModesTask::kNamespace, "version"};
 const QName QN_LIST_VARIATION{true, GetVariationModesTask::kNamespace, "variation"};
 const QName QN_LIST_NAME{true, GetVariationModesTask::kNamespace, "name"};
 const QName QN_LIST_DOCUMENT{true, GetVariationModesTask::kNamespace, "document"};
-const QName QN_LIST_ERROR{true, GetVariationModesTask::kNamespace, "error"};
 
-const QName QN_SELECT_QUERY{true, VariationModeSelectionTask::kNamespace, "query"};
 const QName QN_SELECT_NAME{true, VariationModeSelectionTask::kNamespace, "selectedvariation"};
 const QName QN_SELECT_PLATFORM{true, VariationModeSelectionTask::kNamespace, "platform"};
 const QName QN_SELECT_VERSION{true, VariationModeSelectionTask::kNamespace, "version"};
-const QName QN_SELECT_ERROR{true, VariationModeSelectionTask::kNamespace, "error"};
 
 const QName QN_PUSH_QUERY{true, VariationModeSelectionListenerTask::kNamespace, "query"};
 const QName QN_PUSH_NAME{true, VariationModeSelectionListenerTask::kNamespace, "selectedvariation"};
@@ -42,20 +29,11 @@ using Text = GenericEventArgs1<std::string>;
 XmppReturnStatus SwitchTableTask::switchTable(const Jid& tableId) {
     if (tableId.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    return Build("get", tableId, NextId("SwitchTableTask", next_id), T::MakeQuery(QN_SWITCH_QUERY));
+    return BuildQuery("get", tableId, "SwitchTableTask", NewQuery());
 }
 
-void SwitchTableTask::ParseReply(const XmlElement& reply) {
-    if (!T::IsResult(reply))
-        FireTaskEvent(this, OnSwichTableError, Text(ErrorText(reply, QN_SWITCH_ERROR, "")));
-}
-
-void SwitchTableTask::OnParseFailure() {
-    FireTaskEvent(this, OnSwichTableError, Text(""));
-}
-
-void SwitchTableTask::OnTimedOut() {
-    FireTaskEvent(this, OnSwichTableError, Text("Switch table task timeout"));
+void SwitchTableTask::FireError(const std::string& text) {
+    FireTaskEvent(this, OnSwichTableError, Text(text));
 }
 
 XmppReturnStatus CancelMatchMakingTask::LeaveTable(const std::string& tableId) {
@@ -64,21 +42,15 @@ XmppReturnStatus CancelMatchMakingTask::LeaveTable(const std::string& tableId) {
     const Jid table(tableId);
     if (table.IsEmpty())
         return XMPP_RETURN_BADARGUMENT;
-    return Build("set", table, NextId("CancelMatchMakingTask", next_id),
-                 T::MakeQuery(QN_CANCEL_QUERY));
+    return BuildQuery("set", table, "CancelMatchMakingTask", NewQuery());
 }
 
-void CancelMatchMakingTask::ParseReply(const XmlElement& reply) {
-    if (!T::IsResult(reply)) {
-        FireTaskEvent(this, OnCancelMatchMakingError,
-                      Text(ErrorText(reply, QN_CANCEL_ERROR, kDefaultError)));
-    } else if (T::HasChild(reply, QN_CANCEL_QUERY)) {
-        FireTaskEvent(this, OnCancelMatchMakingSuccess, Text(T::SenderBare(reply)));
-    }
+void CancelMatchMakingTask::ParseResult(const XmlElement& reply, const XmlElement&) {
+    FireTaskEvent(this, OnCancelMatchMakingSuccess, Text(T::SenderBare(reply)));
 }
 
-void CancelMatchMakingTask::OnParseFailure() {
-    FireTaskEvent(this, OnCancelMatchMakingError, Text(std::string(kDefaultError)));
+void CancelMatchMakingTask::FireError(const std::string& text) {
+    FireTaskEvent(this, OnCancelMatchMakingError, Text(text));
 }
 
 XmppReturnStatus JoinVariationTableTask::joinVariationTable(const Jid& server,
@@ -86,52 +58,39 @@ XmppReturnStatus JoinVariationTableTask::joinVariationTable(const Jid& server,
                                                             const std::string& version) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    auto query = T::MakeQuery(QN_JOIN_QUERY);
+    auto query = NewQuery();
     T::AddTextChild(*query, QN_JOIN_VERSION, version);
     T::AddTextChild(*query, QN_JOIN_PLATFORM, platform);
-    return Build("set", server, NextId("JoinVariationTableTask", next_id), std::move(query));
+    return BuildQuery("set", server, "JoinVariationTableTask", std::move(query));
 }
 
-void JoinVariationTableTask::ParseReply(const XmlElement& reply) {
-    if (T::IsResult(reply)) {
-        FireTaskEvent(this, OnJoinVariationTableSuccess, EventArgs());
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_JOIN_QUERY);
+void JoinVariationTableTask::OnResultWithoutQuery(const XmlElement&) {
+    FireTaskEvent(this, OnJoinVariationTableSuccess, EventArgs());
+}
+
+void JoinVariationTableTask::OnErrorReply(const XmlElement& reply) {
+    FireTaskEvent(
+        this, OnJoinVariationTableError,
+        GenericEventArgs2<std::string, bool>(ErrorText(reply), QueryHas(reply, "buy_chips")));
+}
+
+void JoinVariationTableTask::FireError(const std::string& text) {
     FireTaskEvent(this, OnJoinVariationTableError,
-                  GenericEventArgs2<std::string, bool>(
-                      ErrorText(reply, QN_JOIN_ERROR, ""),
-                      query != nullptr && T::HasChild(*query, QN_JOIN_BUY_CHIPS)));
-}
-
-void JoinVariationTableTask::OnParseFailure() {
-    FireTaskEvent(this, OnJoinVariationTableError, GenericEventArgs2<std::string, bool>("", false));
-}
-
-void JoinVariationTableTask::OnTimedOut() {
-    FireTaskEvent(this, OnJoinVariationTableError,
-                  GenericEventArgs2<std::string, bool>("JoinVariationTable task timeout", false));
+                  GenericEventArgs2<std::string, bool>(text, false));
 }
 
 XmppReturnStatus GetVariationModesTask::getVariationList(const Jid& server,
                                                          const std::string& version) {
     if (server.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    auto query = T::MakeQuery(QN_LIST_QUERY);
+    auto query = NewQuery();
     query->AddElement(T::MakeQuery(QN_LIST_VERSION))->SetBodyText(version);
-    return Build("set", server, NextId("GetVariationModesTask", next_id), std::move(query));
+    return BuildQuery("set", server, "GetVariationModesTask", std::move(query));
 }
 
-void GetVariationModesTask::ParseReply(const XmlElement& reply) {
-    if (!T::IsResult(reply)) {
-        FireTaskEvent(this, OnGetVariationModeError, Text(ErrorText(reply, QN_LIST_ERROR, "")));
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_LIST_QUERY);
-    if (query == nullptr)
-        return;
+void GetVariationModesTask::ParseResult(const XmlElement&, const XmlElement& query) {
     std::vector<Variation> list;
-    for (const XmlElement* v = query->FirstNamed(QN_LIST_VARIATION); v != nullptr;
+    for (const XmlElement* v = query.FirstNamed(QN_LIST_VARIATION); v != nullptr;
          v = v->NextNamed(QN_LIST_VARIATION)) {
         list.push_back({std::string(T::ChildText(*v, QN_LIST_DOCUMENT)),
                         std::string(T::ChildText(*v, QN_LIST_NAME))});
@@ -140,12 +99,8 @@ void GetVariationModesTask::ParseReply(const XmlElement& reply) {
                   GenericEventArgs1<std::vector<Variation>>(std::move(list)));
 }
 
-void GetVariationModesTask::OnParseFailure() {
-    FireTaskEvent(this, OnGetVariationModeError, Text(""));
-}
-
-void GetVariationModesTask::OnTimedOut() {
-    FireTaskEvent(this, OnGetVariationModeError, Text("GetVariationModes task timeout"));
+void GetVariationModesTask::FireError(const std::string& text) {
+    FireTaskEvent(this, OnGetVariationModeError, Text(text));
 }
 
 XmppReturnStatus VariationModeSelectionTask::requestSelectedVariation(
@@ -154,31 +109,23 @@ XmppReturnStatus VariationModeSelectionTask::requestSelectedVariation(
     const Jid table(tableId);
     if (table.IsEmpty() || !CanBuild())
         return XMPP_RETURN_BADSTATE;
-    auto query = T::MakeQuery(QN_SELECT_QUERY);
+    auto query = NewQuery();
     T::AddTextChild(*query, QN_SELECT_NAME, variationName);
     T::AddTextChild(*query, QN_SELECT_PLATFORM, platform);
     T::AddTextChild(*query, QN_SELECT_VERSION, version);
-    return Build("set", table, NextId("VariationModeSelectionTask", next_id), std::move(query));
+    return BuildQuery("set", table, "VariationModeSelectionTask", std::move(query));
 }
 
-void VariationModeSelectionTask::ParseReply(const XmlElement& reply) {
-    if (T::IsResult(reply))
-        FireTaskEvent(this, OnVariationModeSelectionSuccess, Text(T::SenderBare(reply)));
-    else
-        FireTaskEvent(this, OnVariationModeSelectionError,
-                      Text(ErrorText(reply, QN_SELECT_ERROR, "")));
+void VariationModeSelectionTask::OnResultWithoutQuery(const XmlElement& reply) {
+    FireTaskEvent(this, OnVariationModeSelectionSuccess, Text(T::SenderBare(reply)));
 }
 
-void VariationModeSelectionTask::OnParseFailure() {
-    FireTaskEvent(this, OnVariationModeSelectionError, Text(""));
-}
-
-void VariationModeSelectionTask::OnTimedOut() {
-    FireTaskEvent(this, OnVariationModeSelectionError, Text("VariationModeSelection task timeout"));
+void VariationModeSelectionTask::FireError(const std::string& text) {
+    FireTaskEvent(this, OnVariationModeSelectionError, Text(text));
 }
 
 VariationModeSelectionListenerTask::VariationModeSelectionListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_PUSH_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {
+    : ProtocolListenerTask(parent, QN_PUSH_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {
 }
 
 void VariationModeSelectionListenerTask::ParsePush(const XmlElement& push) {

@@ -6,7 +6,7 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +18,12 @@ namespace mavrel {
 // the client; the others are carried for the server's older table game.
 
 // Moves the player to another table; a success raises nothing.
-class SwitchTableTask : public MatchRequestTask {
+class SwitchTableTask : public MatchRequest<SwitchTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:switchtable";
+    static constexpr RequestWire kWire{kNamespace, "", "Switch table task timeout"};
 
-    explicit SwitchTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SwitchTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus switchTable(const Jid& tableId);
@@ -31,21 +32,19 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnSwichTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    // Any result is the answer; it has no event of its own.
+    void OnResultWithoutQuery(const XmlElement&) override {}
+    void FireError(const std::string& text) override;
 };
 
 // Leaves the match making of a table.
-class CancelMatchMakingTask : public MatchRequestTask {
+class CancelMatchMakingTask : public MatchRequest<CancelMatchMakingTask> {
 public:
     static constexpr std::string_view kNamespace = "tovik:iq:cancelmatchmaking";
     static constexpr std::string_view kDefaultError = "Error occured while leaving game";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, std::nullopt};
 
-    explicit CancelMatchMakingTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit CancelMatchMakingTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADARGUMENT (1) for an empty table id, BADSTATE once started.
     XmppReturnStatus LeaveTable(const std::string& tableId);
@@ -56,19 +55,17 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnCancelMatchMakingError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 // Joins a table of a game variation.
-class JoinVariationTableTask : public MatchRequestTask {
+class JoinVariationTableTask : public MatchRequest<JoinVariationTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:joinvariation";
+    static constexpr RequestWire kWire{kNamespace, "", "JoinVariationTable task timeout"};
 
-    explicit JoinVariationTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit JoinVariationTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus joinVariationTable(const Jid& server, const std::string& platform,
@@ -79,20 +76,22 @@ public:
     TaskEvent<GenericEventArgs2<std::string, bool>> OnJoinVariationTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    // A result is the whole answer.
+    void ParseResult(const XmlElement& reply, const XmlElement&) override {
+        OnResultWithoutQuery(reply);
+    }
+    void OnResultWithoutQuery(const XmlElement&) override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void FireError(const std::string& text) override;
 };
 
 // Asks for the list of game variations.
-class GetVariationModesTask : public MatchRequestTask {
+class GetVariationModesTask : public MatchRequest<GetVariationModesTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:variationname";
+    static constexpr RequestWire kWire{kNamespace, "", "GetVariationModes task timeout"};
 
-    explicit GetVariationModesTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit GetVariationModesTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty server address or once started.
     XmppReturnStatus getVariationList(const Jid& server, const std::string& version);
@@ -102,20 +101,17 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnGetVariationModeError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 // Chooses the variation played at a table.
-class VariationModeSelectionTask : public MatchRequestTask {
+class VariationModeSelectionTask : public MatchRequest<VariationModeSelectionTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:selectedvariation";
+    static constexpr RequestWire kWire{kNamespace, "", "VariationModeSelection task timeout"};
 
-    explicit VariationModeSelectionTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit VariationModeSelectionTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address or once started.
     XmppReturnStatus requestSelectedVariation(const std::string& tableId,
@@ -129,12 +125,12 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnVariationModeSelectionError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-    void OnTimedOut() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    // A result is the whole answer: the table that sent it.
+    void ParseResult(const XmlElement& reply, const XmlElement&) override {
+        OnResultWithoutQuery(reply);
+    }
+    void OnResultWithoutQuery(const XmlElement& reply) override;
+    void FireError(const std::string& text) override;
 };
 
 // Takes the push of the variation chosen at one's table.

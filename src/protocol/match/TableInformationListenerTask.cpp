@@ -13,7 +13,7 @@ const QName QN_QUERY{true, TableInformationListenerTask::kNamespace, "query"};
 }  // namespace
 
 TableInformationListenerTask::TableInformationListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 ZolviGameTableInfoStruct TableInformationListenerTask::Read(const XmlElement& push) {
     return TableSnapshotReader::Read(push);

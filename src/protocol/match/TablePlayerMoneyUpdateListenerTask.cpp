@@ -11,7 +11,7 @@ const QName QN_MONEY{true, TablePlayerMoneyUpdateListenerTask::kNamespace, "mone
 }  // namespace
 
 TablePlayerMoneyUpdateListenerTask::TablePlayerMoneyUpdateListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void TablePlayerMoneyUpdateListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

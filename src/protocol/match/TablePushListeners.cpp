@@ -122,7 +122,7 @@ const QName QN_INDEX{true, kGiftNs, "index"};
 }  // namespace
 
 LeaderPlayerListenerTask::LeaderPlayerListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_LEADER_QUERY, Claim::AnyType, Ack::Always,
+    : ProtocolListenerTask(parent, QN_LEADER_QUERY, Claim::AnyType, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 void LeaderPlayerListenerTask::ParsePush(const XmlElement& push) {
@@ -138,7 +138,7 @@ void LeaderPlayerListenerTask::FireLeaderPlayerReceived(const std::string& table
 }
 
 PlayerTurnListenerTask::PlayerTurnListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, Turn().query, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, Turn().query, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void PlayerTurnListenerTask::ParsePush(const XmlElement& push) {
     FirePlayerTurnReceived(ReadTurn(push, Turn(), true));
@@ -149,7 +149,7 @@ void PlayerTurnListenerTask::FirePlayerTurnReceived(const ZolviGamePlayerTurnStr
 }
 
 PlayerTurnUpdateListenerTask::PlayerTurnUpdateListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, TurnUpdate().query, Claim::AnyType, Ack::Always,
+    : ProtocolListenerTask(parent, TurnUpdate().query, Claim::AnyType, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 void PlayerTurnUpdateListenerTask::ParsePush(const XmlElement& push) {
@@ -163,7 +163,7 @@ void PlayerTurnUpdateListenerTask::FirePlayerTurnUpdateReceived(
 }
 
 MoneyDistributionListenerTask::MoneyDistributionListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_MONEY_QUERY, Claim::AnyType, Ack::Always,
+    : ProtocolListenerTask(parent, QN_MONEY_QUERY, Claim::AnyType, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 void MoneyDistributionListenerTask::ParsePush(const XmlElement& push) {
@@ -192,7 +192,7 @@ void MoneyDistributionListenerTask::FireMoneyDistributionReceived(
 }
 
 ReceiveGiftItemListenerTask::ReceiveGiftItemListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_GIFT_QUERY, Claim::SetOnly, Ack::Always, ParseWhen::OnClaim) {
+    : ProtocolListenerTask(parent, QN_GIFT_QUERY, Claim::SetOnly, Ack::OnStep, ParseWhen::OnClaim) {
 }
 
 void ReceiveGiftItemListenerTask::ParsePush(const XmlElement& push) {

@@ -26,7 +26,7 @@ void ReadText(const XmlElement& seat, const QName& name, std::string& field) {
 }  // namespace
 
 TableUpdateListenerTask::TableUpdateListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void TableUpdateListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

@@ -10,7 +10,7 @@ const QName QN_SERVERDT{true, TimeSyncListenerTask::kNamespace, "serverdt"};
 }  // namespace
 
 TimeSyncListenerTask::TimeSyncListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void TimeSyncListenerTask::ParsePush(const XmlElement& push) {
     // An empty, unreadable or zero tick tells nothing.

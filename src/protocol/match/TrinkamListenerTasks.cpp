@@ -115,7 +115,7 @@ ZolviGameResultStruct ReadResult(const XmlElement& push, const Names& n, bool ol
 // Every listener here takes a get or a set and answers it once.
 #define MAVREL_LISTENER_CTOR(Class, names)                                       \
     Class::Class(Task* parent)                                                   \
-        : ProtocolListenerTask(parent, names.query, Claim::AnyType, Ack::Always, \
+        : ProtocolListenerTask(parent, names.query, Claim::AnyType, Ack::OnStep, \
                                ParseWhen::OnClaim) {}
 
 MAVREL_LISTENER_CTOR(TrinkamBootListenerTask, kBoot)

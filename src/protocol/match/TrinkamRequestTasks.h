@@ -5,8 +5,8 @@
 #include "xmpp/Jid.h"
 #include "xmpp/events/GenericEventArgs.h"
 
-#include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,13 +18,14 @@ namespace mavrel {
 // sender. Each builder gives BADSTATE for an empty addressee or once started.
 
 // Takes a given seat.
-class SelectDesiredSeatTask : public MatchRequestTask {
+class SelectDesiredSeatTask : public MatchRequest<SelectDesiredSeatTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:chooseindex";
     static constexpr std::string_view kDefaultError =
         "Error occured while selecting seat. Please try again.";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, std::nullopt};
 
-    explicit SelectDesiredSeatTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SelectDesiredSeatTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus SelectDesiredSeat(const std::string& tableId, const std::string& index);
 
@@ -34,20 +35,21 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnSelectDesiredSeatError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 
 private:
     std::string index_;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Asks to see one's own cards.
-class SeeMyCardsTask : public MatchRequestTask {
+class SeeMyCardsTask : public MatchRequest<SeeMyCardsTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:see";
+    static constexpr RequestWire kWire{kNamespace, "", std::nullopt};
 
-    explicit SeeMyCardsTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SeeMyCardsTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus seeMyCards(const std::string& tableId);
 
@@ -57,19 +59,18 @@ public:
     TaskEvent<GenericEventArgs2<std::string, std::string>> OnSeeMyCardsError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 // Leaves one's seat now, or after the given set when now is false.
-class PlayerStandUpTableTask : public MatchRequestTask {
+class PlayerStandUpTableTask : public MatchRequest<PlayerStandUpTableTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:standup";
+    static constexpr RequestWire kWire{kNamespace, "", std::nullopt};
 
-    explicit PlayerStandUpTableTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit PlayerStandUpTableTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus StandUpFromTable(const std::string& tableId, bool now, std::int32_t set);
 
@@ -79,20 +80,22 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnPlayerStandUpFromTableError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    // The error carries the table only.
+    void FireError(const std::string& text) override;
 
 private:
     bool now_ = false;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Places a bet; only its type travels.
-class PlayerBetSetTask : public MatchRequestTask {
+class PlayerBetSetTask : public MatchRequest<PlayerBetSetTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:bet";
+    static constexpr RequestWire kWire{kNamespace, "", std::nullopt};
 
-    explicit PlayerBetSetTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit PlayerBetSetTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus setBet(const std::string& tableId, const std::string& betType,
                             std::int64_t callValue, std::int64_t raiseValue);
@@ -104,19 +107,18 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnPlayerBetSetError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 // Asks for the show.
-class TrinkamShowTask : public MatchRequestTask {
+class TrinkamShowTask : public MatchRequest<TrinkamShowTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:show";
+    static constexpr RequestWire kWire{kNamespace, "", std::nullopt};
 
-    explicit TrinkamShowTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit TrinkamShowTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // The bet is not sent; both events repeat it.
     XmppReturnStatus Show(const std::string& tableId, const std::string& bet);
@@ -127,21 +129,22 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnShowError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 
 private:
     std::string bet_;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Asks the previous player for a side show.
-class TrinkamSideShowTask : public MatchRequestTask {
+class TrinkamSideShowTask : public MatchRequest<TrinkamSideShowTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:sideshow";
     static constexpr std::string_view kDefaultError = "Error in sideshow";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit TrinkamSideShowTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit TrinkamSideShowTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // The bet is not sent; both events repeat it.
     XmppReturnStatus sideShow(const std::string& tableId, const std::string& bet);
@@ -153,21 +156,22 @@ public:
     TaskEvent<GenericEventArgs3<std::string, std::string, std::string>> OnSideShowError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
     void OnTimedOut() override;
 
 private:
     std::string bet_;
-    static inline std::atomic<int> next_id{0};
 };
 
 // Answers a side show.
-class TrinkamSideShowReplyTask : public MatchRequestTask {
+class TrinkamSideShowReplyTask : public MatchRequest<TrinkamSideShowReplyTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:sideshowreply";
+    static constexpr RequestWire kWire{kNamespace, "", std::nullopt};
 
-    explicit TrinkamSideShowReplyTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit TrinkamSideShowReplyTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus SideShowReply(const ShowReplyData& data);
 
@@ -178,20 +182,19 @@ public:
     TaskEvent<GenericEventArgs2<std::string, std::string>> OnSideShowReplyError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 // Sends a named action with its value.
-class SendActionTask : public MatchRequestTask {
+class SendActionTask : public MatchRequest<SendActionTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:action";
     static constexpr std::string_view kDefaultError = "Error occured while some action";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, std::nullopt};
 
-    explicit SendActionTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit SendActionTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     XmppReturnStatus sendActionToServer(const Jid& server, const SendActionStruct& action);
 
@@ -201,11 +204,8 @@ public:
     TaskEvent<GenericEventArgs1<std::string>> OnSendActionError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override;
-
-private:
-    static inline std::atomic<int> next_id{0};
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
+    void FireError(const std::string& text) override;
 };
 
 }  // namespace mavrel

@@ -45,8 +45,9 @@ ZolviGamePlayerStruct ReadPlayer(const XmlElement& p) {
     ZolviGamePlayerStruct player;
     TextIfPresent(p, q.playerid, player.m_playerId);
     player.winCount = ProtocolText::LenientInt32(ProtocolText::ChildText(p, q.win_count));
-    // A seat that is not a number makes the whole result unreadable.
-    player.m_playerIndex = ProtocolText::StrictInt32(ProtocolText::ChildText(p, q.index));
+    // Every field of a result is optional: a seat that is missing or not a
+    // number is seat 0, so the result itself (and its screen) is never lost.
+    player.m_playerIndex = ProtocolText::LenientInt32(ProtocolText::ChildText(p, q.index));
     for (const XmlElement* h = p.FirstNamed(q.hand); h; h = h->NextNamed(q.hand)) {
         cardInfoStruct hand;
         hand.hand_Name = ProtocolText::ChildText(*h, q.type);
@@ -63,7 +64,7 @@ ZolviGamePlayerStruct ReadPlayer(const XmlElement& p) {
 }  // namespace
 
 ZolviGameWinnerListenerTask::ZolviGameWinnerListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, Q().query, Claim::SetOnly, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, Q().query, Claim::SetOnly, Ack::OnStep, ParseWhen::OnClaim) {}
 
 ChestSlot ZolviGameWinnerListenerTask::GetWinChestDetails(const XmlElement& chest) {
     const Names& q = Q();

@@ -8,7 +8,6 @@ namespace mavrel {
 
 namespace {
 constexpr std::string_view kNs = playerSpawnTask::kNamespace;
-const QName QN_QUERY{true, kNs, "query"};
 const QName QN_CARDID{true, kNs, "cardid"};
 const QName QN_ELEMENTID{true, kNs, "elementid"};
 const QName QN_SAVED{true, kNs, "saved_character"};
@@ -25,7 +24,7 @@ XmppReturnStatus playerSpawnTask::sendPlayerSpawn(const Jid& server,
                    (playerInfo_.cardId.empty() ? "no card id" : "no card list"));
         return XMPP_RETURN_BADSTATE;
     }
-    auto query = ProtocolText::MakeQuery(QN_QUERY);
+    auto query = NewQuery();
     ProtocolText::AddTextChild(*query, QN_CARDID, playerInfo_.cardId);
     const std::string elementId = std::to_string(playerInfo_.elementId);
     if (playerInfo_.elementType == ElementType::spell)
@@ -39,23 +38,19 @@ XmppReturnStatus playerSpawnTask::sendPlayerSpawn(const Jid& server,
     ProtocolText::AddTextChild(*query, QN_TIME, std::to_string(playerInfo_.spawnTime));
     cardId_ = playerInfo_.cardId;
     cardSelected_ = *playerInfo_.cardSelected;
-    return Build("set", server, NextId("PlayerSpawnTask", next_id), std::move(query));
+    return BuildQuery("set", server, "PlayerSpawnTask", std::move(query));
 }
 
-void playerSpawnTask::ParseReply(const XmlElement& reply) {
-    if (!ProtocolText::IsResult(reply)) {
-        const PlayerSpawnErrorInfo refused =
-            spawn_stanza::Refusal(reply, kNamespace, kDefaultError);
-        FirePlayerSpawnError(refused.errorStr, refused.characterId_);
-        return;
-    }
-    const XmlElement* query = reply.FirstNamed(QN_QUERY);
-    if (query == nullptr)
-        return;
+void playerSpawnTask::OnErrorReply(const XmlElement& reply) {
+    const PlayerSpawnErrorInfo refused = spawn_stanza::Refusal(reply, kNamespace, kDefaultError);
+    FirePlayerSpawnError(refused.errorStr, refused.characterId_);
+}
+
+void playerSpawnTask::ParseResult(const XmlElement&, const XmlElement& query) {
     PlayerSpawnInfo spawned;
-    spawned.cardId = ProtocolText::ChildText(*query, QN_CARDID);
-    spawned.buildingId = ProtocolText::LenientInt32(ProtocolText::ChildText(*query, QN_BUILDING));
-    spawned.spawnTime = ProtocolText::LenientInt32(ProtocolText::ChildText(*query, QN_TIME));
+    spawned.cardId = ProtocolText::ChildText(query, QN_CARDID);
+    spawned.buildingId = ProtocolText::LenientInt32(ProtocolText::ChildText(query, QN_BUILDING));
+    spawned.spawnTime = ProtocolText::LenientInt32(ProtocolText::ChildText(query, QN_TIME));
     spawned.cardSelected = cardSelected_;
     FirePlayerSpawnSuccess(spawned);
 }

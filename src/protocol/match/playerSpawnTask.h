@@ -16,12 +16,13 @@ namespace mavrel {
 // Deploys a character or a spell on the battle field: the table confirms the
 // cards used or refuses, and tells both players through its broadcast where
 // and when the unit enters.
-class playerSpawnTask : public MatchRequestTask {
+class playerSpawnTask : public MatchRequest<playerSpawnTask> {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:spawn:character";
     static constexpr std::string_view kDefaultError = "Error occured while spawing player";
+    static constexpr RequestWire kWire{kNamespace, kDefaultError, kMatchTimeoutText};
 
-    explicit playerSpawnTask(Task* parent) : MatchRequestTask(parent) {}
+    explicit playerSpawnTask(Task* parent) : MatchRequest(parent, kWire) {}
 
     // BADSTATE for an empty table address, a record without a card id or a
     // card list, or once started.
@@ -32,9 +33,9 @@ public:
     TaskEvent<GenericEventArgs1<PlayerSpawnErrorInfo>> OnPlayerSpawnError;
 
 protected:
-    void ParseReply(const XmlElement& reply) override;
-    void OnParseFailure() override { FirePlayerSpawnError(std::string(kDefaultError), cardId_); }
-    void OnTimedOut() override { FirePlayerSpawnError(std::string(kMatchTimeoutText), cardId_); }
+    void FireError(const std::string& text) override { FirePlayerSpawnError(text, cardId_); }
+    void OnErrorReply(const XmlElement& reply) override;
+    void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
     virtual void FirePlayerSpawnSuccess(const PlayerSpawnInfo& spawned);
     virtual void FirePlayerSpawnError(const std::string& text, const std::string& cardId);

@@ -15,7 +15,7 @@ const QName QN_STATUS{true, kNs, "status"};
 }  // namespace
 
 AchievementDoneListenerTask::AchievementDoneListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void AchievementDoneListenerTask::ParsePush(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)

@@ -12,7 +12,7 @@ const QName QN_MESSAGE{true, kNs, "message"};
 }  // namespace
 
 ArenaChangedListnerTask::ArenaChangedListnerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void ArenaChangedListnerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

@@ -9,7 +9,7 @@
 namespace mavrel {
 
 // Takes the server's notice that the player moved to another arena; pushes
-// of any type are read, only those of type set acknowledged.
+// of type get or set are read and answered.
 class ArenaChangedListnerTask : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:arena:changed";

@@ -25,7 +25,7 @@ void CopyOptional(const XmlElement& parent, std::string_view local,
 }  // namespace
 
 ButtonsOrderListenerTask::ButtonsOrderListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 Type ButtonsOrderListenerTask::getButtonType(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),

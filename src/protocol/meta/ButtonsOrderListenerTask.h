@@ -10,8 +10,7 @@
 
 namespace mavrel {
 
-// Takes the order and look of the lobby's buttons; acknowledges only pushes
-// of type set.
+// Takes the order and look of the lobby's buttons; answers each push.
 class ButtonsOrderListenerTask : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "poker:iq:buttonorder";

@@ -11,7 +11,7 @@ const QName QN_COST{true, kNs, "cost"};
 }  // namespace
 
 BuyGiftItemResponseListenerTask::BuyGiftItemResponseListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void BuyGiftItemResponseListenerTask::ParsePush(const XmlElement& push) {
     fireBuyGiftSuccessEvent(

@@ -10,7 +10,7 @@ const QName QN_POST{true, FacebookPostListenerTask::kNamespace, "post"};
 }  // namespace
 
 FacebookPostListenerTask::FacebookPostListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::Never, ParseWhen::OnStep) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::OnStep, ParseWhen::OnStep) {}
 
 void FacebookPostListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement* query = push.FirstNamed(QN_QUERY);

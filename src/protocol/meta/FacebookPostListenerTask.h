@@ -8,7 +8,7 @@
 
 namespace mavrel {
 
-// Takes the server's request to post on Facebook; it answers nothing.
+// Takes the server's request to post on Facebook and answers it.
 class FacebookPostListenerTask : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "game:iq:fbpost";

@@ -15,7 +15,7 @@ const QName QN_DESTROY{true, kNs, "destroy"};
 }  // namespace
 
 FriendInvitationListenerTask::FriendInvitationListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void FriendInvitationListenerTask::ParsePush(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)

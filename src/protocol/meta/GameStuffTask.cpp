@@ -12,7 +12,7 @@ const QName QN_LINK{true, kNs, "card_master_link"};
 }  // namespace
 
 GameStuffTask::GameStuffTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void GameStuffTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

@@ -8,8 +8,8 @@
 
 namespace mavrel {
 
-// Takes the server's word of a new card master version; acknowledges only
-// pushes of type set. A settings reply that no request claims lands here too.
+// Takes the server's word of a new card master version; answers each push. A settings reply that no
+// request claims lands here too.
 class GameStuffTask : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:gamestuff";

@@ -28,7 +28,7 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     // An answer without the list is an empty list.
-    void OnResultWithoutQuery() override { FireGetInvitationListSuccess({}); }
+    void OnResultWithoutQuery(const XmlElement&) override { FireGetInvitationListSuccess({}); }
     void FireError(const std::string& text) override { FireGetInvitationListError(text); }
 
     virtual void FireGetInvitationListError(const std::string& text);

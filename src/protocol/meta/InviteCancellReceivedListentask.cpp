@@ -11,7 +11,7 @@ const QName QN_MSG{true, kNs, "msg"};
 }  // namespace
 
 InviteCancellReceivedListentask::InviteCancellReceivedListentask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::Never, ParseWhen::OnStep) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::OnStep, ParseWhen::OnStep) {}
 
 void InviteCancellReceivedListentask::ParsePush(const XmlElement& push) {
     const XmlElement* msg = push.FirstNamed(QN_QUERY)->FirstNamed(QN_MSG);

@@ -8,7 +8,7 @@
 
 namespace mavrel {
 
-// Takes the server's notice that an invitation was cancelled; answers nothing.
+// Takes the server's notice that an invitation was cancelled and answers it.
 // A notice without its text is ignored, so it never shows the previous one.
 class InviteCancellReceivedListentask : public ProtocolListenerTask {
 public:

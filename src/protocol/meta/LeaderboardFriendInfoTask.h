@@ -25,7 +25,7 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     void OnErrorReply(const XmlElement&) override { FireError(player_); }
-    void OnResultWithoutQuery() override { FireError(player_); }
+    void OnResultWithoutQuery(const XmlElement&) override { FireError(player_); }
     void OnParseFailure() override { FireError(player_); }
     void FireError(const std::string& text) override { FireGetLeaderboardFriendInfoError(text); }
 

@@ -28,7 +28,7 @@ void AddCards(const XmlElement& parent, std::vector<CardCharacter>& cards) {
 }  // namespace
 
 OfferReceiveListener::OfferReceiveListener(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::SetOnly, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void OfferReceiveListener::ParsePush(const XmlElement& push) {
     const XmlElement* query = push.FirstNamed(QN_QUERY);

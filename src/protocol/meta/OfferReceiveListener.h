@@ -25,7 +25,7 @@ struct OfferReceivedData {
     std::string productId;
 };
 
-// Takes the server's offer deliveries; acknowledges only pushes of type set.
+// Takes the server's offer deliveries; answers each push.
 class OfferReceiveListener : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "prux:iq:offerreceive";

@@ -102,7 +102,7 @@ void ReadStats(const XmlElement& query, PlayerInfoData& info) {
 }  // namespace
 
 PlayerUpdateMoneyListenerTask::PlayerUpdateMoneyListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, N("query"), Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, N("query"), Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void PlayerUpdateMoneyListenerTask::ParsePush(const XmlElement& push) {
     if (push.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)

@@ -7,7 +7,7 @@ const QName QN_QUERY{true, RefreshLeaderBoardListenerTask::kNamespace, "query"};
 }  // namespace
 
 RefreshLeaderBoardListenerTask::RefreshLeaderBoardListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void RefreshLeaderBoardListenerTask::FireUpdateLeaderBoardReceived() {
     OnUpdateLeaderBoardReceived.Raise(this, GenericEventArgs1<bool>(true));

@@ -15,7 +15,7 @@ const QName QN_MSGTYPE{true, kNs, "msgtype"};
 }  // namespace
 
 ServerNotificationListenerTask::ServerNotificationListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::Never, ParseWhen::OnStep) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::SetOnly, Ack::OnStep, ParseWhen::OnStep) {}
 
 void ServerNotificationListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

@@ -8,7 +8,7 @@
 
 namespace mavrel {
 
-// Takes the admins' notices (pushes of type set); answers nothing.
+// Takes the admins' notices (pushes of type set) and answers each.
 class ServerNotificationListenerTask : public ProtocolListenerTask {
 public:
     static constexpr std::string_view kNamespace = "zolvi:game:adminmessage";

@@ -27,7 +27,9 @@ public:
 protected:
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
     // The server has always confirmed some purchases without a query.
-    void OnResultWithoutQuery() override { OnBuyThemeSuccess.Raise(this, Bought(0, "", "", "")); }
+    void OnResultWithoutQuery(const XmlElement&) override {
+        OnBuyThemeSuccess.Raise(this, Bought(0, "", "", ""));
+    }
     void FireError(const std::string& text) override;
 };
 

@@ -18,7 +18,7 @@ const QName QN_POT_LIMIT{true, kNs, "pot_limit"};
 }  // namespace
 
 TournamentInfoListenerTask::TournamentInfoListenerTask(Task* parent)
-    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::Always, ParseWhen::OnClaim) {}
+    : ProtocolListenerTask(parent, QN_QUERY, Claim::AnyType, Ack::OnStep, ParseWhen::OnClaim) {}
 
 void TournamentInfoListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& query = *push.FirstNamed(QN_QUERY);

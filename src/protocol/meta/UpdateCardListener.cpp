@@ -3,7 +3,7 @@
 namespace mavrel {
 
 UpdateCardListener::UpdateCardListener(Task* parent)
-    : ProtocolListenerTask(parent, QName(true, kNamespace, "query"), Claim::SetOnly, Ack::SetOnly,
+    : ProtocolListenerTask(parent, QName(true, kNamespace, "query"), Claim::SetOnly, Ack::OnStep,
                            ParseWhen::OnClaim) {}
 
 }  // namespace mavrel
