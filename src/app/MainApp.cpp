@@ -165,6 +165,10 @@ void MainApp::HandleExceptionOnThread(const std::string& threadName, const std::
         std::make_exception_ptr(std::runtime_error(threadName + ": " + type + ": " + message)));
 }
 
+void MainApp::HandleDisposeOnThread(const std::string&) {
+    HandleExceptionOnThread(std::exception_ptr{});
+}
+
 void MainApp::Step() {
 #ifndef NDEBUG
     if (auto* keys = Seam<DebugKeys>::Instance()) {

@@ -141,6 +141,9 @@ public:
     // The network thread's caught exceptions, queued as MSG_EXCEPTION.
     void HandleExceptionOnThread(const std::string& threadName, const std::string& type,
                                  const std::string& message) override;
+    // A network loop's dispose message: queued as an exception item with no
+    // exception, which the step drops like the others.
+    void HandleDisposeOnThread(const std::string& threadName) override;
     void VcardFromTable(const std::string& FBId, const std::string& Url);
     std::size_t QueuedCount() const { return m_jabberMessagesQueue.Size(); }
 

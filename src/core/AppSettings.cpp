@@ -270,16 +270,16 @@ void AppSettings::SetOpenMenu(int value) {
     Put("MenuOpenKey", value);
 }
 
-// The lines leave out the key and the value: both carry the player's id,
-// which for a guest is his login id.
+// Key and value carry the player's login name (for a guest the hash of his
+// id, never the id itself) and card ids: nothing secret.
 std::string AppSettings::DeckCharacters() const {
     const std::string key = deckCharacter();
-    Log::Debug(" DeckCharacters get ");
+    Log::Debug(" DeckCharacters get " + key);
     return GetText(key);
 }
 void AppSettings::SetDeckCharacters(std::string_view value) {
     const std::string key = deckCharacter();
-    Log::Debug(" DeckCharacters set ");
+    Log::Debug(" DeckCharacters set " + key + " value " + std::string(value));
     PutText(key, value);
 }
 

@@ -447,6 +447,34 @@ void Jabber::SignalMessageRecieved(const MessageEventArgs& e) {
     MessageRecieved.Raise(this, e);
 }
 
+void Jabber::SignalStatusUpdate(const TypedEventArgs<Status>& e) {
+    StatusUpdate.Raise(this, e);
+}
+
+void Jabber::SignalNormalMessageRecieved(const NormalMessageEventArgs& e) {
+    NormalMessageRecieved.Raise(this, e);
+}
+
+void Jabber::SignalRosterError(const EventArgs& e) {
+    RosterError.Raise(this, e);
+}
+
+void Jabber::SignalRosterUpdate(const RosterUpdateEventArgs& e) {
+    RosterUpdate.Raise(this, e);
+}
+
+void Jabber::SignalRosterAddError(const TypedEventArgs<RosterOutType>& e) {
+    RosterAddError.Raise(this, e);
+}
+
+void Jabber::SignalEndBuddyList(const EventArgs& e) {
+    EndBuddyList.Raise(this, e);
+}
+
+void Jabber::SignalGatewatError(const TypedEventArgs<std::string>& e) {
+    GatewatError.Raise(this, e);
+}
+
 void Jabber::SignalFriendsList(const GenericEventArgs2<std::vector<FriendInfo>, bool>& e) {
     FriendsList.Raise(this, e);
 }

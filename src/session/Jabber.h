@@ -14,6 +14,9 @@
 #include "xmpp/events/LogEventArgs.h"
 #include "xmpp/events/LoggedOutEventArgs.h"
 #include "xmpp/events/MessageEventArgs.h"
+#include "xmpp/events/NormalMessageEventArgs.h"
+#include "xmpp/events/RosterEventArgs.h"
+#include "xmpp/events/RosterOutType.h"
 #include "xmpp/events/TypedEventArgs.h"
 #include "xmpp/threads/MessageHandler.h"
 
@@ -116,7 +119,17 @@ public:
     Event<Jabber*, const GenericEventArgs1<Jid>&> LoggedIn;
     Event<Jabber*, const LoggedOutEventArgs&> LoggedOut;
     Event<Jabber*, const EventArgs&> StateChange;
+    // Roster, presence and gateway results: this client starts none of
+    // their features, so nothing raises these yet; a subclass that does
+    // raises them through the Signal operations below.
+    Event<Jabber*, const EventArgs&> RosterError;
+    Event<Jabber*, const TypedEventArgs<RosterOutType>&> RosterAddError;
+    Event<Jabber*, const RosterUpdateEventArgs&> RosterUpdate;
+    Event<Jabber*, const EventArgs&> EndBuddyList;
+    Event<Jabber*, const TypedEventArgs<Status>&> StatusUpdate;
     Event<Jabber*, const MessageEventArgs&> MessageRecieved;
+    Event<Jabber*, const NormalMessageEventArgs&> NormalMessageRecieved;
+    Event<Jabber*, const TypedEventArgs<std::string>&> GatewatError;
     Event<Jabber*, const GenericEventArgs2<std::vector<FriendInfo>, bool>&> FriendsList;
     Event<Jabber*, const FriendVCardEventArgs&> VCardUpdated;
     Event<Jabber*, const FriendVCardEventArgs&> VCardError;
@@ -163,8 +176,15 @@ protected:
     virtual void SignalVCardError(const FriendVCardEventArgs& e);
     virtual void SignalFriendsList(const GenericEventArgs2<std::vector<FriendInfo>, bool>& e);
     virtual void SignalOnVCardSet(const GenericEventArgs1<VCardInfoStrt>& e);
+    virtual void SignalStatusUpdate(const TypedEventArgs<Status>& e);
     virtual void SignalMessageRecieved(const MessageEventArgs& e);
+    virtual void SignalNormalMessageRecieved(const NormalMessageEventArgs& e);
+    virtual void SignalRosterError(const EventArgs& e);
+    virtual void SignalRosterUpdate(const RosterUpdateEventArgs& e);
+    virtual void SignalRosterAddError(const TypedEventArgs<RosterOutType>& e);
+    virtual void SignalEndBuddyList(const EventArgs& e);
     virtual void SignalLoggedOut(const LoggedOutEventArgs& e);
+    virtual void SignalGatewatError(const TypedEventArgs<std::string>& e);
     void SignalLoggedIn(const Jid& jid);
     void SignalStateChange(const EventArgs& e);
     void FireRejoinTableSuccessEvent(const GenericEventArgs2<Jid, bool>& e);

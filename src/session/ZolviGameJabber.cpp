@@ -65,8 +65,10 @@ void ZolviGameJabber::PostGame(std::int32_t id, std::shared_ptr<MessageData> pay
     Post(id, std::move(payload));
 }
 
-void ZolviGameJabber::LogSpellShot(const std::string& spell) {
-    Log::Info("striker shot in jabber " + spell);
+void ZolviGameJabber::PostGame(std::int32_t id, std::shared_ptr<MessageData> payload,
+                               const std::string& line) {
+    if (Post(id, std::move(payload)))
+        Log::Info(line);
 }
 
 }  // namespace mavrel

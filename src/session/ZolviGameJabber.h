@@ -331,7 +331,8 @@ private:
     friend class GameWiring;
 
     void PostGame(std::int32_t id, std::shared_ptr<MessageData> payload = nullptr);
-    static void LogSpellShot(const std::string& spell);
+    // Posts, and writes the information line only when the request went out.
+    void PostGame(std::int32_t id, std::shared_ptr<MessageData> payload, const std::string& line);
 };
 
 }  // namespace mavrel

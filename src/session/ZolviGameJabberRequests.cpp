@@ -27,12 +27,12 @@ void ZolviGameJabber::getChestInfo() {
     PostGame(MSG_GET_CHEST_INFO);
 }
 void ZolviGameJabber::openChest(const S& chest_id, const S& identifire) {
-    Log::Info("<color=green>  gameJabber : openChest </color>" + chest_id);
-    PostGame(MSG_OPEN_CHEST, Pack(chest_id, identifire));
+    PostGame(MSG_OPEN_CHEST, Pack(chest_id, identifire),
+             "<color=green>  gameJabber : openChest </color>" + chest_id);
 }
 void ZolviGameJabber::unlockChest(const S& chest_id) {
-    Log::Info("<color=green>  gameJabber : unlockChest </color>" + chest_id);
-    PostGame(MSG_START_UNLOCK, Pack(chest_id));
+    PostGame(MSG_START_UNLOCK, Pack(chest_id),
+             "<color=green>  gameJabber : unlockChest </color>" + chest_id);
 }
 void ZolviGameJabber::InviteFriendToPrivateTable(const S& tableId, const S& frndList) {
     PostGame(MSG_INVITE_FRIENDS, Pack(tableId, frndList));
@@ -167,8 +167,8 @@ void ZolviGameJabber::selectVariation(const S& tableId, const S& variation, cons
     PostGame(MSG_SELECT_VARIATION, Pack(tableId, variation, platform, version));
 }
 void ZolviGameJabber::sendSpawnPlayer(const Jid& tableId, const PlayerSpawnInfo& spawnInfo_) {
-    LogSpellShot(SpellTypeText(spawnInfo_.spellType));
-    PostGame(MSG_SEND_PLAYER_SPAWN, Pack(tableId, spawnInfo_));
+    PostGame(MSG_SEND_PLAYER_SPAWN, Pack(tableId, spawnInfo_),
+             "striker shot in jabber " + SpellTypeText(spawnInfo_.spellType));
 }
 void ZolviGameJabber::sendCharacterDestroyed(const Jid& tableId,
                                              const CharacterDestroyedInfo& spawnInfo_) {
@@ -176,8 +176,8 @@ void ZolviGameJabber::sendCharacterDestroyed(const Jid& tableId,
 }
 void ZolviGameJabber::sendSavedCharacter(const Jid& tableId,
                                          const SaveCharacterStruct& spawnInfo_) {
-    LogSpellShot(SpellTypeText(spawnInfo_.spellType));
-    PostGame(MSG_SAVE_CHARACTER, Pack(tableId, spawnInfo_));
+    PostGame(MSG_SAVE_CHARACTER, Pack(tableId, spawnInfo_),
+             "striker shot in jabber " + SpellTypeText(spawnInfo_.spellType));
 }
 void ZolviGameJabber::sendSaveCharacter(const Jid& tableId, const SaveCharacterStruct& spawnInfo_) {
     sendSavedCharacter(tableId, spawnInfo_);

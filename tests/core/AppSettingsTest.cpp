@@ -242,10 +242,14 @@ TEST_F(AppSettingsTest, DeckKeyFollowsTheUserAndResetRestoresIt) {
     AppSettings::Install(store, keys, "1.2");
     EXPECT_EQ(AppSettings::deckCharacter(), "deck_characters");
     AppSettings::SetDeckCharacterUser("abc");
+    LogCapture capture;
     AppSettings::Instance().SetDeckCharacters("abcdeckis_1,2");
     EXPECT_EQ(store.GetString("deck_charactersabc", ""), "abcdeckis_1,2");
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug,
+                                 " DeckCharacters set deck_charactersabc value abcdeckis_1,2"));
     AppSettings::SetDeckCharacterUser("other");
     EXPECT_EQ(AppSettings::Instance().DeckCharacters(), "");
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, " DeckCharacters get deck_charactersother"));
     AppSettings::Reset();
     EXPECT_EQ(AppSettings::deckCharacter(), "deck_characters");
 }

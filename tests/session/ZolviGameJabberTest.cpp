@@ -61,6 +61,34 @@ TEST(GameDispatchTest, RequestsBeforeTheFirstLoginDoNothing) {
     EXPECT_EQ(raised, 0);
 }
 
+// The request lines tell what went out: none for a request that was lost.
+TEST(GameDispatchTest, RequestLinesAreWrittenOnlyForPostedRequests) {
+    const std::vector<std::string> lines = {
+        "<color=green>  gameJabber : openChest </color>c7",
+        "<color=green>  gameJabber : unlockChest </color>c7",
+        "striker shot in jabber ",
+    };
+    auto send = [](ZolviGameJabber& game) {
+        game.openChest("c7", "slot");
+        game.unlockChest("c7");
+        game.sendSpawnPlayer(Jid("t@x"), PlayerSpawnInfo{});
+        game.sendSavedCharacter(Jid("t@x"), SaveCharacterStruct{});
+    };
+    {
+        LogCapture logs;
+        ZolviGameJabber lost(XmppClientSettings{});
+        send(lost);
+        for (const auto& line : lines)
+            EXPECT_FALSE(logs.ContainsAnywhere(line)) << line;
+    }
+    GameClientHarness h;
+    h.Login();
+    LogCapture logs;
+    send(*h.game);
+    for (const auto& line : lines)
+        EXPECT_TRUE(logs.Contains(LogLevel::Info, line)) << line;
+}
+
 // A payload of another type, or a missing one, never makes a task.
 TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
     GameClientHarness h;
@@ -72,11 +100,18 @@ TEST(GameDispatchTest, WrongPayloadStopsTheDispatchAndSendsNothing) {
         h.game->OnMessage(wrong);
         Message none(h.game, MSG_LEAVE_TABLE, nullptr);
         h.game->OnMessage(none);
+        // A record of a higher level holds the id's values and more: still
+        // not the id's record.
+        Message higher(h.game, MSG_START_UNLOCK,
+                       std::make_shared<GenericMessage2<std::string, std::string>>("c7", "x"));
+        h.game->OnMessage(higher);
     });
     h.Sync();
     EXPECT_TRUE(
         logs.Contains(LogLevel::Error, "request 45 not dispatched: payload of another type"));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "request 62 not dispatched: no payload"));
+    EXPECT_TRUE(
+        logs.Contains(LogLevel::Error, "request 38 not dispatched: payload of another type"));
     EXPECT_EQ(h.Written("JoinPublicTableTask"), "");
     EXPECT_EQ(h.Written("PlayerLeaveTableTask"), "");
 }

@@ -1,4 +1,5 @@
 #include "xmpp/transports/BoshResponse.h"
+#include "xmpp/transports/BoshSocket.h"
 #include "xmpp/transports/StreamText.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,54 @@ TEST(BoshResponseTest, KeepsThePayloadBytesAndReadsAttributesWithTheParser) {
     const Response selfClosing("<body sid='s' type='terminate'" + kNs + "/>", SESSION_CREATED);
     EXPECT_EQ(selfClosing.GetAttrs().at("type"), "terminate");
     EXPECT_TRUE(selfClosing.IsEmpty());
+}
+
+TEST(BoshResponseTest, FindsTheBodySpanOfAnHttpAnswer) {
+    struct Case {
+        const char* name;
+        std::string data;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"whole body", "HTTP/1.1 200 OK\r\n\r\n<body a='1'><x/></body>\r\n",
+         "<body a='1'><x/></body>"},
+        {"up to the last close", "<body><body/></body><p/></body>tail",
+         "<body><body/></body><p/></body>"},
+        {"self-closing", "junk<body sid='s'/> more>", "<body sid='s'/>"},
+        {"unfinished start tag", "<body sid='s'", ""},
+        {"no body", "<html></html>", ""},
+        {"a close before the body", "</body><body sid='s'/>", "<body sid='s'/>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string_view body = "untouched";
+        EXPECT_TRUE(Response::ParseHTTPMessage(c.data, 200, body));
+        EXPECT_EQ(body, c.body);
+    }
+    const Response r("<body sid='s'" + kNs + "><message/></body>", SESSION_CREATED);
+    EXPECT_EQ(r.GetBodyDataLength(), r.GetBodyData().size());
+    EXPECT_EQ(r.GetBodyDataLength(), std::string("<body sid='s'" + kNs + ">").size());
+    EXPECT_EQ(r.GetXmppDataLength(), std::string("<message/>").size());
+}
+
+TEST(BoshSocketTest, RequestIdsStayWithinTheServersRequestWindow) {
+    struct Case {
+        const char* name;
+        int next, lowest, requests;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"nothing outstanding", 500, 0, 0, true},
+        {"one ahead of the held poll", 106, 105, 2, true},
+        {"two ahead with a window of two", 107, 105, 2, false},
+        {"no window given counts two", 107, 105, 0, false},
+        {"a wider window", 107, 105, 3, true},
+        {"at the edge of a wider window", 108, 105, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(BoshSocket::RidInWindow(c.next, c.lowest, c.requests), c.allowed);
+    }
 }
 
 TEST(StreamTextTest, SplitsHeaderCloseAndDataByTheMarkup) {

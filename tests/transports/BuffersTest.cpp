@@ -1,3 +1,4 @@
+#include "xmpp/net/ByteOrder.h"
 #include "xmpp/transports/ByteArray.h"
 #include "xmpp/transports/ByteBuffer.h"
 #include "xmpp/transports/Helpers.h"
@@ -5,6 +6,8 @@
 #include "xmpp/transports/RateTracker.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace mavrel {
 namespace {
@@ -22,6 +25,24 @@ TEST(ByteBufferTest, ReadsInEitherByteOrder) {
     ByteBuffer net32(bytes, 4);
     ASSERT_TRUE(net32.ReadUInt32(c));
     EXPECT_EQ(c, 0x01020304u);
+}
+
+TEST(ByteOrderTest, NetworkOrderPutsTheMostSignificantByteFirst) {
+    const std::uint8_t wire[4] = {0x12, 0x34, 0x56, 0x78};
+    std::uint16_t in16 = 0;
+    std::uint32_t in32 = 0;
+    std::memcpy(&in16, wire, 2);
+    std::memcpy(&in32, wire, 4);
+    EXPECT_EQ(ByteOrder::NetworkToHost16(in16), 0x1234);
+    EXPECT_EQ(ByteOrder::NetworkToHost32(in32), 0x12345678u);
+    const std::uint32_t out = ByteOrder::HostToNetwork32(0x12345678u);
+    EXPECT_EQ(std::memcmp(&out, wire, 4), 0);
+    const std::uint16_t out16 = ByteOrder::HostToNetwork16(0x1234);
+    EXPECT_EQ(std::memcmp(&out16, wire, 2), 0);
+    const std::uint16_t one = 1;
+    std::uint8_t first = 0;
+    std::memcpy(&first, &one, 1);
+    EXPECT_EQ(ByteOrder::IsHostBigEndian(), first == 0);
 }
 
 TEST(ByteBufferTest, ShortReadsFailAndKeepThePosition) {

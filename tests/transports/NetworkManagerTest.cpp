@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 namespace mavrel {
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> Names(const NetworkManagerBase& m) {
 TEST(NetworkManagerTest, MergeNotifiesOnChangesOnlyAndDropsVanishedNetworks) {
     BasicNetworkManager m;
     int changes = 0;
-    m.NetworksChanged.Add([&](NetworkManagerBase*, const EventArgs&) { ++changes; });
+    m.NetworksChanged.Add([&](NetworkManager*, const EventArgs&) { ++changes; });
     const Network eth("eth0", "eth0", 0x0A000001, 0x0A0000FE);
     const Network lo("lo", "lo", 0x7F000001, 0);
     struct Step {
@@ -55,6 +56,52 @@ TEST(NetworkManagerTest, MergeNotifiesOnChangesOnlyAndDropsVanishedNetworks) {
     }
 }
 
+// A manager whose raises are counted by its own overrides, seen only
+// through the interface its users hold.
+class CountingManager : public NetworkManagerBase {
+public:
+    void StartUpdating() override {}
+    void StopUpdating() override {}
+    void SignalNetworksChanged(const EventArgs& e) override {
+        ++changes;
+        NetworkManagerBase::SignalNetworksChanged(e);
+    }
+    int changes = 0;
+
+protected:
+    void DoUpdateNetworks() override {}
+};
+
+TEST(NetworkManagerTest, LookupByNameFollowsEachMergeAndRaisesGoThroughTheOverride) {
+    CountingManager m;
+    NetworkManager& user = m;
+    int seen = 0;
+    user.NetworksChanged.Add([&](NetworkManager* sender, const EventArgs&) {
+        EXPECT_EQ(sender, &user);
+        ++seen;
+    });
+    m.MergeNetworkList({Network("lo", "lo", 0x7F000001, 0), Network("eth0", "eth0", 1, 2)}, true);
+    ASSERT_NE(m.FindNetwork("eth0"), nullptr);
+    EXPECT_EQ(m.FindNetwork("eth0")->ip(), 1u);
+    EXPECT_EQ(m.FindNetwork("lo")->Name(), "lo");
+
+    m.MergeNetworkList({Network("eth0", "eth0", 5, 2)}, false);
+    EXPECT_EQ(m.FindNetwork("lo"), nullptr);
+    ASSERT_NE(m.FindNetwork("eth0"), nullptr);
+    EXPECT_EQ(m.FindNetwork("eth0")->ip(), 5u);
+    std::vector<Network> out;
+    user.GetNetworks(out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].ip(), 5u);
+    EXPECT_EQ(m.changes, 2);
+    EXPECT_EQ(seen, 2);
+}
+
+TEST(NetworkManagerTest, HostHasNoNameLookupAndNoLocalHostIsSet) {
+    EXPECT_THROW(Host::GetHostName(), std::logic_error);
+    EXPECT_EQ(Host::gLocalHost, nullptr);
+}
+
 TEST(NetworkManagerTest, ListsThisMachinesInterfaces) {
     std::vector<Network> list;
     ASSERT_TRUE(BasicNetworkManager::CreateNetworks(false, list));
@@ -81,8 +128,8 @@ TEST(NetworkManagerTest, ANewInterfaceInItsOwnNetworkNamespaceRaisesNetworksChan
 
     BasicNetworkManager m;
     int changes = 0, errors = 0;
-    m.NetworksChanged.Add([&](NetworkManagerBase*, const EventArgs&) { ++changes; });
-    m.NetworkError.Add([&](NetworkManagerBase*, const EventArgs&) { ++errors; });
+    m.NetworksChanged.Add([&](NetworkManager*, const EventArgs&) { ++changes; });
+    m.NetworkError.Add([&](NetworkManager*, const EventArgs&) { ++errors; });
     t.Run([&] { m.StartUpdating(); });
     ASSERT_TRUE(t.WaitUntil([&] { return changes == 1; }));
     std::vector<std::string> before;

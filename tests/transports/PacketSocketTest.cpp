@@ -124,15 +124,14 @@ TEST(SocketPoolsTest, KeepTenRecordsAndMakeNewOnesWhenEmpty) {
     EXPECT_EQ(recv.Count(), 10u);
     UDPSocketReadEventArgsPool reads;
     for (int i = 0; i < 11; ++i) {
-        auto r = std::make_unique<UdpDatagram>();
-        r->Data = {1, 2};
-        r->Port = 9;
+        auto r = std::make_unique<UdpSocketReadEvent>(std::vector<std::uint8_t>{1, 2}, 1, 9, "h");
         reads.Push(std::move(r));
     }
     EXPECT_EQ(reads.Count(), 10u);
     auto r = reads.Pop();
-    EXPECT_TRUE(r->Data.empty());
-    EXPECT_EQ(r->Port, 0);
+    EXPECT_TRUE(r->Data().empty());
+    EXPECT_EQ(r->Port(), 0);
+    EXPECT_EQ(r->Host(), "");
     EXPECT_EQ(TalkSocket::SendPool().Limit(), 10u);
 }
 

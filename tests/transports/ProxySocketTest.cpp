@@ -161,7 +161,7 @@ TEST(SocksProxySocketTest, RefusedCredentialsCloseWithConnectionRefused) {
         ProxiedClient client(
             {PROXY_SOCKS5, Loopback(proxy.port), user, user.empty() ? "" : "wrong"}, echo.Port());
         ASSERT_TRUE(client.Closed());
-        EXPECT_NE(client.closed, -1);
+        EXPECT_EQ(client.closed, AsyncSocksProxySocket::kProxyRefused);
         EXPECT_FALSE(client.connected);
     }
 }
@@ -174,6 +174,20 @@ TEST(PacketSocketFactoryTest, RefusesTheSslFlagWithAClearError) {
         EXPECT_EQ(factory.LastError(), BasicPacketSocketFactory::kSslRefused);
         EXPECT_EQ(factory.CreateServerTcpSocket(Loopback(0), 0, 0, true), nullptr);
         EXPECT_EQ(factory.LastError(), BasicPacketSocketFactory::kSslRefused);
+    });
+}
+
+TEST(PacketSocketFactoryTest, AFactoryForAThreadMakesSocketsOnlyThere) {
+    NetThread owner;
+    BasicPacketSocketFactory factory(&owner.net);
+    PacketSocketFactory& user = factory;
+    EXPECT_EQ(user.CreateUdpSocket(Loopback(0), 0, 0), nullptr);
+    EXPECT_NE(factory.LastError(), "");
+    owner.Run([&] {
+        auto udp = user.CreateUdpSocket(Loopback(0), 0, 0);
+        ASSERT_TRUE(udp) << factory.LastError();
+        EXPECT_EQ(factory.LastError(), "");
+        EXPECT_NE(udp->GetLocalAddress().port(), 0);
     });
 }
 

@@ -59,6 +59,10 @@ public:
         std::lock_guard lock(mutex);
         calls.push_back(thread + "|" + type + "|" + message);
     }
+    void HandleDisposeOnThread(const std::string& thread) override {
+        std::lock_guard lock(mutex);
+        calls.push_back(thread + "|dispose");
+    }
     std::mutex mutex;
     std::vector<std::string> calls;
 };
@@ -235,6 +239,32 @@ TEST(TalkThreadTest, ExceptionInAHandlerIsRecordedAndTheLoopGoesOn) {
     std::lock_guard lock(fake.mutex);
     ASSERT_EQ(fake.calls.size(), 2u);
     EXPECT_EQ(fake.calls[0], "net|std::runtime_error|handler failed");
+}
+
+TEST(TalkThreadTest, ADisposeMessageIsReportedWithNoExceptionBeforeItsObjectGoes) {
+    FakeExceptionHandler fake;
+    std::thread::id destroyedOn;
+    struct Doomed {
+        ~Doomed() {
+            std::lock_guard lock(fake->mutex);
+            fake->calls.push_back("destroyed");
+            *on = std::this_thread::get_id();
+        }
+        FakeExceptionHandler* fake;
+        std::thread::id* on;
+    };
+    TalkThread t("disposer");
+    t.Start();
+    t.Dispose(std::unique_ptr<Doomed>(new Doomed{&fake, &destroyedOn}));
+    Collector c;
+    t.Post(&c, 1);  // runs after the dispose message was taken
+    c.WaitFor(1);
+    {
+        std::lock_guard lock(fake.mutex);
+        EXPECT_EQ(fake.calls, (std::vector<std::string>{"disposer|dispose", "destroyed"}));
+    }
+    EXPECT_EQ(destroyedOn, c.ThreadOf(0));
+    t.Stop();
 }
 
 TEST(TalkThreadTest, CurrentFindsOnlyRegisteredThreads) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -211,6 +212,24 @@ TEST(XmlElementTest, LongSiblingChainsAreReleasedWithoutDeepRecursion) {
     }
     e.reset();
     SUCCEED();
+}
+
+}  // namespace
+}  // namespace mavrel
+
+namespace mavrel {
+namespace {
+
+// A node or attribute is freed by its owner only; asking one to go on its
+// own is refused and leaves the tree whole.
+TEST(XmlElementTest, NodesAndAttributesRefuseToBeDisposedAlone) {
+    XmlElement e(QName(true, "", "presence"));
+    e.AddAttr(QName(true, "", "type"), "unavailable");
+    e.AddText("away");
+    EXPECT_THROW(e.FirstChild()->Dispose(), std::logic_error);
+    EXPECT_THROW(const_cast<XmlAttr*>(e.FirstAttr())->Dispose(), std::logic_error);
+    EXPECT_EQ(e.BodyText(), "away");
+    EXPECT_EQ(e.Attr(QName(true, "", "type")), "unavailable");
 }
 
 }  // namespace

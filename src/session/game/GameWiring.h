@@ -30,13 +30,16 @@ public:
 
     ZolviGameJabber& Self() const { return self_; }
 
-    // The payload as the id's record type.
+    // The payload as the id's record type, exactly: a record of a higher
+    // level carries other values and is refused like any other type.
     template <class Payload>
     const Payload& Data() const {
-        const auto* payload = dynamic_cast<const Payload*>(msg_.pdata.get());
-        if (payload == nullptr)
-            throw GameDispatchError(msg_.pdata ? "payload of another type" : "no payload");
-        return *payload;
+        const MessageData* data = msg_.pdata.get();
+        if (data == nullptr)
+            throw GameDispatchError("no payload");
+        if (typeid(*data) != typeid(Payload))
+            throw GameDispatchError("payload of another type");
+        return static_cast<const Payload&>(*data);
     }
 
     // The game component, through the virtual slot.

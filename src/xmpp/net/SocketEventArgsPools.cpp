@@ -46,22 +46,22 @@ std::unique_ptr<SocketOperation> SendSocketEventArgsPool::Pop() {
     return std::make_unique<SocketOperation>();
 }
 
-std::unique_ptr<UdpDatagram> UDPSocketReadEventArgsPool::Pop() {
+std::unique_ptr<UdpSocketReadEvent> UDPSocketReadEventArgsPool::Pop() {
     std::lock_guard lock(mutex_);
     if (queue_.empty())
-        return std::make_unique<UdpDatagram>();
+        return std::make_unique<UdpSocketReadEvent>();
     auto record = std::move(queue_.front());
     queue_.pop_front();
     return record;
 }
 
-void UDPSocketReadEventArgsPool::Push(std::unique_ptr<UdpDatagram> record) {
+void UDPSocketReadEventArgsPool::Push(std::unique_ptr<UdpSocketReadEvent> record) {
     if (!record)
         return;
     std::lock_guard lock(mutex_);
     if (queue_.size() >= MAX_QUEUE_SIZE)
         return;
-    *record = UdpDatagram{};
+    *record = UdpSocketReadEvent{};
     queue_.push_back(std::move(record));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmpp/net/TalkSocketAddress.h"
+#include "xmpp/net/UdpSocketReadEvent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,15 +21,6 @@ struct SocketOperation {
     TalkSocketAddress remote;
     int error = 0;
     std::size_t transferred = 0;
-};
-
-// One received datagram waiting to be read.
-struct UdpDatagram {
-    std::vector<std::uint8_t> Data;
-    std::uint32_t IP = 0;
-    std::uint16_t Port = 0;
-    std::string Host;
-    TalkSocketAddress From;
 };
 
 // Recycled operation records shared by every datagram socket, so a busy
@@ -74,15 +66,15 @@ class UDPSocketReadEventArgsPool {
 public:
     static constexpr std::size_t MAX_QUEUE_SIZE = 10;
 
-    std::unique_ptr<UdpDatagram> Pop();
+    std::unique_ptr<UdpSocketReadEvent> Pop();
     // Clears and keeps the record unless the pool is full.
-    void Push(std::unique_ptr<UdpDatagram> record);
+    void Push(std::unique_ptr<UdpSocketReadEvent> record);
     std::size_t Count() const;
     std::size_t Limit() const { return MAX_QUEUE_SIZE; }
 
 private:
     mutable std::mutex mutex_;
-    std::deque<std::unique_ptr<UdpDatagram>> queue_;
+    std::deque<std::unique_ptr<UdpSocketReadEvent>> queue_;
 };
 
 }  // namespace mavrel

@@ -23,10 +23,11 @@ namespace {
 using udp = asio::ip::udp;
 }  // namespace
 
-// Everything the pool thread touches. Completion handlers hold it alive; the
-// owner is cleared (under `lock`) when the socket goes, so nothing is posted
-// to a destroyed socket. The platform socket is used only on the pool thread
-// once an operation may be pending.
+// Everything the platform completions touch. They run inside the socket
+// server's wait, on the network thread that made the socket, after the call
+// that started them has returned; they hold this alive, and the owner is
+// cleared (under `lock`) when the socket goes, so nothing is posted to a
+// destroyed socket.
 struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     explicit Impl(asio::io_context& io) : socket(io) {}
 
@@ -35,12 +36,12 @@ struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     MessageHandler* owner = nullptr;
     TalkThread* thread = nullptr;
     std::atomic<bool> closed{false};
-    bool receiving = false;  // pool thread only
+    bool receiving = false;  // the thread that made the socket only
 
     mutable std::mutex queueLock;
-    std::deque<std::unique_ptr<UdpDatagram>> queue;
+    std::deque<std::unique_ptr<UdpSocketReadEvent>> queue;
     TalkSocketAddress local;  // under queueLock
-    udp::endpoint sender;     // pool thread only
+    udp::endpoint sender;     // written by the receive in flight
 
     void Post(int id, std::shared_ptr<MessageData> data = nullptr) {
         std::lock_guard guard(lock);
@@ -99,14 +100,13 @@ struct TalkPhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
         if (record.transferred == 0)
             return;
         auto datagram = TalkSocket::UdpReadPool().Pop();
-        datagram->Data.assign(
+        datagram->SetData(std::vector<std::uint8_t>(
             record.buffer.begin(),
-            record.buffer.begin() + static_cast<std::ptrdiff_t>(record.transferred));
-        datagram->From = asio_address::FromEndpoint(sender);
-        datagram->Port = sender.port();
+            record.buffer.begin() + static_cast<std::ptrdiff_t>(record.transferred)));
+        datagram->SetPort(sender.port());
         if (sender.address().is_v4())
-            datagram->IP = sender.address().to_v4().to_uint();
-        datagram->Host = sender.address().to_string();
+            datagram->SetIP(static_cast<int>(sender.address().to_v4().to_uint()));
+        datagram->SetHost(sender.address().to_string());
         {
             std::lock_guard guard(queueLock);
             queue.push_back(std::move(datagram));
@@ -237,7 +237,7 @@ int TalkPhysicalSocket::Recv(std::uint8_t*, std::uint32_t) {
 int TalkPhysicalSocket::RecvFrom(std::uint8_t* pv, std::uint32_t cb, TalkSocketAddress& addr) {
     if (!s_)
         return 0;
-    std::unique_ptr<UdpDatagram> datagram;
+    std::unique_ptr<UdpSocketReadEvent> datagram;
     {
         std::lock_guard guard(s_->queueLock);
         if (s_->queue.empty())
@@ -245,9 +245,13 @@ int TalkPhysicalSocket::RecvFrom(std::uint8_t* pv, std::uint32_t cb, TalkSocketA
         datagram = std::move(s_->queue.front());
         s_->queue.pop_front();
     }
-    const auto n = std::min<std::size_t>(cb, datagram->Data.size());
-    std::memcpy(pv, datagram->Data.data(), n);
-    addr = datagram->From;
+    const auto n = std::min<std::size_t>(cb, datagram->Data().size());
+    std::memcpy(pv, datagram->Data().data(), n);
+    // The sender's text names either family; the kernel wrote it.
+    asio::error_code ec;
+    const auto from = asio::ip::make_address(datagram->Host(), ec);
+    addr = ec ? TalkSocketAddress()
+              : asio_address::FromEndpoint(udp::endpoint(from, datagram->Port()));
     TalkSocket::UdpReadPool().Push(std::move(datagram));
     return static_cast<int>(n);
 }

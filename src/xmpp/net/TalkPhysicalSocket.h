@@ -11,9 +11,11 @@ class PhysicalSocketServer;
 class TalkThread;
 
 // The datagram (UDP) socket. Sends and receives run as platform completions
-// on the pool thread with records from the shared pools; received datagrams
-// wait in a queue, and "readable" and "closed" reach the thread that made the
-// socket only as posted messages, so its events are raised there. Receiving
+// with records from the shared pools; the completions run in the wait of the
+// socket server of the thread that made the socket, never inside the call
+// that started them. Received datagrams wait in a queue, and "readable" and
+// "closed" are posted as messages, so its events are raised from that
+// thread's message loop. Receiving
 // starts once the socket has a local port (after Bind, or after its first
 // send gave it one).
 class TalkPhysicalSocket : public AsyncSocket, public MessageHandler {

@@ -99,6 +99,7 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
         std::int64_t nextDelay = kForever;
         // Released after the lock: a payload may own, and destroy, this queue.
         std::vector<Message> disposed;
+        bool got = false;
         {
             std::lock_guard lock(crit_);
             now = Time::NowMs();
@@ -119,9 +120,14 @@ bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
                     continue;
                 }
                 pmsg = std::move(msg);
-                return true;
+                got = true;
+                break;
             }
         }
+        for (std::size_t i = 0; i < disposed.size(); ++i)
+            DisposeTaken();
+        if (got)
+            return true;  // what was disposed goes on the way out, as before
         disposed.clear();
         if (!alive->load())
             return false;

@@ -88,6 +88,9 @@ protected:
     Waker TakeWaker() const { return Waker{event_, ss_}; }
 
     virtual void ReceiveSends() {}
+    // Called once for each dispose message the loop takes, before its
+    // payload is released.
+    virtual void DisposeTaken() {}
     static bool Matches(const Message& msg, MessageHandler* phandler, std::int32_t id);
     void EnsureActive();
 

@@ -3,6 +3,7 @@
 #include "xmpp/net/PhysicalSocketServer.h"
 #include "xmpp/threads/CrashRecord.h"
 #include "xmpp/threads/MessageHandler.h"
+#include "xmpp/threads/ThreadExceptionHandler.h"
 #include "xmpp/threads/ThreadManager.h"
 #include "xmpp/threads/Time.h"
 
@@ -168,6 +169,10 @@ bool TalkThread::Send(MessageHandler* phandler, std::int32_t messageId,
         current->event_->Set();  // a post that came in meanwhile is looked at again
     }
     return state->ran.load();
+}
+
+void TalkThread::DisposeTaken() {
+    ThreadExceptionHandler::NotifyDisposed(threadName_);
 }
 
 void TalkThread::ReceiveSends() {

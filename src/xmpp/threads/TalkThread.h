@@ -64,6 +64,7 @@ public:
 
 protected:
     void ReceiveSends() override;
+    void DisposeTaken() override;
 
 private:
     friend class ThreadManager;

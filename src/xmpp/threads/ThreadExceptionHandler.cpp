@@ -35,4 +35,17 @@ void ThreadExceptionHandler::Notify(const std::string& threadName, const std::st
     }
 }
 
+void ThreadExceptionHandler::NotifyDisposed(const std::string& threadName) {
+    std::lock_guard lock(HandlerMutex());
+    if (gHandler == nullptr)
+        return;
+    try {
+        gHandler->HandleDisposeOnThread(threadName);
+    } catch (const std::exception& e) {
+        Log::Errorf("exception handler threw: {}", e.what());
+    } catch (...) {
+        Log::Error("exception handler threw a non-standard exception");
+    }
+}
+
 }  // namespace mavrel

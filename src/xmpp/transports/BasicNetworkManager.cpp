@@ -1,5 +1,6 @@
 #include "xmpp/transports/BasicNetworkManager.h"
 
+#include "device/Log.h"
 #include "xmpp/net/TalkSocketAddress.h"
 #include "xmpp/threads/TalkThread.h"
 #include "xmpp/threads/ThreadManager.h"
@@ -47,8 +48,26 @@ void NetworkManagerBase::MergeNetworkList(std::vector<Network> new_networks,
         changed = a.Name() != b.Name() || a.ip() != b.ip() || a.gateway_ip() != b.gateway_ip();
     }
     networks_ = std::move(new_networks);
+    networks_map_.clear();
+    for (std::size_t i = 0; i < networks_.size(); ++i)
+        networks_map_.emplace(networks_[i].Name(), i);
     if (force_notification || changed)
-        NetworksChanged.Raise(this, EventArgs{});
+        SignalNetworksChanged(EventArgs{});
+}
+
+const Network* NetworkManagerBase::FindNetwork(const std::string& name) const {
+    const auto it = networks_map_.find(name);
+    return it == networks_map_.end() ? nullptr : &networks_[it->second];
+}
+
+void BasicNetworkManager::DumpNetworks(bool include_ignored) const {
+    std::vector<Network> list;
+    if (!CreateNetworks(include_ignored, list)) {
+        Log::Infof("networks: none");
+        return;
+    }
+    for (const auto& n : list)
+        Log::Infof("networks: {}{}", n.ToString(), n.ignored() ? " (ignored)" : "");
 }
 
 BasicNetworkManager::~BasicNetworkManager() {
@@ -84,7 +103,7 @@ void BasicNetworkManager::DoUpdateNetworks() {
         MergeNetworkList(std::move(list), !sent_first_update_);
         sent_first_update_ = true;
     } else {
-        NetworkError.Raise(this, EventArgs{});
+        SignalNetworkError(EventArgs{});
     }
     thread_->PostDelayed(kNetworksUpdateIntervalMs, this, kUpdateNetworksMessage);
 }

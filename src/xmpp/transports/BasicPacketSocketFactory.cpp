@@ -2,6 +2,7 @@
 
 #include "device/Log.h"
 #include "xmpp/net/AsyncSocket.h"
+#include "xmpp/threads/TalkThread.h"
 #include "xmpp/transports/AsyncHttpsProxySocket.h"
 #include "xmpp/transports/AsyncSocksProxySocket.h"
 #include "xmpp/transports/AsyncTCPSocket.h"
@@ -13,6 +14,18 @@ BasicPacketSocketFactory::BasicPacketSocketFactory() : socket_factory_(&own_) {}
 
 BasicPacketSocketFactory::BasicPacketSocketFactory(SocketFactory* socket_factory)
     : socket_factory_(socket_factory ? socket_factory : &own_) {}
+
+BasicPacketSocketFactory::BasicPacketSocketFactory(TalkThread* thread)
+    : socket_factory_(&own_), thread_(thread) {}
+
+bool BasicPacketSocketFactory::Begin() {
+    lastError_.clear();
+    if (thread_ != nullptr && !thread_->IsCurrent()) {
+        Fail("called off the thread the sockets belong to");
+        return false;
+    }
+    return true;
+}
 
 std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::Fail(std::string why) {
     Log::Errorf("packet socket: {}", why);
@@ -56,7 +69,8 @@ std::unique_ptr<AsyncSocket> BasicPacketSocketFactory::MakeBound(SocketType type
 
 std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateUdpSocket(
     const TalkSocketAddress& address, std::uint16_t min_port, std::uint16_t max_port) {
-    lastError_.clear();
+    if (!Begin())
+        return nullptr;
     auto socket = MakeBound(SocketType::Dgram, address, min_port, max_port);
     if (!socket)
         return nullptr;
@@ -66,7 +80,8 @@ std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateUdpSocket(
 std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateServerTcpSocket(
     const TalkSocketAddress& local_address, std::uint16_t min_port, std::uint16_t max_port,
     bool ssl) {
-    lastError_.clear();
+    if (!Begin())
+        return nullptr;
     if (ssl)
         return Fail(kSslRefused);
     auto socket = MakeBound(SocketType::Stream, local_address, min_port, max_port);
@@ -81,7 +96,8 @@ std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateServerTcpSock
 std::unique_ptr<AsyncPacketSocket> BasicPacketSocketFactory::CreateClientTcpSocket(
     const TalkSocketAddress& local_address, const TalkSocketAddress& remote_address,
     const ProxyInfo& proxy_info, const std::string& user_agent, bool ssl) {
-    lastError_.clear();
+    if (!Begin())
+        return nullptr;
     if (ssl)
         return Fail(kSslRefused);
     auto socket = MakeBound(SocketType::Stream, local_address, 0, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xmpp/xml/QName.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,8 @@ struct BoshConstants {
     static constexpr const char* NS_BIND = "http://jabber.org/protocol/httpbind";
     static constexpr const char* NS_XBOSH = "urn:xmpp:xbosh";
     static constexpr const char* NS_EMPTY = "";
+    // The request and answer element.
+    inline static const QName QN_BODY{true, NS_BIND, "body"};
     static constexpr const char* QN_WAIT = "wait";
     static constexpr const char* QN_ACK = "ack";
     static constexpr const char* QN_FROM = "from";
@@ -39,7 +43,19 @@ struct BoshConstants {
     static constexpr const char* TYPE_ATTR = "type";
     static constexpr const char* CONDITION_ATTR = "condition";
 
+    // Names of attributes we write through the QN_ names above.
+    static constexpr const char* STREAM_ATTR = "xmlns:stream";
+    static constexpr const char* TO_ATTR = "to";
+    static constexpr const char* FROM_ATTR = "from";
+    static constexpr const char* VER_ATTR = "ver";
+    static constexpr const char* ACK_ATTR = "ack";
+    static constexpr const char* RID_ATTR = "rid";
+    static constexpr const char* XMPP_VER_ATTR = "xmpp:version";
+    static constexpr const char* XMPP_NS_ATTR = "xmlns:xmpp";
+    static constexpr const char* XMPP_RESTART_ATTR = "xmpp:restart";
+
     static constexpr const char* BOSH_BIND = "http-bind";
+    static constexpr const char* DEFAULT_STREAM_NAME = "firststream";
     static constexpr int START_RID = 100;
 
     // Added to every timer.

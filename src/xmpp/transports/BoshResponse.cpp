@@ -59,6 +59,22 @@ bool Response::Parse(std::string_view text) {
     return true;
 }
 
+bool Response::ParseHTTPMessage(std::string_view data, int, std::string_view& body) {
+    body = {};
+    const auto start = data.find("<body");
+    if (start == std::string_view::npos)
+        return true;
+    constexpr std::string_view kClose = "</body>";
+    auto end = data.rfind(kClose);
+    if (end != std::string_view::npos && end >= start)
+        end += kClose.size() - 1;
+    else
+        end = data.find('>', start);
+    if (end != std::string_view::npos)
+        body = data.substr(start, end - start + 1);
+    return true;
+}
+
 Response::Response(std::string_view text, SOCKET_STATE state) {
     if (text.substr(0, kHttpErrorPrefix.size()) == kHttpErrorPrefix) {
         m_respType = TERMINATE_ERR_RESP;

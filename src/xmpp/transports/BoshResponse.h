@@ -48,7 +48,14 @@ public:
     void SetResponseType(RESP_TYPE t) { m_respType = t; }
     bool IsEmpty() const { return m_xmpp.empty(); }
     const std::string& GetBodyData() const { return m_bodyData; }
+    std::size_t GetBodyDataLength() const { return m_bodyData.size(); }
     const std::string& GetXmppData() const { return m_xmpp; }
+    std::size_t GetXmppDataLength() const { return m_xmpp.size(); }
+
+    // The span of an HTTP answer's text from "<body" to the end of its last
+    // "</body>" (or, without one, its first ">"); empty when there is no
+    // such span. httpCode is not read: the status travels apart.
+    static bool ParseHTTPMessage(std::string_view data, int httpCode, std::string_view& body);
 
 private:
     // Fills the attributes and payload; false when the text is no body.

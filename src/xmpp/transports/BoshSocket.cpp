@@ -6,6 +6,7 @@
 #include "xmpp/transports/SocketErrors.h"
 #include "xmpp/xml/XmlPrinter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -36,6 +37,12 @@ std::string WithoutCrLf(const std::string& text) {
 
 BoshSocket::BoshSocket(const XmppClientSettings& settings)
     : settings_(settings), monitoring_thread_(ThreadManager::Instance().CurrentThread()) {
+    const auto& server = settings_.Server();
+    const std::string serverHost = server && !server->hostname().empty() ? server->hostname()
+                                   : server                              ? server->IPAsString()
+                                                                         : settings_.Host();
+    if (!serverHost.empty())
+        m_serverAddress = TalkSocketAddress::CreateTalkSocketAddress(serverHost, kBoshPort);
     for (CONNECTION_STATE s : {PUSH_STATE, NA}) {
         auto conn = std::make_unique<ConnectSession>(settings_, s);
         conn->EventRead.Add([this](ConnectSession* c) { OnReadEvent(c); });
@@ -56,6 +63,21 @@ void BoshSocket::Destructor() {
 
 bool BoshSocket::StartTls(const std::string&) {
     throw std::logic_error("not implemented");
+}
+
+bool BoshSocket::RidInWindow(int nextRid, int lowestOutstanding, int requests) {
+    if (lowestOutstanding <= 0)
+        return true;
+    const int window = std::max(requests, 2);
+    return nextRid - lowestOutstanding < window;
+}
+
+bool BoshSocket::NextRidInWindow() const {
+    int lowest = 0;
+    for (const auto& c : m_connections)
+        if (c->GetState() == PULL_STATE && c->GetRid() > 0)
+            lowest = lowest == 0 ? c->GetRid() : std::min(lowest, c->GetRid());
+    return RidInWindow(m_rid + 1, lowest, m_settings.requests);
 }
 
 ConnectSession* BoshSocket::GetConnectSession(CONNECTION_STATE s) {
@@ -191,12 +213,15 @@ void BoshSocket::Pump() {
                 conn = GetConnectSession(NA);
             if (conn == nullptr)
                 return;
+            // The terminate stands for the stream's close: sent after it as
+            // data, the close would reach a session the server has ended,
+            // whose answer (404) turns a clean logout into a reset.
             m_dataQueue.clear();
             SendSessionTerminateRequest(*conn);
             return;
         }
         ConnectSession* conn = GetPushConnectSession();
-        if (conn == nullptr)
+        if (conn == nullptr || !NextRidInWindow())
             return;
         if (item.kind == StreamText::Kind::Header) {
             SendPollRequest(*conn, true);

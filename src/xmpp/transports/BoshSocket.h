@@ -16,6 +16,7 @@
 
 namespace mavrel {
 
+class AsyncSocket;
 class TalkThread;
 
 // The XMPP stream over HTTP binding (XEP-0124 with XEP-0206), as a transport
@@ -53,12 +54,27 @@ public:
     void OnMessage(Message& pmsg) override;
 
     SOCKET_STATE GetState() const { return m_state; }
+    void SetState(SOCKET_STATE s) { m_state = s; }
     int GetRID() const { return m_rid; }
+    int IncrementRID() { return ++m_rid; }
+    void SetError(int e) { error_ = e; }
+    // The binding server's host at the port of its HTTP-bind service,
+    // resolved when the socket is made; only kept, the URL is what is used.
+    const std::shared_ptr<TalkSocketAddress>& ServerAddress() const { return m_serverAddress; }
+    // Our connections are HTTP requests, never sockets of their own.
+    ConnectSession* GetConnectSession(AsyncSocket*) { return nullptr; }
     const BoshSettings& Settings() const { return m_settings; }
     ConnectSession* GetConnectSession(CONNECTION_STATE s);
     ConnectSession* GetPushConnectSession() { return GetConnectSession(PUSH_STATE); }
     ConnectSession* GetPullConnectSession() { return GetConnectSession(PULL_STATE); }
     ConnectSession& Connection(std::size_t i) { return *m_connections[i]; }
+
+    // Whether a request with nextRid may go out while the lowest request
+    // still unanswered carries lowestOutstanding (0: none): the server keeps
+    // at most `requests` of ours (at least one per connection), and a rid
+    // beyond that window makes it end the session.
+    static bool RidInWindow(int nextRid, int lowestOutstanding, int requests);
+    static constexpr int kBoshPort = 5280;
 
 private:
     struct Queued {
@@ -67,6 +83,7 @@ private:
     };
 
     void Pump();
+    bool NextRidInWindow() const;
     void SendSessionCreateRequest();
     void SendPollRequest(ConnectSession& conn, bool bRestart);
     void SendData(ConnectSession& conn, const std::string& text);
@@ -80,6 +97,7 @@ private:
     std::string BodyStart(int rid) const;
 
     XmppClientSettings settings_;
+    std::shared_ptr<TalkSocketAddress> m_serverAddress;
     std::vector<std::unique_ptr<ConnectSession>> m_connections;
     std::deque<Queued> m_dataQueue;
     SOCKET_STATE m_state = NONE_STATE;

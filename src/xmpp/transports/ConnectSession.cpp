@@ -116,12 +116,41 @@ void ConnectSession::HandleRequestError(HttpPostWorker::Failure kind, long code)
 }
 
 void ConnectSession::TryReConnect() {
+    m_bReconnect = true;
     m_lastReconnectLapse = std::min(m_lastReconnectLapse * BoshConstants::RECONNECT_BACKOFF,
                                     BoshConstants::MAX_RECONNECT_LAPSE);
     lastDelayMs_ = m_lastReconnectLapse * 1000;
     ++reconnects_;
     monitoring_thread_->Clear(this, BoshConstants::MSG_RECONNECT);
     monitoring_thread_->PostDelayed(lastDelayMs_, this, BoshConstants::MSG_RECONNECT);
+}
+
+const std::string* ConnectSession::GetDataToSend() const {
+    return m_waitingRespData.empty() ? nullptr : &m_waitingRespData.front();
+}
+
+int ConnectSession::TryConnect() {
+    if (m_bReconnect) {
+        monitoring_thread_->Clear(this, BoshConstants::MSG_RECONNECT);
+        TryReConnect();
+    }
+    return 0;
+}
+
+void ConnectSession::OnConnectEvent() {
+    m_bReconnect = false;
+    m_lastReconnectLapse = BoshConstants::DEFAULT_RECONNECT_LAPSE;
+    monitoring_thread_->Clear(this, BoshConstants::MSG_RECONNECT);
+    if (m_state != CONN_CLOSED) {
+        worker_->Abort();
+        Send("", true);
+    }
+}
+
+void ConnectSession::Destructor() {
+    worker_->Abort();
+    m_waitingRespData.clear();
+    monitoring_thread_->Clear(this);
 }
 
 bool ConnectSession::ReadData(std::string& out) {
@@ -154,6 +183,7 @@ void ConnectSession::OnMessage(Message& pmsg) {
             if (m_state == CONN_CLOSED)
                 break;
             m_lastReconnectLapse = BoshConstants::DEFAULT_RECONNECT_LAPSE;
+            m_bReconnect = false;
             monitoring_thread_->Clear(this, BoshConstants::MSG_WAIT_EXPIRE);
             EventRead.Raise(this);
             break;

@@ -44,6 +44,20 @@ public:
     CONNECTION_STATE GetState() const { return m_state; }
     void SetState(CONNECTION_STATE st) { m_state = st; }
     void SetBoshSettings(const BoshSettings& set) { m_settings = set; }
+    // The oldest body not yet answered, the one a resend carries; nullptr
+    // when none waits.
+    const std::string* GetDataToSend() const;
+    // What carries the current request: one worker that always replaces its
+    // request, so there is no request object to hand out.
+    HttpPostWorker* GetRequestSocket() const { return worker_.get(); }
+    // A connect attempt while a back-off is pending: the pending retry
+    // gives way to the next, longer one; nothing when none is pending.
+    int TryConnect();
+    // The connection works again: the back-off ends and the oldest waiting
+    // body goes out now.
+    void OnConnectEvent();
+    // Lets go of the request and the waiting bodies without a close.
+    void Destructor();
     const BoshSettings& GetBoshSettings() const { return m_settings; }
     // Aborts the outstanding request, unless letFinish: then it goes on to
     // the server and its answer is dropped.
@@ -71,6 +85,7 @@ private:
     int m_rid = -1;
     BoshSettings m_settings;
     int m_lastReconnectLapse = BoshConstants::DEFAULT_RECONNECT_LAPSE;
+    bool m_bReconnect = false;
     int sends_ = 0;  // of the oldest waiting body
     int lastDelayMs_ = 0;
     int reconnects_ = 0;

@@ -19,10 +19,11 @@ namespace mavrel {
 
 using tcp = asio::ip::tcp;
 
-// Everything the pool thread touches. Completion handlers hold it alive; the
-// owner is cleared (under `lock`) when the socket goes. The platform socket
-// and acceptor are used only on the pool thread once connecting or
-// listening has begun.
+// Everything the platform completions touch. They run inside the socket
+// server's wait on the thread that made the socket and hold this alive; the
+// owner is cleared (under `lock`) when the socket goes. Once connecting or
+// listening has begun, the platform socket and acceptor are used only from
+// work posted to that server.
 struct StreamSocket::Impl : std::enable_shared_from_this<Impl> {
     explicit Impl(asio::io_context& context) : io(context), socket(context), acceptor(context) {}
 

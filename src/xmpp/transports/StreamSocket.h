@@ -12,9 +12,10 @@ class TalkThread;
 
 // A TCP socket for the packet and proxy sockets: it binds, listens and
 // accepts as well as connects, and reports its real addresses. Platform
-// completions run on the pool thread and reach the thread that made the
-// socket only as posted messages, so read, write, connect and close events
-// are raised there in order. Received bytes wait in a store until read; Send
+// completions run in the wait of the socket server of the thread that made
+// the socket, never inside the call that started them, and reach the socket
+// only as posted messages, so read, write, connect and close events are
+// raised from that thread's message loop in order. Received bytes wait in a store until read; Send
 // takes bytes while fewer than kSendLimit wait to go out and otherwise
 // refuses with would-block (10035), raising the write event once they drain.
 class StreamSocket : public AsyncSocket, public MessageHandler {

@@ -20,6 +20,12 @@ public:
     static void* operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
     static void operator delete(void* node) noexcept { XmlNodeArena::Free(node); }
 
+    // An attribute goes with the element (or attribute) that owns it; one
+    // cannot be freed on its own, so this throws std::logic_error.
+    void Dispose();
+    // Nothing to do: the owner frees the attribute.
+    void Destructor() {}
+
     const XmlAttr* NextAttr() const { return pNextAttr_.get(); }
     XmlAttr* NextAttr() { return pNextAttr_.get(); }
     const QName& Name() const { return name_; }

@@ -22,6 +22,10 @@ public:
     static void* operator new(std::size_t size) { return XmlNodeArena::Allocate(size); }
     static void operator delete(void* node) noexcept { XmlNodeArena::Free(node); }
 
+    // Nodes go with their parent (or sibling) that owns them; one cannot be
+    // freed on its own, so this throws std::logic_error.
+    void Dispose();
+
     bool IsText() const { return isText_; }
     // Defined beside XmlElement and XmlText.
     XmlElement* AsElement();
