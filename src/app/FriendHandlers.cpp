@@ -186,7 +186,7 @@ void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidO
             VCardManager::OnVcardRetrieved(id);
             HandleFriendPicture(id, hash, bytes);
         } else {
-            StartRoutine(EndFetchLater(id, hash));
+            StartRoutine(EndFetchLater(id));
         }
     });
 }
@@ -215,7 +215,7 @@ engine::Routine MainApp::AskGraphAgainLater(std::string facebookId, std::string 
     downloadFacebookPicFromGraph(facebookId, hash);
 }
 
-engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
+engine::Routine MainApp::EndFetchLater(std::string id) {
     engine::Wait pause = engine::WaitRealSeconds(3);
     co_await pause;
     VCardManager::OnVcardRetrieved(id);
