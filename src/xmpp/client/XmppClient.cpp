@@ -320,7 +320,10 @@ int XmppClient::ConnectStep() {
         if (!d_->server_->hostname().empty()) {
             d_->server_->Resolve();  // on the network thread; failure shows at connect
         }
-        ok = d_->socket_->Connect(*d_->server_);
+        // The address object is shared: the start-up lookup may be resolving
+        // it right now. The socket reads a copy taken under its lock.
+        const TalkSocketAddress target(*d_->server_);
+        ok = d_->socket_->Connect(target);
     }
     if (!ok) {
         d_->EnsureClosed();
