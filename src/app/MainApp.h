@@ -3,6 +3,7 @@
 #include "app/CallbackMessages.h"
 #include "app/CallbackQueue.h"
 #include "app/CallbackValues.h"
+#include "app/ChatSenderFilter.h"
 #include "app/ControllerEvent.h"
 #include "app/LoadingProgress.h"
 #include "core/CurrentSession.h"
@@ -143,6 +144,8 @@ public:
                                  const std::string& message) override;
     void VcardFromTable(const std::string& FBId, const std::string& Url);
     std::size_t QueuedCount() const { return m_jabberMessagesQueue.Size(); }
+    // The most callbacks that waited at once.
+    std::size_t QueuedPeak() const { return m_jabberMessagesQueue.Peak(); }
 
     // The tutorial hooks: the tutorial subscribes the controller when it
     // starts and unsubscribes it when it is destroyed.
@@ -674,6 +677,8 @@ private:
     // Items of an earlier login than CurrentLogin() are dropped at dispatch,
     // except that login's own logged-out item.
     CallbackQueue m_jabberMessagesQueue;
+    // Lets the network thread drop a stranger's chat before it is queued.
+    ChatSenderFilter chatSenders_;
 
     KeyValueStore& chatIds_;
     FriendStore m_friendStore;
