@@ -7,3 +7,7 @@ mavrel_fuzzer(fuzz_base64 Base64Fuzz.cpp LIBS mavrel_xmpp)
 # core library; its one source is built in instead.
 mavrel_fuzzer(fuzz_message_kind MessageKindFuzz.cpp
   SOURCES ${PROJECT_SOURCE_DIR}/src/session/MessagePushTask.cpp LIBS mavrel_xmpp DICT xml.dict)
+# The binding server's answers and the proxies' replies: bytes from outside
+# before any XMPP is read.
+mavrel_fuzzer(fuzz_bosh_response BoshResponseFuzz.cpp LIBS mavrel_xmpp DICT xml.dict)
+mavrel_fuzzer(fuzz_proxy_reply ProxyReplyFuzz.cpp LIBS mavrel_xmpp)

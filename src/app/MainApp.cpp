@@ -116,6 +116,8 @@ void MainApp::InitNetworkConfiguration() {
     m_config.set_Version(AppData::VERSION());
     m_config.set_Game("Mavrel");
     m_config.set_GameDomain(config.gameDomain);
+    // A backlog of callbacks holds the network thread's reading.
+    m_config.set_Gate(m_jabberMessagesQueue.Gate());
     configMade_ = true;
 }
 
@@ -137,6 +139,8 @@ void MainApp::OnApplicationPause(bool pauseStatus) {
         if (!item)
             break;
         Dispatch(*item);
+        if (item->changesFriends)
+            chatSenders_.FriendChangeHandled(m_friendStore);
     }
     if (auto* analytics = Seam<Analytics>::Instance())
         analytics->StartSession(mavrel::Config::Current().analyticsKeyIos,
@@ -148,7 +152,13 @@ void MainApp::BeginInvoke(std::vector<std::any> data) {
 }
 
 void MainApp::BeginInvoke(std::vector<std::any> data, std::uint64_t login) {
-    m_jabberMessagesQueue.Push(QueuedCallback{JabberEvent({std::any(std::move(data))}), login});
+    const auto* code = data.empty() ? nullptr : std::any_cast<CallbackMessages>(&data.front());
+    const bool changesFriends =
+        code != nullptr && (*code == C::MSG_FRIEND_LIST || *code == C::MSG_LEADER_BOARD_SUCCESS);
+    if (changesFriends)
+        chatSenders_.FriendChangeQueued();
+    m_jabberMessagesQueue.Push(
+        QueuedCallback{JabberEvent({std::any(std::move(data))}), login, changesFriends});
 }
 
 std::uint64_t MainApp::CurrentLogin() const {
@@ -181,8 +191,11 @@ void MainApp::Step() {
     }
 #endif
     RunHeldLogin();
-    if (auto item = m_jabberMessagesQueue.Pop())
+    if (auto item = m_jabberMessagesQueue.Pop()) {
         Dispatch(*item);
+        if (item->changesFriends)
+            chatSenders_.FriendChangeHandled(m_friendStore);
+    }
 }
 
 void MainApp::Dispatch(const QueuedCallback& item) {

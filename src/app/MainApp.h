@@ -3,6 +3,7 @@
 #include "app/CallbackMessages.h"
 #include "app/CallbackQueue.h"
 #include "app/CallbackValues.h"
+#include "app/ChatSenderFilter.h"
 #include "app/ControllerEvent.h"
 #include "app/LoadingProgress.h"
 #include "core/CurrentSession.h"
@@ -146,6 +147,8 @@ public:
     void HandleDisposeOnThread(const std::string& threadName) override;
     void VcardFromTable(const std::string& FBId, const std::string& Url);
     std::size_t QueuedCount() const { return m_jabberMessagesQueue.Size(); }
+    // The most callbacks that waited at once.
+    std::size_t QueuedPeak() const { return m_jabberMessagesQueue.Peak(); }
 
     // The tutorial hooks: the tutorial subscribes the controller when it
     // starts and unsubscribes it when it is destroyed.
@@ -691,6 +694,8 @@ private:
     // Items of an earlier login than CurrentLogin() are dropped at dispatch,
     // except that login's own logged-out item.
     CallbackQueue m_jabberMessagesQueue;
+    // Lets the network thread drop a stranger's chat before it is queued.
+    ChatSenderFilter chatSenders_;
 
     KeyValueStore& chatIds_;
     FriendStore m_friendStore;

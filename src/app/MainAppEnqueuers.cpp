@@ -35,9 +35,6 @@ template <class A, class B, class C, class D, class E>
 Values Of(const GenericEventArgs5<A, B, C, D, E>& e) {
     return {e.data1_, e.data2_, e.data3_, e.data4_, e.data5_};
 }
-Values Of(const MessageEventArgs& e) {
-    return {e};
-}
 Values Of(const FriendVCardEventArgs& e) {
     return {e.FBId, e.Hash, e.FileName, e.image, e.Url};
 }
@@ -106,7 +103,14 @@ void MainApp::SubscribeEnqueuers() {
         EnqueueForLogin(s->RaisingLogin(), C::MSG_LOGGEDOUT, e.error, e.subcode,
                         e.checkMaintainance, s->GetDoLogout(), s->GetPingMeBackFail());
     });
-    feed(j.MessageRecieved, C::MSG_MESSAGE_RECEIVED);
+    // The main thread takes private chat only from friends; a stranger's
+    // is dropped here, before a flood of it can fill the queue.
+    feed.Mark(C::MSG_MESSAGE_RECEIVED);
+    j.MessageRecieved.Add([this](Jabber* s, const MessageEventArgs& e) {
+        if (e.type == CHAT_MESSAGE && !chatSenders_.Admits(e.jid.BareJid().Str()))
+            return;
+        EnqueueForLogin(s->RaisingLogin(), C::MSG_MESSAGE_RECEIVED, e);
+    });
     feed(j.FriendsList, C::MSG_FRIEND_LIST);
     feed(j.VCardUpdated, C::MSG_FRIEND_VCARD);
     feed(j.VCardError, C::MSG_FRIEND_VCARD_ERROR);

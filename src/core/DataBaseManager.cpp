@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <system_error>
 
 namespace mavrel {
@@ -159,7 +160,11 @@ void DataBaseManager::WriteDocument(const XmlElement& root) {
 }
 
 std::string DataBaseManager::getAutoIncreamentedId() {
-    const std::int32_t next = store_.GetInt(AUTO_INCREMENT_ID, 0) + 1;
+    // A file or store may hold the largest id already: the counter stays
+    // there rather than wrapping past it (the overflow is undefined).
+    const std::int32_t current = store_.GetInt(AUTO_INCREMENT_ID, 0);
+    const std::int32_t next =
+        current < std::numeric_limits<std::int32_t>::max() ? current + 1 : current;
     store_.SetInt(AUTO_INCREMENT_ID, next);
     return std::to_string(next);
 }

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <system_error>
 
 namespace mavrel {
@@ -20,6 +23,23 @@ std::int64_t WallSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                Clock::Get().WallNow().time_since_epoch())
         .count();
+}
+
+// A whole number that fits T. The JSON reader would turn 1e300 or 2^40 into
+// an int without a word (a fraction cut off, a huge one undefined): a stored
+// number like that is damage like any other.
+template <class T>
+T Whole(const nlohmann::json& value) {
+    bool fits = false;
+    if (value.is_number_unsigned())
+        fits =
+            value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    else if (value.is_number_integer())
+        fits = value.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+               value.get<std::int64_t>() <= std::numeric_limits<T>::max();
+    if (!fits)
+        throw std::runtime_error("not a whole number in range");
+    return static_cast<T>(value.get<std::int64_t>());
 }
 
 }  // namespace
@@ -78,9 +98,9 @@ void DesktopLocalNotifier::LoadOnce() {
         const auto doc = nlohmann::json::parse(files::ReadAll(path, kMaxFileBytes));
         background_ = doc.at("background").get<bool>();
         for (const auto& entry : doc.at("pending")) {
-            pending_[entry.at("id").get<int>()] = Pending{entry.at("title").get<std::string>(),
-                                                          entry.at("message").get<std::string>(),
-                                                          entry.at("due").get<std::int64_t>()};
+            pending_[Whole<int>(entry.at("id"))] = Pending{entry.at("title").get<std::string>(),
+                                                           entry.at("message").get<std::string>(),
+                                                           Whole<std::int64_t>(entry.at("due"))};
         }
     } catch (const std::exception& e) {
         Log::Errorf("notifications: the stored list is unreadable ({}); starting afresh", e.what());

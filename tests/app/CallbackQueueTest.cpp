@@ -192,6 +192,46 @@ TEST_F(CallbackQueueTest, EventsAreSubscribedOnTheMainThreadOnly) {
     EXPECT_EQ(calls, 0);
 }
 
+QueuedCallback Item() {
+    return QueuedCallback{JabberEvent({}), 1};
+}
+
+TEST(CallbackQueueBoundTest, TheGateClosesAtTheBoundAndOpensOnceDrainedToHalf) {
+    CallbackQueue q(8);
+    int wakes = 0;
+    q.Gate()->AddWaker([&] { ++wakes; });
+    for (int i = 0; i < 7; ++i)
+        q.Push(Item());
+    EXPECT_FALSE(q.Gate()->IsClosed());
+    q.Push(Item());
+    EXPECT_TRUE(q.Gate()->IsClosed());
+    // What was read already still goes in: nothing is dropped.
+    q.Push(Item());
+    EXPECT_EQ(q.Size(), 9u);
+    for (int i = 0; i < 4; ++i)
+        q.Pop();
+    EXPECT_TRUE(q.Gate()->IsClosed());
+    EXPECT_EQ(wakes, 0);
+    q.Pop();  // 4 left: half the bound
+    EXPECT_FALSE(q.Gate()->IsClosed());
+    EXPECT_EQ(wakes, 1);
+    q.Pop();
+    EXPECT_EQ(wakes, 1);  // woken once per opening
+    EXPECT_EQ(q.Peak(), 9u);
+}
+
+TEST(CallbackQueueBoundTest, AWakerRemovedIsNeverCalledAgain) {
+    CallbackQueue q(2);
+    int wakes = 0;
+    const auto token = q.Gate()->AddWaker([&] { ++wakes; });
+    q.Push(Item());
+    q.Push(Item());
+    q.Gate()->RemoveWaker(token);
+    q.Pop();
+    EXPECT_FALSE(q.Gate()->IsClosed());
+    EXPECT_EQ(wakes, 0);
+}
+
 TEST(LoadingProgressTest, EachReplyCountsOnceAndTheBarStopsAtFull) {
     LoadingProgress p;
     EXPECT_EQ(p.Percent(), 20.0f);

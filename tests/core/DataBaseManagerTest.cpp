@@ -132,6 +132,15 @@ TEST_F(DataBaseManagerTest, IdsStartAboveTheLargestIdInTheFile) {
     EXPECT_EQ(db.AddChatItem(Message("b", "a", "next")), "13");
 }
 
+TEST_F(DataBaseManagerTest, TheCounterStopsAtTheLargestIdInsteadOfWrapping) {
+    files::WriteAllAtomic(file(),
+                          "<?xml version=\"1.0\"?><Chat>"
+                          "<item id=\"2147483647\" rec_jid=\"a\" sender_jid=\"b\"/></Chat>");
+    DataBaseManager db(store);
+    EXPECT_EQ(db.AddChatItem(Message("b", "a", "next")), "2147483647");
+    EXPECT_EQ(store.GetInt("AUTO_INCREMENT_ID", 0), 2147483647);
+}
+
 TEST_F(DataBaseManagerTest, ADamagedFileIsMovedAsideAndAFreshStoreStarted) {
     const std::string damaged = "<?xml version=\"1.0\"?><Chat><item id=\"1\"";
     files::WriteAllAtomic(file(), damaged);

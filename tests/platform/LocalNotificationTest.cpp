@@ -108,12 +108,24 @@ TEST(DesktopLocalNotifierTest, KeepsOnePendingNotificationPerIdInItsFile) {
 }
 
 TEST(DesktopLocalNotifierTest, ADamagedFileIsMovedAsideAndTheListStartsAfresh) {
-    testkit::ScopedDataFolder folder;
-    files::WriteAllAtomic(DesktopLocalNotifier::File(), "{\"pending\": 7");
-    DesktopLocalNotifier notifier;
-    notifier.setLocalNotification(101, 5, "Crown Chest", "crown");
-    EXPECT_EQ(Stored()["pending"].size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.bad-1"));
+    // Not JSON, or numbers no id or time can be (out of range, fractions).
+    for (const char* damaged :
+         {"{\"pending\": 7",
+          "{\"background\":false,\"pending\":[{\"id\":1e300,\"title\":\"t\",\"message\":\"m\","
+          "\"due\":1}]}",
+          "{\"background\":false,\"pending\":[{\"id\":4294967296,\"title\":\"t\","
+          "\"message\":\"m\",\"due\":1}]}",
+          "{\"background\":false,\"pending\":[{\"id\":1,\"title\":\"t\",\"message\":\"m\","
+          "\"due\":1.5}]}"}) {
+        SCOPED_TRACE(damaged);
+        testkit::ScopedDataFolder folder;
+        files::WriteAllAtomic(DesktopLocalNotifier::File(), damaged);
+        DesktopLocalNotifier notifier;
+        notifier.setLocalNotification(101, 5, "Crown Chest", "crown");
+        EXPECT_EQ(Stored()["pending"].size(), 1u);
+        EXPECT_EQ(Stored()["pending"][0]["id"], 101);
+        EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.bad-1"));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <asio.hpp>
 
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -85,10 +86,18 @@ TEST(BoshFailureTest, ClosesAfterTheInactivityLimit) {
     ScriptedBosh b;
     b.http.Serve("/bind", kCreated);
     b.Start(b.http.Url("/bind"));
+    // Only the session creation is answered. The polls go out from the
+    // network thread once it has read that answer, so holding the thread
+    // until the server has taken the creation makes every poll silent: an
+    // answered poll read late would restart the limit after the clock moved.
+    b.t.Run([&] {
+        while (b.http.RequestsFor("/bind") < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        b.http.Silent("/bind");
+    });
     ASSERT_TRUE(b.t.WaitUntil([&] { return b.connected == 1; }));
-    b.http.Silent("/bind");  // polls from now on are never answered
-    const int before = b.http.RequestsFor("/bind");
-    ASSERT_TRUE(b.t.WaitUntil([&] { return b.http.RequestsFor("/bind") > before; }));
+    // The first poll waits at the server; nothing else is on its way back.
+    ASSERT_TRUE(b.t.WaitUntil([&] { return b.http.RequestsFor("/bind") == 2; }));
     b.Advance(60'999);
     b.t.Run([&] { EXPECT_EQ(b.closed, 0); });
     b.Advance(1);

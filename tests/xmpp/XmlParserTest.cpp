@@ -263,6 +263,15 @@ TEST(XmlParserTest, MalformedOrRefusedInputIsReportedOnceToTheConsumer) {
         {"empty prefix", "<a><b :xmlns='u'/></a>", XML_Error::XML_ERROR_SYNTAX, true},
         {"two colons", "<a xmlns:p='u'><p:b:c/></a>", XML_Error::XML_ERROR_SYNTAX, true},
         {"empty prefix binding", "<a xmlns:p=''/>", XML_Error::XML_ERROR_SYNTAX},
+        // Prefixes the reader's name rules let through but that are no names
+        // without a colon: printed back, they would break the stream.
+        {"prefix starting with a digit", "<a><b xmlns:1='s' xmlns:x='s' x:c=''/></a>",
+         XML_Error::XML_ERROR_SYNTAX},
+        {"prefix starting with a hyphen", "<a xmlns:-p='u'/>", XML_Error::XML_ERROR_SYNTAX},
+        {"prefix starting with a dot", "<a xmlns:.p='u'/>", XML_Error::XML_ERROR_SYNTAX},
+        {"prefix starting with a combining mark", "<a xmlns:\xCC\x80p='u'/>",
+         XML_Error::XML_ERROR_SYNTAX},
+        {"prefix with a colon", "<a xmlns:p:q='u'/>", XML_Error::XML_ERROR_SYNTAX},
         {"same name twice", "<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>",
          XML_Error::XML_ERROR_DUPLICATE_ATTRIBUTE, true},
         {"bad utf-8", "<a>\xC3\x28</a>", XML_Error::XML_ERROR_INVALID_TOKEN},
@@ -288,6 +297,28 @@ TEST(XmlParserTest, MalformedOrRefusedInputIsReportedOnceToTheConsumer) {
                 << c.name;
         }
         EXPECT_EQ(sc.out.back(), "error " + std::to_string(static_cast<int>(c.code))) << c.name;
+    }
+}
+
+TEST(XmlParserTest, DeclaredPrefixesArePrintedBackAsXmlTheReaderTakes) {
+    // A prefix may hold digits, dots, hyphens and letters beyond ASCII after
+    // its first character; each stanza printed must read back the same.
+    const std::string stream =
+        "<stream:stream xmlns='jabber:client' xmlns:stream='http://etherx.jabber.org/streams'>"
+        "<iq xmlns:p1='u1' p1:a='1'><p1:q/></iq>"
+        "<iq xmlns:_x.y-z='u2' xmlns:k='u2' k:b=''/>"
+        "<iq xmlns:\xC3\xA9t\xC3\xA9='u3'><\xC3\xA9t\xC3\xA9:q \xC3\xA9t\xC3\xA9:c='3'/></iq>"
+        "</stream:stream>";
+    const auto first = Collect(stream, {});
+    ASSERT_EQ(first.size(), 5u);
+    for (std::size_t i = 1; i + 1 < first.size(); ++i) {
+        const std::string again =
+            "<stream:stream xmlns='jabber:client' "
+            "xmlns:stream='http://etherx.jabber.org/streams'>" +
+            first[i] + "</stream:stream>";
+        const auto second = Collect(again, {});
+        ASSERT_EQ(second.size(), 3u) << first[i];
+        EXPECT_EQ(second[1], first[i]);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "xmpp/XmppConstants.h"
+#include "xmpp/client/ReadGate.h"
 #include "xmpp/client/XmppTask.h"
 #include "xmppnet/LoopbackClient.h"
 
@@ -109,8 +110,18 @@ protected:
 
 class FloodTest : public ::testing::Test {
 protected:
-    void LogIn(std::uint16_t port) {
-        lc.Login(LoopbackClient::Settings(port), [this](XmppClient* c) {
+    // With a gate, it closes as the stream opens (on the network thread, in
+    // the read that opened it).
+    void LogIn(std::uint16_t port, std::shared_ptr<ReadGate> gate = nullptr) {
+        auto settings = LoopbackClient::Settings(port);
+        settings.set_Gate(gate);
+        lc.Login(settings, [this, gate](XmppClient* c) {
+            if (gate) {
+                c->StateChange.Add([gate](XmppClient*, const TypedEventArgs<XmppState>& e) {
+                    if (e.data == XmppState::STATE_OPEN)
+                        gate->Close();
+                });
+            }
             task = std::make_shared<CountingTask>(c);
             task->Start();
         });
@@ -165,6 +176,35 @@ TEST_F(FloodTest, AConsumerThatFallsBehindHoldsTheSenderBackAndLosesNothing) {
     EXPECT_FALSE(task->outOfOrder.load());
     EXPECT_LE(Peak(), bound);
     EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(FloodTest, AClosedReadGateHoldsTheSenderBackUntilItOpensAndLosesNothing) {
+    constexpr int kMessages = 20'000;
+    FloodServer server(kMessages);
+    auto gate = std::make_shared<ReadGate>();
+    LogIn(server.Port(), gate);
+    ASSERT_TRUE(lc.WaitUntil([&] {
+        bool paused = false;
+        lc.OnNet([&] { paused = lc.client()->ReadingPaused(); });
+        return paused;
+    }));
+    // The consumer keeps up, yet nothing more is read: the server stalls.
+    int taken = task->taken.load();
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(20ms);
+        if (task->taken.load() == taken)
+            break;
+        taken = task->taken.load();
+    }
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(task->taken.load(), taken);
+    EXPECT_LE(static_cast<std::size_t>(taken), bound);
+    EXPECT_LT(server.Written(), kMessages / 2);
+
+    // Opened from another thread, as the controller's queue does.
+    std::thread([&] { gate->Open(); }).join();
+    ASSERT_TRUE(lc.WaitUntil([&] { return task->taken.load() == kMessages; }, 20s));
+    EXPECT_FALSE(task->outOfOrder.load());
 }
 
 TEST_F(FloodTest, ALogoutDuringAFloodTakesEffectAtOnceAndTheMessagesComeInOrder) {

@@ -1,5 +1,7 @@
+#include "devserver/DevServer.h"
 #include "xmpp/net/ChatServerLookup.h"
 #include "xmpp/net/TalkSocketAddress.h"
+#include "xmppnet/LoopbackClient.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,39 @@ TEST_F(TalkSocketAddressTest, StartUpLookupFillsTheCacheOffTheMainThread) {
     EXPECT_EQ(addr->hostname(), "localhost");
     EXPECT_TRUE(TalkSocketAddress::FindCachedHostAndIP("localhost", addr->ip()));
     EXPECT_GE(TalkSocketAddress::DnsCacheSize(), 1u);
+}
+
+TEST_F(TalkSocketAddressTest, StartUpLookupOverlappingTheFirstConnectSharesTheAddressSafely) {
+    // The lookup and the first login's connect run at once on one shared
+    // address object; under ThreadSanitizer this shows any unguarded access.
+    DevServer server;
+    const std::uint16_t port = server.Start();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        TalkSocketAddress::ResetForTesting();
+        // Made on the main thread, so still unresolved: both sides resolve it.
+        auto shared = TalkSocketAddress::CreateTalkSocketAddress("localhost", port);
+        ASSERT_EQ(shared->ip(), nullptr);
+        auto settings = LoopbackClient::Settings(port);
+        settings.set_Server(shared);
+        LoopbackClient lc;
+        ChatServerLookup lookup("localhost", port);
+        lc.Login(settings);
+        EXPECT_EQ(lookup.Get(), shared);
+        ASSERT_TRUE(lc.WaitUntil([&] {
+            for (XmppState s : lc.States()) {
+                if (s == XmppState::STATE_OPEN || s == XmppState::STATE_CLOSED)
+                    return true;
+            }
+            return false;
+        }));
+        const IPAddressPtr ip = shared->ip();
+        ASSERT_NE(ip, nullptr);
+        if (!ip->IsV6()) {
+            // The server listens on IPv4 loopback only.
+            EXPECT_TRUE(lc.WaitForState(XmppState::STATE_OPEN));
+        }
+    }
 }
 
 TEST_F(TalkSocketAddressTest, ResolveIpIsNotImplemented) {

@@ -51,8 +51,26 @@ public:
     explicit Private(XmppClient* client) : client_(client), thread_(TalkThread::Current()) {}
     ~Private() override {
         ForgetSecrets();
+        // First, so no wake-up is posted for a handler that is going.
+        LeaveGate();
         if (thread_ != nullptr)
             thread_->Clear(this);
+    }
+
+    // Reading also waits while the gate of whoever takes the events is
+    // closed; its opening posts a turn to this thread.
+    void JoinGate(std::shared_ptr<ReadGate> gate) {
+        LeaveGate();
+        gate_ = std::move(gate);
+        if (!gate_ || thread_ == nullptr)
+            return;
+        TalkThread* thread = thread_;
+        gateToken_ = gate_->AddWaker([thread, this] { thread->Post(this, kGateOpened); });
+    }
+    void LeaveGate() {
+        if (gate_)
+            gate_->RemoveWaker(gateToken_);
+        gate_.reset();
     }
 
     void ForgetSecrets() {
@@ -76,7 +94,7 @@ public:
     void ReadTurn() {
         if (!socket_ || !engine_)
             return;
-        if (client_->pendingStanzas_ >= kPendingStanzaCap) {
+        if (client_->pendingStanzas_ >= kPendingStanzaCap || (gate_ && gate_->IsClosed())) {
             paused_ = true;
             return;
         }
@@ -110,6 +128,10 @@ public:
         if (msg.messageID == kReadTurn) {
             turnPosted_ = false;
             ReadTurn();
+        } else if (msg.messageID == kGateOpened && paused_) {
+            // The turn asks both holds again.
+            paused_ = false;
+            PostTurn();
         }
     }
 
@@ -179,12 +201,15 @@ public:
     }
 
     static constexpr std::int32_t kReadTurn = 1;
+    static constexpr std::int32_t kGateOpened = 2;
 
     XmppClient* client_;
     TalkThread* thread_;
     std::unique_ptr<std::uint8_t[]> readBuffer_{new std::uint8_t[kReadChunk]};
     bool turnPosted_ = false;
     bool paused_ = false;
+    std::shared_ptr<ReadGate> gate_;
+    std::uint64_t gateToken_ = 0;
     std::unique_ptr<XmppEngineImpl> engine_;
     PreXmppAuth* pre_auth_ = nullptr;
     std::unique_ptr<XmppAsyncSocket> socket_;
@@ -280,6 +305,7 @@ XmppReturnStatus XmppClient::Connect(const XmppClientSettings& settings, const s
     d_->authType = settings.AuthType();
     d_->version = settings.Version();
     d_->game = settings.Game();
+    d_->JoinGate(settings.Gate());
 
     trust_.SetGameDomain(settings.GameDomain());
     trust_.SetChatHost(settings.Host());
@@ -320,7 +346,10 @@ int XmppClient::ConnectStep() {
         if (!d_->server_->hostname().empty()) {
             d_->server_->Resolve();  // on the network thread; failure shows at connect
         }
-        ok = d_->socket_->Connect(*d_->server_);
+        // The address object is shared: the start-up lookup may be resolving
+        // it right now. The socket reads a copy taken under its lock.
+        const TalkSocketAddress target(*d_->server_);
+        ok = d_->socket_->Connect(target);
     }
     if (!ok) {
         d_->EnsureClosed();

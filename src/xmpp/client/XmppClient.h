@@ -32,7 +32,10 @@ class XmppTask;
 // run between reads and a logout asked meanwhile is not held back. While more
 // stanzas wait in the tasks' queues than kPendingStanzaCap, reading stops
 // until they drain to half of it: the socket's store fills and TCP slows the
-// sender, so a flood costs bounded memory and keeps its order.
+// sender, so a flood costs bounded memory and keeps its order. The same holds
+// while the settings' read gate is closed: the consumer of the client's
+// events (the controller's callback queue) holds reading there until it has
+// caught up.
 class XmppClient : public Task {
 public:
     static constexpr int XMPP_CLIENT_TASK_CODE = 0x366c1e47;

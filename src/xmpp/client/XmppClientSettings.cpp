@@ -27,7 +27,8 @@ XmppClientSettings::XmppClientSettings(const XmppClientSettings& other)
       platform_(other.platform_),
       version_(other.version_),
       game_(other.game_),
-      game_domain_(other.game_domain_) {}
+      game_domain_(other.game_domain_),
+      gate_(other.gate_) {}
 
 XmppClientSettings& XmppClientSettings::operator=(const XmppClientSettings& other) {
     if (this != &other) {
@@ -52,6 +53,7 @@ XmppClientSettings& XmppClientSettings::operator=(const XmppClientSettings& othe
         version_ = other.version_;
         game_ = other.game_;
         game_domain_ = other.game_domain_;
+        gate_ = other.gate_;
     }
     return *this;
 }

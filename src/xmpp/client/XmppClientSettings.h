@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xmpp/XmppConstants.h"
+#include "xmpp/client/ReadGate.h"
 #include "xmpp/engine/GameCenterAuth.h"
 #include "xmpp/net/TalkSocketAddress.h"
 
@@ -61,6 +62,10 @@ public:
     // are trusted. Defaults to the configuration's game domain.
     const std::string& GameDomain() const { return game_domain_; }
     void set_GameDomain(std::string v) { game_domain_ = std::move(v); }
+    // The hold on reading kept by whoever takes the client's events; none
+    // by default.
+    const std::shared_ptr<ReadGate>& Gate() const { return gate_; }
+    void set_Gate(std::shared_ptr<ReadGate> v) { gate_ = std::move(v); }
 
 private:
     gameCenterAuth gcAuthDet;
@@ -85,6 +90,7 @@ private:
     std::string version_;
     std::string game_;
     std::string game_domain_;
+    std::shared_ptr<ReadGate> gate_;
 };
 
 }  // namespace mavrel

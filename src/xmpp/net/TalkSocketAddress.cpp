@@ -83,6 +83,35 @@ std::shared_ptr<TalkSocketAddress> TakeToFront(Pred pred) {
 
 TalkSocketAddress::TalkSocketAddress() = default;
 
+TalkSocketAddress::TalkSocketAddress(const TalkSocketAddress& addr) {
+    std::lock_guard lock(addr.lock_);
+    hostname_ = addr.hostname_;
+    ip_ = addr.ip_;
+    port_ = addr.port_;
+    RemoteEndPoint = addr.RemoteEndPoint;
+}
+
+TalkSocketAddress& TalkSocketAddress::operator=(const TalkSocketAddress& addr) {
+    if (this == &addr)
+        return *this;
+    std::scoped_lock lock(lock_, addr.lock_);
+    hostname_ = addr.hostname_;
+    ip_ = addr.ip_;
+    port_ = addr.port_;
+    RemoteEndPoint = addr.RemoteEndPoint;
+    return *this;
+}
+
+IPAddressPtr TalkSocketAddress::ip() const {
+    std::lock_guard lock(lock_);
+    return ip_;
+}
+
+void TalkSocketAddress::SetResolvedIP(IPAddressPtr ip) {
+    std::lock_guard lock(lock_);
+    ip_ = std::move(ip);
+}
+
 TalkSocketAddress::TalkSocketAddress(std::string hostname, std::uint32_t port)
     : hostname_(std::move(hostname)), port_(static_cast<std::uint16_t>(port)) {
     Resolve();
@@ -105,7 +134,7 @@ std::shared_ptr<TalkSocketAddress> TalkSocketAddress::CreateTalkSocketAddress(
         const auto ip = std::make_shared<const IPAddress>(*literal);
         std::lock_guard lock(lists().recentLock);
         if (auto found = TakeToFront([&](const auto& a) {
-                return a->hostname_.empty() && SameAddressValue(a->ip_, ip) && a->port_ == port;
+                return a->hostname_.empty() && SameAddressValue(a->ip(), ip) && a->port_ == port;
             })) {
             return found;
         }
@@ -141,7 +170,7 @@ std::shared_ptr<TalkSocketAddress> TalkSocketAddress::CreateTalkSocketAddress(st
     const auto ip = std::make_shared<const IPAddress>(IPAddress::FromV4(ipint));
     std::lock_guard lock(lists().recentLock);
     if (auto found = TakeToFront(
-            [&](const auto& a) { return SameAddressValue(a->ip_, ip) && a->port_ == port; })) {
+            [&](const auto& a) { return SameAddressValue(a->ip(), ip) && a->port_ == port; })) {
         return found;
     }
     auto made = std::make_shared<TalkSocketAddress>(ip, port);
@@ -153,7 +182,7 @@ std::shared_ptr<TalkSocketAddress> TalkSocketAddress::CreateTalkSocketAddress(IP
                                                                               std::uint32_t port) {
     std::lock_guard lock(lists().recentLock);
     if (auto found = TakeToFront([&](const auto& a) {
-            return a->ip_ != nullptr && a->ip_ == ipAddr && a->port_ == port;
+            return a->ip() != nullptr && a->ip() == ipAddr && a->port_ == port;
         })) {
         return found;
     }
@@ -163,6 +192,7 @@ std::shared_ptr<TalkSocketAddress> TalkSocketAddress::CreateTalkSocketAddress(IP
 }
 
 void TalkSocketAddress::SetIP(IPAddressPtr ip) {
+    std::lock_guard lock(lock_);
     hostname_.clear();
     ip_ = std::move(ip);
     RemoteEndPoint = EndPoint{ip_, port_};
@@ -179,13 +209,15 @@ void TalkSocketAddress::Clear() {
 }
 
 AddressFamily TalkSocketAddress::Family() const {
-    return ip_ ? ip_->Family() : AddressFamily::InterNetwork;
+    const IPAddressPtr current = ip();
+    return current ? current->Family() : AddressFamily::InterNetwork;
 }
 
 std::string TalkSocketAddress::IPAsString() const {
     if (!hostname_.empty())
         return hostname_;
-    return ip_ ? ip_->ToString() : std::string();
+    const IPAddressPtr current = ip();
+    return current ? current->ToString() : std::string();
 }
 
 std::string TalkSocketAddress::ToString() const {
@@ -193,7 +225,9 @@ std::string TalkSocketAddress::ToString() const {
 }
 
 bool TalkSocketAddress::EqualIPs(const TalkSocketAddress& addr) const {
-    if (ip_ && addr.ip_ && *ip_ == *addr.ip_)
+    const IPAddressPtr mine = ip();
+    const IPAddressPtr theirs = addr.ip();
+    if (mine && theirs && *mine == *theirs)
         return true;
     return hostname_ == addr.hostname_;
 }
@@ -209,7 +243,8 @@ bool TalkSocketAddress::LessThan(const TalkSocketAddress& addr) const {
 }
 
 std::size_t TalkSocketAddress::Hash() const {
-    return (ip_ ? ip_->Hash() : 0) ^ (static_cast<std::size_t>(port_) * 65537u);
+    const IPAddressPtr current = ip();
+    return (current ? current->Hash() : 0) ^ (static_cast<std::size_t>(port_) * 65537u);
 }
 
 bool TalkSocketAddress::Resolve(bool, bool) {
@@ -240,6 +275,7 @@ bool TalkSocketAddress::Resolve(bool, bool) {
             }
         }
     }
+    std::lock_guard lock(lock_);
     ip_ = first;
     RemoteEndPoint = EndPoint{ip_, port_};
     return true;

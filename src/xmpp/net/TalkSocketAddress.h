@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,18 @@ struct EndPoint {
 // list of addresses the factories handed out. The cache has its own lock;
 // no lock is held while a name is looked up, and lookups never run on the
 // main thread.
+// The factories share one object per host and port among threads (the
+// start-up lookup resolves the one a login connects to), so its resolved IP
+// and end point are kept under the object's own lock: read them through
+// ip() or a copy, which is made under that lock.
 class TalkSocketAddress {
 public:
     TalkSocketAddress();
     explicit TalkSocketAddress(std::string hostname, std::uint32_t port = 0);
     TalkSocketAddress(std::uint32_t ip, std::uint32_t port);
     TalkSocketAddress(IPAddressPtr ip, std::uint32_t port);
-    TalkSocketAddress(const TalkSocketAddress& addr) = default;
-    TalkSocketAddress& operator=(const TalkSocketAddress& addr) = default;
+    TalkSocketAddress(const TalkSocketAddress& addr);
+    TalkSocketAddress& operator=(const TalkSocketAddress& addr);
     virtual ~TalkSocketAddress() = default;
 
     // The factories keep the recent-address list and hand out shared objects.
@@ -44,10 +49,10 @@ public:
     void SetIP(IPAddressPtr ip);
     void SetIP(const std::string& hostname, bool use_dns);
     void SetPort(std::uint32_t port) { port_ = static_cast<std::uint16_t>(port); }
-    void SetResolvedIP(IPAddressPtr ip) { ip_ = std::move(ip); }
+    void SetResolvedIP(IPAddressPtr ip);
     void Clear();
 
-    const IPAddressPtr& ip() const { return ip_; }
+    IPAddressPtr ip() const;
     std::uint16_t port() const { return port_; }
     const std::string& hostname() const { return hostname_; }
     AddressFamily Family() const;
@@ -95,9 +100,12 @@ public:
     bool IsNil() const { return true; }
     int Size_() const { return 8; }
 
+    // Written with the IP; on an object other threads may resolve, read it
+    // from a copy.
     EndPoint RemoteEndPoint;
 
 private:
+    mutable std::mutex lock_;
     std::string hostname_;
     IPAddressPtr ip_;
     std::uint16_t port_ = 0;

@@ -1,6 +1,7 @@
 #include "xmpp/xml/XmlParser.h"
 
 #include "xmpp/xml/XmlElement.h"
+#include "xmpp/xml/XmlName.h"
 #include "xmpp/xml/XmlNameCache.h"
 
 namespace mavrel {
@@ -69,11 +70,14 @@ public:
             if (plain) {
                 StartNamespace("", v);
             } else {
-                if (v.empty()) {
+                // A prefix must be a name without a colon: the printer
+                // writes it back as it stands.
+                const std::string_view prefix = n.substr(6);
+                if (v.empty() || !IsXmlNcName(prefix)) {
                     Fail(XML_Error::XML_ERROR_SYNTAX);
                     return;
                 }
-                StartNamespace(n.substr(6), v);
+                StartNamespace(prefix, v);
             }
         }
         owner_->pxph_->StartElement(*this, name, atts);
