@@ -186,7 +186,7 @@ void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidO
             VCardManager::OnVcardRetrieved(id);
             HandleFriendPicture(id, hash, bytes);
         } else {
-            StartRoutine(EndFetchLater(id));
+            StartRoutine(EndFetchLater(id, hash));
         }
     });
 }
@@ -215,7 +215,7 @@ engine::Routine MainApp::AskGraphAgainLater(std::string facebookId, std::string 
     downloadFacebookPicFromGraph(facebookId, hash);
 }
 
-engine::Routine MainApp::EndFetchLater(std::string id) {
+engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
     engine::Wait pause = engine::WaitRealSeconds(3);
     co_await pause;
     VCardManager::OnVcardRetrieved(id);

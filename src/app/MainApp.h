@@ -673,7 +673,7 @@ private:
                              const std::optional<std::vector<std::uint8_t>>& image);
     void HandleFriendPresence(const FriendInfo& info);
     // Ends a failed picture download's fetch after a pause.
-    engine::Routine EndFetchLater(std::string id);
+    engine::Routine EndFetchLater(std::string id, std::string hash);
     engine::Routine AskGraphAgainLater(std::string facebookId, std::string hash);
     void ShowFriendPicture(const FriendInfo& entry, bool own);
     void ApplyOpenedChest(OpenChestTaskData record);
