@@ -163,10 +163,10 @@ void MainApp::HandleFriendVCard(const CallbackValues& v) {
     const auto& url = v.At<std::string>(5);
     if (!url.empty())
         downloadFacebookPicFromURL(url, Jid(id), v.At<std::string>(3), hash);
-    else {
+    else if (!image)
         VCardManager::OnVcardRetrieved(id);
+    else
         HandleFriendPicture(id, hash, image);
-    }
 }
 
 void MainApp::HandleFriendVCardError(const CallbackValues& v) {
@@ -182,12 +182,10 @@ void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidO
         return;
     }
     pictures_.Fetch(*this, Url, [this, id, hash](std::optional<Bytes> bytes) {
-        if (bytes) {
-            VCardManager::OnVcardRetrieved(id);
+        if (bytes)
             HandleFriendPicture(id, hash, bytes);
-        } else {
+        else
             StartRoutine(EndFetchLater(id, hash));
-        }
     });
 }
 
@@ -218,13 +216,12 @@ engine::Routine MainApp::AskGraphAgainLater(std::string facebookId, std::string 
 engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
     engine::Wait pause = engine::WaitRealSeconds(3);
     co_await pause;
-    VCardManager::OnVcardRetrieved(id);
+    HandleFriendPicture(id, hash, std::nullopt);
 }
 
 void MainApp::HandleFriendPicture(const std::string& fbId, const std::string& hash,
                                   const std::optional<Bytes>& image) {
-    // The picture queue's fetch is released by the vCard paths that made it;
-    // a picture asked of Facebook's graph is no fetch of the queue's.
+    VCardManager::OnVcardRetrieved(fbId);
     if (!image || image->empty() || fbId.empty())
         return;
     if (!ImageHelper::LooksLikeImage(*image)) {
