@@ -1,5 +1,7 @@
 #include "core/characters/ContentBundleManager.h"
 
+#include "core/characters/BundleFormat.h"
+
 #include "core/media/ImageHelper.h"
 #include "device/DataFolder.h"
 #include "device/Digest.h"
@@ -8,12 +10,10 @@
 #include "device/Log.h"
 #include "device/SafeName.h"
 #include "engine/Sprite.h"
-#include "xmpp/Base64.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -23,10 +23,6 @@ namespace mavrel {
 namespace {
 
 using Done = std::function<void(bool ok, std::string body, std::string error)>;
-
-struct LoadedBundle {
-    nlohmann::json assets;
-};
 
 struct PendingAsset {
     std::shared_ptr<AssetLoadOperation> operation;
@@ -58,12 +54,6 @@ State& S() {
 
 bool IsHttp(std::string_view base) {
     return base.starts_with("http://") || base.starts_with("https://");
-}
-
-bool IsSha256Hex(std::string_view text) {
-    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-               return std::isdigit(c) || (c >= 'a' && c <= 'f');
-           });
 }
 
 void Fetch(std::string_view name, std::size_t maxBytes, Done done) {
@@ -108,51 +98,10 @@ std::filesystem::path CachePath(std::string_view bundle, std::string_view hash) 
     return DataFolder::Path() / "bundles" / (safe_name::Digest(bundle) + "-" + std::string(hash));
 }
 
-std::optional<BundleManifest> ParseManifest(const std::string& text) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("bundles") ||
-        !json["bundles"].is_object())
-        return std::nullopt;
-    BundleManifest manifest;
-    for (const auto& [name, hash] : json["bundles"].items()) {
-        if (!hash.is_string() || !IsSha256Hex(hash.get<std::string>())) {
-            Log::Errorf("bundles: the manifest's hash of {} is not a SHA-256", name);
-            continue;
-        }
-        manifest.hashes.emplace(name, hash.get<std::string>());
-    }
-    return manifest;
-}
-
-std::shared_ptr<LoadedBundle> ParseBundle(const std::string& bytes) {
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("assets") ||
-        !json["assets"].is_object())
-        return nullptr;
-    auto bundle = std::make_shared<LoadedBundle>();
-    bundle->assets = std::move(json["assets"]);
-    return bundle;
-}
-
 void Resolve(const LoadedBundle* bundle, PendingAsset& pending) {
-    auto& op = *pending.operation;
-    if (bundle) {
-        auto it = bundle->assets.find(pending.asset);
-        if (it != bundle->assets.end() && it->is_object()) {
-            const std::string type = it->value("type", "");
-            if (pending.kind == BundleAssetKind::model && type == "model" && it->contains("data") &&
-                (*it)["data"].is_string()) {
-                op.model = std::make_shared<const CharacterModel>(
-                    CharacterModel{pending.asset, (*it)["data"].get<std::string>()});
-            } else if (pending.kind == BundleAssetKind::sprite && type == "sprite" &&
-                       it->contains("png") && (*it)["png"].is_string()) {
-                auto png = Base64::decode((*it)["png"].get<std::string>());
-                if (png)
-                    op.sprite = ImageHelper::getSpriteFromByteArray(*png);
-            }
-        }
-    }
-    op.Complete();
+    if (bundle)
+        ReadBundleAsset(*bundle, pending.asset, pending.kind, *pending.operation);
+    pending.operation->Complete();
 }
 
 void Finish(const std::string& bundle, std::shared_ptr<LoadedBundle> loaded, std::string error) {
@@ -179,7 +128,7 @@ std::shared_ptr<LoadedBundle> Verify(const std::string& bytes, std::string_view 
         *error = "hash mismatch";
         return nullptr;
     }
-    auto bundle = ParseBundle(bytes);
+    auto bundle = ParseContentBundle(bytes);
     if (!bundle)
         *error = "not a bundle";
     return bundle;
@@ -233,7 +182,7 @@ std::shared_ptr<engine::Operation> ContentBundleManager::Initialize() {
               if (generation == st.generation) {
                   if (!ok) {
                       Log::Errorf("bundles: the manifest failed: {}", error);
-                  } else if (auto manifest = ParseManifest(body)) {
+                  } else if (auto manifest = ParseBundleManifest(body)) {
                       st.manifest = std::move(manifest);
                   } else {
                       Log::Error("bundles: the manifest is malformed");
@@ -313,7 +262,7 @@ std::shared_ptr<AssetLoadOperation> ContentBundleManager::LoadAssetAsync(std::st
 }
 
 bool ContentBundleManager::IsVersionCached(std::string_view bundle, std::string_view hash) {
-    if (!IsSha256Hex(hash))
+    if (!IsBundleHash(hash))
         return false;
     std::error_code ec;
     return std::filesystem::exists(CachePath(bundle, hash), ec);
