@@ -5,10 +5,7 @@
 
 namespace mavrel {
 
-namespace {
-
-// Decodes the UTF-8 sequence at s[i]; 0 length when it is not a valid one.
-std::size_t Decode(std::string_view s, std::size_t i, std::uint32_t& cp) {
+std::size_t DecodeUtf8(std::string_view s, std::size_t i, std::uint32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         cp = b0;
@@ -43,6 +40,8 @@ std::size_t Decode(std::string_view s, std::size_t i, std::uint32_t& cp) {
     return len;
 }
 
+namespace {
+
 // XML 1.0's NameStartChar, less the colon.
 bool IsStartChar(std::uint32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
@@ -67,7 +66,7 @@ bool IsXmlNcName(std::string_view text) {
     }
     for (std::size_t i = 0; i < text.size();) {
         std::uint32_t cp = 0;
-        const std::size_t len = Decode(text, i, cp);
+        const std::size_t len = DecodeUtf8(text, i, cp);
         if (len == 0 || !(i == 0 ? IsStartChar(cp) : IsNameChar(cp))) {
             return false;
         }

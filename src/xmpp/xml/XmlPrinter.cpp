@@ -2,6 +2,7 @@
 
 #include "xmpp/xml/XmlConstants.h"
 #include "xmpp/xml/XmlElement.h"
+#include "xmpp/xml/XmlName.h"
 #include "xmpp/xml/XmlnsStack.h"
 
 #include <array>
@@ -20,33 +21,13 @@ std::size_t XmlCharLength(std::string_view s, std::size_t i) {
     if (b0 < 0x80) {
         return (b0 >= 0x20 || b0 == 0x9 || b0 == 0xA || b0 == 0xD) ? 1 : 0;
     }
-    std::size_t len;
-    std::uint32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
+    std::uint32_t cp = 0;
+    const std::size_t len = DecodeUtf8(s, i, cp);
+    if (len == 0) {
         return 0;
     }
-    if (i + len > s.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            return 0;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
     const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-    if (overlong || surrogate || cp > 0x10FFFF || cp == 0xFFFE || cp == 0xFFFF) {
+    if (surrogate || cp == 0xFFFE || cp == 0xFFFF) {
         return 0;
     }
     return len;
