@@ -3,6 +3,8 @@
 #include "app/CallbackMessages.h"
 #include "core/format/TimeParser.h"
 #include "engine/Texture.h"
+#include "engine/paint/Renderer.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,6 +26,7 @@ namespace {
 
 using metatest::MetaKit;
 using C = CallbackMessages;
+using engine::GameObject;
 using std::chrono::hours;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
@@ -181,8 +184,22 @@ TEST_F(TournamentTest, WhileOneRunsTheOthersAreGreyAndTheLowestArenaIsLocked) {
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_EQ(Buttons(*tiles[0]), "Enter");
     EXPECT_TRUE(tiles[2]->IsGrey());
-    tiles[2]->OnJoinTournamentClicked();
+    // A tap on the grey tile's join, where it was drawn, says why instead
+    // of joining.
+    engine::Renderer renderer(k.engine);
+    engine::RecordingPainter painter(1080, 1920);
+    renderer.Draw(painter);
+    GameObject& join = *tiles[2]->joinBtn;
+    const auto drawn = renderer.ScreenRectOf(join);
+    ASSERT_TRUE(drawn.has_value());
+    ASSERT_EQ(renderer.HitTest(drawn->Centre()), &join);
+    k.engine.GetInput().Press(join, drawn->Centre());
+    k.engine.GetInput().Release(&join, drawn->Centre());
+    k.Step();
     EXPECT_TRUE(k.shell.calls.empty() || k.shell.calls.back() != "wait:Waiting For Server");
+    renderer.Draw(painter);
+    EXPECT_TRUE(renderer.ScreenRectOf(tiles[2]->notificationText->Object()).has_value());
+    EXPECT_EQ(tiles[2]->notificationText->text, TournamentInfo::kOneAtATime);
     // An end 300 days or more away shows no countdown.
     EXPECT_FALSE(tiles[2]->startTime->Object().ActiveSelf());
 

@@ -9,11 +9,20 @@ namespace mavrel::matchmaking {
 
 void MatchMakingController::OnCreate() {
     Seam<mavrel::MatchMakingScreen>::Register(this);
+    // The panel stays hidden until it is opened, so it cannot register
+    // itself before the home panel, a deep link or the back key asks for it.
+    if (auto* tournament = tournamentScript.Get()) {
+        tournamentRegistered_ = tournament;
+        Seam<TournamentPanel>::Register(tournament);
+    }
 }
 
 void MatchMakingController::OnDestroy() {
     if (Seam<mavrel::MatchMakingScreen>::Instance() == this)
         Seam<mavrel::MatchMakingScreen>::Register(nullptr);
+    if (tournamentRegistered_ != nullptr &&
+        Seam<TournamentPanel>::Instance() == tournamentRegistered_)
+        Seam<TournamentPanel>::Register(nullptr);
 }
 
 void MatchMakingController::enableMatchMaking(bool isPrivate) {

@@ -4,6 +4,7 @@
 #include "app/shell/LobbyScreens.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/meta/TournamentController.h"
 
 namespace mavrel::matchmaking {
 
@@ -19,6 +20,9 @@ class MatchMakingController : public engine::Component,
 public:
     // Inside this class the plain name is the controller's interface.
     engine::Ref<matchmaking::MatchMakingScreen> matchMakingScript_;
+    // The tournament panel, on this canvas so that it outlives the lobby
+    // and the battle scene's back key still finds it.
+    engine::Ref<TournamentController> tournamentScript;
 
     void enableMatchMaking(bool isPrivate) override;
     void DeactivatePanel() override;
@@ -30,6 +34,10 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    // Compared, never called: the panel may be gone before this.
+    TournamentPanel* tournamentRegistered_ = nullptr;
 };
 
 }  // namespace mavrel::matchmaking

@@ -1,6 +1,7 @@
 #include "ui/meta/MatchMakingTemplates.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "platform/GuestAvatars.h"
 #include "ui/lobby/TreeBuilding.h"
@@ -8,6 +9,7 @@
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
 #include "ui/meta/MetaTemplates.h"
+#include "ui/meta/TournamentTemplates.h"
 
 namespace mavrel {
 
@@ -18,6 +20,8 @@ using matchmaking::MatchMakingScreen;
 using tree::Child;
 using tree::LabelChild;
 using tree::OnClick;
+
+constexpr int kMatchMakingSortingOrder = 50;
 
 void BuildScreen(engine::GameObject& canvas, MatchMakingController& controller) {
     auto& root = Child(canvas, "MatchMakingScreen", false);
@@ -62,8 +66,11 @@ void RegisterMatchMakingTemplates(engine::Engine& engine) {
     engine.RegisterTemplate(kFriendsInviteTemplate,
                             [](engine::GameObject& root) { BuildInviteFriendList(root); });
     engine.RegisterTemplate("MatchMakingCanvas", [](engine::GameObject& canvas) {
+        // Above the lobby it is opened from, below the shell's notices.
+        canvas.AddComponent<engine::Canvas>().sortingOrder = kMatchMakingSortingOrder;
         auto& controller = canvas.AddComponent<MatchMakingController>();
         BuildScreen(canvas, controller);
+        controller.tournamentScript = &BuildTournamentPanel(canvas);
     });
 }
 

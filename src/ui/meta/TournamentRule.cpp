@@ -32,8 +32,12 @@ void TournamentElement::setImage() {
         PictureCache::Read(PictureCache::File(AppData::TOURNAMENT_RULE(), contentId));
     if (!bytes)
         return;
-    if (auto sprite = ImageHelper::getSpriteFromByteArray(*bytes))
+    if (auto sprite = ImageHelper::getSpriteFromByteArray(*bytes)) {
         meta::SetSprite(image, sprite);
+        // Shown only with its picture: without one it would be an empty tile.
+        if (auto* picture = image.Get())
+            picture->Object().SetActive(true);
+    }
 }
 
 void TournamentRule::setdata(const std::vector<RuleStruct>& rules) {
@@ -55,13 +59,15 @@ void TournamentRule::OnEnable() {
                                            [this](std::int32_t index) { resetImage(index); });
 }
 
+// However the popup goes (its cross, the back key, the panel closing), the
+// home panel's message button is reset.
 void TournamentRule::OnDisable() {
     pictures_.Reset();
+    if (auto* shell = MainApplication::mApp)
+        shell->resetGameMsgBtn();
 }
 
 void TournamentRule::OnCrossButtonClicked() {
-    if (auto* shell = MainApplication::mApp)
-        shell->resetGameMsgBtn();
     Object().SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "protocol/meta/TournamentStruct.h"
 #include "ui/lobby/LobbyTweens.h"
@@ -17,6 +18,8 @@
 #include "ui/meta/TournamentRule.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace mavrel {
 
@@ -99,6 +102,8 @@ void TournamentParentScreen::Initialize() {
         return;
     float offset = 0;
     std::size_t next = 0;
+    // Each tile's top edge, counted down from the content's top.
+    std::vector<std::pair<TournamentInfo*, float>> placed;
     for (const auto& entry : *list) {
         if (!entry || Until(entry->EndTimerEx).count() < 0)
             continue;
@@ -107,12 +112,21 @@ void TournamentParentScreen::Initialize() {
         ++next;
         tile.Object().SetActive(true);
         tile.Initialize(entry, InProgressTournamentInfo != nullptr);
-        auto& transform = tile.GetTransform();
-        transform.localPosition = {0, offset, 0};
-        offset -= transform.rectSize.y + kGap;
+        placed.emplace_back(&tile, offset);
+        offset -= tile.GetTransform().rectSize.y + kGap;
     }
-    content->GetTransform().rectSize.y = std::abs(offset);
+    const float height = std::abs(offset);
+    // Positions count from the centres of the content and the tile.
+    for (const auto& [tile, top] : placed) {
+        auto& transform = tile->GetTransform();
+        transform.localPosition = {0, height / 2 + top - transform.rectSize.y / 2, 0};
+    }
+    content->GetTransform().rectSize.y = height;
     content->GetTransform().localPosition.y = 0;
+    if (auto* view = content->Parent() != nullptr
+                         ? content->Parent()->GetComponent<engine::ScrollView>()
+                         : nullptr)
+        view->SetVerticalPosition(1);
 }
 
 void TournamentParentScreen::OnInfoClicked() {
@@ -284,9 +298,13 @@ void TournamentInfo::OnGreyScaleClicked() {
     auto list = TournamentController::List();
     if (!list || !m_info)
         return;
-    const std::string& text = list->isTournamentEnable || list->tournamentDisableReason.empty()
-                                  ? m_info->tournamentDisableReason
-                                  : list->tournamentDisableReason;
+    std::string text = list->isTournamentEnable || list->tournamentDisableReason.empty()
+                           ? m_info->tournamentDisableReason
+                           : list->tournamentDisableReason;
+    // An open tournament is grey while another runs; its own reason is then
+    // empty, and the tap would otherwise say nothing.
+    if (text.empty() && isGreyScaled && m_info->tournamentState == TournamentStateEnum::OPEN)
+        text = kOneAtATime;
     if (text.empty())
         return;
     auto* note = notificationText.Get();

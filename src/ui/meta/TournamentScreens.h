@@ -58,6 +58,8 @@ protected:
 // fits its state (join, enter, or the lock below arena 2).
 class TournamentInfo : public engine::Component {
 public:
+    static constexpr const char* kOneAtATime = "You can join one tournament at a time.";
+
     std::shared_ptr<TournamentStruct> m_info;
     std::string tournamentId;
     std::string tournamentName;

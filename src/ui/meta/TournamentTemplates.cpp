@@ -4,6 +4,8 @@
 #include "core/characters/CharacterUIManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/meta/ArenaPanelScript.h"
@@ -21,7 +24,9 @@
 #include "ui/meta/TournamentScreens.h"
 #include "ui/meta/TreeBuilder.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace mavrel {
 
@@ -33,12 +38,69 @@ using meta::Child;
 using meta::ImageChild;
 using meta::LabelChild;
 
-PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name) {
-    auto& object = Child(parent, name, false);
+constexpr engine::Vector2 kScreen{1080, 1920};
+constexpr engine::Vector2 kScreenAt{0, -70};
+constexpr engine::Vector2 kScreenSize{1080, 1740};
+constexpr engine::Vector2 kTileSize{1000, 420};
+constexpr engine::Vector2 kTileButtonAt{360, -90};
+constexpr engine::Vector2 kTileButton{240, 110};
+constexpr engine::Color kPanelFace{0.10f, 0.12f, 0.20f, 1};
+constexpr engine::Color kTileFace{0.18f, 0.22f, 0.34f, 1};
+constexpr engine::Color kPopupFace{0.14f, 0.16f, 0.26f, 1};
+constexpr engine::Color kLossMark{0.90f, 0.20f, 0.20f, 1};
+
+engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    auto& t = object.GetTransform();
+    t.localPosition = {at.x, at.y, 0};
+    t.rectSize = size;
+    return object;
+}
+
+engine::Label& Text(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                    engine::Vector2 size, int fontSize) {
+    auto& label = LabelChild(parent, name);
+    label.fontSize = fontSize;
+    Place(label.Object(), at, size);
+    return label;
+}
+
+engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                       engine::Vector2 size) {
+    auto& image = ImageChild(parent, name);
+    Place(image.Object(), at, size);
+    return image;
+}
+
+// A button's words, so that it is not captioned by its object's name.
+void Caption(engine::GameObject& button, const std::string& text) {
+    auto& label = LabelChild(button, "Text");
+    label.text = text;
+    label.fontSize = 40;
+}
+
+// A plain face of one colour behind what `object` holds.
+void Backdrop(engine::GameObject& object, engine::Color colour) {
+    auto& face = ImageChild(object, "Backdrop");
+    face.GetTransform().rectSize = object.GetTransform().rectSize;
+    auto texture = std::make_shared<engine::Texture>(1, 1);
+    texture->Fill(colour);
+    face.sprite = engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+}
+
+// The epic, rare and common card counts of a prize in a row.
+PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name, engine::Vector2 at) {
+    auto& object = Place(Child(parent, name, false), at, {300, 60});
     auto& box = object.AddComponent<PrizeInfoScript>();
-    box.epicCountText = &LabelChild(object, "Epic");
-    box.rareCountText = &LabelChild(object, "Rare");
-    box.commonCountText = &LabelChild(object, "Common");
+    const std::pair<const char*, engine::Ref<engine::Label>*> counts[] = {
+        {"Epic", &box.epicCountText},
+        {"Rare", &box.rareCountText},
+        {"Common", &box.commonCountText}};
+    float x = -100;
+    for (const auto& [label, field] : counts) {
+        auto& text = Text(object, label, {x, 0}, {100, 60}, 30);
+        *field = &text;
+        x += 100;
+    }
     return box;
 }
 
@@ -59,24 +121,47 @@ engine::GameObject& ArenaCard(engine::GameObject& grid, int cardId, bool locked)
 
 TournamentInfo& BuildTournamentTile(engine::GameObject& content) {
     auto& object = Child(content, "Tournament", false);
-    object.GetTransform().rectSize = {1000, 420};
+    object.GetTransform().rectSize = {kTileSize.x, kTileSize.y};
     auto& tile = object.AddComponent<TournamentInfo>();
-    tile.tournamentNameText = &LabelChild(object, "Name");
-    tile.maxCardCountText = &LabelChild(object, "MaxCards");
-    tile.minCardCountText = &LabelChild(object, "MinCards");
-    tile.joinFeeText = &LabelChild(object, "JoinFee");
-    tile.startTime = &LabelChild(object, "StartTime");
-    tile.endTimeText = &LabelChild(object, "EndTime");
-    tile.maxChestImage = &ImageChild(object, "MaxChest");
-    tile.minChestImage = &ImageChild(object, "MinChest");
-    tile.joinBtn = &ButtonChild(object, "Join", [&tile] { tile.OnJoinTournamentClicked(); });
-    tile.enterBtn = &ButtonChild(
-        object, "Enter", [&tile] { tile.OnEnterTournamentClicked(); }, false);
-    tile.lockBtn = &ButtonChild(
-        object, "Lock", [&tile] { tile.OnGreyScaleClicked(); }, false);
-    tile.maxPrizeInfo = &PrizeBox(object, "MaxPrize");
-    tile.minPrizeInfo = &PrizeBox(object, "MinPrize");
-    auto& note = LabelChild(object, "Notification");
+    Backdrop(object, kTileFace);
+    tile.tournamentNameText = &Text(object, "Name", {-230, 160}, {500, 70}, 44);
+    tile.startTime = &Text(object, "StartTime", {250, 160}, {460, 70}, 32);
+    tile.endTimeText = &Text(object, "EndTime", {250, 110}, {460, 50}, 28);
+    // The chests are the prize boxes' controls: a tap shows or hides the
+    // cards that prize holds.
+    tile.minChestImage = &Picture(object, "MinChest", {-330, 20}, {200, 170});
+    ButtonOn(tile.minChestImage->Object(), [&tile] { tile.OnMinPrizeClicked(); });
+    tile.maxChestImage = &Picture(object, "MaxChest", {-20, 20}, {200, 170});
+    ButtonOn(tile.maxChestImage->Object(), [&tile] { tile.OnTopPrizeClicked(); });
+    // The card counts stand under their chests, inside the controls.
+    tile.minCardCountText =
+        &Text(tile.minChestImage->Object(), "MinCards", {0, -115}, {220, 50}, 32);
+    tile.maxCardCountText =
+        &Text(tile.maxChestImage->Object(), "MaxCards", {0, -115}, {220, 50}, 32);
+    tile.minPrizeInfo = &PrizeBox(object, "MinPrize", {-330, -160});
+    tile.maxPrizeInfo = &PrizeBox(object, "MaxPrize", {-20, -160});
+    Place(Child(object, "Coin"), {220, 40}, {60, 60}).AddComponent<engine::Image>();
+    tile.joinFeeText = &Text(object, "JoinFee", {360, 40}, {200, 60}, 40);
+    // A grey tile's join tells why it is grey instead of joining.
+    tile.joinBtn = &Place(ButtonChild(object, "Join",
+                                      [&tile] {
+                                          if (tile.IsGrey())
+                                              tile.OnGreyScaleClicked();
+                                          else
+                                              tile.OnJoinTournamentClicked();
+                                      }),
+                          kTileButtonAt, kTileButton);
+    Caption(*tile.joinBtn, "Join");
+    tile.enterBtn =
+        &Place(ButtonChild(
+                   object, "Enter", [&tile] { tile.OnEnterTournamentClicked(); }, false),
+               kTileButtonAt, kTileButton);
+    Caption(*tile.enterBtn, "Enter");
+    tile.lockBtn = &Place(ButtonChild(
+                              object, "Lock", [&tile] { tile.OnGreyScaleClicked(); }, false),
+                          kTileButtonAt, kTileButton);
+    Caption(*tile.lockBtn, "Locked");
+    auto& note = Text(object, "Notification", {0, -100}, {960, 70}, 36);
     note.Object().SetActive(false);
     tile.notificationText = &note;
     auto& slide = note.Object().AddComponent<engine::TweenPosition>();
@@ -89,55 +174,89 @@ TournamentInfo& BuildTournamentTile(engine::GameObject& content) {
 
 TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     auto& root = Child(parent, "TournamentController", false);
+    root.GetTransform().rectSize = {kScreen.x, kScreen.y};
     auto& panel = root.AddComponent<TournamentController>();
-    ButtonChild(root, "Back", [&panel] { panel.OnBackClicked(); });
+    Backdrop(root, kPanelFace);
+    Caption(Place(ButtonChild(root, "Back", [&panel] { panel.OnBackClicked(); }), {-400, 880},
+                  {220, 110}),
+            "Back");
 
-    auto& listObject = Child(root, "TournamentParentScreen", false);
+    auto& listObject = Place(Child(root, "TournamentParentScreen", false), kScreenAt, kScreenSize);
     auto& list = listObject.AddComponent<TournamentParentScreen>();
-    list.scrollRect = &Child(listObject, "Content");
+    auto& view = Place(Child(listObject, "List"), {0, -60}, {kTileSize.x, 1560});
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.horizontal = false;
+    auto& content = Child(view, "Content");
+    content.GetTransform().rectSize.x = kTileSize.x;
+    list.scrollRect = &content;
     list.noTournamentAvaialble = &Child(listObject, "NoTournament", false);
     list.TournamentTemplate = [](engine::GameObject& c) -> TournamentInfo& {
         return BuildTournamentTile(c);
     };
-    ButtonChild(listObject, "Info", [&list] { list.OnInfoClicked(); });
-    auto& rulesObject = Child(listObject, "Rules", false);
+    Caption(Place(ButtonChild(listObject, "Info", [&list] { list.OnInfoClicked(); }), {400, 810},
+                  {220, 110}),
+            "Rules");
+    auto& rulesObject = Place(Child(listObject, "Rules", false), {0, 0}, {1000, 1500});
     auto& rules = rulesObject.AddComponent<TournamentRule>();
+    Backdrop(rulesObject, kPopupFace);
     for (int i = 1; i <= 4; ++i) {
-        auto& entryObject = Child(rulesObject, "Rule" + std::to_string(i), false);
+        const float y = 520 - 300 * static_cast<float>(i - 1);
+        auto& entryObject =
+            Place(Child(rulesObject, "Rule" + std::to_string(i), false), {0, y}, {940, 280});
         auto& entry = entryObject.AddComponent<TournamentElement>();
-        entry.headingText = &LabelChild(entryObject, "Heading");
-        entry.descriptionText = &LabelChild(entryObject, "Description");
-        entry.image = &ImageChild(entryObject, "Image");
+        entry.image = &Picture(entryObject, "Image", {-350, 0}, {200, 200});
+        entry.image->Object().SetActive(false);
+        entry.headingText = &Text(entryObject, "Heading", {110, 90}, {680, 70}, 40);
+        entry.descriptionText = &Text(entryObject, "Description", {110, -40}, {680, 180}, 32);
         rules.ruleElement.push_back(&entry);
     }
-    ButtonChild(rulesObject, "Close", [&rules] { rules.OnCrossButtonClicked(); });
+    Caption(Place(ButtonChild(rulesObject, "Close", [&rules] { rules.OnCrossButtonClicked(); }),
+                  {380, 680}, {180, 100}),
+            "X");
     list.rulesObj = &rules;
     panel.parentScreen = &list;
 
-    auto& enterObject = Child(root, "TournamentEnterScreen", false);
+    auto& enterObject = Place(Child(root, "TournamentEnterScreen", false), kScreenAt, kScreenSize);
     auto& enter = enterObject.AddComponent<TournamentEnterScreen>();
-    enter.tournamentNameText = &LabelChild(enterObject, "Name");
-    for (auto* counter : {&enter.winText, &enter.commonCardText}) {
-        auto& label = LabelChild(enterObject, counter == &enter.winText ? "Wins" : "CommonCards");
-        auto& count = label.Object().AddComponent<TweenValue>();
+    enter.tournamentNameText = &Text(enterObject, "Name", {0, 760}, {900, 90}, 56);
+    enter.winText = &Text(enterObject, "Wins", {0, 620}, {300, 110}, 80);
+    enter.chestImage = &Picture(enterObject, "Chest", {0, 330}, {360, 300});
+    // The chest is the prize box's control.
+    ButtonOn(enter.chestImage->Object(), [&enter] { enter.OnCardInfoClicked(); });
+    enter.commonCardText =
+        &Text(enter.chestImage->Object(), "CommonCards", {0, -200}, {300, 70}, 44);
+    for (auto* counter : {enter.winText.Get(), enter.commonCardText.Get()}) {
+        // Counters start from nothing won.
+        counter->text = "0";
+        auto& count = counter->Object().AddComponent<TweenValue>();
         count.duration = 0.5;
         count.SetEnabled(false);
-        *counter = &label;
     }
-    enter.progressText = &LabelChild(enterObject, "Progress");
-    enter.endTimeText = &LabelChild(enterObject, "EndTime");
-    enter.chestImage = &ImageChild(enterObject, "Chest");
-    for (int i = 1; i <= 3; ++i)
-        enter.crossArray.push_back(&Child(enterObject, "Cross" + std::to_string(i), false));
-    auto& sliderObject = Child(enterObject, "ProgressSlider");
+    enter.prizeInfo = &PrizeBox(enterObject, "Prize", {0, 40});
+    for (int i = 0; i < 3; ++i) {
+        auto& cross = Place(Child(enterObject, "Cross" + std::to_string(i + 1), false),
+                            {-150 + 150 * static_cast<float>(i), -130}, {110, 110});
+        auto& mark = cross.AddComponent<engine::Label>();
+        mark.text = "X";
+        mark.fontSize = 80;
+        mark.color = kLossMark;
+        enter.crossArray.push_back(&cross);
+    }
+    auto& sliderObject = Place(Child(enterObject, "ProgressSlider"), {0, -280}, {760, 60});
     enter.progressSlider = &sliderObject.AddComponent<engine::Slider>();
     auto& slide = sliderObject.AddComponent<TweenSlider>();
     slide.duration = 0.5;
     slide.SetEnabled(false);
-    enter.battleButton = &ButtonChild(enterObject, "Battle", [&enter] { enter.OnBattleClicked(); });
-    enter.claimBtn = &ButtonChild(
-        enterObject, "Claim", [&enter] { enter.OnClaimClicked(); }, false);
-    enter.prizeInfo = &PrizeBox(enterObject, "Prize");
+    enter.progressText = &Text(enterObject, "Progress", {0, -370}, {760, 60}, 40);
+    enter.endTimeText = &Text(enterObject, "EndTime", {0, -450}, {760, 60}, 36);
+    enter.battleButton =
+        &Place(ButtonChild(enterObject, "Battle", [&enter] { enter.OnBattleClicked(); }), {0, -620},
+               {420, 140});
+    Caption(*enter.battleButton, "Battle");
+    enter.claimBtn = &Place(ButtonChild(
+                                enterObject, "Claim", [&enter] { enter.OnClaimClicked(); }, false),
+                            {0, -620}, {420, 140});
+    Caption(*enter.claimBtn, "Claim");
     panel.tournamentEnterScreenScript = &enter;
     return panel;
 }
