@@ -89,18 +89,20 @@ void Backdrop(engine::GameObject& object, engine::Color colour) {
 
 // The epic, rare and common card counts of a prize in a row.
 PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name, engine::Vector2 at) {
-    auto& object = Place(Child(parent, name, false), at, {300, 60});
+    auto& object = Place(Child(parent, name, false), at, {360, 60});
     auto& box = object.AddComponent<PrizeInfoScript>();
-    const std::pair<const char*, engine::Ref<engine::Label>*> counts[] = {
-        {"Epic", &box.epicCountText},
-        {"Rare", &box.rareCountText},
-        {"Common", &box.commonCountText}};
-    float x = -100;
-    for (const auto& [label, field] : counts) {
-        auto& text = Text(object, label, {x, 0}, {100, 60}, 30);
-        *field = &text;
-        x += 100;
-    }
+    struct Count {
+        const char* name;
+        engine::Ref<engine::Label>* field;
+        float x;
+        float width;
+    };
+    // The common count says the longest word.
+    const Count counts[] = {{"Epic", &box.epicCountText, -130, 100},
+                            {"Rare", &box.rareCountText, -30, 100},
+                            {"Common", &box.commonCountText, 105, 150}};
+    for (const Count& c : counts)
+        *c.field = &Text(object, c.name, {c.x, 0}, {c.width, 60}, 26);
     return box;
 }
 
@@ -129,17 +131,17 @@ TournamentInfo& BuildTournamentTile(engine::GameObject& content) {
     tile.endTimeText = &Text(object, "EndTime", {250, 110}, {460, 50}, 28);
     // The chests are the prize boxes' controls: a tap shows or hides the
     // cards that prize holds.
-    tile.minChestImage = &Picture(object, "MinChest", {-330, 20}, {200, 170});
+    tile.minChestImage = &Picture(object, "MinChest", {-310, 20}, {200, 170});
     ButtonOn(tile.minChestImage->Object(), [&tile] { tile.OnMinPrizeClicked(); });
-    tile.maxChestImage = &Picture(object, "MaxChest", {-20, 20}, {200, 170});
+    tile.maxChestImage = &Picture(object, "MaxChest", {50, 20}, {200, 170});
     ButtonOn(tile.maxChestImage->Object(), [&tile] { tile.OnTopPrizeClicked(); });
     // The card counts stand under their chests, inside the controls.
     tile.minCardCountText =
         &Text(tile.minChestImage->Object(), "MinCards", {0, -115}, {220, 50}, 32);
     tile.maxCardCountText =
         &Text(tile.maxChestImage->Object(), "MaxCards", {0, -115}, {220, 50}, 32);
-    tile.minPrizeInfo = &PrizeBox(object, "MinPrize", {-330, -160});
-    tile.maxPrizeInfo = &PrizeBox(object, "MaxPrize", {-20, -160});
+    tile.minPrizeInfo = &PrizeBox(object, "MinPrize", {-310, -170});
+    tile.maxPrizeInfo = &PrizeBox(object, "MaxPrize", {50, -170});
     Place(Child(object, "Coin"), {220, 40}, {60, 60}).AddComponent<engine::Image>();
     tile.joinFeeText = &Text(object, "JoinFee", {360, 40}, {200, 60}, 40);
     // A grey tile's join tells why it is grey instead of joining.
