@@ -8,6 +8,7 @@
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
+#include "platform/DeepLink.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/meta/PromotionItems.h"
@@ -184,6 +185,16 @@ TEST_F(TournamentRoadTest, FromTheHomeButtonThroughAJoinToTheBattleAndBack) {
     ASSERT_TRUE(
         Until([&] { return Written(progress.progressText.Get()) == "Win Progress :1 / 5"; }, 5));
     EXPECT_TRUE(OnTop(*progress.battleButton)) << "the panel is drawn over the lobby";
+
+    // Closed by the back key, the panel comes back for the join link.
+    engine.GetInput().PressBackKey();
+    engine.Step(1.0 / 30);
+    ASSERT_FALSE(Shows(&panel->Object()));
+    ASSERT_NE(DeepLink::Instance(), nullptr);
+    DeepLink::Instance()->PerformDeepLinkOnUrl("https://" + Config::Current().deepLinkHost +
+                                               "/mavrel/mavrel.php?join_tournament");
+    engine.Step(1.0 / 30);
+    EXPECT_TRUE(Shows(&progress.Object())) << "the link opens the run in progress";
 }
 
 }  // namespace
