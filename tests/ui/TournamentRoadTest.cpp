@@ -164,6 +164,11 @@ TEST_F(TournamentRoadTest, FromTheHomeButtonThroughAJoinToTheBattleAndBack) {
     ASSERT_TRUE(Until([&] { return Written(progress.tournamentNameText.Get()) == "Weekend Cup"; }))
         << "the server took the join";
     EXPECT_EQ(Written(progress.progressText.Get()), "Win Progress :0 / 5");
+    GameObject& chest = progress.chestImage->Object();
+    Tap(chest);
+    EXPECT_TRUE(Drawn(progress.prizeInfo->Object()).has_value()) << "the chest shows its cards";
+    Tap(chest);
+    EXPECT_FALSE(Drawn(progress.prizeInfo->Object()).has_value());
 
     Tap(*progress.battleButton);
     auto* shell = MainApplication::mApp;
