@@ -10,8 +10,8 @@
 // before) and from the main thread (posted to the network thread, the reply
 // handed back), which is how the game issues its requests. Built with
 // MAVREL_COUNT_CALLS (bench_xmpp_roundtrip_counts) it also counts heap
-// allocations and mutex locks per round trip; its timings are not the ones
-// to quote.
+// allocations and mutex locks per round trip and marks each block in a
+// system call trace; its timings are not the ones to quote.
 #include "devserver/DevServer.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -158,6 +159,13 @@ public:
     bool Open() {
         std::lock_guard g(lock_);
         return state_ == XmppState::STATE_OPEN;
+    }
+
+    // The processor time the network thread has used so far.
+    double NetCpuUs() {
+        timespec t{};
+        OnNet([&] { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t); });
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
     }
 
     // One request task, posted from this thread, start to reply; false on
@@ -390,6 +398,7 @@ struct Variant {
     std::uint64_t allocations = 0;
     std::uint64_t locks = 0;
     std::uint64_t trips = 0;
+    double netCpuUs = 0;
 };
 
 struct Counts {
@@ -404,12 +413,19 @@ Counts Now() {
 #endif
 }
 
-// Runs `block` and books its round trips and calls to `v`.
+// Runs `block` and books its round trips, calls and the client's network
+// thread time to `v`.
 template <class Block>
-bool Measure(Variant& v, int trips, Block block) {
+bool Measure(Variant& v, int trips, BenchClient* client, Block block) {
+    const double cpu0 = client != nullptr ? client->NetCpuUs() : 0;
+#ifdef MAVREL_COUNT_CALLS
+    // Marks the block in a system call trace (strace -f): a write that fails.
+    [[maybe_unused]] const auto marked = ::write(-1, v.name, std::strlen(v.name));
+#endif
     const Counts before = Now();
     const bool ok = block();
     const Counts after = Now();
+    v.netCpuUs += client != nullptr ? client->NetCpuUs() - cpu0 : 0;
     v.allocations += after.allocations - before.allocations;
     v.locks += after.locks - before.locks;
     v.trips += static_cast<std::uint64_t>(trips);
@@ -448,17 +464,17 @@ void BM_RoundTripsBesideEcho(benchmark::State& state) {
         return true;
     };
     for (auto _ : state) {
-        bool ok = Measure(v[0], kBlock, [&] {
+        bool ok = Measure(v[0], kBlock, nullptr, [&] {
             for (int i = 0; i < kBlock; ++i)
                 v[0].us.push_back(echo.RoundTrip());
             return true;
         });
-        ok = ok && Measure(v[1], kBlock,
+        ok = ok && Measure(v[1], kBlock, &relayed,
                            [&] { return relayed.RoundTripsOnNetworkThread(kBlock, v[1].us); });
-        ok = ok && Measure(v[2], kBlock, [&] { return fromMain(relayed, v[2].us); });
-        ok = ok && Measure(v[3], kBlock,
+        ok = ok && Measure(v[2], kBlock, &relayed, [&] { return fromMain(relayed, v[2].us); });
+        ok = ok && Measure(v[3], kBlock, &direct,
                            [&] { return direct.RoundTripsOnNetworkThread(kBlock, v[3].us); });
-        ok = ok && Measure(v[4], kBlock, [&] { return fromMain(direct, v[4].us); });
+        ok = ok && Measure(v[4], kBlock, &direct, [&] { return fromMain(direct, v[4].us); });
         if (!ok) {
             state.SkipWithError("request failed");
             break;
@@ -491,9 +507,11 @@ int main(int argc, char** argv) {
     std::printf("median round trips, one run, load average %.2f:\n", gLoad1);
     for (const Variant& v : gVariants) {
         const double us = Median(v.us);
-        std::printf("  %-44s %7.1f us  %5.2f x echo", v.name, us, echoUs > 0 ? us / echoUs : 0.0);
-#ifdef MAVREL_COUNT_CALLS
         const double trips = static_cast<double>(std::max<std::uint64_t>(v.trips, 1));
+        std::printf("  %-44s %7.1f us  %5.2f x echo", v.name, us, echoUs > 0 ? us / echoUs : 0.0);
+        if (v.netCpuUs > 0)
+            std::printf("  network thread busy %5.1f us", v.netCpuUs / trips);
+#ifdef MAVREL_COUNT_CALLS
         std::printf("  %5.1f allocations  %5.1f locks per round trip (all threads)",
                     static_cast<double>(v.allocations) / trips,
                     static_cast<double>(v.locks) / trips);
