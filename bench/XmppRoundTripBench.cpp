@@ -7,8 +7,9 @@
 //   copied in), so what the figure holds beyond the echo is the client's own
 //   cost. It relays the login to the test server first.
 // Each is issued on the network thread (from the reply handler of the one
-// before) and from the main thread (posted to the network thread, the reply
-// handed back), which is how the game issues its requests. Built with
+// before) and from the main thread, the way the game issues its requests:
+// posted to the network thread, the reply handed back through a futex the
+// main thread sleeps on. Built with
 // MAVREL_COUNT_CALLS (bench_xmpp_roundtrip_counts) it also counts heap
 // allocations and mutex locks per round trip and marks each block in a
 // system call trace; its timings are not the ones to quote.
