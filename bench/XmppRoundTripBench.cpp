@@ -1,6 +1,18 @@
-// Round trips of a request task against the in-process test server on
-// loopback, beside a plain TCP echo of the same bytes measured in the same run.
-// The server keeps no records of the traffic, so the figures are the client's.
+// Round trips of a request task on loopback beside a plain TCP echo of the
+// same bytes, all measured in one run and interleaved in blocks so that the
+// machine's load falls on each alike. The request goes to one of two peers:
+// - the in-process test server, which parses every request and prints its
+//   answer, so its own work is in the figure;
+// - a canned peer, which answers every request with fixed bytes (only the id
+//   copied in), so what the figure holds beyond the echo is the client's own
+//   cost. It relays the login to the test server first.
+// Each is issued on the network thread (from the reply handler of the one
+// before) and from the main thread, the way the game issues its requests:
+// posted to the network thread, the reply handed back through a futex the
+// main thread sleeps on. Built with
+// MAVREL_COUNT_CALLS (bench_xmpp_roundtrip_counts) it also counts heap
+// allocations and mutex locks per round trip and marks each block in a
+// system call trace; its timings are not the ones to quote.
 #include "devserver/DevServer.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/client/XmppClient.h"
@@ -14,13 +26,59 @@
 #include <asio.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <linux/futex.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#ifdef MAVREL_COUNT_CALLS
+#include <dlfcn.h>
+#include <pthread.h>
+
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<std::uint64_t> gLocks{0};
+}  // namespace
+
+// The replacements pair malloc with free, which the compiler cannot see
+// through the replaced operators.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+// Every mutex lock of the program, std::mutex and asio's alike, passes here.
+extern "C" int pthread_mutex_lock(pthread_mutex_t* m) {
+    using Lock = int (*)(pthread_mutex_t*);
+    static const Lock real = reinterpret_cast<Lock>(dlsym(RTLD_NEXT, "pthread_mutex_lock"));
+    gLocks.fetch_add(1, std::memory_order_relaxed);
+    return real(m);
+}
+#endif
 
 namespace {
 
@@ -38,24 +96,6 @@ double Median(std::vector<double> us) {
         return 0;
     std::sort(us.begin(), us.end());
     return us[us.size() / 2];
-}
-
-struct Figures {
-    double medianUs = 0;
-};
-Figures gXmpp, gEcho, gOnNet, gEchoBeside;
-
-void Percentiles(benchmark::State& state, std::vector<double>& us, Figures& out) {
-    if (us.empty())
-        return;
-    std::sort(us.begin(), us.end());
-    auto at = [&](double p) { return us[static_cast<std::size_t>(p * (us.size() - 1))]; };
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p90_us"] = at(0.90);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["req_per_s"] =
-        benchmark::Counter(static_cast<double>(us.size()), benchmark::Counter::kIsRate);
-    out.medianUs = at(0.50);
 }
 
 std::unique_ptr<XmlElement> EchoReply(const XmlElement& iq) {
@@ -122,21 +162,30 @@ public:
         return state_ == XmppState::STATE_OPEN;
     }
 
-    // One request task, posted from this thread, start to reply; false on failure.
+    // The processor time the network thread has used so far.
+    double NetCpuUs() {
+        timespec t{};
+        OnNet([&] { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t); });
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+    }
+
+    // One request task, posted from this thread, start to reply; false on
+    // failure. The reply comes back through one futex this thread sleeps on,
+    // the cheapest hand-back there is (std::atomic::wait would spin first).
     bool RoundTrip() {
-        bool done = false, ok = false;
-        FunctionHandler start([&] {
-            StartRequest([&](bool success) {
-                std::lock_guard g(lock_);
-                done = true;
-                ok = success;
-                cv_.notify_all();
+        reply_.store(0);
+        FunctionHandler start([this] {
+            StartRequest([this](bool success) {
+                reply_.store(success ? 1 : 2);
+                syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAKE_PRIVATE, 1, nullptr,
+                        nullptr, 0);
             });
         });
         net_.Post(&start);
-        std::unique_lock g(lock_);
-        cv_.wait(g, [&] { return done; });
-        return ok;
+        while (reply_.load() == 0)
+            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAIT_PRIVATE, 0, nullptr,
+                    nullptr, 0);
+        return reply_.load() == 1;
     }
 
     // `count` requests issued on the network thread, each from the reply
@@ -193,6 +242,9 @@ private:
     std::mutex lock_;
     std::condition_variable cv_;
     XmppState state_ = XmppState::STATE_NONE;
+    // The main thread's hand-back: 0 waiting, 1 succeeded, 2 failed.
+    std::atomic<int> reply_{0};
+    static_assert(sizeof(std::atomic<int>) == sizeof(int));
 };
 
 // The request and reply texts of one round trip, as they travel.
@@ -241,65 +293,208 @@ private:
     std::string in_ = std::string(kReply.size(), '\0');
 };
 
-void BM_RequestTaskRoundTrip(benchmark::State& state) {
-    BenchServer server;
-    BenchClient client(server.Start());
-    if (!client.Open()) {
-        state.SkipWithError("login failed");
-        return;
+bool SendAll(int fd, const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t sent = ::send(fd, p, n, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        p += sent;
+        n -= static_cast<std::size_t>(sent);
     }
-    std::vector<double> us;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        if (!client.RoundTrip()) {
-            state.SkipWithError("request failed");
-            break;
+    return true;
+}
+
+// A peer that relays one client's login to the test server and, once told to
+// answer, answers every request itself with the reply text, the request's id
+// copied in: no parsing or printing, so the client's own cost shows.
+class CannedPeer {
+public:
+    explicit CannedPeer(std::uint16_t serverPort) {
+        thread_ = std::thread([this, serverPort] { Run(serverPort); });
+    }
+    ~CannedPeer() {
+        stop_.store(true);
+        thread_.join();
+    }
+    std::uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+    // From now on requests are answered here and never reach the server.
+    void Answer() { answer_.store(true); }
+
+private:
+    void Run(std::uint16_t serverPort) {
+        asio::ip::tcp::socket client(io_);
+        acceptor_.accept(client);
+        asio::ip::tcp::socket server(io_);
+        server.connect({asio::ip::make_address("127.0.0.1"), serverPort});
+        client.set_option(asio::ip::tcp::no_delay(true));
+        server.set_option(asio::ip::tcp::no_delay(true));
+        const int c = client.native_handle();
+        const int s = server.native_handle();
+        pollfd fds[2] = {{c, POLLIN, 0}, {s, POLLIN, 0}};
+        static constexpr std::string_view kIdAttr = "id=\"";
+        static constexpr std::string_view kEnd = "</iq>";
+        const std::string_view head = "<iq type=\"result\" id=\"";
+        const std::string_view tail = std::string_view(kReply).substr(kReply.find("\" from="));
+        std::vector<char> in(1 << 16);
+        std::size_t held = 0;
+        std::vector<char> out(1 << 16);
+        while (!stop_.load()) {
+            if (::poll(fds, 2, 20) <= 0)
+                continue;
+            if (fds[1].revents != 0) {
+                const ssize_t n = ::recv(s, out.data(), out.size(), 0);
+                if (n <= 0 || !SendAll(c, out.data(), static_cast<std::size_t>(n)))
+                    return;
+            }
+            if (fds[0].revents == 0)
+                continue;
+            const ssize_t n = ::recv(c, in.data() + held, in.size() - held, 0);
+            if (n <= 0)
+                return;
+            if (!answer_.load()) {
+                if (!SendAll(s, in.data(), static_cast<std::size_t>(n)))
+                    return;
+                continue;
+            }
+            held += static_cast<std::size_t>(n);
+            // Answer each whole request held; a part waits for the rest.
+            std::string_view text(in.data(), held);
+            std::size_t done = 0;
+            for (std::size_t end; (end = text.find(kEnd, done)) != std::string_view::npos;) {
+                const std::string_view request = text.substr(done, end + kEnd.size() - done);
+                const std::size_t idAt = request.find(kIdAttr);
+                const std::size_t idEnd = idAt == std::string_view::npos
+                                              ? idAt
+                                              : request.find('"', idAt + kIdAttr.size());
+                if (idEnd == std::string_view::npos)
+                    return;
+                const std::string_view id =
+                    request.substr(idAt + kIdAttr.size(), idEnd - idAt - kIdAttr.size());
+                char* p = out.data();
+                for (std::string_view part : {head, id, tail}) {
+                    std::memcpy(p, part.data(), part.size());
+                    p += part.size();
+                }
+                if (!SendAll(c, out.data(), static_cast<std::size_t>(p - out.data())))
+                    return;
+                done = end + kEnd.size();
+            }
+            std::memmove(in.data(), in.data() + done, held - done);
+            held -= done;
         }
-        us.push_back(Micros(Clock::now() - t0));
     }
-    Percentiles(state, us, gXmpp);
-}
-BENCHMARK(BM_RequestTaskRoundTrip)->UseRealTime()->MinTime(2.0);
 
-void BM_TcpEchoSameBytes(benchmark::State& state) {
-    EchoPair echo;
+    asio::io_context io_;
+    asio::ip::tcp::acceptor acceptor_{io_, {asio::ip::make_address("127.0.0.1"), 0}};
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> answer_{false};
+};
+
+// What one variant measured: every round trip's time and, when counting,
+// the calls it made.
+struct Variant {
+    const char* name;
     std::vector<double> us;
-    for (auto _ : state) {
-        us.push_back(echo.RoundTrip());
-    }
-    Percentiles(state, us, gEcho);
-}
-BENCHMARK(BM_TcpEchoSameBytes)->UseRealTime()->MinTime(2.0);
+    std::uint64_t allocations = 0;
+    std::uint64_t locks = 0;
+    std::uint64_t trips = 0;
+    double netCpuUs = 0;
+};
 
-// Requests issued and answered on the network thread against the echo,
-// alternating in blocks so that the machine's load falls on both alike. One
-// iteration is one block of each.
-void BM_NetworkThreadRoundTripBesideEcho(benchmark::State& state) {
+struct Counts {
+    std::uint64_t allocations = 0;
+    std::uint64_t locks = 0;
+};
+Counts Now() {
+#ifdef MAVREL_COUNT_CALLS
+    return {gAllocations.load(), gLocks.load()};
+#else
+    return {};
+#endif
+}
+
+// Runs `block` and books its round trips, calls and the client's network
+// thread time to `v`.
+template <class Block>
+bool Measure(Variant& v, int trips, BenchClient* client, Block block) {
+    const double cpu0 = client != nullptr ? client->NetCpuUs() : 0;
+#ifdef MAVREL_COUNT_CALLS
+    // Marks the block in a system call trace (strace -f): a write that fails.
+    [[maybe_unused]] const auto marked = ::write(-1, v.name, std::strlen(v.name));
+#endif
+    const Counts before = Now();
+    const bool ok = block();
+    const Counts after = Now();
+    v.netCpuUs += client != nullptr ? client->NetCpuUs() - cpu0 : 0;
+    v.allocations += after.allocations - before.allocations;
+    v.locks += after.locks - before.locks;
+    v.trips += static_cast<std::uint64_t>(trips);
+    return ok;
+}
+
+std::vector<Variant> gVariants;
+double gLoad1 = 0;
+
+// One iteration is one block of each variant, in turn.
+void BM_RoundTripsBesideEcho(benchmark::State& state) {
     constexpr int kBlock = 200;
     BenchServer server;
-    BenchClient client(server.Start());
-    if (!client.Open()) {
+    const std::uint16_t port = server.Start();
+    BenchClient direct(port);
+    CannedPeer canned(port);
+    BenchClient relayed(canned.Port());
+    if (!direct.Open() || !relayed.Open()) {
         state.SkipWithError("login failed");
         return;
     }
+    canned.Answer();
     EchoPair echo;
-    std::vector<double> onNet, beside;
+    std::vector<Variant> v{{"TCP echo", {}},
+                           {"canned peer, issued on the network thread", {}},
+                           {"canned peer, issued from the main thread", {}},
+                           {"test server, issued on the network thread", {}},
+                           {"test server, issued from the main thread", {}}};
+    auto fromMain = [](BenchClient& client, std::vector<double>& us) {
+        for (int i = 0; i < kBlock; ++i) {
+            const auto t0 = Clock::now();
+            if (!client.RoundTrip())
+                return false;
+            us.push_back(Micros(Clock::now() - t0));
+        }
+        return true;
+    };
     for (auto _ : state) {
-        if (!client.RoundTripsOnNetworkThread(kBlock, onNet)) {
+        bool ok = Measure(v[0], kBlock, nullptr, [&] {
+            for (int i = 0; i < kBlock; ++i)
+                v[0].us.push_back(echo.RoundTrip());
+            return true;
+        });
+        ok = ok && Measure(v[1], kBlock, &relayed,
+                           [&] { return relayed.RoundTripsOnNetworkThread(kBlock, v[1].us); });
+        ok = ok && Measure(v[2], kBlock, &relayed, [&] { return fromMain(relayed, v[2].us); });
+        ok = ok && Measure(v[3], kBlock, &direct,
+                           [&] { return direct.RoundTripsOnNetworkThread(kBlock, v[3].us); });
+        ok = ok && Measure(v[4], kBlock, &direct, [&] { return fromMain(direct, v[4].us); });
+        if (!ok) {
             state.SkipWithError("request failed");
             break;
         }
-        for (int i = 0; i < kBlock; ++i)
-            beside.push_back(echo.RoundTrip());
     }
-    gOnNet.medianUs = Median(onNet);
-    gEchoBeside.medianUs = Median(beside);
-    state.counters["net_p50_us"] = gOnNet.medianUs;
-    state.counters["echo_p50_us"] = gEchoBeside.medianUs;
-    if (gEchoBeside.medianUs > 0)
-        state.counters["ratio"] = gOnNet.medianUs / gEchoBeside.medianUs;
+    const double echoUs = Median(v[0].us);
+    const char* keys[] = {"echo", "canned_net", "canned_main", "server_net", "server_main"};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double us = Median(v[i].us);
+        state.counters[std::string(keys[i]) + "_us"] = us;
+        if (i > 0 && echoUs > 0)
+            state.counters[std::string(keys[i]) + "_x"] = us / echoUs;
+    }
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1)
+        gLoad1 = load[0];
+    gVariants = std::move(v);
 }
-BENCHMARK(BM_NetworkThreadRoundTripBesideEcho)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RoundTripsBesideEcho)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 
@@ -307,15 +502,22 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gOnNet.medianUs > 0 && gEchoBeside.medianUs > 0) {
-        std::printf(
-            "median round trip issued on the network thread %.1f us, TCP echo beside it %.1f us, "
-            "ratio %.2f\n",
-            gOnNet.medianUs, gEchoBeside.medianUs, gOnNet.medianUs / gEchoBeside.medianUs);
-    }
-    if (gXmpp.medianUs > 0 && gEcho.medianUs > 0) {
-        std::printf("median round trip: request task %.1f us, TCP echo %.1f us, ratio %.2f\n",
-                    gXmpp.medianUs, gEcho.medianUs, gXmpp.medianUs / gEcho.medianUs);
+    if (gVariants.empty())
+        return 0;
+    const double echoUs = Median(gVariants[0].us);
+    std::printf("median round trips, one run, load average %.2f:\n", gLoad1);
+    for (const Variant& v : gVariants) {
+        const double us = Median(v.us);
+        const double trips = static_cast<double>(std::max<std::uint64_t>(v.trips, 1));
+        std::printf("  %-44s %7.1f us  %5.2f x echo", v.name, us, echoUs > 0 ? us / echoUs : 0.0);
+        if (v.netCpuUs > 0)
+            std::printf("  network thread busy %5.1f us", v.netCpuUs / trips);
+#ifdef MAVREL_COUNT_CALLS
+        std::printf("  %5.1f allocations  %5.1f locks per round trip (all threads)",
+                    static_cast<double>(v.allocations) / trips,
+                    static_cast<double>(v.locks) / trips);
+#endif
+        std::printf("\n");
     }
     return 0;
 }

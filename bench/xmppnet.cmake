@@ -1,2 +1,6 @@
 mavrel_benchmark(bench_xmpp_roundtrip XmppRoundTripBench.cpp LIBS mavrel_xmpp mavrel_devserver)
 target_link_libraries(bench_xmpp_roundtrip PRIVATE mavrel_asio)
+# The same round trips with every heap allocation and mutex lock counted.
+mavrel_benchmark(bench_xmpp_roundtrip_counts XmppRoundTripBench.cpp LIBS mavrel_xmpp mavrel_devserver)
+target_link_libraries(bench_xmpp_roundtrip_counts PRIVATE mavrel_asio ${CMAKE_DL_LIBS})
+target_compile_definitions(bench_xmpp_roundtrip_counts PRIVATE MAVREL_COUNT_CALLS)

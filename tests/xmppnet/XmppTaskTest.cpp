@@ -238,5 +238,54 @@ TEST_F(XmppTaskTest, LargeStanzaIsWrittenWholePastTheOutputBuffer) {
     EXPECT_EQ(server.Stanzas()[0]->BodyText(), big);
 }
 
+// Its queue, driven directly: what is queued comes out in order, however
+// taking and queueing interleave.
+class QueueProbeTask : public XmppTask {
+public:
+    explicit QueueProbeTask(Task* parent) : XmppTask(parent, HL_TYPE) {}
+    void Queue(const XmlElement& stanza) { QueueStanza(stanza); }
+    std::shared_ptr<const XmlElement> Next() { return NextStanza(); }
+    bool Holds() const { return HasQueuedStanza(); }
+    bool HandleStanza(const XmlElement&) override { return false; }
+
+protected:
+    int ProcessStart() override { return STATE_BLOCKED; }
+};
+
+TEST_F(XmppTaskTest, QueuedStanzasComeOutInOrderWhenTakingAndQueueingInterleave) {
+    struct Step {
+        int queue;
+        int take;
+    };
+    const std::vector<std::vector<Step>> plans{
+        {{1, 1}, {1, 1}},       // one at a time, the common case
+        {{3, 1}, {2, 4}},       // taken down to empty with more queued meanwhile
+        {{100, 70}, {50, 80}},  // a long backlog, partly taken and refilled
+        {{200, 150}, {10, 5}, {0, 55}},
+    };
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        SCOPED_TRACE("plan " + std::to_string(p));
+        lc.OnNet([&] {
+            QueueProbeTask task(lc.client());
+            int queued = 0, taken = 0;
+            for (const Step& step : plans[p]) {
+                for (int i = 0; i < step.queue; ++i) {
+                    XmlElement iq(XmppConstants::QN_IQ);
+                    iq.AddAttr(XmppConstants::QN_ID, std::to_string(queued++));
+                    task.Queue(iq);
+                }
+                for (int i = 0; i < step.take; ++i) {
+                    auto next = task.Next();
+                    ASSERT_NE(next, nullptr);
+                    EXPECT_EQ(next->Attr(XmppConstants::QN_ID), std::to_string(taken++));
+                }
+            }
+            EXPECT_EQ(taken, queued);
+            EXPECT_FALSE(task.Holds());
+            EXPECT_EQ(task.Next(), nullptr);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -43,9 +43,10 @@ std::shared_ptr<const XmlElement> XmppTask::Share(const XmlElement& stanza) cons
 }
 
 void XmppTask::StopCleanUp() {
-    if (client_ != nullptr && !stanze_queue.empty())
-        client_->StanzasTaken(stanze_queue.size());
+    if (client_ != nullptr && HasQueuedStanza())
+        client_->StanzasTaken(stanze_queue.size() - stanze_head_);
     stanze_queue.clear();
+    stanze_head_ = 0;
     if (client_ != nullptr) {
         client_->RemoveXmppTask(this);
         client_->UnwatchDisconnect(this);
@@ -70,10 +71,18 @@ void XmppTask::QueueStanza(const XmlElement& stanza) {
 }
 
 std::shared_ptr<const XmlElement> XmppTask::NextStanza() {
-    if (stanze_queue.empty())
+    if (!HasQueuedStanza())
         return nullptr;
-    auto next = std::move(stanze_queue.front());
-    stanze_queue.pop_front();
+    auto next = std::move(stanze_queue[stanze_head_++]);
+    if (stanze_head_ == stanze_queue.size()) {
+        stanze_queue.clear();  // keeps its room for the next one
+        stanze_head_ = 0;
+    } else if (stanze_head_ >= 64 && stanze_head_ * 2 >= stanze_queue.size()) {
+        // A task that never catches up still drops what it has taken.
+        stanze_queue.erase(stanze_queue.begin(),
+                           stanze_queue.begin() + static_cast<std::ptrdiff_t>(stanze_head_));
+        stanze_head_ = 0;
+    }
     if (client_ != nullptr)
         client_->StanzasTaken(1);
     return next;

@@ -7,10 +7,10 @@
 #include "xmpp/tasks/Task.h"
 #include "xmpp/xml/XmlElement.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavrel {
 
@@ -48,7 +48,7 @@ public:
 protected:
     virtual void QueueStanza(const XmlElement& stanza);
     std::shared_ptr<const XmlElement> NextStanza();
-    bool HasQueuedStanza() const { return !stanze_queue.empty(); }
+    bool HasQueuedStanza() const { return stanze_head_ < stanze_queue.size(); }
     // The stanza as a shared object: the one the engine is offering, else a copy.
     std::shared_ptr<const XmlElement> Share(const XmlElement& stanza) const;
 
@@ -71,7 +71,11 @@ private:
     void StopCleanUp();
 
     XmppClient* client_ = nullptr;
-    std::deque<std::shared_ptr<const XmlElement>> stanze_queue;
+    // A FIFO: taken from stanze_head_ on, emptied once all are taken. Most
+    // tasks make one request and never queue a stanza, and a vector costs
+    // nothing until one comes (a deque allocates as soon as it exists).
+    std::vector<std::shared_ptr<const XmlElement>> stanze_queue;
+    std::size_t stanze_head_ = 0;
     // Set while the engine offers a stanza it owns.
     const std::shared_ptr<const XmlElement>* offered_ = nullptr;
     std::string id_;

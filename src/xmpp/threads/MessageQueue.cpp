@@ -70,7 +70,8 @@ void MessageQueue::EnsureActive() {
 }
 
 bool MessageQueue::Get(Message& pmsg, std::int64_t cmsWait) {
-    {
+    // Only this thread keeps a peeked message, so without one no lock is needed.
+    if (fPeekKeep_.load()) {
         std::lock_guard lock(crit_);
         if (fPeekKeep_) {
             pmsg = std::move(msgPeek_);

@@ -112,7 +112,8 @@ private:
 
     const std::shared_ptr<TalkSocketServer> ss_;
     std::int64_t lastSocketTurnMs_ = 0;
-    bool fPeekKeep_ = false;
+    // Written under crit_; read without it by the queue's own thread.
+    std::atomic<bool> fPeekKeep_{false};
     Message msgPeek_;
     std::atomic<bool> active_{false};
     std::deque<Message> msgq_;
