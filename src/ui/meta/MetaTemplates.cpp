@@ -63,6 +63,19 @@ engine::GameObject& ButtonNode(engine::GameObject& parent, const char* name,
     return node;
 }
 
+// A button that reads `caption`, the game's word for what it does.
+engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, const char* caption,
+                                  std::function<void()> onClick, bool active = true) {
+    auto& node = ButtonNode(parent, name, std::move(onClick), active);
+    TextNode(node, "Label").text = caption;
+    return node;
+}
+
+// A popup's close button, marked with a cross.
+engine::GameObject& CloseNode(engine::GameObject& popup, std::function<void()> onClick) {
+    return CaptionedNode(popup, "CloseButton", "X", std::move(onClick));
+}
+
 }  // namespace
 
 LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row) {
@@ -72,7 +85,7 @@ LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row) {
     content.money = &TextNode(row, "Money");
     content.onlineGo = &ImageNode(row, "OnlineDot");
     content.UserImage = &ImageNode(row, "UserImage");
-    ButtonNode(row, "Challenge", [&content] { content.onChallengeBtnClick(); });
+    CaptionedNode(row, "Challenge", "Challenge", [&content] { content.onChallengeBtnClick(); });
     row.GetTransform().rectSize = {600, 100};
     return content;
 }
@@ -82,7 +95,7 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
     list.rootPanel = &popup;
     list.rowTemplate = kLeaderBoardRow;
     list.itemHeight = 100;
-    ButtonNode(popup, "CloseButton", [&list] { list.OnCrossButtonClicked(); });
+    CloseNode(popup, [&list] { list.OnCrossButtonClicked(); });
     list.myInfoGo = &BuildLeaderBoardRow(Node(popup, "MyInfo", false));
     auto& viewNode = Node(popup, "ScrollView");
     auto& view = viewNode.AddComponent<engine::ScrollView>();
@@ -93,8 +106,8 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
     auto& content = Node(viewNode, "Content");
     content.GetTransform().rectSize = {600, 0};
     list.listParent = &content;
-    list.LoginPannel = &ButtonNode(
-        popup, "LoginPannel", [&list] { list.OnFBLoginBtnClick(); }, false);
+    list.LoginPannel = &CaptionedNode(
+        popup, "LoginPannel", "Login with Facebook", [&list] { list.OnFBLoginBtnClick(); }, false);
     return list;
 }
 
@@ -143,7 +156,7 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
 
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<ProfileScreenScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     screen.cardsUnlock = &TextNode(popup, "CardsUnlock");
     screen.winRatio = &TextNode(popup, "WinRatio");
     screen.winRatio->text = "-";
@@ -170,7 +183,7 @@ AchievementContent& BuildAchievementRow(engine::GameObject& row) {
 
 AchievementScript& BuildAchievementScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<AchievementScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.ScrollPanel = &panel;
@@ -196,12 +209,15 @@ GameMsgContent& BuildGameMessageRow(engine::GameObject& row) {
 
 GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<GameMessageScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& banner = ButtonNode(
         popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
     banner.GetTransform().rectSize = {600, 200};
     screen.bannerGo = &banner;
-    screen.bannerImage = &banner.AddComponent<engine::Image>();
+    // The banner's picture fills the button, which then needs no caption.
+    auto& picture = ImageNode(banner, "BannerImage");
+    picture.Object().GetTransform().rectSize = {600, 200};
+    screen.bannerImage = &picture;
     auto& view = Node(popup, "ViewPort");
     screen.viewPort = &view;
     auto& panel = Node(view, "ScrollPanel");
@@ -240,7 +256,7 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
 
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<BattleReportScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
