@@ -54,6 +54,9 @@ engine::GameObject& CaptionedButton(engine::GameObject& parent, const char* name
     return object;
 }
 
+// A picture face that reads as the plain buttons' faces.
+constexpr engine::Color kButtonFace{0.4f, 0.76f, 1, 1};
+
 }  // namespace
 
 MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
@@ -104,9 +107,12 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     for (const auto& [name, caption, onClick] : buttons) {
         auto& button = CaptionedButton(panel, name, caption);
         OnClick(button, [&home, onClick = onClick] { (home.*onClick)(); });
-        // The unread-message badge sits on the button that opens the messages.
-        if (onClick == &MainMenuCenterScript::OnMessageButtonClicked)
+        // The unread-message badge sits on the button that opens the messages,
+        // which keeps its face under it.
+        if (onClick == &MainMenuCenterScript::OnMessageButtonClicked) {
+            button.AddComponent<engine::Image>().color = kButtonFace;
             home.MszImg = &Badge(button, "MszImg", {70, 30, 0});
+        }
     }
     return home;
 }

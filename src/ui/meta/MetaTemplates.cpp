@@ -71,9 +71,14 @@ engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, 
     return node;
 }
 
-// A popup's close button, marked with a cross.
+// A popup's close button, marked with a cross: like the host's other cross stands at their top
+// right corner.
 engine::GameObject& CloseNode(engine::GameObject& popup, std::function<void()> onClick) {
-    return CaptionedNode(popup, "CloseButton", "X", std::move(onClick));
+    auto& node = CaptionedNode(popup, "CloseButton", "X", std::move(onClick));
+    auto& transform = node.GetTransform();
+    transform.localPosition = {400, 700, 0};
+    transform.rectSize = {100, 100};
+    return node;
 }
 
 }  // namespace
@@ -157,14 +162,29 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<ProfileScreenScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
-    screen.cardsUnlock = &TextNode(popup, "CardsUnlock");
-    screen.winRatio = &TextNode(popup, "WinRatio");
+    // Each value in a row after the words that say what it counts.
+    auto& rows = Node(popup, "Statistics");
+    rows.GetTransform().rectSize = {800, 7 * 90};
+    const auto row = [&rows](const char* name, const char* caption) -> engine::Label& {
+        auto& line = Node(rows, (std::string(name) + "Row").c_str());
+        line.GetTransform().rectSize = {800, 80};
+        auto& words = TextNode(line, "Caption");
+        words.text = caption;
+        words.Object().GetTransform().localPosition = {-180, 0, 0};
+        words.Object().GetTransform().rectSize = {420, 70};
+        auto& value = TextNode(line, name);
+        value.Object().GetTransform().localPosition = {250, 0, 0};
+        value.Object().GetTransform().rectSize = {280, 70};
+        return value;
+    };
+    screen.cardsUnlock = &row("CardsUnlock", "Cards Unlocked");
+    screen.winRatio = &row("WinRatio", "Win Ratio");
     screen.winRatio->text = "-";
-    screen.winStreak = &TextNode(popup, "WinStreak");
-    screen.totalWinnings = &TextNode(popup, "TotalWinnings");
-    screen.trailPercentage = &TextNode(popup, "TrailPercentage");
-    screen.challengeWin = &TextNode(popup, "ChallengeWin");
-    screen.challengeLost = &TextNode(popup, "ChallengeLost");
+    screen.winStreak = &row("WinStreak", "Win Streak");
+    screen.totalWinnings = &row("TotalWinnings", "Total Winnings");
+    screen.trailPercentage = &row("TrailPercentage", "Trail Percentage");
+    screen.challengeWin = &row("ChallengeWin", "Challenges Won");
+    screen.challengeLost = &row("ChallengeLost", "Challenges Lost");
     return screen;
 }
 
