@@ -6,6 +6,7 @@
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/CardDeckPanel.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -262,6 +265,39 @@ TEST_F(LobbyLooksTest, TheDecksTilesStandApartInsideTheScreen) {
         const auto& [name, rect] = tiles[i];
         EXPECT_TRUE(Inside(rect, {0, 0, 1080, 1920})) << name << " is cut off";
     }
+}
+
+TEST_F(LobbyLooksTest, ACardsXpBarIsDrawnFilledAsFarAsItsXp) {
+    ReachMainPanel();
+    Tap(menu->deckBtnToggle->Object());
+    auto* deck = menu->DeckPanel->GetComponentInChildren<CardDeckPanel>();
+    ASSERT_NE(deck, nullptr);
+    Draw();
+    int seen = 0;
+    for (const auto& tile : deck->defaultTiles) {
+        if (tile->characterId <= 0)
+            continue;
+        auto* bar = tile->xpSlider.slider.Get();
+        auto* fill = tile->xpSlider.fill.Get();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(fill, nullptr);
+        const auto track = renderer.ScreenRectOf(bar->Object());
+        ASSERT_TRUE(track.has_value());
+        // The fill picture is the first thing drawn from the bar's left edge.
+        const Call* drawn = nullptr;
+        for (const Call& call : painter.Calls()) {
+            if (call.kind == Kind::FillRect && Inside(call.rect, *track) &&
+                std::abs(call.rect.x - track->x) < 1 && call.rect.height > track->height / 2) {
+                drawn = &call;
+                break;
+            }
+        }
+        ASSERT_NE(drawn, nullptr) << tile->Object().Name();
+        const float share = std::min(1.0f, bar->Value());
+        EXPECT_NEAR(drawn->rect.width, share * track->width, 1.5f) << tile->Object().Name();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0) << "a default card is shown";
 }
 
 TEST_F(LobbyLooksTest, NoScreenWritesAnObjectsName) {

@@ -92,9 +92,13 @@ T& IdleTween(engine::GameObject& object) {
 
 XpBar BuildXpBar(engine::GameObject& parent) {
     auto& object = Make(parent, "XpSlider");
+    // The fill picture lies over the whole bar and is cut to its share.
+    constexpr engine::Vector2 kBar{220, 28};
+    object.GetTransform().rectSize = kBar;
     XpBar bar;
     bar.slider = &object.AddComponent<engine::Slider>();
     bar.fill = &ImageAt(object, "Fill");
+    bar.fill->Object().GetTransform().rectSize = kBar;
     IdleTween<engine::TweenPosition>(Make(object, "LeftImage"));
     Make(object, "Shine", false);
     return bar;
