@@ -72,6 +72,8 @@ engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine
 // nothing spills over the tile's edge or onto its neighbours.
 constexpr engine::Vector2 kTileSize{240, 320};
 constexpr float kTileGap = 10;
+// The width of a line of text in a popup.
+constexpr float kPopupLine = 860;
 // The part of the deck the screen shows at once.
 constexpr engine::Vector2 kDeckView{1080, 1560};
 
@@ -335,15 +337,25 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
     popup.cardDetailScript = &detail;
     auto& content = Make(root, "Container");
     popup.container = &content;
-    popup.headerText = &TextAt(content, "HeaderText");
-    popup.cardInfoText = &TextAt(content, "CardInfoText");
+    // The popup sizes its content by its parts' heights, so each text has
+    // one of its own.
+    const auto line = [&content](const char* name, float height) -> engine::Label& {
+        auto& label = TextAt(content, name);
+        label.Object().GetTransform().rectSize = {kPopupLine, height};
+        return label;
+    };
+    popup.headerText = &line("HeaderText", 70);
+    popup.cardInfoText = &line("CardInfoText", 130);
     auto& shown = BuildCardTile(content);
     shown.Object().SetName("DefaultCard");
     shown.cardDeckDetail = &popup;
     popup.defaultCard = &shown;
-    popup.cardCollectionHeader = &TextAt(content, "CardCollectionHeader");
-    popup.amritText = &TextAt(content, "AmritText");
+    popup.cardCollectionHeader = &line("CardCollectionHeader", 60);
+    popup.amritText = &line("AmritText", 60);
     auto& section = BuildCardSection(content, "CardCollection");
+    // Three to a row, to stay inside the popup.
+    section.cardParentGrid->columns = 3;
+    section.header->GetTransform().rectSize.x = 3 * kTileSize.x + 2 * kTileGap;
     section.cardTemplate = [&popup, &section](engine::GameObject& grid) -> CardElementScript& {
         auto& tile = BuildCardTile(grid);
         tile.parentObj = &section.Object();
