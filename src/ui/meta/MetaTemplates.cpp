@@ -193,10 +193,16 @@ AchievementContent& BuildAchievementRow(engine::GameObject& row) {
     content.HeadingText = &TextNode(row, "HeadingText");
     content.DescriptionText = &TextNode(row, "DescriptionText");
     content.rewardText = &TextNode(row, "RewardText");
-    content.Claim = &ButtonNode(
-        row, "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
-    content.Claimed = &Node(row, "Claimed", false);
-    content.incompleteFillBar = &Node(row, "IncompleteFillBar", false);
+    content.Claim = &CaptionedNode(
+        row, "Claim", "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
+    // The claimed and locked marks: a word and a greyed bar.
+    auto& claimed = Node(row, "Claimed", false);
+    TextNode(claimed, "Text").text = "Claimed";
+    content.Claimed = &claimed;
+    auto& locked = ImageNode(row, "IncompleteFillBar", false);
+    locked.color = {0.45f, 0.45f, 0.5f, 1};
+    locked.Object().GetTransform().rectSize = {400, 24};
+    content.incompleteFillBar = &locked.Object();
     row.GetTransform().rectSize = {600, 150};
     return content;
 }
@@ -244,7 +250,9 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     panel.GetTransform().rectSize = {600, 0};
     screen.ScrollPanel = &panel;
     screen.gameMsgItem = kGameMessageRow;
-    screen.noMsgtext = &Node(popup, "NoMsgText", false);
+    auto& none = Node(popup, "NoMsgText", false);
+    TextNode(none, "Text").text = "no messages";
+    screen.noMsgtext = &none;
     return screen;
 }
 
@@ -282,7 +290,9 @@ BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;
     screen.rowTemplateHeight = 200;
-    screen.noBattleMsg = &Node(popup, "NoBattleMsg", false);
+    auto& none = Node(popup, "NoBattleMsg", false);
+    TextNode(none, "Text").text = "no battles";
+    screen.noBattleMsg = &none;
     return screen;
 }
 
