@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "testkit/FrameSteps.h"
+#include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardDeckPanel.h"
 #include "ui/lobby/CardElementScript.h"
 #include "ui/lobby/MainMenu.h"
@@ -298,6 +299,33 @@ TEST_F(LobbyLooksTest, ACardsXpBarIsDrawnFilledAsFarAsItsXp) {
         ++seen;
     }
     EXPECT_GT(seen, 0) << "a default card is shown";
+}
+
+TEST_F(LobbyLooksTest, TheCardClassPopupsInfoButtonShowsWhichHandItIsAbout) {
+    ReachMainPanel();
+    Tap(menu->deckBtnToggle->Object());
+    auto* deck = menu->DeckPanel->GetComponentInChildren<CardDeckPanel>();
+    ASSERT_NE(deck, nullptr);
+    CardElementScript* shown = nullptr;
+    for (const auto& tile : deck->defaultTiles) {
+        if (shown == nullptr && tile->characterId > 0)
+            shown = tile.Get();
+    }
+    ASSERT_NE(shown, nullptr) << "a default card is shown";
+    Tap(shown->Object());
+    auto* host = SubScreenPopUps::Instance();
+    CardDeckDetail& popup = *host->cardDeckDetail.Get();
+    ASSERT_TRUE(popup.Object().ActiveInHierarchy()) << "the tap opened the card-class popup";
+    Tap(Find(popup.Object(), "IButton"));
+    const auto box = Drawn(*popup.cardDetailParent.Get());
+    ASSERT_TRUE(box.has_value()) << "the hand's box is shown";
+    const std::string hand = popup.headerText->text;
+    const Call* named = nullptr;
+    for (const Call& call : painter.Calls()) {
+        if (call.kind == Kind::Text && call.text == hand && Inside(call.rect, *box))
+            named = &call;
+    }
+    EXPECT_NE(named, nullptr) << "\"" << hand << "\" in the box";
 }
 
 TEST_F(LobbyLooksTest, NoScreenWritesAnObjectsName) {

@@ -363,10 +363,17 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
         return tile;
     };
     popup.cardCollection = &section;
-    auto& panels = Make(root, "CardDetailParent", false);
+    // The "i" button's box at the top of the popup names the hand it is about.
+    auto& panels = Place(Make(root, "CardDetailParent", false), {0, 560}, {660, 150});
+    panels.AddComponent<engine::Image>().color = {0.3f, 0.36f, 0.55f, 1};
     popup.cardDetailParent = &panels;
-    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i)
-        popup.detailPanels[i] = &Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
+    constexpr const char* kHandTexts[] = {"Trail", "Pure Sequence", "Sequence",
+                                          "Color", "Pair",          "High Card"};
+    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+        auto& panel = Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
+        TextAt(panel, "Text", kHandTexts[i]).fontSize = 40;
+        popup.detailPanels[i] = &panel;
+    }
     // The controls stand at the panel's edges, clear of the cards.
     popup.changeButton =
         &Place(ButtonAt(root, "ChangeButton", "Change",
