@@ -56,6 +56,14 @@ engine::GameObject& ButtonAt(engine::GameObject& parent, const std::string& name
     auto& object = Make(parent, name);
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+    // A button with no words (the tutorials' hints) shows a bright mark, not
+    // a caption made from its name.
+    if (text.empty()) {
+        auto& mark = ImageAt(object, "Mark");
+        mark.color = {1, 0.85f, 0.2f, 1};
+        mark.Object().GetTransform().localPosition = {0, 1, 0};
+        mark.Object().GetTransform().rectSize = {60, 60};
+    }
     TextAt(object, "Label", text);
     return object;
 }
