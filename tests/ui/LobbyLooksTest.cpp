@@ -196,6 +196,27 @@ TEST_F(LobbyLooksTest, ANewCardsBadgeIsDrawnOnItsToggleUntilThePlayerOpensTheDec
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "false");
 }
 
+TEST_F(LobbyLooksTest, TheUnreadMessagesBadgeIsDrawnUntilTheMessagesAreRead) {
+    ReachMainPanel();
+    engine::GameObject& home = *menu->MenuPanel.Get();
+    auto* center = home.GetComponent<MainMenuCenterScript>();
+    ASSERT_NE(center, nullptr);
+    engine::GameObject& badge = *center->MszImg.Get();
+    engine::GameObject& button = Find(home, "MessageButton");
+    const auto rect = Drawn(badge);
+    ASSERT_TRUE(rect.has_value()) << "the server's messages are unread";
+    const auto holder = renderer.ScreenRectOf(button);
+    ASSERT_TRUE(holder.has_value());
+    EXPECT_TRUE(Overlap(*rect, *holder)) << "the badge sits on the messages button";
+
+    Tap(button);
+    auto* host = SubScreenPopUps::Instance();
+    ASSERT_TRUE(host->GameMessageScreen->ActiveInHierarchy());
+    Tap(Find(*host->GameMessageScreen.Get(), "CloseButton"));
+    EXPECT_FALSE(host->IsAnyPopUpActive());
+    EXPECT_FALSE(Drawn(badge).has_value()) << "read messages clear the badge";
+}
+
 TEST_F(LobbyLooksTest, APopupLiesOverADimmedBackdropThatCoversTheLobby) {
     ReachMainPanel();
     auto* host = SubScreenPopUps::Instance();
