@@ -212,6 +212,29 @@ TEST_F(RendererLayoutTest, AButtonWithoutTextIsCaptionedByItsName) {
     EXPECT_EQ(painter.FindText("Play"), nullptr);
 }
 
+// Names are ours, not the player's: a button that holds pictures, wherever
+// they stand, and a picture with no picture name of its own print none.
+TEST_F(RendererLayoutTest, NoNameIsPrintedWhereAPictureStands) {
+    GameObject& canvas = Canvas();
+    GameObject& tile = Make("CardTileButton", &canvas);
+    tile.GetTransform().rectSize = {200, 300};
+    tile.AddComponent<Button>();
+    GameObject& picture = Make("CardImg", &tile);
+    picture.GetTransform().localPosition = {0, 40, 0};
+    picture.GetTransform().rectSize = {150, 150};
+    picture.AddComponent<Image>();
+    Draw();
+    for (const auto& call : painter.Calls()) {
+        EXPECT_FALSE(call.kind == Kind::Text) << "\"" << call.text << "\" is printed";
+    }
+    // The picture is still drawn, as a tile over its place.
+    const Rect place = RectOf(picture);
+    bool filled = false;
+    for (const auto& call : painter.Calls())
+        filled = filled || (call.kind == Kind::FillRect && call.rect == place);
+    EXPECT_TRUE(filled);
+}
+
 struct FieldMarkPaint : CustomPaint {
     int calls = 0;
     void Paint(Painter& p) override {

@@ -314,12 +314,14 @@ void Layout::Measure(int index) {
         shows = true;
     // The column the children that draw would take.
     Vector2 column;
+    bool holdsDrawn = false;
     flow_.clear();
     for (int c = index + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
         const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
         if (!child.shows || child.widgets.scrollBar)
             continue;
         shows = true;
+        holdsDrawn = true;
         if (Positioned(*child.object) || IsOverlay(child, n))
             continue;
         column.x = std::max(column.x, child.natural.x);
@@ -346,7 +348,9 @@ void Layout::Measure(int index) {
     if (w.label || (w.text3d && !camera_)) {
         content = Text(LayoutTextOf(index, n.area.x)).size;
     } else if (w.button || w.toggle) {
-        if (flow_.empty() && !HasText(index))
+        // Only a bare button is named by its object: one holding pictures,
+        // wherever they are placed, shows them.
+        if (!holdsDrawn && !HasText(index))
             column = CaptionOf(index);
         const Vector2 min = w.button ? kButtonMin : kToggleMin;
         content = atLeast(column + Vector2{kButtonPadding.x * s.x, kButtonPadding.y * s.y} * 2,

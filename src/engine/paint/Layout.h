@@ -98,9 +98,9 @@ struct LayoutNode {
 //   its content's size: a label its text, wrapped to the width of the
 //   nearest sized object above it; a button or toggle its children plus
 //   padding, at least a finger's size, captioned by its object's name when
-//   it holds no text; an input field or slider a fixed size; a picture its
-//   sprite's size (kept between 64 and 256 units) or a tile; a grid its cells; any other
-//   object the column of its children.
+//   it holds nothing drawn and no text; an input field or slider a fixed
+//   size; a picture its sprite's size (kept between 64 and 256 units) or a
+//   tile; a grid its cells; any other object the column of its children.
 // - A child with a position sits at the parent's centre plus the position
 //   (y up). A child without one that is as large as its parent covers it.
 //   The others that draw something flow in sibling order: in a column

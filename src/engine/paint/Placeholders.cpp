@@ -5,7 +5,8 @@
 
 namespace mavrel::engine {
 
-void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bounds, Color tint) {
+void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bounds, Color tint,
+                      bool captioned) {
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
     const PlaceholderPicture picture = ReadPictureName(pictureName);
@@ -40,7 +41,8 @@ void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bound
             PaintAvatar(pen, picture, bounds);
             break;
         case Kind::Tile:
-            PaintTile(pen, picture.label, bounds);
+            PaintTile(pen, captioned ? std::string_view(picture.label) : std::string_view(),
+                      bounds);
             break;
     }
 }

@@ -52,8 +52,10 @@ Rect WholeOf(const Texture& texture) {
 
 // A picture: the texture's part stretched over the rectangle, cut from the
 // left by the fill amount; a placeholder by name where there is no texture.
+// `pictureNamed` tells a picture's own name from the object's, which may pick
+// the placeholder's kind but is never printed on it.
 void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::string_view name,
-                  Rect rect, Color tint, float fill) {
+                  bool pictureNamed, Rect rect, Color tint, float fill) {
     if (fill <= 0 || tint.a <= 0)
         return;
     if (fill < 1) {
@@ -63,7 +65,7 @@ void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::st
     if (texture && texture->Width() > 0 && texture->Height() > 0) {
         painter.DrawTexture(*texture, source, rect, tint);
     } else {
-        PaintPlaceholder(painter, name, rect, tint);
+        PaintPlaceholder(painter, name, rect, tint, pictureNamed);
     }
 }
 
@@ -76,10 +78,9 @@ void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color
         texture = image.material->mainTexture.get();
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = n.object->Name();
-    if (sprite && !sprite->name.empty())
-        name = sprite->name;
-    PaintPicture(painter, texture, source, name, n.rect, tint, image.FillAmount());
+    const bool named = sprite && !sprite->name.empty();
+    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, image.FillAmount());
 }
 
 void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
@@ -96,11 +97,14 @@ void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, C
         source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
     }
     std::string_view name = n.object->Name();
+    bool named = true;
     if (texture && !texture->name.empty())
         name = texture->name;
     else if (raw.material && !raw.material->name.empty())
         name = raw.material->name;
-    PaintPicture(painter, texture, source, name, n.rect, tint, 1);
+    else
+        named = false;
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, 1);
 }
 
 void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode& n) {
@@ -109,8 +113,9 @@ void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode&
     Rect source = sprite ? sprite->rect : Rect{};
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = sprite && !sprite->name.empty() ? sprite->name : n.object->Name();
-    PaintPicture(painter, texture, source, name, n.rect, view.color.Faded(n.alpha), 1);
+    const bool named = sprite && !sprite->name.empty();
+    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
+    PaintPicture(painter, texture, source, name, named, n.rect, view.color.Faded(n.alpha), 1);
 }
 
 void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha) {

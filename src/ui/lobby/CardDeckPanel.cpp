@@ -4,6 +4,7 @@
 #include "core/characters/CharacterUIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/Track.h"
 #include "ui/lobby/CardCollection.h"
 #include "ui/lobby/CardElementScript.h"
@@ -125,6 +126,11 @@ void CardDeckPanel::resetContainerPosition() {
     if (container) {
         container->GetTransform().localPosition.x = 0;
         container->GetTransform().localPosition.y = 0;
+    }
+    // The view the screen scrolls in shows its top again.
+    if (engine::GameObject* holder = Object().Parent()) {
+        if (auto* view = holder->GetComponent<engine::ScrollView>())
+            view->SetVerticalPosition(1);
     }
 }
 

@@ -33,6 +33,8 @@ void XpBar::Show(float share) const {
     if (engine::Image* image = fill.Get()) {
         if (GameInitializer* init = GameInitializer::Instance)
             image->sprite = full ? init->fullXpSliderSprite : init->notFullXpSliderSprite;
+        // The picture shows as far as the bar is filled.
+        image->SetFillAmount(share);
     }
     Highlight(full);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "ui/lobby/CardCollection.h"
@@ -55,7 +56,39 @@ engine::GameObject& ButtonAt(engine::GameObject& parent, const std::string& name
     auto& object = Make(parent, name);
     object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
+    // A button with no words (the tutorials' hints) shows a bright mark, not
+    // a caption made from its name.
+    if (text.empty()) {
+        auto& mark = ImageAt(object, "Mark");
+        mark.color = {1, 0.85f, 0.2f, 1};
+        mark.Object().GetTransform().localPosition = {0, 1, 0};
+        mark.Object().GetTransform().rectSize = {60, 60};
+    }
     TextAt(object, "Label", text);
+    return object;
+}
+
+// Sets where the object stands in its parent (from its centre, y up) and its size.
+engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    auto& transform = object.GetTransform();
+    transform.localPosition = {at.x, at.y, 0};
+    transform.rectSize = size;
+    return object;
+}
+
+// One card tile: every part of it has its own place inside the tile, so
+// nothing spills over the tile's edge or onto its neighbours.
+constexpr engine::Vector2 kTileSize{240, 320};
+constexpr float kTileGap = 10;
+// The width of a line of text in a popup.
+constexpr float kPopupLine = 860;
+// The part of the deck the screen shows at once.
+constexpr engine::Vector2 kDeckView{1080, 1560};
+
+// A popup of the host: a panel of its own over the host's backdrop.
+engine::GameObject& PopupPanel(engine::GameObject& object) {
+    object.GetTransform().rectSize = {960, 1560};
+    object.AddComponent<engine::Image>().color = {0.16f, 0.2f, 0.32f, 1};
     return object;
 }
 
@@ -69,9 +102,13 @@ T& IdleTween(engine::GameObject& object) {
 
 XpBar BuildXpBar(engine::GameObject& parent) {
     auto& object = Make(parent, "XpSlider");
+    // The fill picture lies over the whole bar and is cut to its share.
+    constexpr engine::Vector2 kBar{220, 28};
+    object.GetTransform().rectSize = kBar;
     XpBar bar;
     bar.slider = &object.AddComponent<engine::Slider>();
     bar.fill = &ImageAt(object, "Fill");
+    bar.fill->Object().GetTransform().rectSize = kBar;
     IdleTween<engine::TweenPosition>(Make(object, "LeftImage"));
     Make(object, "Shine", false);
     return bar;
@@ -81,46 +118,56 @@ XpBar BuildXpBar(engine::GameObject& parent) {
 // that card and spell tiles share.
 template <class Tile>
 void BuildCardFooter(engine::GameObject& root, Tile& tile) {
-    auto& badge = Make(root, "LevelBadge");
-    badge.AddComponent<engine::Image>();
+    auto& badge = Place(Make(root, "LevelBadge"), {0, -72}, {200, 40});
+    badge.AddComponent<engine::Image>().color = {0.1f, 0.1f, 0.1f, 0.68f};
     tile.levelText = &TextAt(badge, "LevelText");
-    auto& bottom = Make(root, "BottomInfo");
+    auto& bottom = Place(Make(root, "BottomInfo"), {0, -124}, {220, 56});
     tile.bottomInfo = &bottom;
     tile.xpSlider = BuildXpBar(bottom);
     tile.barRatioText = &TextAt(bottom, "BarRatioText");
-    auto& locked = Make(root, "LockedImg", false);
-    locked.AddComponent<engine::Image>();
+    Place(tile.barRatioText->Object(), {0, 1}, {220, 40});
+    auto& locked = Place(Make(root, "LockedImg", false), {0, -124}, {220, 56});
+    locked.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.28f, 1};
     TextAt(locked, "UnlockArena");
     tile.lockedImg = &locked;
-    tile.notFoundImg = &ImageAt(root, "NotFoundImg", false).Object();
+    auto& notFound = Place(Make(root, "NotFoundImg", false), {0, -124}, {220, 56});
+    notFound.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.28f, 1};
+    tile.notFoundImg = &notFound;
 }
 
 }  // namespace
 
 CardElementScript& BuildCardTile(engine::GameObject& parent) {
     auto& root = Make(parent, "cardDeck");
-    root.GetTransform().rectSize = {150, 200};
-    root.AddComponent<engine::Image>();
+    root.GetTransform().rectSize = kTileSize;
+    root.AddComponent<engine::Image>().color = {0.12f, 0.14f, 0.2f, 1};
     IdleTween<engine::TweenScale>(root);  // the change mode's wiggle
     auto& tile = root.AddComponent<CardElementScript>();
     root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
-    tile.cardImg = &ImageAt(root, "CardImg");
+    // The rarity border frames the card: drawn under its picture.
     tile.borderImg = &ImageAt(root, "BorderImg");
+    Place(tile.borderImg->Object(), {0, 1}, {kTileSize.x - 4, kTileSize.y - 4});
+    tile.cardImg = &ImageAt(root, "CardImg");
+    Place(tile.cardImg->Object(), {0, 40}, {200, 200});
     tile.amritText = &TextAt(root, "AmritText");
+    Place(tile.amritText->Object(), {-88, 136}, {56, 40});
     BuildCardFooter(root, tile);
-    auto& info = Make(root, "InfoDetail", false);
+    auto& info = Place(Make(root, "InfoDetail", false), {0, 20}, {220, 230});
     tile.infoDetail = &info;
-    ButtonAt(info, "InfoButton", "Info", [&tile] { tile.onInfoButtonClick(); });
+    auto& infoButton = ButtonAt(info, "InfoButton", "Info", [&tile] { tile.onInfoButtonClick(); });
+    Place(infoButton, {0, 55}, {200, 90});
     auto& makeDefault =
         ButtonAt(info, "DefaultButton", "Default", [&tile] { tile.onDefaultButtonClick(); });
+    Place(makeDefault, {0, -55}, {200, 90});
     tile.defaultButton = makeDefault.GetComponent<engine::Image>();
-    auto& glow = Make(root, "GlowAnimationImage", false);
-    glow.AddComponent<engine::Image>();
+    auto& glow = Place(Make(root, "GlowAnimationImage", false), {0, 1}, kTileSize);
+    glow.AddComponent<engine::Image>().color = {1, 0.85f, 0.2f, 0.3f};
     glow.AddComponent<engine::CanvasGroup>();
     IdleTween<TweenCanavasAlpha>(glow);
     tile.glowAnimationImage = &glow;
-    auto& note = Make(root, "NotificationPopup", false);
-    TextAt(note, "Text");
+    auto& note = Place(Make(root, "NotificationPopup", false), {0, 20}, {230, 180});
+    note.AddComponent<engine::Image>().color = {0.05f, 0.05f, 0.08f, 0.92f};
+    TextAt(note, "Text").fontSize = 22;
     tile.notificationPopup = &note;
     return tile;
 }
@@ -129,13 +176,14 @@ CardCollectionElement& BuildCardSection(engine::GameObject& parent, const char* 
     auto& root = Make(parent, name);
     auto& section = root.AddComponent<CardCollectionElement>();
     auto& header = Make(root, "Header");
-    header.GetTransform().rectSize = {600, 60};
+    header.GetTransform().rectSize = {4 * kTileSize.x + 3 * kTileGap, 60};
     TextAt(header, "Label");
     section.header = &header;
     auto& grid = Make(root, "Grid").AddComponent<engine::GridLayout>();
     grid.columns = 4;
-    grid.cellSize = {150, 200};
-    grid.spacing = {10, 10};
+    grid.cellSize = kTileSize;
+    // The section's height counts each row as a cell and 5 more.
+    grid.spacing = {kTileGap, 5};
     section.cardParentGrid = &grid;
     return section;
 }
@@ -157,24 +205,33 @@ CardCollection& BuildCardCollection(engine::GameObject& parent) {
 }
 
 CardDeckPanel& BuildCardDeckPanel(engine::GameObject& parent) {
-    auto& root = Make(parent, "CardDeckPanel");
+    // The deck is taller than the screen: it scrolls up and down in a view
+    // between the menu's bars.
+    auto& scroll = Make(parent, "DeckScroll");
+    auto& view = scroll.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = kDeckView;
+    view.SetVerticalPosition(1);
+    auto& root = Make(scroll, "CardDeckPanel");
+    root.GetTransform().rectSize.x = kDeckView.x;
     auto& panel = root.AddComponent<CardDeckPanel>();
     root.AddComponent<DeckScreen>();
     auto& content = Make(root, "Container");
     panel.container = &content;
     panel.amritLeftText = &TextAt(content, "AmritLeftText");
     auto& grid = Make(content, "CardGrid");
-    grid.GetTransform().rectSize = {600, 450};
+    grid.GetTransform().rectSize = {3 * kTileSize.x + 2 * 3 * kTileGap,
+                                    2 * kTileSize.y + 3 * kTileGap};
     auto& layout = grid.AddComponent<engine::GridLayout>();
     layout.columns = 3;
-    layout.cellSize = {150, 200};
+    layout.cellSize = kTileSize;
+    layout.spacing = {3 * kTileGap, 3 * kTileGap};
     panel.cardGrid = &grid;
     for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
         auto& tile = BuildCardTile(grid);
         tile.Object().SetName(std::string(kDeckPlaces[i].defaultTile));
-        // The hand's button, which the deck tutorials point at.
-        auto& hand = Make(tile.Object(), "HandButton");
-        hand.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onClickCard(); });
+        // Where the deck tutorials point at the hand: its tile takes the tap.
+        Make(tile.Object(), "HandButton");
         panel.defaultTiles[i] = &tile;
     }
     panel.cardCollection = &BuildCardCollection(content);
@@ -190,7 +247,7 @@ characterElementScript& BuildCharacterElement(engine::GameObject& parent) {
 }
 
 CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
-    auto& root = Make(parent, "CharacterDetailUi", false);
+    auto& root = PopupPanel(Make(parent, "CharacterDetailUi", false));
     root.AddComponent<engine::CanvasGroup>();
     IdleTween<TweenCanavasAlpha>(root);
     auto& detail = root.AddComponent<CharacterdetailUi>();
@@ -245,7 +302,7 @@ CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
     detail.upgradeButtonGray = &grey;
     detail.gemsImage = &ImageAt(upgrade, "GemsImage");
     detail.updradeCoinText = &TextAt(upgrade, "UpdradeCoinText");
-    ButtonAt(root, "CrossButton", "", [&detail] { detail.OnCrossButtonClicked(); });
+    ButtonAt(root, "CrossButton", "X", [&detail] { detail.OnCrossButtonClicked(); });
 
     auto& panel = Make(root, "CharacterAnimationPanel", false);
     auto& animation = panel.AddComponent<CharacterUpgradeAnimation>();
@@ -283,20 +340,30 @@ CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
 }
 
 CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailUi& detail) {
-    auto& root = Make(parent, "CardDeckDetail", false);
+    auto& root = PopupPanel(Make(parent, "CardDeckDetail", false));
     auto& popup = root.AddComponent<CardDeckDetail>();
     popup.cardDetailScript = &detail;
     auto& content = Make(root, "Container");
     popup.container = &content;
-    popup.headerText = &TextAt(content, "HeaderText");
-    popup.cardInfoText = &TextAt(content, "CardInfoText");
+    // The popup sizes its content by its parts' heights, so each text has
+    // one of its own.
+    const auto line = [&content](const char* name, float height) -> engine::Label& {
+        auto& label = TextAt(content, name);
+        label.Object().GetTransform().rectSize = {kPopupLine, height};
+        return label;
+    };
+    popup.headerText = &line("HeaderText", 70);
+    popup.cardInfoText = &line("CardInfoText", 130);
     auto& shown = BuildCardTile(content);
     shown.Object().SetName("DefaultCard");
     shown.cardDeckDetail = &popup;
     popup.defaultCard = &shown;
-    popup.cardCollectionHeader = &TextAt(content, "CardCollectionHeader");
-    popup.amritText = &TextAt(content, "AmritText");
+    popup.cardCollectionHeader = &line("CardCollectionHeader", 60);
+    popup.amritText = &line("AmritText", 60);
     auto& section = BuildCardSection(content, "CardCollection");
+    // Three to a row, to stay inside the popup.
+    section.cardParentGrid->columns = 3;
+    section.header->GetTransform().rectSize.x = 3 * kTileSize.x + 2 * kTileGap;
     section.cardTemplate = [&popup, &section](engine::GameObject& grid) -> CardElementScript& {
         auto& tile = BuildCardTile(grid);
         tile.parentObj = &section.Object();
@@ -304,17 +371,29 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
         return tile;
     };
     popup.cardCollection = &section;
-    auto& panels = Make(root, "CardDetailParent", false);
+    // The "i" button's box at the top of the popup names the hand it is about.
+    auto& panels = Place(Make(root, "CardDetailParent", false), {0, 560}, {660, 150});
+    panels.AddComponent<engine::Image>().color = {0.3f, 0.36f, 0.55f, 1};
     popup.cardDetailParent = &panels;
-    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i)
-        popup.detailPanels[i] = &Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
-    popup.changeButton = &ButtonAt(root, "ChangeButton", "Change", [&popup] {
-        popup.onChangeButtonClick(popup.ChangeButtonText());
-    });
+    constexpr const char* kHandTexts[] = {"Trail", "Pure Sequence", "Sequence",
+                                          "Color", "Pair",          "High Card"};
+    for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
+        auto& panel = Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
+        TextAt(panel, "Text", kHandTexts[i]).fontSize = 40;
+        popup.detailPanels[i] = &panel;
+    }
+    // The controls stand at the panel's edges, clear of the cards.
+    popup.changeButton =
+        &Place(ButtonAt(root, "ChangeButton", "Change",
+                        [&popup] { popup.onChangeButtonClick(popup.ChangeButtonText()); }),
+               {-220, -700}, {300, 110});
     popup.infoButton =
-        &ButtonAt(root, "InfoButton", "Info", [&popup] { popup.onInfoButtonClick(); });
-    ButtonAt(root, "IButton", "i", [&popup] { popup.onIButtonClick(); });
-    ButtonAt(root, "CloseButton", "", [&popup] { popup.onCloseButtonClick(); });
+        &Place(ButtonAt(root, "InfoButton", "Info", [&popup] { popup.onInfoButtonClick(); }),
+               {160, -700}, {300, 110});
+    Place(ButtonAt(root, "IButton", "i", [&popup] { popup.onIButtonClick(); }), {-400, 700},
+          {100, 100});
+    Place(ButtonAt(root, "CloseButton", "X", [&popup] { popup.onCloseButtonClick(); }), {400, 700},
+          {100, 100});
     return popup;
 }
 

@@ -28,29 +28,35 @@ using Handler = void (DialogManager::*)();
 using tree::Child;
 using tree::LabelChild;
 
+// The popups' shared background: the lobby shows through, dimmed.
+constexpr engine::Color kPopupBackdrop{0, 0, 0, 0.7f};
+constexpr engine::Color kPopupFace{0.16f, 0.2f, 0.32f, 1};
+constexpr engine::Vector2 kPopupSize{960, 1560};
+
 // Above every scene canvas, which keeps the default order.
 constexpr int kNotificationSortingOrder = 100;
 
 struct ButtonSpec {
     B type;
     const char* name;
-    Handler onClick;  // nullptr: laid out by no dialog kind
+    const char* caption;  // what the player reads: never the type's own name
+    Handler onClick;      // nullptr: laid out by no dialog kind
 };
 
 constexpr std::array<ButtonSpec, 13> kButtons{{
-    {B::OK, "OK", &DialogManager::OnOkPressed},
-    {B::CANCEL, "CANCEL", &DialogManager::OnCancelPressed},
-    {B::ACCEPT, "ACCEPT", &DialogManager::onFriendInviteAccept},
-    {B::REJECT, "REJECT", &DialogManager::onFriendInviteRejected},
-    {B::BUY_COINS, "BUY_COINS", nullptr},
-    {B::BUY_GEMS, "BUY_GEMS", &DialogManager::onBuyGemsClick},
-    {B::WATCH_VIDEO, "WATCH_VIDEO", &DialogManager::onWatchVideoClick},
-    {B::EXIT, "EXIT", &DialogManager::onExitClicked},
-    {B::RETRY, "RETRY", &DialogManager::OnRetryPressed},
-    {B::LOGIN, "LOGIN", &DialogManager::onRetryLoginClicked},
-    {B::CANCEL_GREEN, "CANCEL_GREEN", &DialogManager::OnCancelPressed},
-    {B::LOGIN_AS_GUEST, "LOGIN_AS_GUEST", &DialogManager::onLoginAsGuestBtnClick},
-    {B::RETRY_GOOGLELOGIN, "RETRY_GOOGLELOGIN", &DialogManager::OnGoogleLoginRetryPressed},
+    {B::OK, "OK", "OK", &DialogManager::OnOkPressed},
+    {B::CANCEL, "CANCEL", "Cancel", &DialogManager::OnCancelPressed},
+    {B::ACCEPT, "ACCEPT", "Accept", &DialogManager::onFriendInviteAccept},
+    {B::REJECT, "REJECT", "Reject", &DialogManager::onFriendInviteRejected},
+    {B::BUY_COINS, "BUY_COINS", "Buy Coins", nullptr},
+    {B::BUY_GEMS, "BUY_GEMS", "Buy Gems", &DialogManager::onBuyGemsClick},
+    {B::WATCH_VIDEO, "WATCH_VIDEO", "Watch Video", &DialogManager::onWatchVideoClick},
+    {B::EXIT, "EXIT", "Exit", &DialogManager::onExitClicked},
+    {B::RETRY, "RETRY", "Retry", &DialogManager::OnRetryPressed},
+    {B::LOGIN, "LOGIN", "Login", &DialogManager::onRetryLoginClicked},
+    {B::CANCEL_GREEN, "CANCEL_GREEN", "Cancel", &DialogManager::OnCancelPressed},
+    {B::LOGIN_AS_GUEST, "LOGIN_AS_GUEST", "Login as Guest", &DialogManager::onLoginAsGuestBtnClick},
+    {B::RETRY_GOOGLELOGIN, "RETRY_GOOGLELOGIN", "Retry", &DialogManager::OnGoogleLoginRetryPressed},
 }};
 
 }  // namespace
@@ -69,6 +75,7 @@ DialogManager& BuildDialogManager(engine::GameObject& canvas) {
     for (const auto& spec : kButtons) {
         auto& widget = Child(row, spec.name, false);
         auto& button = widget.AddComponent<engine::Button>();
+        LabelChild(widget, "Label").text = spec.caption;
         if (spec.onClick != nullptr)
             button.onClick.Add([&manager, handler = spec.onClick] { (manager.*handler)(); });
         manager.buttonWidgetMap.push_back({spec.type, &widget});
@@ -114,14 +121,24 @@ DATALoadingPanel& BuildDataLoadingPanel(engine::GameObject& parent) {
 SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
     auto& root = Child(parent, "SubScreenPopUps");
     auto& host = root.AddComponent<SubScreenPopUps>();
-    // The host itself is the shared background; a tap on it may close.
+    // The host itself is the shared background, over the whole lobby: it dims
+    // what lies under a popup, and a tap on it may close.
+    root.GetTransform().rectSize = parent.GetTransform().rectSize;
+    root.AddComponent<engine::Image>().color = kPopupBackdrop;
     root.AddComponent<engine::Button>().onClick.Add([&host] { host.OnBgTouched(); });
-    host.SettingScreen = &Child(root, "SettingScreen", false);
-    host.LeaderBoard = &Child(root, "LeaderBoard", false);
-    host.ProfileScreen = &Child(root, "ProfileScreen", false);
-    host.AchivementScreen = &Child(root, "AchivementScreen", false);
-    host.BattleReportScreen = &Child(root, "BattleReportScreen", false);
-    host.GameMessageScreen = &Child(root, "GameMessageScreen", false);
+    // Each full-screen popup is a panel of its own over the backdrop.
+    const auto popup = [&root](const char* name) -> engine::GameObject& {
+        auto& object = Child(root, name, false);
+        object.GetTransform().rectSize = kPopupSize;
+        object.AddComponent<engine::Image>().color = kPopupFace;
+        return object;
+    };
+    host.SettingScreen = &popup("SettingScreen");
+    host.LeaderBoard = &popup("LeaderBoard");
+    host.ProfileScreen = &popup("ProfileScreen");
+    host.AchivementScreen = &popup("AchivementScreen");
+    host.BattleReportScreen = &popup("BattleReportScreen");
+    host.GameMessageScreen = &popup("GameMessageScreen");
     host.winningChestInfoDialog = &Child(root, "WinningChestInfoDialog", false);
     BuildStorePopups(host);
     return host;

@@ -33,6 +33,30 @@ engine::GameObject& Panel(engine::GameObject& content, const char* name, const c
     return panel;
 }
 
+// A new-item or unread badge: a red mark at the top right of its holder.
+engine::GameObject& Badge(engine::GameObject& holder, const char* name, engine::Vector3 at) {
+    auto& badge = Child(holder, name, false);
+    auto& transform = badge.GetTransform();
+    transform.rectSize = {44, 44};
+    transform.localPosition = at;
+    badge.AddComponent<engine::Image>().color = {1, 0.15f, 0.15f, 1};
+    auto& mark = LabelChild(badge, "Mark");
+    mark.text = "!";
+    mark.fontSize = 32;
+    return badge;
+}
+
+// A button whose caption is the game's word for what it does.
+engine::GameObject& CaptionedButton(engine::GameObject& parent, const char* name,
+                                    const char* caption) {
+    auto& object = Child(parent, name);
+    LabelChild(object, "Label").text = caption;
+    return object;
+}
+
+// A picture face that reads as the plain buttons' faces.
+constexpr engine::Color kButtonFace{0.4f, 0.76f, 1, 1};
+
 }  // namespace
 
 MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
@@ -44,14 +68,19 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     home.arenaImage = &Child(panel, "ArenaImage").AddComponent<engine::Image>();
     home.NotificationCount = &LabelChild(panel, "NotificationCount");
     home.TvCount = &LabelChild(panel, "TvCount");
-    home.MszImg = &Child(panel, "MszImg", false);
     home.chestBox = &Child(panel, "ChestBox");
     home.BottomPanel = &Child(panel, "BottomPanel");
     home.tournamentActiveButton = &Child(panel, "TournamentActiveButton", false);
     auto& google = Child(panel, "GoogleLoginButton", false);
+    LabelChild(google, "Label").text = "Sign in with google";
     OnClick(google, [&home] { home.OnGoogleLoginBtnClick(); });
     home.googleLoginButton = &google;
+    // The one-time prompt: a bubble that points the guest at the sign-in button.
     auto& popup = Child(panel, "GoogleLoginPopup", false);
+    popup.GetTransform().rectSize = {620, 110};
+    popup.AddComponent<engine::Image>().color = {0.98f, 0.98f, 0.98f, 1};
+    auto& prompt = LabelChild(popup, "PromptText");
+    prompt.text = "<color=#202020>Sign in with google</color>";
     popup.AddComponent<engine::CanvasGroup>();
     auto& fade = popup.AddComponent<TweenCanavasAlpha>();
     fade.duration = 0.5;
@@ -61,21 +90,30 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
 
     const struct {
         const char* name;
+        const char* caption;
         void (MainMenuCenterScript::*onClick)();
     } buttons[] = {
-        {"BattleButton", &MainMenuCenterScript::onBattleBtnClicked},
-        {"ChallengeButton", &MainMenuCenterScript::onChallangeClicked},
-        {"TournamentButton", &MainMenuCenterScript::OnTournamentClicked},
-        {"ProfileButton", &MainMenuCenterScript::OnProfileButtonClicked},
-        {"SettingButton", &MainMenuCenterScript::OnSettingButtonClicked},
-        {"LeaderBoardButton", &MainMenuCenterScript::OnLeaderBoardButtonClicked},
-        {"AchievementButton", &MainMenuCenterScript::OnAchievementButtonClicked},
-        {"MessageButton", &MainMenuCenterScript::OnMessageButtonClicked},
-        {"BattleReportButton", &MainMenuCenterScript::OnBattleReportButtonClicked},
-        {"WatchVideoButton", &MainMenuCenterScript::WatchVedio},
+        {"BattleButton", "Battle", &MainMenuCenterScript::onBattleBtnClicked},
+        {"ChallengeButton", "Challenge", &MainMenuCenterScript::onChallangeClicked},
+        {"TournamentButton", "Tournament", &MainMenuCenterScript::OnTournamentClicked},
+        {"ProfileButton", "Profile", &MainMenuCenterScript::OnProfileButtonClicked},
+        {"SettingButton", "Settings", &MainMenuCenterScript::OnSettingButtonClicked},
+        {"LeaderBoardButton", "Leaderboard", &MainMenuCenterScript::OnLeaderBoardButtonClicked},
+        {"AchievementButton", "Achievements", &MainMenuCenterScript::OnAchievementButtonClicked},
+        {"MessageButton", "Messages", &MainMenuCenterScript::OnMessageButtonClicked},
+        {"BattleReportButton", "Battle Report", &MainMenuCenterScript::OnBattleReportButtonClicked},
+        {"WatchVideoButton", "Watch Video", &MainMenuCenterScript::WatchVedio},
     };
-    for (const auto& [name, onClick] : buttons)
-        OnClick(Child(panel, name), [&home, onClick = onClick] { (home.*onClick)(); });
+    for (const auto& [name, caption, onClick] : buttons) {
+        auto& button = CaptionedButton(panel, name, caption);
+        OnClick(button, [&home, onClick = onClick] { (home.*onClick)(); });
+        // The unread-message badge sits on the button that opens the messages,
+        // which keeps its face under it.
+        if (onClick == &MainMenuCenterScript::OnMessageButtonClicked) {
+            button.AddComponent<engine::Image>().color = kButtonFace;
+            home.MszImg = &Badge(button, "MszImg", {70, 30, 0});
+        }
+    }
     return home;
 }
 
@@ -94,7 +132,7 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     info.AddComponent<engine::Image>();
     OnClick(info, [&menu] { menu.onInfoButtonClick(); });
     menu.infoButton = &info;
-    OnClick(Child(top, "ArenaButton"), [&menu] { menu.onArenaClick(); });
+    OnClick(CaptionedButton(top, "ArenaButton", "Arenas"), [&menu] { menu.onArenaClick(); });
 
     auto& viewPort = Child(root, "ViewPort");
     viewPort.GetTransform().rectSize = size;
@@ -140,21 +178,23 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     auto& group = bar.AddComponent<engine::ToggleGroup>();
     const struct {
         const char* name;
+        const char* caption;
         engine::Ref<engine::Toggle>& field;
         engine::Ref<engine::GameObject>* badge;
         void (MainMenu::*onChange)(bool);
     } toggles[] = {
-        {"GemsToggle", menu.gemsStoreBtnToggle, &menu.gemsBtnIcon,
+        {"GemsToggle", "Gems", menu.gemsStoreBtnToggle, &menu.gemsBtnIcon,
          &MainMenu::OnOpenGemsPanleToggleChanged},
-        {"StoreToggle", menu.storeBtnToggle, &menu.storeBtnIcon,
+        {"StoreToggle", "Shop", menu.storeBtnToggle, &menu.storeBtnIcon,
          &MainMenu::OnStoreBtnToggleChanged},
-        {"MenuToggle", menu.menuBtnToggle, nullptr, &MainMenu::OnMenuBtnToggleChanged},
-        {"DeckToggle", menu.deckBtnToggle, &menu.deckBtnIcon, &MainMenu::OnDeckBtnToggleChanged},
-        {"SpellToggle", menu.SpellBtnToggle, &menu.spellBtnIcon,
+        {"MenuToggle", "Home", menu.menuBtnToggle, nullptr, &MainMenu::OnMenuBtnToggleChanged},
+        {"DeckToggle", "Deck", menu.deckBtnToggle, &menu.deckBtnIcon,
+         &MainMenu::OnDeckBtnToggleChanged},
+        {"SpellToggle", "Spells", menu.SpellBtnToggle, &menu.spellBtnIcon,
          &MainMenu::OnOpenSpellPanleToggleChanged},
     };
     for (const auto& t : toggles) {
-        auto& object = Child(bar, t.name);
+        auto& object = CaptionedButton(bar, t.name, t.caption);
         object.AddComponent<LayoutElement>();
         auto& toggle = object.AddComponent<engine::Toggle>();
         toggle.SetGroup(&group);
@@ -162,7 +202,7 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
             [&menu, onChange = t.onChange](bool on) { (menu.*onChange)(on); });
         t.field = &toggle;
         if (t.badge != nullptr)
-            *t.badge = &Child(object, "Badge", false);
+            *t.badge = &Badge(object, "Badge", {60, 40, 0});
     }
     // The home panel is the one shown first.
     menu.menuBtnToggle->SetIsOnWithoutNotify(true);

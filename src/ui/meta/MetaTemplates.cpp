@@ -63,6 +63,24 @@ engine::GameObject& ButtonNode(engine::GameObject& parent, const char* name,
     return node;
 }
 
+// A button that reads `caption`, the game's word for what it does.
+engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, const char* caption,
+                                  std::function<void()> onClick, bool active = true) {
+    auto& node = ButtonNode(parent, name, std::move(onClick), active);
+    TextNode(node, "Label").text = caption;
+    return node;
+}
+
+// A popup's close button, marked with a cross: like the host's other cross stands at their top
+// right corner.
+engine::GameObject& CloseNode(engine::GameObject& popup, std::function<void()> onClick) {
+    auto& node = CaptionedNode(popup, "CloseButton", "X", std::move(onClick));
+    auto& transform = node.GetTransform();
+    transform.localPosition = {400, 700, 0};
+    transform.rectSize = {100, 100};
+    return node;
+}
+
 }  // namespace
 
 LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row) {
@@ -72,7 +90,7 @@ LeaderBoardContent& BuildLeaderBoardRow(engine::GameObject& row) {
     content.money = &TextNode(row, "Money");
     content.onlineGo = &ImageNode(row, "OnlineDot");
     content.UserImage = &ImageNode(row, "UserImage");
-    ButtonNode(row, "Challenge", [&content] { content.onChallengeBtnClick(); });
+    CaptionedNode(row, "Challenge", "Challenge", [&content] { content.onChallengeBtnClick(); });
     row.GetTransform().rectSize = {600, 100};
     return content;
 }
@@ -82,7 +100,7 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
     list.rootPanel = &popup;
     list.rowTemplate = kLeaderBoardRow;
     list.itemHeight = 100;
-    ButtonNode(popup, "CloseButton", [&list] { list.OnCrossButtonClicked(); });
+    CloseNode(popup, [&list] { list.OnCrossButtonClicked(); });
     list.myInfoGo = &BuildLeaderBoardRow(Node(popup, "MyInfo", false));
     auto& viewNode = Node(popup, "ScrollView");
     auto& view = viewNode.AddComponent<engine::ScrollView>();
@@ -93,8 +111,8 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
     auto& content = Node(viewNode, "Content");
     content.GetTransform().rectSize = {600, 0};
     list.listParent = &content;
-    list.LoginPannel = &ButtonNode(
-        popup, "LoginPannel", [&list] { list.OnFBLoginBtnClick(); }, false);
+    list.LoginPannel = &CaptionedNode(
+        popup, "LoginPannel", "Login with Facebook", [&list] { list.OnFBLoginBtnClick(); }, false);
     return list;
 }
 
@@ -143,15 +161,30 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
 
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<ProfileScreenScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
-    screen.cardsUnlock = &TextNode(popup, "CardsUnlock");
-    screen.winRatio = &TextNode(popup, "WinRatio");
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
+    // Each value in a row after the words that say what it counts.
+    auto& rows = Node(popup, "Statistics");
+    rows.GetTransform().rectSize = {800, 7 * 90};
+    const auto row = [&rows](const char* name, const char* caption) -> engine::Label& {
+        auto& line = Node(rows, (std::string(name) + "Row").c_str());
+        line.GetTransform().rectSize = {800, 80};
+        auto& words = TextNode(line, "Caption");
+        words.text = caption;
+        words.Object().GetTransform().localPosition = {-180, 0, 0};
+        words.Object().GetTransform().rectSize = {420, 70};
+        auto& value = TextNode(line, name);
+        value.Object().GetTransform().localPosition = {250, 0, 0};
+        value.Object().GetTransform().rectSize = {280, 70};
+        return value;
+    };
+    screen.cardsUnlock = &row("CardsUnlock", "Cards Unlocked");
+    screen.winRatio = &row("WinRatio", "Win Ratio");
     screen.winRatio->text = "-";
-    screen.winStreak = &TextNode(popup, "WinStreak");
-    screen.totalWinnings = &TextNode(popup, "TotalWinnings");
-    screen.trailPercentage = &TextNode(popup, "TrailPercentage");
-    screen.challengeWin = &TextNode(popup, "ChallengeWin");
-    screen.challengeLost = &TextNode(popup, "ChallengeLost");
+    screen.winStreak = &row("WinStreak", "Win Streak");
+    screen.totalWinnings = &row("TotalWinnings", "Total Winnings");
+    screen.trailPercentage = &row("TrailPercentage", "Trail Percentage");
+    screen.challengeWin = &row("ChallengeWin", "Challenges Won");
+    screen.challengeLost = &row("ChallengeLost", "Challenges Lost");
     return screen;
 }
 
@@ -160,17 +193,23 @@ AchievementContent& BuildAchievementRow(engine::GameObject& row) {
     content.HeadingText = &TextNode(row, "HeadingText");
     content.DescriptionText = &TextNode(row, "DescriptionText");
     content.rewardText = &TextNode(row, "RewardText");
-    content.Claim = &ButtonNode(
-        row, "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
-    content.Claimed = &Node(row, "Claimed", false);
-    content.incompleteFillBar = &Node(row, "IncompleteFillBar", false);
+    content.Claim = &CaptionedNode(
+        row, "Claim", "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
+    // The claimed and locked marks: a word and a greyed bar.
+    auto& claimed = Node(row, "Claimed", false);
+    TextNode(claimed, "Text").text = "Claimed";
+    content.Claimed = &claimed;
+    auto& locked = ImageNode(row, "IncompleteFillBar", false);
+    locked.color = {0.45f, 0.45f, 0.5f, 1};
+    locked.Object().GetTransform().rectSize = {400, 24};
+    content.incompleteFillBar = &locked.Object();
     row.GetTransform().rectSize = {600, 150};
     return content;
 }
 
 AchievementScript& BuildAchievementScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<AchievementScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.ScrollPanel = &panel;
@@ -196,19 +235,24 @@ GameMsgContent& BuildGameMessageRow(engine::GameObject& row) {
 
 GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<GameMessageScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& banner = ButtonNode(
         popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
     banner.GetTransform().rectSize = {600, 200};
     screen.bannerGo = &banner;
-    screen.bannerImage = &banner.AddComponent<engine::Image>();
+    // The banner's picture fills the button, which then needs no caption.
+    auto& picture = ImageNode(banner, "BannerImage");
+    picture.Object().GetTransform().rectSize = {600, 200};
+    screen.bannerImage = &picture;
     auto& view = Node(popup, "ViewPort");
     screen.viewPort = &view;
     auto& panel = Node(view, "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.ScrollPanel = &panel;
     screen.gameMsgItem = kGameMessageRow;
-    screen.noMsgtext = &Node(popup, "NoMsgText", false);
+    auto& none = Node(popup, "NoMsgText", false);
+    TextNode(none, "Text").text = "no messages";
+    screen.noMsgtext = &none;
     return screen;
 }
 
@@ -240,13 +284,15 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
 
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<BattleReportScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;
     screen.rowTemplateHeight = 200;
-    screen.noBattleMsg = &Node(popup, "NoBattleMsg", false);
+    auto& none = Node(popup, "NoBattleMsg", false);
+    TextNode(none, "Text").text = "no battles";
+    screen.noBattleMsg = &none;
     return screen;
 }
 
