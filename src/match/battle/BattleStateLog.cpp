@@ -115,17 +115,18 @@ void BattleStateLog::DropUpTo(std::int64_t tick) {
 }
 
 void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
-    // Printed in place into room for the longest lines, the tick and the keys
-    // copied in fixed blocks: a chunk holds a line for every unit at every
-    // tick, so this is the log's hot path.
+    // Printed in place into room for the longest lines, the tick and the
+    // lines copied in fixed blocks: a chunk holds a line for every unit at
+    // every tick, so this is the log's hot path.
     constexpr std::size_t kTickRoom = 24;
     constexpr std::size_t kNumbers = 3 * 11 + 3;
     char tickText[kTickRoom] = {};
     const std::size_t tickLen = static_cast<std::size_t>(
         std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
     const std::size_t keyRoom = (longestKey_ + kPad - 1) / kPad * kPad;
+    const std::size_t lineRoom = kTickRoom + std::max(sizeof(Line::text), keyRoom + kNumbers);
     const std::size_t old = out.size();
-    out.resize(old + kTickRoom + 8 + entry.lines.size() * (kTickRoom + keyRoom + kNumbers));
+    out.resize(old + kTickRoom + 8 + entry.lines.size() * lineRoom);
     char* p = out.data() + old;
     char* const end = out.data() + out.size();
     if (entry.rejoin) {
@@ -134,11 +135,20 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
         p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
     const char* const arena = arena_.data();
-    tails_.resize(keys_.size());
+    lines_.resize(keys_.size());
     for (const Record& r : entry.lines) {
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
-        const KeyText& key = keys_[r.key & kIndexMask];
+        const Key index = r.key & kIndexMask;
+        Line& line = lines_[index];
+        if (line.size != 0 && line.distance == r.distance && line.health == r.health &&
+            line.score == r.score) {
+            std::memcpy(p, line.text, sizeof line.text);
+            p += line.size;
+            continue;
+        }
+        char* const start = p;
+        const KeyText& key = keys_[index];
         for (std::size_t i = 0; i < key.size; i += kPad) {
             std::memcpy(p + i, arena + key.offset + i, kPad);
         }
@@ -148,19 +158,21 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
                 p = std::to_chars(p, end, r.distance).ptr;
                 *p++ = ',';
             }
-            Tail& tail = tails_[r.key & kIndexMask];
-            if (tail.size == 0 || tail.health != r.health || tail.score != r.score) {
-                char* t = std::to_chars(tail.text, tail.text + sizeof tail.text, r.health).ptr;
-                *t++ = ',';
-                t = std::to_chars(t, tail.text + sizeof tail.text, r.score).ptr;
-                tail.size = static_cast<std::uint8_t>(t - tail.text);
-                tail.health = r.health;
-                tail.score = r.score;
-            }
-            std::memcpy(p, tail.text, sizeof tail.text);
-            p += tail.size;
+            p = std::to_chars(p, end, r.health).ptr;
+            *p++ = ',';
+            p = std::to_chars(p, end, r.score).ptr;
         }
         *p++ = '\n';
+        const auto size = static_cast<std::size_t>(p - start);
+        if (size <= sizeof line.text) {
+            std::memcpy(line.text, start, size);
+            line.size = static_cast<std::uint8_t>(size);
+            line.distance = r.distance;
+            line.health = r.health;
+            line.score = r.score;
+        } else {
+            line.size = 0;
+        }
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
 }

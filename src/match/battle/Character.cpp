@@ -95,15 +95,28 @@ void Character::saveData(std::int64_t tick, std::int64_t kept) {
         }
         saved_.swap(grown);
     }
-    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] =
-        Slot{tick, {z_, deathTime, health}};
+    saved_[slotOf(tick)] = Slot{tick, {z_, deathTime, health}};
+    // The next ticks' slots are fetched now, while the battle does other
+    // work: every unit's ring is written once a tick, and a battle's rings
+    // together outgrow the cache.
+    __builtin_prefetch(&saved_[slotOf(tick + 2)], 1);
+}
+
+std::size_t Character::slotOf(std::int64_t tick) const {
+    // Every unit saves every tick, and the ring is nearly always a power of
+    // two long: a mask then does the division's work.
+    const std::size_t n = saved_.size();
+    if ((n & (n - 1)) == 0 && tick >= 0) {
+        return static_cast<std::size_t>(tick) & (n - 1);
+    }
+    return static_cast<std::size_t>(tick % std::int64_t(n));
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
     if (saved_.empty() || tick < 0) {
         return std::nullopt;
     }
-    const Slot& slot = saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))];
+    const Slot& slot = saved_[slotOf(tick)];
     if (slot.tick != tick) {
         return std::nullopt;
     }

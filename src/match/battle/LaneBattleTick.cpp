@@ -55,7 +55,15 @@ LaneBattle::Lane* LaneBattle::laneOf(int laneId) {
 }
 
 void LaneBattle::createLaneList() {
+    if (unitsUnsorted_) {
+        lanesStale_ = true;
+    }
     sortIfNeeded();
+    // Most ticks change no lane's units, so the lists stay as they were.
+    if (!lanesStale_) {
+        return;
+    }
+    lanesStale_ = false;
     for (Lane& lane : laneList_) {
         lane.playersList.clear();
     }
@@ -299,6 +307,7 @@ std::int64_t LaneBattle::keptTicks() const {
 }
 
 void LaneBattle::OnUnitDied(Character& unit) {
+    lanesStale_ = true;
     if (unit.isSpawnFromSpecialCharacter || unit.IsAddedFromServer) {
         return;
     }
