@@ -67,6 +67,9 @@ void BattleStateLog::Begin(std::int64_t tick, bool isRejoin) {
         spare_.pop_back();
     }
     entry.lines.clear();
+    // Room for as many lines as the last entry had, at once: an entry grown
+    // line by line re-allocates several times a tick.
+    entry.lines.reserve(lastLines_);
     entry.rejoin = isRejoin;
     open_ = &entry;
     openTick_ = tick;
@@ -93,6 +96,7 @@ bool BattleStateLog::End() {
     if (entry == nullptr) {
         return false;
     }
+    lastLines_ = entry->lines.size();
     if (entry->lines.empty() && !entry->rejoin) {
         auto it = ticks_.find(openTick_);
         spare_.push_back(std::move(it->second.lines));
@@ -124,9 +128,11 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
     const std::size_t tickLen = static_cast<std::size_t>(
         std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
     const std::size_t keyRoom = (longestKey_ + kPad - 1) / kPad * kPad;
-    const std::size_t lineRoom = kTickRoom + std::max(sizeof(Line::text), keyRoom + kNumbers);
+    // A line's blocks may run past its end into the next line's room; the
+    // last line's run past the end of the entry falls into its spare room.
+    const std::size_t lineRoom = tickLen + std::max(sizeof(Line::text), keyRoom + kNumbers);
     const std::size_t old = out.size();
-    out.resize(old + kTickRoom + 8 + entry.lines.size() * lineRoom);
+    out.resize(old + 2 * kTickRoom + 8 + entry.lines.size() * lineRoom);
     char* p = out.data() + old;
     char* const end = out.data() + out.size();
     if (entry.rejoin) {
@@ -134,13 +140,19 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
         static constexpr char kRejoin[] = ",rejoin\n";
         p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
+    // Held in locals: the text is written through a char pointer, which
+    // could alias any member, so members would be read again every line.
     const char* const arena = arena_.data();
     lines_.resize(keys_.size());
-    for (const Record& r : entry.lines) {
+    Line* const lines = lines_.data();
+    const KeyText* const keys = keys_.data();
+    const Record* const last = entry.lines.data() + entry.lines.size();
+    for (const Record* rp = entry.lines.data(); rp != last; ++rp) {
+        const Record r = *rp;
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
         const Key index = r.key & kIndexMask;
-        Line& line = lines_[index];
+        Line& line = lines[index];
         if (line.size != 0 && line.distance == r.distance && line.health == r.health &&
             line.score == r.score) {
             std::memcpy(p, line.text, sizeof line.text);
@@ -148,7 +160,7 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
             continue;
         }
         char* const start = p;
-        const KeyText& key = keys_[index];
+        const KeyText& key = keys[index];
         for (std::size_t i = 0; i < key.size; i += kPad) {
             std::memcpy(p + i, arena + key.offset + i, kPad);
         }

@@ -118,6 +118,7 @@ private:
     // allocating.
     std::vector<std::vector<Record>> spare_;
     Entry* open_ = nullptr;
+    std::size_t lastLines_ = 0;
     std::int64_t openTick_ = 0;
     std::int64_t dropped_ = 0;
 

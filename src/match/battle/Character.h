@@ -86,8 +86,32 @@ public:
     bool parked = false;
     bool isObjectActivated = false;
 
-    // Identity.
+    // What a tick reads and writes less often, on the line after: a step's
+    // start and the saved ticks.
+    std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
+
+private:
+    struct Slot {
+        std::int64_t tick = -1;
+        SavedData data;
+    };
+    std::vector<Slot> saved_;  // a ring indexed by tick
+    // The latest saves, ticks runStart_..runEnd_ one after the other with the
+    // same state, not yet written to the ring: a unit that stands, queues or
+    // lies dead saves the same state tick after tick, and writing each into
+    // the ring cost a cache miss a unit a tick.
+    std::int64_t runEnd_ = -1;
+    SavedData runData_;
+    std::int64_t runStart_ = 0;
+
+public:
     std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
+    std::int32_t initialSpeedPerFrame = 0;
+    std::int32_t initialDamagePerSecond = 0;
+    std::int32_t initialHealth = 0;
+    std::int32_t scoreToAdd = 0;
+
+    // Identity.
     std::string character_id;
     std::string player_Friend_id;
     std::int32_t elementId = 0;
@@ -99,11 +123,6 @@ public:
 
     // The rest of the simulated state.
     std::int64_t x_ = 0;
-    std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
-    std::int32_t initialHealth = 0;
-    std::int32_t scoreToAdd = 0;
-    std::int32_t initialSpeedPerFrame = 0;
-    std::int32_t initialDamagePerSecond = 0;
     std::int32_t charLevel = 0;
     // Where the unit was placed (its building, or the table's distance and
     // health); a roll-back to before any saved tick returns it here.
@@ -113,12 +132,9 @@ public:
 private:
     void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
     std::size_t slotOf(std::int64_t tick) const;
-
-    struct Slot {
-        std::int64_t tick = -1;
-        SavedData data;
-    };
-    std::vector<Slot> saved_;  // a ring indexed by tick
+    // Writes the run's latest ticks (at most a ring's worth) to the ring.
+    void flushRun();
+    bool hasRun() const { return runEnd_ >= 0; }
 };
 
 }  // namespace mavrel

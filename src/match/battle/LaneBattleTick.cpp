@@ -95,6 +95,7 @@ void LaneBattle::simulateSpells(std::int64_t t) {
 
 void LaneBattle::applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t) {
     const SpellProperty& p = spell.spellProp;
+    BattleObserver& observer = view();
     // Spells act on started units that are still alive: a unit killed earlier
     // in this tick is neither hit again nor healed back.
     auto each = [&](Lane* target, bool own, auto&& effect) {
@@ -105,7 +106,7 @@ void LaneBattle::applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t) {
             if ((unit->IsMe == spell.isMe) == own && unit->checkIfPlayerReadyToSpawn(t) &&
                 !unit->isDead()) {
                 effect(*unit);
-                view().OnSpellTouchedUnit(spell, *unit);
+                observer.OnSpellTouchedUnit(spell, *unit);
             }
         }
     };
