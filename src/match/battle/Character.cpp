@@ -85,7 +85,7 @@ void Character::checkHealthForDeath(std::int64_t tick, UnitEvents& events) {
     events.OnUnitDied(*this);
 }
 
-void Character::saveData(std::int64_t tick, std::int64_t kept) {
+void Character::saveChanged(std::int64_t tick, std::int64_t kept) {
     if (std::int64_t(saved_.size()) < kept) {
         flushRun();
         std::vector<Slot> grown(static_cast<std::size_t>(kept));

@@ -61,7 +61,16 @@ public:
 
     // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
     // roll-back reaches further back.
-    void saveData(std::int64_t tick, std::int64_t kept);
+    void saveData(std::int64_t tick, std::int64_t kept) {
+        // The common case, inline: the state of the tick before, once more.
+        if (runEnd_ >= 0 && tick == runEnd_ + 1 && z_ == runData_.z &&
+            deathTime == runData_.deathTime && health == runData_.health &&
+            std::int64_t(saved_.size()) >= kept) {
+            runEnd_ = tick;
+            return;
+        }
+        saveChanged(tick, kept);
+    }
     std::optional<SavedData> savedAt(std::int64_t tick) const;
     // Forgets saved ticks after `tick`: they are about to be re-simulated.
     void dropSavedAfter(std::int64_t tick);
@@ -132,6 +141,7 @@ public:
 private:
     void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
     std::size_t slotOf(std::int64_t tick) const;
+    void saveChanged(std::int64_t tick, std::int64_t kept);
     // Writes the run's latest ticks (at most a ring's worth) to the ring.
     void flushRun();
     bool hasRun() const { return runEnd_ >= 0; }
