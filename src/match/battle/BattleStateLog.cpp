@@ -67,6 +67,9 @@ void BattleStateLog::Begin(std::int64_t tick, bool isRejoin) {
         spare_.pop_back();
     }
     entry.lines.clear();
+    // Room for as many lines as the last entry had, at once: an entry grown
+    // line by line re-allocates several times a tick.
+    entry.lines.reserve(lastLines_);
     entry.rejoin = isRejoin;
     open_ = &entry;
     openTick_ = tick;
@@ -93,6 +96,7 @@ bool BattleStateLog::End() {
     if (entry == nullptr) {
         return false;
     }
+    lastLines_ = entry->lines.size();
     if (entry->lines.empty() && !entry->rejoin) {
         auto it = ticks_.find(openTick_);
         spare_.push_back(std::move(it->second.lines));
@@ -115,17 +119,20 @@ void BattleStateLog::DropUpTo(std::int64_t tick) {
 }
 
 void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
-    // Printed in place into room for the longest lines, the tick and the keys
-    // copied in fixed blocks: a chunk holds a line for every unit at every
-    // tick, so this is the log's hot path.
+    // Printed in place into room for the longest lines, the tick and the
+    // lines copied in fixed blocks: a chunk holds a line for every unit at
+    // every tick, so this is the log's hot path.
     constexpr std::size_t kTickRoom = 24;
     constexpr std::size_t kNumbers = 3 * 11 + 3;
     char tickText[kTickRoom] = {};
     const std::size_t tickLen = static_cast<std::size_t>(
         std::to_chars(tickText, tickText + sizeof tickText, tick).ptr - tickText);
     const std::size_t keyRoom = (longestKey_ + kPad - 1) / kPad * kPad;
+    // A line's blocks may run past its end into the next line's room; the
+    // last line's run past the end of the entry falls into its spare room.
+    const std::size_t lineRoom = tickLen + std::max(sizeof(Line::text), keyRoom + kNumbers);
     const std::size_t old = out.size();
-    out.resize(old + kTickRoom + 8 + entry.lines.size() * (kTickRoom + keyRoom + kNumbers));
+    out.resize(old + 2 * kTickRoom + 8 + entry.lines.size() * lineRoom);
     char* p = out.data() + old;
     char* const end = out.data() + out.size();
     if (entry.rejoin) {
@@ -133,12 +140,27 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
         static constexpr char kRejoin[] = ",rejoin\n";
         p = std::copy(kRejoin, kRejoin + sizeof kRejoin - 1, p);
     }
+    // Held in locals: the text is written through a char pointer, which
+    // could alias any member, so members would be read again every line.
     const char* const arena = arena_.data();
-    tails_.resize(keys_.size());
-    for (const Record& r : entry.lines) {
+    lines_.resize(keys_.size());
+    Line* const lines = lines_.data();
+    const KeyText* const keys = keys_.data();
+    const Record* const last = entry.lines.data() + entry.lines.size();
+    for (const Record* rp = entry.lines.data(); rp != last; ++rp) {
+        const Record r = *rp;
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
-        const KeyText& key = keys_[r.key & kIndexMask];
+        const Key index = r.key & kIndexMask;
+        Line& line = lines[index];
+        if (line.size != 0 && line.distance == r.distance && line.health == r.health &&
+            line.score == r.score) {
+            std::memcpy(p, line.text, sizeof line.text);
+            p += line.size;
+            continue;
+        }
+        char* const start = p;
+        const KeyText& key = keys[index];
         for (std::size_t i = 0; i < key.size; i += kPad) {
             std::memcpy(p + i, arena + key.offset + i, kPad);
         }
@@ -148,19 +170,21 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
                 p = std::to_chars(p, end, r.distance).ptr;
                 *p++ = ',';
             }
-            Tail& tail = tails_[r.key & kIndexMask];
-            if (tail.size == 0 || tail.health != r.health || tail.score != r.score) {
-                char* t = std::to_chars(tail.text, tail.text + sizeof tail.text, r.health).ptr;
-                *t++ = ',';
-                t = std::to_chars(t, tail.text + sizeof tail.text, r.score).ptr;
-                tail.size = static_cast<std::uint8_t>(t - tail.text);
-                tail.health = r.health;
-                tail.score = r.score;
-            }
-            std::memcpy(p, tail.text, sizeof tail.text);
-            p += tail.size;
+            p = std::to_chars(p, end, r.health).ptr;
+            *p++ = ',';
+            p = std::to_chars(p, end, r.score).ptr;
         }
         *p++ = '\n';
+        const auto size = static_cast<std::size_t>(p - start);
+        if (size <= sizeof line.text) {
+            std::memcpy(line.text, start, size);
+            line.size = static_cast<std::uint8_t>(size);
+            line.distance = r.distance;
+            line.health = r.health;
+            line.score = r.score;
+        } else {
+            line.size = 0;
+        }
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
 }

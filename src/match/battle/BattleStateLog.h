@@ -98,16 +98,18 @@ private:
     static constexpr std::size_t kPad = 16;
     std::string KeyString(Key key) const;
     std::vector<KeyText> keys_;
-    // Per key, the last health and score printed and their text
-    // "health,score": most units' health and score stay the same from tick
-    // to tick, so most lines copy it instead of printing two numbers.
-    struct Tail {
+    // Per key, the last line printed after its tick and the numbers it
+    // shows: most units stand still and keep their health and score from
+    // tick to tick, so most lines copy their text instead of printing it.
+    struct Line {
         std::int32_t health = 0;
         std::int32_t score = 0;
-        std::uint8_t size = 0;  // 0: nothing printed yet
-        char text[23];
+        std::uint32_t distance = 0;
+        std::uint8_t size = 0;  // 0: nothing printed yet (or too long to keep)
+        char text[51];
     };
-    mutable std::vector<Tail> tails_;
+    static_assert(sizeof(Line) == 64);
+    mutable std::vector<Line> lines_;
     std::string arena_ = std::string(kPad, '\0');
     std::size_t longestKey_ = 0;
     std::unordered_map<std::string, Key> keyIndex_;
@@ -116,6 +118,7 @@ private:
     // allocating.
     std::vector<std::vector<Record>> spare_;
     Entry* open_ = nullptr;
+    std::size_t lastLines_ = 0;
     std::int64_t openTick_ = 0;
     std::int64_t dropped_ = 0;
 

@@ -85,8 +85,9 @@ void Character::checkHealthForDeath(std::int64_t tick, UnitEvents& events) {
     events.OnUnitDied(*this);
 }
 
-void Character::saveData(std::int64_t tick, std::int64_t kept) {
+void Character::saveChanged(std::int64_t tick, std::int64_t kept) {
     if (std::int64_t(saved_.size()) < kept) {
+        flushRun();
         std::vector<Slot> grown(static_cast<std::size_t>(kept));
         for (const Slot& slot : saved_) {
             if (slot.tick >= 0) {
@@ -95,15 +96,59 @@ void Character::saveData(std::int64_t tick, std::int64_t kept) {
         }
         saved_.swap(grown);
     }
-    saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))] =
-        Slot{tick, {z_, deathTime, health}};
+    const SavedData now{z_, deathTime, health};
+    if (hasRun() && tick == runEnd_ + 1 && now.z == runData_.z &&
+        now.deathTime == runData_.deathTime && now.health == runData_.health) {
+        runEnd_ = tick;
+        return;
+    }
+    flushRun();
+    if (tick < 0) {
+        saved_[slotOf(tick)] = Slot{tick, now};
+        return;
+    }
+    runStart_ = runEnd_ = tick;
+    runData_ = now;
+}
+
+void Character::flushRun() {
+    if (!hasRun()) {
+        return;
+    }
+    const std::int64_t n = std::int64_t(saved_.size());
+    for (std::int64_t t = std::max(runStart_, runEnd_ - n + 1); t <= runEnd_; ++t) {
+        saved_[slotOf(t)] = Slot{t, runData_};
+    }
+    runEnd_ = -1;
+}
+
+std::size_t Character::slotOf(std::int64_t tick) const {
+    // The ring is nearly always a power of two long: a mask then does the
+    // division's work.
+    const std::size_t n = saved_.size();
+    if ((n & (n - 1)) == 0 && tick >= 0) {
+        return static_cast<std::size_t>(tick) & (n - 1);
+    }
+    return static_cast<std::size_t>(tick % std::int64_t(n));
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
     if (saved_.empty() || tick < 0) {
         return std::nullopt;
     }
-    const Slot& slot = saved_[static_cast<std::size_t>(tick % std::int64_t(saved_.size()))];
+    if (hasRun()) {
+        // The run's latest ticks stand for the ring slots they would have
+        // been written to.
+        const std::int64_t n = std::int64_t(saved_.size());
+        const std::int64_t from = std::max(runStart_, runEnd_ - n + 1);
+        if (tick >= from && tick <= runEnd_) {
+            return runData_;
+        }
+        if (((tick - from) % n + n) % n < runEnd_ - from + 1) {
+            return std::nullopt;
+        }
+    }
+    const Slot& slot = saved_[slotOf(tick)];
     if (slot.tick != tick) {
         return std::nullopt;
     }
@@ -111,6 +156,7 @@ std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
 }
 
 void Character::dropSavedAfter(std::int64_t tick) {
+    flushRun();
     for (Slot& slot : saved_) {
         if (slot.tick > tick) {
             slot.tick = -1;

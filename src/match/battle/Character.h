@@ -31,7 +31,7 @@ struct SavedData {
 // One deployed character or minion walking its lane: the simulated state only
 // (integer milli-unit positions, integer health, speed and damage). Views read
 // it; only the battle writes it.
-class Character {
+class alignas(64) Character {
 public:
     // Puts the unit on its lane at `position` (x, z in milli-units) with the
     // definition's values; saved ticks survive, so a re-used unit keeps them.
@@ -61,60 +61,90 @@ public:
 
     // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
     // roll-back reaches further back.
-    void saveData(std::int64_t tick, std::int64_t kept);
+    void saveData(std::int64_t tick, std::int64_t kept) {
+        // The common case, inline: the state of the tick before, once more.
+        if (runEnd_ >= 0 && tick == runEnd_ + 1 && z_ == runData_.z &&
+            deathTime == runData_.deathTime && health == runData_.health &&
+            std::int64_t(saved_.size()) >= kept) {
+            runEnd_ = tick;
+            return;
+        }
+        saveChanged(tick, kept);
+    }
     std::optional<SavedData> savedAt(std::int64_t tick) const;
     // Forgets saved ticks after `tick`: they are about to be re-simulated.
     void dropSavedAfter(std::int64_t tick);
 
-    // Identity.
-    std::string character_id;
-    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
-    bool IsMe = false;
-    std::string player_Friend_id;
-    std::int32_t elementId = 0;
-    std::int32_t buildingId = 0;
-    int lane = 0;
-    bool isSpawnFromSpecialCharacter = false;  // a minion by its id
-    bool IsAddedFromServer = false;
-    bool isGhost = false;           // a provisional unit waiting for its echo
-    bool madeBySimulation = false;  // a minion the battle released
-
-    // Simulated state.
+    // What every tick reads and writes, together at the front of the object
+    // (one cache line): a tick walks every unit several times.
+    std::int64_t z_ = 0;
+    std::int64_t initialZ_ = 0;
     std::int64_t StartReadyStateTime = 0;
     std::int64_t deathTime = 0;
-    std::int64_t x_ = 0;
-    std::int64_t initialZ_ = 0;
-    std::int64_t z_ = 0;
-    std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
-    int directionZ_ = 1;
     std::int32_t health = 0;
-    std::int32_t initialHealth = 0;
-    std::int32_t scoreToAdd = 0;
     std::int32_t speedPerFrame = 0;
-    std::int32_t initialSpeedPerFrame = 0;
     std::int32_t damagePerSecond = 0;
-    std::int32_t initialDamagePerSecond = 0;
-    std::int32_t charLevel = 0;
+    int directionZ_ = 1;
+    int lane = 0;
+    // The state log's key for this unit's card and lane; set on first use.
+    std::uint32_t logKey = 0xFFFFFFFFu;
+    bool IsMe = false;
     bool shouldSimulate = true;  // false while frozen
-    bool isObjectActivated = false;
     // A minion rolled back to before it was released: out of the lanes until
     // the re-simulated death releases it again.
     bool parked = false;
-    // Where the unit was placed (its building, or the table's distance and
-    // health); a roll-back to before any saved tick returns it here.
-    std::int64_t placedZ = 0;
-    std::int32_t placedHealth = 0;
-    // The state log's key for this unit's card and lane; set on first use.
-    std::uint32_t logKey = 0xFFFFFFFFu;
+    bool isObjectActivated = false;
+
+    // What a tick reads and writes less often, on the line after: a step's
+    // start and the saved ticks.
+    std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
 
 private:
-    void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
-
     struct Slot {
         std::int64_t tick = -1;
         SavedData data;
     };
     std::vector<Slot> saved_;  // a ring indexed by tick
+    // The latest saves, ticks runStart_..runEnd_ one after the other with the
+    // same state, not yet written to the ring: a unit that stands, queues or
+    // lies dead saves the same state tick after tick, and writing each into
+    // the ring cost a cache miss a unit a tick.
+    std::int64_t runEnd_ = -1;
+    SavedData runData_;
+    std::int64_t runStart_ = 0;
+
+public:
+    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
+    std::int32_t initialSpeedPerFrame = 0;
+    std::int32_t initialDamagePerSecond = 0;
+    std::int32_t initialHealth = 0;
+    std::int32_t scoreToAdd = 0;
+
+    // Identity.
+    std::string character_id;
+    std::string player_Friend_id;
+    std::int32_t elementId = 0;
+    std::int32_t buildingId = 0;
+    bool isSpawnFromSpecialCharacter = false;  // a minion by its id
+    bool IsAddedFromServer = false;
+    bool isGhost = false;           // a provisional unit waiting for its echo
+    bool madeBySimulation = false;  // a minion the battle released
+
+    // The rest of the simulated state.
+    std::int64_t x_ = 0;
+    std::int32_t charLevel = 0;
+    // Where the unit was placed (its building, or the table's distance and
+    // health); a roll-back to before any saved tick returns it here.
+    std::int64_t placedZ = 0;
+    std::int32_t placedHealth = 0;
+
+private:
+    void checkHealthForDeath(std::int64_t tick, UnitEvents& events);
+    std::size_t slotOf(std::int64_t tick) const;
+    void saveChanged(std::int64_t tick, std::int64_t kept);
+    // Writes the run's latest ticks (at most a ring's worth) to the ring.
+    void flushRun();
+    bool hasRun() const { return runEnd_ >= 0; }
 };
 
 }  // namespace mavrel

@@ -349,6 +349,7 @@ Character* LaneBattle::addUnit(const PlayerSpawnInfo& record, bool isGhost) {
     unit->madeBySimulation = false;
     addToDebugList(*unit);
     unitsUnsorted_ = true;
+    lanesStale_ = true;
     view().OnUnitPlaced(*unit);
     return unit;
 }
@@ -368,6 +369,7 @@ Character* LaneBattle::InstantiateSyncCharacter(const PlayerSpawnInfo& record,
     unit->setHealth(record.health, lastSimulationDT_, *this);
     unit->z_ = unit->getPositionAccToDistanceTravelled(record.distanceCovered);
     unit->madeBySimulation = madeBySimulation;
+    lanesStale_ = true;
     return unit;
 }
 
@@ -378,6 +380,7 @@ void LaneBattle::addToDebugList(Character& unit) {
 }
 
 void LaneBattle::removeUnit(Character* unit) {
+    lanesStale_ = true;
     playerListToDebug_.Remove(unit->numericId, unit);
     view().OnUnitRemoved(*unit);
     for (auto it = playerList_.begin(); it != playerList_.end(); ++it) {
@@ -434,6 +437,7 @@ void LaneBattle::setPlayerAccordingToTable(const std::vector<PlayerSpawnInfo>& a
             match->z_ = match->getPositionAccToDistanceTravelled(entry.distanceCovered);
         }
     }
+    lanesStale_ = true;
     // A roll-back to this tick must find the reconciled state.
     SaveState(lastSimulationDT_);
     for (const PlayerSpawnInfo& record : replay) {

@@ -225,6 +225,9 @@ private:
     std::vector<std::unique_ptr<ImmediateSpell>> spellList_;
     bool unitsUnsorted_ = false;
     bool spellsUnsorted_ = false;
+    // The lanes' unit lists no longer match the units: one was added,
+    // removed, parked, died or had its health set from outside a tick.
+    bool lanesStale_ = true;
     // Lanes 1..3 in id order (the order is fixed, whichever lane filled first).
     std::array<Lane, GameConst::lane_count + 1> laneList_{};
     SortedIdList<Character> playerListToDebug_;

@@ -105,6 +105,7 @@ void LaneBattle::dropUploadedLog() {
 }
 
 void LaneBattle::ResetToDT(std::int64_t tick) {
+    lanesStale_ = true;
     for (const auto& unit : playerList_) {
         const std::optional<SavedData> saved = unit->savedAt(tick);
         if (!saved && unit->madeBySimulation) {

@@ -55,7 +55,15 @@ LaneBattle::Lane* LaneBattle::laneOf(int laneId) {
 }
 
 void LaneBattle::createLaneList() {
+    if (unitsUnsorted_) {
+        lanesStale_ = true;
+    }
     sortIfNeeded();
+    // Most ticks change no lane's units, so the lists stay as they were.
+    if (!lanesStale_) {
+        return;
+    }
+    lanesStale_ = false;
     for (Lane& lane : laneList_) {
         lane.playersList.clear();
     }
@@ -87,6 +95,7 @@ void LaneBattle::simulateSpells(std::int64_t t) {
 
 void LaneBattle::applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t) {
     const SpellProperty& p = spell.spellProp;
+    BattleObserver& observer = view();
     // Spells act on started units that are still alive: a unit killed earlier
     // in this tick is neither hit again nor healed back.
     auto each = [&](Lane* target, bool own, auto&& effect) {
@@ -97,7 +106,7 @@ void LaneBattle::applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t) {
             if ((unit->IsMe == spell.isMe) == own && unit->checkIfPlayerReadyToSpawn(t) &&
                 !unit->isDead()) {
                 effect(*unit);
-                view().OnSpellTouchedUnit(spell, *unit);
+                observer.OnSpellTouchedUnit(spell, *unit);
             }
         }
     };
@@ -299,6 +308,7 @@ std::int64_t LaneBattle::keptTicks() const {
 }
 
 void LaneBattle::OnUnitDied(Character& unit) {
+    lanesStale_ = true;
     if (unit.isSpawnFromSpecialCharacter || unit.IsAddedFromServer) {
         return;
     }
