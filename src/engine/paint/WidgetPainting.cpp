@@ -1,5 +1,6 @@
 #include "engine/paint/WidgetPainting.h"
 
+#include "engine/Material.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Layout.h"
@@ -38,6 +39,7 @@ constexpr Color kFieldText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color kFieldHint{0.5f, 0.5f, 0.55f, 1};
 constexpr Color kBar{0.85f, 0.85f, 0.88f, 0.6f};
 constexpr Color kSpark{1, 0.85f, 0.4f, 1};
+constexpr Color kGreyVeil{0.5f, 0.5f, 0.5f, 0.7f};
 constexpr float kFieldFontSize = 28;
 constexpr float kBarThickness = 8;
 
@@ -50,10 +52,17 @@ Rect WholeOf(const Texture& texture) {
     return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
 }
 
+bool GreyScale(const std::shared_ptr<Material>& material) {
+    return material && material->greyScale;
+}
+
 // A picture: the texture's part stretched over the rectangle, cut from the
 // left by the fill amount; a placeholder by name where there is no texture.
+// Under a grey-scale material a placeholder is drawn in greys and a texture
+// under a grey veil (the painter has no shader to take its colours away).
+// `named` tells a picture's own name from the object's, which no tile shows.
 void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::string_view name,
-                  Rect rect, Color tint, float fill) {
+                  bool named, Rect rect, Color tint, float fill, bool grey = false) {
     if (fill <= 0 || tint.a <= 0)
         return;
     if (fill < 1) {
@@ -62,8 +71,10 @@ void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::st
     }
     if (texture && texture->Width() > 0 && texture->Height() > 0) {
         painter.DrawTexture(*texture, source, rect, tint);
+        if (grey)
+            painter.FillRect(rect, kGreyVeil.Faded(tint.a));
     } else {
-        PaintPlaceholder(painter, name, rect, tint);
+        PaintPlaceholder(painter, name, rect, tint, {.grey = grey, .labelled = named});
     }
 }
 
@@ -76,10 +87,10 @@ void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color
         texture = image.material->mainTexture.get();
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = n.object->Name();
-    if (sprite && !sprite->name.empty())
-        name = sprite->name;
-    PaintPicture(painter, texture, source, name, n.rect, tint, image.FillAmount());
+    const bool named = sprite && !sprite->name.empty();
+    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, image.FillAmount(),
+                 GreyScale(image.material));
 }
 
 void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
@@ -96,11 +107,14 @@ void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, C
         source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
     }
     std::string_view name = n.object->Name();
+    bool named = true;
     if (texture && !texture->name.empty())
         name = texture->name;
     else if (raw.material && !raw.material->name.empty())
         name = raw.material->name;
-    PaintPicture(painter, texture, source, name, n.rect, tint, 1);
+    else
+        named = false;
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, 1, GreyScale(raw.material));
 }
 
 void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode& n) {
@@ -109,8 +123,9 @@ void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode&
     Rect source = sprite ? sprite->rect : Rect{};
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = sprite && !sprite->name.empty() ? sprite->name : n.object->Name();
-    PaintPicture(painter, texture, source, name, n.rect, view.color.Faded(n.alpha), 1);
+    const bool named = sprite && !sprite->name.empty();
+    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
+    PaintPicture(painter, texture, source, name, named, n.rect, view.color.Faded(n.alpha), 1);
 }
 
 void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha) {

@@ -231,10 +231,7 @@ void InAppUIScript::setVideoAndTapjoy() {
 }
 
 void InAppUIScript::setShader(engine::Image& image, bool isActive) {
-    image.material =
-        isActive
-            ? nullptr
-            : image.GetEngine().GetResources().GetMaterial(MainApplication::kGreyScaleMaterial);
+    image.material = isActive ? nullptr : store::GreyScaleMaterial(image.GetEngine());
 }
 
 void InAppUIScript::setTimesUp() {

@@ -15,6 +15,7 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestTutorial.h"
 #include "ui/meta/MetaWidgets.h"
+#include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
@@ -164,8 +165,8 @@ void OpenChestSuccessInfo::setData(const std::string& coin, const std::string& g
 }
 
 void OpenChestSuccessInfo::setChestImage(EChestType chestType) {
-    closedSprite_ = Util::getchestBoxImg(static_cast<int>(chestType), "");
-    openSprite_ = Util::getchestBoxImg(static_cast<int>(chestType), "open");
+    closedSprite_ = store::ChestPicture(chestType, "");
+    openSprite_ = store::ChestPicture(chestType, "open");
     if (isStartCalled)
         setChestSprite();
 }
@@ -224,6 +225,8 @@ void OpenChestSuccessInfo::setXpText(int currentXp, int targetXp) {
     if (auto* slider = xpSlider.Get())
         slider->SetValue(value);
     meta::SetSprite(xpSliderFill, value >= 1 ? fullXpSliderSprite : notFullXpSliderSprite);
+    if (auto* fill = xpSliderFill.Get())
+        fill->SetFillAmount(value);
 }
 
 void OpenChestSuccessInfo::OnScreenTouched() {

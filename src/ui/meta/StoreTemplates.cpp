@@ -14,7 +14,9 @@
 #include "ui/meta/GemsInAppScript.h"
 #include "ui/meta/InAppItemBehaviour.h"
 #include "ui/meta/InAppUIScript.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/PromotionItems.h"
+#include "ui/meta/StoreShared.h"
 #include "ui/meta/TreeBuilder.h"
 
 #include <string>
@@ -23,7 +25,6 @@ namespace mavrel {
 
 namespace {
 
-using meta::ButtonChild;
 using meta::ButtonOn;
 using meta::Child;
 using meta::ImageChild;
@@ -43,10 +44,12 @@ void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n)
     tile.currentXpText = &LabelChild(object, "Xp");
     auto& face = ImageChild(object, "Face");
     tile.characterImage = &face;
-    tile.xpSlider = &Child(object, "XpSlider").AddComponent<engine::Slider>();
-    tile.xpSliderFill = &ImageChild(object, "XpFill");
+    tile.xpSlider = &XpSlider(object, tile.xpSliderFill);
+    tile.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
+    tile.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
     tile.disableObj = &Child(object, "Cover", false);
-    tile.forGrayScaleObjList = {&face, &ImageChild(object, "Frame")};
+    tile.forGrayScaleObjList = {&face, tile.xpSliderFill};
+    tile.grayScaleMaterial = store::GreyScaleMaterial(object.GetEngine());
     ButtonOn(object, [&shop, &tile] { shop.OnCharacterClicked(tile); });
     shop.characterInappItemScript.push_back(&tile);
 }
@@ -77,6 +80,32 @@ void BuildPromoTile(InAppUIScript& shop, engine::GameObject& section, int n) {
 }
 
 }  // namespace
+
+engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>& fill) {
+    // The fill picture lies over the bar's track, cut to the XP reached.
+    auto& object = Child(parent, "XpSlider");
+    object.GetTransform().rectSize = kXpBarSize;
+    auto& slider = object.AddComponent<engine::Slider>();
+    auto& image = ImageChild(object, "XpFill");
+    image.Object().GetTransform().rectSize = kXpBarSize;
+    fill = &image;
+    return slider;
+}
+
+engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick) {
+    auto& object = Child(parent, "Close");
+    meta::SetSprite(&ImageChild(object, "Mark"), store::Picture("close"));
+    return ButtonOn(object, std::move(onClick));
+}
+
+engine::GameObject& ContentButton(engine::GameObject& parent, const std::string& name,
+                                  std::function<void()> onClick) {
+    auto& object = Child(parent, name);
+    // Its face takes the button's state, so a locked button reads as one.
+    auto& face = object.AddComponent<engine::Image>();
+    ButtonOn(object, std::move(onClick)).targetGraphic = &face;
+    return object;
+}
 
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent) {
     auto& object = Child(parent, "Product", false);
@@ -146,6 +175,7 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     ButtonOn(video.Object(), [&shop] { shop.OnVideoAdBtnClick(); });
     shop.videoAdBtn = &video;
     auto& tapjoy = ImageChild(free, "TapjoyBtn");
+    ImageChild(tapjoy.Object(), "Icon");
     ButtonOn(tapjoy.Object(), [&shop] { shop.OnTapJoyBtnClick(); });
     shop.tapjoyBtn = &tapjoy;
 
@@ -161,26 +191,32 @@ void BuildOfferDialogs(SubScreenPopUps& host) {
     chest.xpCountText = &LabelChild(chestObject, "XpCount");
     chest.nameText = &LabelChild(chestObject, "Name");
     chest.chestBoxImg = &ImageChild(chestObject, "ChestBoxImg");
-    chest.buyButton = &ButtonOn(Child(chestObject, "Buy"), [&chest] { chest.onBuyClicked(); });
-    ButtonOn(Child(chestObject, "Close"), [&chest] { chest.OnCrossButtonClicked(); });
+    auto& buy = ContentButton(chestObject, "Buy", [&chest] { chest.onBuyClicked(); });
+    meta::SetSprite(&ImageChild(buy, "Gem"), store::Picture(store::kGemPicture));
+    chest.buyButton = buy.GetComponent<engine::Button>();
+    CloseButton(chestObject, [&chest] { chest.OnCrossButtonClicked(); });
     host.chestInfoScript = &chest;
 
     auto& characterObject = Child(host.Object(), "InappCharacterInfoDialog", false);
     auto& character = characterObject.AddComponent<InappCharacterInfoDialog>();
-    character.oneXpPriceText = &LabelChild(characterObject, "OnePrice");
-    character.multipleXpPriceText = &LabelChild(characterObject, "AllPrice");
     character.numberOfXpRemaining = &LabelChild(characterObject, "CardsLeft");
     character.characterNameText = &LabelChild(characterObject, "Name");
     character.xpText = &LabelChild(characterObject, "Xp");
     character.xpRemaingToShowBottom = &LabelChild(characterObject, "CardsLeftBottom");
     character.CharacterImage = &ImageChild(characterObject, "Face");
-    character.xpSlider = &Child(characterObject, "XpSlider").AddComponent<engine::Slider>();
-    character.xpSliderFill = &ImageChild(characterObject, "XpFill");
-    character.SingleXpBtn = &ButtonOn(Child(characterObject, "BuyOne"),
-                                      [&character] { character.onPurchaseOneXpClicked(false); });
-    character.AllXpBtn = &ButtonOn(Child(characterObject, "BuyAll"),
-                                   [&character] { character.onPurchaseOneXpClicked(true); });
-    ButtonOn(Child(characterObject, "Close"), [&character] { character.OnCrossButtonClicked(); });
+    character.xpSlider = &XpSlider(characterObject, character.xpSliderFill);
+    character.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
+    character.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
+    // Each buy button shows its price.
+    auto& one = ContentButton(characterObject, "BuyOne",
+                              [&character] { character.onPurchaseOneXpClicked(false); });
+    character.oneXpPriceText = &LabelChild(one, "OnePrice");
+    character.SingleXpBtn = one.GetComponent<engine::Button>();
+    auto& all = ContentButton(characterObject, "BuyAll",
+                              [&character] { character.onPurchaseOneXpClicked(true); });
+    character.multipleXpPriceText = &LabelChild(all, "AllPrice");
+    character.AllXpBtn = all.GetComponent<engine::Button>();
+    CloseButton(characterObject, [&character] { character.OnCrossButtonClicked(); });
     host.characterInfoScript = &character;
 }
 
