@@ -26,6 +26,8 @@ namespace mavrel {
 
 namespace {
 
+constexpr engine::Vector2 kCrownBarSize{200, 30};
+
 using meta::ButtonOn;
 using meta::Child;
 using meta::ImageChild;
@@ -75,8 +77,10 @@ void BuildCrownChest(ChestBoxes& row, engine::GameObject& root) {
     LabelChild(open, "Text").text = "OPEN";
     crown.openText = &open;
     auto& bar = Child(object, "CrownBarBase", false);
+    bar.GetTransform().rectSize = kCrownBarSize;
     crown.m_crownBarBase = &bar;
     crown.m_fillAmount = &ImageChild(bar, "Fill");
+    crown.m_fillAmount->Object().GetTransform().rectSize = kCrownBarSize;
     meta::SetSprite(crown.m_fillAmount, store::Picture(store::kXpNotFullPicture));
     crown.m_CrownWonText = &LabelChild(object, "CrownWonText");
     crown.m_timerText = &LabelChild(object, "TimerText");
@@ -96,7 +100,8 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     slot.lockedChestImg = &ChestPart(object, "lockedChest");
     slot.unlockingChestImg = &ChestPart(object, "unlockingChest");
     slot.openChestImg = &ChestPart(object, "openChest");
-    slot.SlotText = &Child(object, "SlotText", false);
+    // An empty slot shows its empty frame.
+    slot.SlotText = &ImageChild(object, "SlotText", false).Object();
     auto& unlock = LabelChild(object, "UnlockTime");
     unlock.Object().SetActive(false);
     slot.unlocktime = &unlock;
@@ -104,7 +109,7 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     slot.gemsText = &LabelChild(object, "GemsText");
     slot.chestBoxAnim = &animator;
     // The frame stays shown; the row's visibility test skips the last part.
-    ImageChild(object, "Frame");
+    Child(object, "Frame");
     auto& tap = object.AddComponent<engine::Button>();
     tap.onClick.Add([&slot] { slot.onUnlockChestClick(); });
     slot.tapControl = &tap;
@@ -132,6 +137,7 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
     auto* object = host.winningChestInfoDialog.Get();
     if (object == nullptr)
         return;
+    DialogPanel(*object);
     auto& dialog = object->AddComponent<WinningChestInfoDialog>();
     dialog.chestName = &LabelChild(*object, "ChestName");
     dialog.coin = &LabelChild(*object, "Coin");
@@ -158,6 +164,7 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
 
 void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     auto& object = Child(host.Object(), "OpenChestSuccessInfo", false);
+    DialogPanel(object, {1080, 1920});
     auto& reveal = object.AddComponent<OpenChestSuccessInfo>();
     reveal.openChestAnimator = &object.AddComponent<engine::Animator>();
     object.AddComponent<engine::Button>().onClick.Add([&reveal] { reveal.OnScreenTouched(); });

@@ -19,11 +19,14 @@
 #include "ui/meta/StoreShared.h"
 #include "ui/meta/TreeBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mavrel {
 
 namespace {
+
+constexpr engine::Vector2 kTileXpBarSize{200, 30};
 
 using meta::ButtonOn;
 using meta::Child;
@@ -44,7 +47,7 @@ void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n)
     tile.currentXpText = &LabelChild(object, "Xp");
     auto& face = ImageChild(object, "Face");
     tile.characterImage = &face;
-    tile.xpSlider = &XpSlider(object, tile.xpSliderFill);
+    tile.xpSlider = &XpSlider(object, tile.xpSliderFill, kTileXpBarSize);
     tile.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
     tile.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
     tile.disableObj = &Child(object, "Cover", false);
@@ -81,15 +84,21 @@ void BuildPromoTile(InAppUIScript& shop, engine::GameObject& section, int n) {
 
 }  // namespace
 
-engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>& fill) {
+engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>& fill,
+                         engine::Vector2 size) {
     // The fill picture lies over the bar's track, cut to the XP reached.
     auto& object = Child(parent, "XpSlider");
-    object.GetTransform().rectSize = kXpBarSize;
+    object.GetTransform().rectSize = size;
     auto& slider = object.AddComponent<engine::Slider>();
     auto& image = ImageChild(object, "XpFill");
-    image.Object().GetTransform().rectSize = kXpBarSize;
+    image.Object().GetTransform().rectSize = size;
     fill = &image;
     return slider;
+}
+
+void DialogPanel(engine::GameObject& dialog, engine::Vector2 size) {
+    dialog.GetTransform().rectSize = size;
+    dialog.AddComponent<engine::Image>().color = {0.16f, 0.18f, 0.26f, 0.97f};
 }
 
 engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick) {
@@ -150,6 +159,11 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     shop.ScrollPanel = &content;
 
     auto& characters = Section(content, "Character", layout.characterHeight);
+    // The offers side by side, each in its own cell of the section.
+    auto& characterGrid = characters.AddComponent<engine::GridLayout>();
+    characterGrid.columns = std::max(1, layout.characterTiles);
+    characterGrid.cellSize = {1040.0f / static_cast<float>(characterGrid.columns),
+                              layout.characterHeight};
     shop.character = &characters;
     for (int n = 1; n <= layout.characterTiles; ++n)
         BuildCharacterTile(shop, characters, n);
@@ -186,6 +200,7 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
 
 void BuildOfferDialogs(SubScreenPopUps& host) {
     auto& chestObject = Child(host.Object(), "InappChestInfoDialog", false);
+    DialogPanel(chestObject);
     auto& chest = chestObject.AddComponent<InappChestInfoDialog>();
     chest.CoinCountText = &LabelChild(chestObject, "CoinCount");
     chest.xpCountText = &LabelChild(chestObject, "XpCount");
@@ -198,6 +213,7 @@ void BuildOfferDialogs(SubScreenPopUps& host) {
     host.chestInfoScript = &chest;
 
     auto& characterObject = Child(host.Object(), "InappCharacterInfoDialog", false);
+    DialogPanel(characterObject);
     auto& character = characterObject.AddComponent<InappCharacterInfoDialog>();
     character.numberOfXpRemaining = &LabelChild(characterObject, "CardsLeft");
     character.characterNameText = &LabelChild(characterObject, "Name");
