@@ -106,6 +106,11 @@ TEST_F(ChestRevealTest, CoinsGemsAFullAndAFillingCardEachLookTheirOwn) {
         if (*c.xp != 0) {
             EXPECT_EQ(screen.TextsIn(reveal->xpText->Object()), (std::vector<std::string>{c.xp}));
         }
+        if (reveal->coinInfoParentObj->ActiveSelf()) {
+            // The total beside its own picture.
+            EXPECT_EQ(MetaKit::Picture(reveal->coinImage.Get()),
+                      MetaKit::Picture(reveal->cardImage.Get()));
+        }
         const Look shown = look();
         EXPECT_FALSE(shown.empty());
         looks.insert(shown);

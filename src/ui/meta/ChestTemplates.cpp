@@ -164,7 +164,7 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
 
 void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     auto& object = Child(host.Object(), "OpenChestSuccessInfo", false);
-    DialogPanel(object, {1080, 1920});
+    DialogPanel(object);
     auto& reveal = object.AddComponent<OpenChestSuccessInfo>();
     reveal.openChestAnimator = &object.AddComponent<engine::Animator>();
     object.AddComponent<engine::Button>().onClick.Add([&reveal] { reveal.OnScreenTouched(); });

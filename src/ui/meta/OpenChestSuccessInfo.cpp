@@ -204,12 +204,17 @@ void OpenChestSuccessInfo::showCardInfo(bool) {
         meta::Show(xpBar, true);
         if (auto* catalogue = Catalogue()) {
             setXpText(catalogue->GetCharacterCurrentXP(id), catalogue->GetCharacterTargetXP(id));
-            meta::SetSprite(cardImage, catalogue->GetCharacterImage(id));
+            auto face = catalogue->GetCharacterImage(id);
+            meta::SetSprite(cardImage,
+                            face ? face : store::Picture("character/" + std::to_string(id)));
         }
     } else {
         meta::Show(coinInfoParentObj, true);
         meta::Show(xpBar, false);
+        // The row beside the total shows what the total counts: the queue
+        // left the picture of its last coin or gem item there.
         meta::SetSprite(cardImage, id == kCoins ? coinSprite : gemSprite);
+        meta::SetSprite(coinImage, id == kCoins ? coinSprite : gemSprite);
         SetText(cardValueText, currentChestData.cardFinalValue);
     }
     SetText(numberOfCardsText, std::to_string(infoQueue.size()));

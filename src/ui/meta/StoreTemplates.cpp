@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -98,7 +100,15 @@ engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>&
 
 void DialogPanel(engine::GameObject& dialog, engine::Vector2 size) {
     dialog.GetTransform().rectSize = size;
-    dialog.AddComponent<engine::Image>().color = {0.16f, 0.18f, 0.26f, 0.97f};
+    // A plain face: one white texel tinted, not a picture read from a name.
+    static const auto white = [] {
+        auto texture = std::make_shared<engine::Texture>(1, 1);
+        texture->Fill(engine::Color::White());
+        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, "panel");
+    }();
+    auto& face = dialog.AddComponent<engine::Image>();
+    face.sprite = white;
+    face.color = {0.16f, 0.18f, 0.26f, 0.97f};
 }
 
 engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick) {

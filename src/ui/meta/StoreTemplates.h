@@ -39,7 +39,7 @@ GemsInAppScript& BuildGemsShop(engine::GameObject& parent);
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent);
 // The card shop panel ("InAppUIScript") under `parent`.
 InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& layout = {});
-inline constexpr engine::Vector2 kDialogSize{960, 1240};
+inline constexpr engine::Vector2 kDialogSize{960, 1100};
 // The size of the XP bars of the offers and the chest reveal.
 inline constexpr engine::Vector2 kXpBarSize{400, 40};
 // An XP bar "XpSlider" under `parent`, its fill picture "XpFill" (put in
