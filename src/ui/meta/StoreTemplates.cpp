@@ -29,6 +29,17 @@ namespace mavrel {
 namespace {
 
 constexpr engine::Vector2 kTileXpBarSize{200, 30};
+constexpr engine::Vector2 kChestTileSize{240, 300};
+
+// A plain face: one white texel tinted, not a picture read from a name.
+std::shared_ptr<engine::Sprite> PlainFace() {
+    static const auto white = [] {
+        auto texture = std::make_shared<engine::Texture>(1, 1);
+        texture->Fill(engine::Color::White());
+        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, "panel");
+    }();
+    return white;
+}
 
 using meta::ButtonOn;
 using meta::Child;
@@ -67,7 +78,14 @@ void BuildChestTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     tile.priceText = &LabelChild(object, "Price");
     tile.characterImage = &ImageChild(object, "Picture");
     tile.freeGo = &Child(object, "Free", false);
-    tile.disableObj = &Child(object, "Cover", false);
+    // Until the tile has an offer a veil lies over it.
+    object.GetTransform().rectSize = kChestTileSize;
+    auto& cover = Child(object, "Cover", false);
+    cover.GetTransform().rectSize = kChestTileSize;
+    auto& veil = cover.AddComponent<engine::Image>();
+    veil.sprite = PlainFace();
+    veil.color = {0.08f, 0.09f, 0.12f, 0.8f};
+    tile.disableObj = &cover;
     ButtonOn(object, [&shop, &tile] { shop.OnChestClicked(tile); });
     shop.chestInappItemScript.push_back(&tile);
 }
@@ -100,14 +118,8 @@ engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>&
 
 void DialogPanel(engine::GameObject& dialog, engine::Vector2 size) {
     dialog.GetTransform().rectSize = size;
-    // A plain face: one white texel tinted, not a picture read from a name.
-    static const auto white = [] {
-        auto texture = std::make_shared<engine::Texture>(1, 1);
-        texture->Fill(engine::Color::White());
-        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, "panel");
-    }();
     auto& face = dialog.AddComponent<engine::Image>();
-    face.sprite = white;
+    face.sprite = PlainFace();
     face.color = {0.16f, 0.18f, 0.26f, 0.97f};
 }
 
