@@ -255,13 +255,15 @@ TEST_F(ChestRowTest, OpenResultsEmptyTheirSlotAndRevealTheRightChest) {
 }
 
 TEST_F(ChestRowTest, FreeAndCrownChestsOpenOnlyWhenReady) {
+    k.host->Object().SetAsLastSibling();
     Fill();
+    testkit::DrawnScreen screen(k.engine);
     auto& free = *row->freeChest.Get();
     auto& crown = *row->crownChest.Get();
     free.chestNameStr = "Free Chest";
-    free.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(free.Object()));
     crown.chestNameStr = "Crown Chest";
-    crown.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(crown.Object()));
     EXPECT_EQ(k.shell.calls, (std::vector<std::string>{"toast:Free Chest is not Available.",
                                                        "toast:Crown Chest is not Available. Play "
                                                        "more games."}));
@@ -271,7 +273,7 @@ TEST_F(ChestRowTest, FreeAndCrownChestsOpenOnlyWhenReady) {
     // Crowns complete: a tap opens the reveal at once, frozen on the crown
     // chest until the result.
     crown.m_wonChest = 10;
-    crown.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(crown.Object()));
     k.Step();
     auto* reveal = k.host->openChestSuccessInfo.Get();
     EXPECT_TRUE(reveal->Object().ActiveInHierarchy());
