@@ -16,6 +16,8 @@ struct Material {
     Vector2 mainTextureOffset;
     Vector2 mainTextureScale{1, 1};
     Color color;
+    // The stand-in's grey-scale shader: what it covers is drawn in greys.
+    bool greyScale = false;
 };
 
 }  // namespace mavrel::engine

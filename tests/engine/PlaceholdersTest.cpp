@@ -83,17 +83,21 @@ TEST_P(PlaceholderOtherNames, AreReadAsTheirKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PlaceholderOtherNames,
-    ::testing::Values(
-        OtherCase{"gems", Kind::Gem}, OtherCase{"GemIcon", Kind::Gem},
-        OtherCase{"coins", Kind::Coin}, OtherCase{"Arena/3.png", Kind::Arena, 3},
-        OtherCase{"Arena/1", Kind::Arena, 1}, OtherCase{"element/4", Kind::Element, 4},
-        OtherCase{"ElementIcon_12", Kind::Element, 12},
-        OtherCase{"CharacterSprites/character/Knight", Kind::Character},
-        OtherCase{"CharacterModels/Giant", Kind::Character},
-        OtherCase{"character/3", Kind::Character, 3}, OtherCase{"models/Dragon", Kind::Character},
-        OtherCase{"default_player_avatar", Kind::Avatar},
-        OtherCase{"guest_avatar_5", Kind::Avatar, 5}, OtherCase{"default male", Kind::Avatar},
-        OtherCase{"DeckBorder/gold_frame", Kind::Tile}, OtherCase{"", Kind::Tile}));
+    ::testing::Values(OtherCase{"gems", Kind::Gem}, OtherCase{"GemIcon", Kind::Gem},
+                      OtherCase{"coins", Kind::Coin}, OtherCase{"Arena/3.png", Kind::Arena, 3},
+                      OtherCase{"Arena/1", Kind::Arena, 1},
+                      OtherCase{"element/4", Kind::Element, 4},
+                      OtherCase{"ElementIcon_12", Kind::Element, 12},
+                      OtherCase{"CharacterSprites/character/Knight", Kind::Character},
+                      OtherCase{"CharacterModels/Giant", Kind::Character},
+                      OtherCase{"character/3", Kind::Character, 3},
+                      OtherCase{"models/Dragon", Kind::Character},
+                      OtherCase{"default_player_avatar", Kind::Avatar},
+                      OtherCase{"guest_avatar_5", Kind::Avatar, 5},
+                      OtherCase{"default male", Kind::Avatar}, OtherCase{"xpbar_full", Kind::XpBar},
+                      OtherCase{"xpbar_notfull", Kind::XpBar}, OtherCase{"close", Kind::Cross},
+                      OtherCase{"CrossButton", Kind::Cross}, OtherCase{"ClosedChest", Kind::Chest},
+                      OtherCase{"DeckBorder/gold_frame", Kind::Tile}, OtherCase{"", Kind::Tile}));
 
 struct ChestCase {
     const char* name;
@@ -181,10 +185,43 @@ TEST(PlaceholderDrawing, AnUnknownNameIsATileWithItsShortName) {
     }
 }
 
+const char* const kEveryKindForStyles[] = {
+    "character/3", "chestbox/goldboxopen", "gems", "xpbar_notfull", "close", "DeckBorder/x"};
+
+TEST(PlaceholderDrawing, AnXpBarsFillShowsWhetherItIsFull) {
+    EXPECT_TRUE(ReadPictureName("xpbar_full").full);
+    EXPECT_FALSE(ReadPictureName("xpbar_notfull").full);
+    RecordingPainter full;
+    RecordingPainter filling;
+    PaintPlaceholder(full, "xpbar_full", kBounds, Color::White());
+    PaintPlaceholder(filling, "xpbar_notfull", kBounds, Color::White());
+    ASSERT_FALSE(full.Calls().empty());
+    ASSERT_FALSE(filling.Calls().empty());
+    EXPECT_NE(full.Calls().front().color, filling.Calls().front().color);
+}
+
+TEST(PlaceholderDrawing, AGreyStyleDrawsOnlyGreysAndAnUnlabelledTileNoText) {
+    for (const char* name : kEveryKindForStyles) {
+        RecordingPainter painter;
+        PaintPlaceholder(painter, name, kBounds, Color::White(), {.grey = true});
+        ASSERT_FALSE(painter.Calls().empty()) << name;
+        for (const auto& call : painter.Calls()) {
+            EXPECT_FLOAT_EQ(call.color.r, call.color.g) << name;
+            EXPECT_FLOAT_EQ(call.color.g, call.color.b) << name;
+        }
+    }
+    RecordingPainter painter;
+    PaintPlaceholder(painter, "FillImg", kBounds, Color::White(), {.labelled = false});
+    ASSERT_FALSE(painter.Calls().empty());
+    for (const auto& call : painter.Calls())
+        EXPECT_NE(call.kind, RecordingPainter::Kind::Text);
+}
+
 // One name of each kind.
 const char* const kEveryKind[] = {
-    "card/27", "card/0", "character/3", "element/2",      "chestbox/goldboxopen", "lockedChest",
-    "gems",    "coins",  "Arena/4",     "guest_avatar_2", "default female",       "DeckBorder/x",
+    "card/27",        "card/0",       "character/3", "element/2",  "chestbox/goldboxopen",
+    "lockedChest",    "gems",         "coins",       "Arena/4",    "guest_avatar_2",
+    "default female", "DeckBorder/x", "close",       "xpbar_full",
 };
 
 bool Inside(Rect inner, Rect outer) {

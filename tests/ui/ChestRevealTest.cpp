@@ -1,3 +1,4 @@
+#include "DrawnScreen.h"
 #include "MetaKit.h"
 
 #include "app/shell/MainApplication.h"
@@ -7,6 +8,9 @@
 #include "ui/meta/OpenChestSuccessInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
 
 namespace mavrel {
 namespace {
@@ -67,6 +71,60 @@ TEST_F(ChestRevealTest, CoinsGemsAndTwoCardsShowOneAtATimeInThatOrder) {
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "");
     Next();
     EXPECT_FALSE(k.host->IsAnyPopUpActive());
+}
+
+TEST_F(ChestRevealTest, CoinsGemsAFullAndAFillingCardEachLookTheirOwn) {
+    k.Catalogue({{9, "Giant", 2, 10, 10}});
+    testkit::DrawnScreen screen(k.engine);
+    k.host->OpenChest("250", "5", {{"12", "3"}, {"9", "2"}}, EChestType::eChestTypeGold, -1);
+    k.Step();
+    // What the item's picture and XP bar paint, as kinds and colours.
+    using Look = std::vector<std::tuple<int, float, float, float>>;
+    const auto look = [&] {
+        Look seen;
+        for (auto* part : {&reveal->cardImage->Object(), &reveal->xpSliderFill->Object()}) {
+            if (!part->ActiveInHierarchy())
+                continue;
+            for (const auto& call : screen.CallsIn(*part))
+                if (call.kind != engine::RecordingPainter::Kind::Text)
+                    seen.emplace_back(static_cast<int>(call.kind), call.color.r, call.color.g,
+                                      call.color.b);
+        }
+        return seen;
+    };
+    struct Case {
+        const char* item;
+        const char* xp;  // "" where no XP bar shows
+    };
+    const Case cases[] = {
+        {"trophies+ 250", ""}, {"Gems+ 5", ""}, {"Archer+ 3", "5/10"}, {"Giant+ 2", "10/10"}};
+    std::set<Look> looks;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_EQ(Item(), c.item);
+        EXPECT_EQ(reveal->xpSliderFill->Object().ActiveInHierarchy(), *c.xp != 0);
+        if (*c.xp != 0) {
+            EXPECT_EQ(screen.TextsIn(reveal->xpText->Object()), (std::vector<std::string>{c.xp}));
+        }
+        if (reveal->coinInfoParentObj->ActiveSelf()) {
+            // The total beside its own picture.
+            EXPECT_EQ(MetaKit::Picture(reveal->coinImage.Get()),
+                      MetaKit::Picture(reveal->cardImage.Get()));
+        }
+        const Look shown = look();
+        EXPECT_FALSE(shown.empty());
+        looks.insert(shown);
+        for (int i = 0; i < 200 && reveal->openChestAnimator->CurrentState() !=
+                                       OpenChestSuccessInfo::kRaysLoop;
+             ++i)
+            k.Step(50);
+        ASSERT_TRUE(screen.Tap(reveal->Object()));
+        k.Step(20);
+    }
+    EXPECT_EQ(looks.size(), std::size(cases));
+    // The chest itself: closed and open pictures of its type.
+    EXPECT_NE(MetaKit::Picture(reveal->closedChestImage.Get()),
+              MetaKit::Picture(reveal->openChestImage.Get()));
 }
 
 TEST_F(ChestRevealTest, AZeroCoinTextIsAnItemAndAnEmptyGemTextIsNot) {

@@ -1,5 +1,7 @@
+#include "DrawnScreen.h"
 #include "MetaKit.h"
 
+#include "app/CallbackMessages.h"
 #include "core/format/TimeParser.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEmitter.h"
@@ -15,6 +17,8 @@
 #include "ui/meta/WinningChestInfoDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mavrel {
 namespace {
@@ -251,13 +255,15 @@ TEST_F(ChestRowTest, OpenResultsEmptyTheirSlotAndRevealTheRightChest) {
 }
 
 TEST_F(ChestRowTest, FreeAndCrownChestsOpenOnlyWhenReady) {
+    k.host->Object().SetAsLastSibling();
     Fill();
+    testkit::DrawnScreen screen(k.engine);
     auto& free = *row->freeChest.Get();
     auto& crown = *row->crownChest.Get();
     free.chestNameStr = "Free Chest";
-    free.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(free.Object()));
     crown.chestNameStr = "Crown Chest";
-    crown.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(crown.Object()));
     EXPECT_EQ(k.shell.calls, (std::vector<std::string>{"toast:Free Chest is not Available.",
                                                        "toast:Crown Chest is not Available. Play "
                                                        "more games."}));
@@ -267,13 +273,67 @@ TEST_F(ChestRowTest, FreeAndCrownChestsOpenOnlyWhenReady) {
     // Crowns complete: a tap opens the reveal at once, frozen on the crown
     // chest until the result.
     crown.m_wonChest = 10;
-    crown.onUnlockChestClick();
+    ASSERT_TRUE(screen.Tap(crown.Object()));
     k.Step();
     auto* reveal = k.host->openChestSuccessInfo.Get();
     EXPECT_TRUE(reveal->Object().ActiveInHierarchy());
     EXPECT_EQ(MetaKit::Picture(reveal->closedChestImage.Get()), "crownbox");
     EXPECT_EQ(reveal->openChestAnimator->speed, 0.0f);
     EXPECT_EQ(k.analytics.events.back(), "open_crown_chest:1");
+}
+
+TEST_F(ChestRowTest, AnOpenedCrownChestIsNotReadyAgainUntilItsCrownsAreWonAgain) {
+    // The lobby's part: the row is filled from the controller's record and
+    // shown under the popups, and every open result reaches it.
+    k.host->Object().SetAsLastSibling();
+    k.app->OnOpenChestSuccess.Add(
+        [this](const OpenChestTaskData& r) { row->OpenChestReceievedPanel(r); });
+    info.m_crownChestData.slot = "6";
+    info.m_crownChestData.current = "10";
+    k.app->Enqueue(CallbackMessages::MSG_CHEST_INFO_SUCCESS, info);
+    k.Step();
+    row->Fill(*k.app->ChestInfo());
+    k.StepFor(1100, 100);
+    auto& crown = *row->crownChest.Get();
+    testkit::DrawnScreen screen(k.engine);
+    const auto drawn = [&] { return screen.TextsIn(crown.Object()); };
+    const auto shows = [&](const std::string& text) {
+        const auto texts = drawn();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_TRUE(shows("OPEN"));
+    ASSERT_TRUE(screen.Tap(crown.Object()));
+    k.Step();
+    auto* reveal = k.host->openChestSuccessInfo.Get();
+    ASSERT_TRUE(reveal->Object().ActiveInHierarchy());
+
+    OpenChestTaskData result;
+    result.slotType = ESlotType::eSlotTypeCrown;
+    result.slotId = 6;
+    result.coingained = "40";
+    result.newDurationTime = 0;
+    k.app->Enqueue(CallbackMessages::MSG_OPEN_CHEST_SUCCESS, result);
+    k.Step();
+    ASSERT_EQ(reveal->cardNameText->text, "trophies");
+    ASSERT_TRUE(screen.Tap(*reveal->Object().FindChild("Close")));
+    k.Step();
+    EXPECT_FALSE(k.host->IsAnyPopUpActive());
+    EXPECT_TRUE(shows("0 / 10"));
+    EXPECT_FALSE(shows("OPEN"));
+
+    // The home panel fills the row again from the controller's record; the
+    // chest stays as its crowns say, and a tap asks for nothing.
+    row->Fill(*k.app->ChestInfo());
+    k.StepFor(1100, 100);
+    EXPECT_TRUE(shows("0 / 10"));
+    EXPECT_FALSE(shows("OPEN"));
+    crown.chestNameStr = "Crown Chest";
+    k.shell.calls.clear();
+    ASSERT_TRUE(screen.Tap(crown.Object()));
+    k.Step();
+    EXPECT_EQ(k.shell.calls,
+              (std::vector<std::string>{"toast:Crown Chest is not Available. Play more games."}));
+    EXPECT_FALSE(k.host->IsAnyPopUpActive());
 }
 
 TEST_F(ChestRowTest, AReadyFreeChestRevealsAWoodenChestAndRestartsItsTimer) {

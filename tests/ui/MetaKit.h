@@ -126,7 +126,9 @@ struct MetaKit {
                 engine.GetResources().AddTexture("chestbox/" + texture->name, texture);
             }
         }
-        engine.GetResources().AddMaterial("UiGreyScale", std::make_shared<engine::Material>());
+        auto grey = std::make_shared<engine::Material>();
+        grey->greyScale = true;
+        engine.GetResources().AddMaterial("UiGreyScale", grey);
         lobby = &Make("Lobby");
         host = &BuildSubScreenPopUps(*lobby);
         Step();

@@ -1,5 +1,6 @@
 // The chest road, a card bought with gems and a store purchase, against the
 // test server on loopback through the real controller.
+#include "DrawnScreen.h"
 #include "MetaKit.h"
 
 #include "device/FakeBilling.h"
@@ -84,13 +85,12 @@ TEST_F(StoreLoopbackTest, AChestIsOpenedWithGemsThenAnotherUnlocks) {
     EXPECT_EQ(slot1.chestState, EChestState::eChestStateLocked);
 
     // The unlocking silver chest, opened now with gems.
-    slot2.tapControl->onClick.Raise();
+    k.host->Object().SetAsLastSibling();
+    testkit::DrawnScreen screen(k.engine);
+    ASSERT_TRUE(screen.Tap(slot2.Object()));
     auto& dialog = *k.host->WinningChestDialog();
     ASSERT_TRUE(dialog.Object().FindChild("OpenNow")->ActiveSelf());
-    dialog.Object()
-        .FindChild("OpenNow/OpenNowButton")
-        ->GetComponent<engine::Button>()
-        ->onClick.Raise();
+    ASSERT_TRUE(screen.Tap(*dialog.Object().FindChild("OpenNow/OpenNowButton")));
     ASSERT_TRUE(k.StepUntilHandled("MSG_OPEN_CHEST_SUCCESS"));
     k.Step();
     EXPECT_EQ(slot2.chestState, EChestState::eChestStateEmpty);
@@ -103,12 +103,9 @@ TEST_F(StoreLoopbackTest, AChestIsOpenedWithGemsThenAnotherUnlocks) {
     k.host->DisablePopUps();
 
     // Nothing unlocks now: the locked golden chest offers its unlock.
-    slot1.tapControl->onClick.Raise();
+    ASSERT_TRUE(screen.Tap(slot1.Object()));
     ASSERT_TRUE(dialog.Object().FindChild("StartUnlock")->ActiveSelf());
-    dialog.Object()
-        .FindChild("StartUnlock/UnlockButton")
-        ->GetComponent<engine::Button>()
-        ->onClick.Raise();
+    ASSERT_TRUE(screen.Tap(*dialog.Object().FindChild("StartUnlock/UnlockButton")));
     EXPECT_EQ(slot1.chestState, EChestState::eChestStateLocked);
     ASSERT_TRUE(k.StepUntilHandled("MSG_START_UNLOCK_SUCCESS"));
     k.Step();

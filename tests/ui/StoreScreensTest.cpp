@@ -1,3 +1,4 @@
+#include "DrawnScreen.h"
 #include "MetaKit.h"
 
 #include "app/CallbackMessages.h"
@@ -22,6 +23,8 @@
 #include "ui/meta/StoreTemplates.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mavrel {
 namespace {
@@ -200,31 +203,38 @@ protected:
     void Build(const InAppProductStruct& catalogue, CardShopLayout layout = {}) {
         Catalogue(catalogue);
         shop = &BuildCardShop(*k.lobby, layout);
+        // As in the lobby, the popups lie over the panels.
+        k.host->Object().SetAsLastSibling();
         k.StepFor(100);
     }
     float ChestY() const { return shop->thresureChest->GetTransform().localPosition.y; }
 
     InAppUIScript* shop = nullptr;
+    testkit::DrawnScreen screen{k.engine};
 };
 
-TEST_F(CardShopTest, ACharacterOfferSellsOneCardOrAllAndKeepsTheCatalogueInStep) {
+TEST_F(CardShopTest, ACharacterOfferSellsOneCardOrAllAndTurnsGreyWhenAllAreBought) {
     k.Catalogue({{7, "Archer", 2, 5, 10}});
     InAppProductStruct catalogue;
     catalogue.inAppCharacterInfo = {CharacterOffer("7", {10, 20, 30})};
     Build(catalogue);
     auto& tile = *shop->characterInappItemScript[0].Get();
+    const auto face = [](CharacterInappItem& t) -> engine::GameObject& {
+        return t.characterImage->Object();
+    };
     EXPECT_EQ(tile.priceText->text, "10");
     EXPECT_EQ(tile.currentXpText->text, "5/10");
-    EXPECT_FALSE(tile.IsGrey());
+    EXPECT_FALSE(screen.InGreys(face(tile)));
     // Untouched tiles show no offer.
-    EXPECT_TRUE(shop->characterInappItemScript[1]->IsGrey());
+    EXPECT_TRUE(screen.InGreys(face(*shop->characterInappItemScript[1].Get())));
 
-    shop->OnCharacterClicked(tile);
+    ASSERT_TRUE(screen.Tap(tile.Object()));
     k.Step();
     auto& dialog = *k.host->characterInfoScript.Get();
     ASSERT_TRUE(dialog.Object().ActiveInHierarchy());
-    EXPECT_EQ(dialog.oneXpPriceText->text, "10");
-    EXPECT_EQ(dialog.multipleXpPriceText->text, "60");
+    EXPECT_EQ(screen.TextsIn(*dialog.SingleXpBtn->Object().FindChild("OnePrice")),
+              (std::vector<std::string>{"10"}));
+    EXPECT_EQ(screen.TextsIn(dialog.AllXpBtn->Object()), (std::vector<std::string>{"60"}));
     EXPECT_EQ(dialog.numberOfXpRemaining->text, " Buy 3 cards");
     EXPECT_EQ(dialog.xpRemaingToShowBottom->text, "X3");
 
@@ -232,43 +242,57 @@ TEST_F(CardShopTest, ACharacterOfferSellsOneCardOrAllAndKeepsTheCatalogueInStep)
     one.id_ = "7";
     k.app->OnHandlePurchaseCharacterSuccess.Raise(one);
     EXPECT_FALSE(dialog.Object().ActiveInHierarchy());
-    EXPECT_EQ(tile.priceText->text, "20");
+    EXPECT_EQ(screen.TextsIn(tile.priceText->Object()), (std::vector<std::string>{"20"}));
     EXPECT_EQ(k.app->Products()->inAppCharacterInfo[0].xpCostInProgression,
               (std::vector<std::int32_t>{20, 30}));
 
     // The last two, one at a time: the last one empties the offer as
     // buying all would.
     for (int i = 0; i < 2; ++i) {
-        shop->OnCharacterClicked(tile);
+        ASSERT_TRUE(screen.Tap(tile.Object()));
         k.Step();
         k.app->OnHandlePurchaseCharacterSuccess.Raise(one);
     }
-    EXPECT_TRUE(tile.IsGrey());
-    EXPECT_EQ(tile.getRemainingXpCount(), 0);
+    EXPECT_TRUE(screen.InGreys(face(tile)));
     EXPECT_TRUE(k.app->Products()->inAppCharacterInfo[0].xpCostInProgression.empty());
     EXPECT_FALSE(k.host->IsAnyPopUpActive());
-    shop->OnCharacterClicked(tile);
+    ASSERT_TRUE(screen.Tap(tile.Object()));
+    k.Step();
     EXPECT_EQ(k.shell.calls.back(), "notify:All Purchases done for Archer");
+    EXPECT_FALSE(k.host->IsAnyPopUpActive());
 }
 
 TEST_F(CardShopTest, BothBuyButtonsWaitForTheResultAndErrorsFollowTheServersFlag) {
     InAppProductStruct catalogue;
     catalogue.inAppCharacterInfo = {CharacterOffer("7", {10, 20})};
     Build(catalogue);
-    shop->OnCharacterClicked(*shop->characterInappItemScript[0].Get());
+    auto& tile = shop->characterInappItemScript[0]->Object();
+    ASSERT_TRUE(screen.Tap(tile));
     k.Step();
     auto& dialog = *k.host->characterInfoScript.Get();
-    dialog.onPurchaseOneXpClicked(true);
-    EXPECT_FALSE(dialog.SingleXpBtn->Interactable());
-    EXPECT_FALSE(dialog.AllXpBtn->Interactable());
+    const auto faceAlpha = [&](engine::Button& button) {
+        const auto calls = screen.CallsIn(button.Object());
+        return calls.empty() ? -1.0f : calls.front().color.a;
+    };
+    const float unlocked = faceAlpha(*dialog.AllXpBtn);
+    ASSERT_TRUE(screen.Tap(dialog.AllXpBtn->Object()));
+    // Both wait for the answer, and look it; a second tap sends nothing.
+    EXPECT_LT(faceAlpha(*dialog.SingleXpBtn), unlocked);
+    EXPECT_LT(faceAlpha(*dialog.AllXpBtn), unlocked);
+    const auto callsBefore = k.shell.calls.size();
+    EXPECT_TRUE(screen.Tap(dialog.SingleXpBtn->Object()));
+    EXPECT_EQ(k.shell.calls.size(), callsBefore);
     // Offline the controller answers with its error on the next frame.
     k.Step();
     EXPECT_EQ(k.shell.calls.back(), "dialog:ERROR|No Network Connection|0");
-    EXPECT_TRUE(dialog.SingleXpBtn->Interactable());
-    EXPECT_TRUE(dialog.AllXpBtn->Interactable());
-
-    shop->OnCharacterClicked(*shop->characterInappItemScript[0].Get());
+    ASSERT_EQ(std::count(k.shell.calls.begin(), k.shell.calls.end(),
+                         "dialog:ERROR|No Network Connection|0"),
+              1);
+    // Opened again, both take a tap.
+    ASSERT_TRUE(screen.Tap(tile));
     k.Step();
+    EXPECT_EQ(faceAlpha(*dialog.AllXpBtn), unlocked);
+    EXPECT_EQ(faceAlpha(*dialog.SingleXpBtn), unlocked);
     PurchaseCharacterErrorStruct noGems;
     noGems.isBuyGems = true;
     k.app->OnHandlePurchaseCharacterError.Raise(noGems);
@@ -289,17 +313,30 @@ TEST_F(CardShopTest, ChestOffersShowTheirChestAndAPurchaseFailureFollowsTheServe
     EXPECT_TRUE(tile(2).freeGo->ActiveSelf());
     EXPECT_FALSE(tile(3).isInitialized());
 
-    shop->OnChestClicked(tile(0));
+    ASSERT_TRUE(screen.Tap(tile(0).Object()));
     k.Step();
     auto& dialog = *k.host->chestInfoScript.Get();
     EXPECT_EQ(dialog.CoinCountText->text, "200 - 400");
     EXPECT_EQ(dialog.chestTypeToPurchase, EChestType::eChestTypeSuperMagical);
-    dialog.onBuyClicked();
+    auto& buy = dialog.buyButton->Object();
+    const auto faceAlpha = [&] {
+        const auto calls = screen.CallsIn(buy);
+        return calls.empty() ? -1.0f : calls.front().color.a;
+    };
+    const float unlocked = faceAlpha();
+    // One purchase at a time: the button is locked, and looks it, until the
+    // answer; a second tap buys nothing more.
+    ASSERT_TRUE(screen.Tap(buy));
+    EXPECT_LT(faceAlpha(), unlocked);
+    EXPECT_TRUE(screen.Tap(buy));
+    EXPECT_EQ(
+        std::count(k.analytics.events.begin(), k.analytics.events.end(), "treasure_chest_buy"), 1);
     k.Step();
     EXPECT_EQ(k.shell.calls.back(), "dialog:ERROR|No Network Connection|0");
 
-    shop->OnChestClicked(tile(0));
+    ASSERT_TRUE(screen.Tap(tile(0).Object()));
     k.Step();
+    EXPECT_EQ(faceAlpha(), unlocked);
     k.app->OnHandlePurchaseChestError.Raise("short", true);
     EXPECT_EQ(k.shell.calls.back(), "dialog:Buy Gems| Buy gems to purchase chest|5");
 

@@ -248,6 +248,15 @@ PlaceholderPicture ReadPictureName(std::string_view name) {
         out.locked = Contains(lower, "lock");
         return out;
     }
+    if (Contains(lower, "xpbar") || Contains(lower, "xp_bar")) {
+        out.kind = Picture::Kind::XpBar;
+        out.full = !Contains(lower, "notfull") && !Contains(lower, "not_full");
+        return out;
+    }
+    if (StartsWith(last, "close") || StartsWith(last, "cross")) {
+        out.kind = Picture::Kind::Cross;
+        return out;
+    }
     if (Contains(lower, "gem")) {
         out.kind = Picture::Kind::Gem;
         return out;

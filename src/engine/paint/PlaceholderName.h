@@ -20,6 +20,9 @@ namespace mavrel::engine {
 // - chests: any name with "chest" ("chestbox/goldbox", "golden_chest"), by
 //   the type word it holds or a type number 1..8, open when it ends in
 //   "open", greyed when it holds "lock";
+// - XP bar fills: names with "xpbar" ("xpbar_full", "xpbar_notfull"), full
+//   unless the name says "notfull" or "not_full";
+// - close marks: a last part starting with "close" or "cross";
 // - names with "gem", "coin" or "arena" (an arena's number is the last
 //   number in its name);
 // - element icons "element/N", "element_N", "elementicon/N";
@@ -30,7 +33,20 @@ namespace mavrel::engine {
 //   "default_player_avatar", "default male");
 // - anything else is a tile labelled with the name's last part.
 struct PlaceholderPicture {
-    enum class Kind { Tile, Card, CardBack, Character, Element, Chest, Gem, Coin, Arena, Avatar };
+    enum class Kind {
+        Tile,
+        Card,
+        CardBack,
+        Character,
+        Element,
+        Chest,
+        Gem,
+        Coin,
+        XpBar,
+        Cross,
+        Arena,
+        Avatar
+    };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };
 
@@ -40,6 +56,7 @@ struct PlaceholderPicture {
     Chest chest = Chest::Wooden;
     bool open = false;
     bool locked = false;
+    bool full = false;        // an XP bar's fill
     int number = -1;          // the element, arena or avatar number, -1 without one
     std::uint32_t shade = 0;  // a palette place picked by the name, for names without a number
     bool female = false;

@@ -34,6 +34,8 @@ constexpr Color kGemLight{0.70f, 1.00f, 0.80f, 1};
 constexpr Color kCoin{0.95f, 0.75f, 0.20f, 1};
 constexpr Color kCoinInner{0.85f, 0.60f, 0.12f, 1};
 constexpr Color kShine{1, 1, 1, 0.5f};
+constexpr Color kCrossDisc{0.80f, 0.20f, 0.20f, 1};
+constexpr Color kXpFilling{0.20f, 0.55f, 0.95f, 1};
 constexpr Color kSky{0.55f, 0.75f, 0.95f, 1};
 constexpr Color kGrass{0.35f, 0.55f, 0.30f, 1};
 constexpr Color kRock{0.50f, 0.50f, 0.55f, 1};
@@ -60,7 +62,8 @@ Color Greyed(Color c) {
 }  // namespace
 
 Color PlaceholderPen::Tinted(Color c) const {
-    return c.Tinted(tint_);
+    const Color tinted = c.Tinted(tint_);
+    return grey_ ? Greyed(tinted) : tinted;
 }
 
 void PlaceholderPen::Fill(Rect rect, Color color) {
@@ -223,6 +226,22 @@ void PaintCoin(PlaceholderPen& pen, Rect bounds) {
     pen.Ellipse(Part(s, 0.1f, 0.1f, 0.8f, 0.8f), kCoin);
     pen.Ellipse(Part(s, 0.22f, 0.22f, 0.56f, 0.56f), kCoinInner);
     pen.Ellipse(Part(s, 0.3f, 0.25f, 0.2f, 0.12f), kShine);
+}
+
+void PaintCross(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.05f, 0.05f, 0.9f, 0.9f), kCrossDisc);
+    pen.Polygon(s, {{0.28f, 0.34f}, {0.34f, 0.28f}, {0.72f, 0.66f}, {0.66f, 0.72f}}, kWhite);
+    pen.Polygon(s, {{0.66f, 0.28f}, {0.72f, 0.34f}, {0.34f, 0.72f}, {0.28f, 0.66f}}, kWhite);
+}
+
+void PaintXpBar(PlaceholderPen& pen, bool full, Rect r) {
+    const Color bar = full ? kCoin : kXpFilling;
+    pen.Fill(r, bar);
+    pen.Fill(Part(r, 0, 0, 1, 0.35f), Lighter(bar));
+    pen.Stroke(r, Darker(bar, 0.5f));
+    if (full)
+        pen.Fill(Part(r, 0.05f, 0.15f, 0.9f, 0.12f), kShine);
 }
 
 void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect r) {

@@ -17,7 +17,8 @@ class Painter;
 // out once for any size.
 class PlaceholderPen {
 public:
-    PlaceholderPen(Painter& painter, Color tint) : painter_(painter), tint_(tint) {}
+    PlaceholderPen(Painter& painter, Color tint, bool grey = false)
+        : painter_(painter), tint_(tint), grey_(grey) {}
 
     void Fill(Rect rect, Color color);
     void Stroke(Rect rect, Color color, float thickness = 1);
@@ -35,6 +36,7 @@ private:
 
     Painter& painter_;
     Color tint_;
+    bool grey_;
 };
 
 // The part of `r` at fractions of its size.
@@ -56,6 +58,10 @@ void PaintElementIcon(PlaceholderPen& pen, Color color, Rect bounds);
 void PaintChest(PlaceholderPen& pen, const PlaceholderPicture& chest, Rect bounds);
 void PaintGem(PlaceholderPen& pen, Rect bounds);
 void PaintCoin(PlaceholderPen& pen, Rect bounds);
+// A close mark: a white cross on a red disc.
+void PaintCross(PlaceholderPen& pen, Rect bounds);
+// An XP bar's fill: gold with a shine when full, blue while filling.
+void PaintXpBar(PlaceholderPen& pen, bool full, Rect bounds);
 void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect bounds);
 void PaintAvatar(PlaceholderPen& pen, const PlaceholderPicture& avatar, Rect bounds);
 void PaintTile(PlaceholderPen& pen, std::string_view label, Rect bounds);

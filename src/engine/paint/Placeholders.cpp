@@ -6,11 +6,11 @@
 namespace mavrel::engine {
 
 void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bounds, Color tint,
-                      bool captioned) {
+                      PlaceholderStyle style) {
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
     const PlaceholderPicture picture = ReadPictureName(pictureName);
-    PlaceholderPen pen(painter, tint);
+    PlaceholderPen pen(painter, tint, style.grey);
     using Kind = PlaceholderPicture::Kind;
     switch (picture.kind) {
         case Kind::Card:
@@ -34,6 +34,12 @@ void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bound
         case Kind::Coin:
             PaintCoin(pen, bounds);
             break;
+        case Kind::Cross:
+            PaintCross(pen, bounds);
+            break;
+        case Kind::XpBar:
+            PaintXpBar(pen, picture.full, bounds);
+            break;
         case Kind::Arena:
             PaintArena(pen, picture, bounds);
             break;
@@ -41,7 +47,7 @@ void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bound
             PaintAvatar(pen, picture, bounds);
             break;
         case Kind::Tile:
-            PaintTile(pen, captioned ? std::string_view(picture.label) : std::string_view(),
+            PaintTile(pen, style.labelled ? std::string_view(picture.label) : std::string_view(),
                       bounds);
             break;
     }

@@ -1,5 +1,6 @@
 #include "engine/paint/WidgetPainting.h"
 
+#include "engine/Material.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Layout.h"
@@ -38,6 +39,7 @@ constexpr Color kFieldText{0.1f, 0.1f, 0.12f, 1};
 constexpr Color kFieldHint{0.5f, 0.5f, 0.55f, 1};
 constexpr Color kBar{0.85f, 0.85f, 0.88f, 0.6f};
 constexpr Color kSpark{1, 0.85f, 0.4f, 1};
+constexpr Color kGreyVeil{0.5f, 0.5f, 0.5f, 0.7f};
 constexpr float kFieldFontSize = 28;
 constexpr float kBarThickness = 8;
 
@@ -50,12 +52,17 @@ Rect WholeOf(const Texture& texture) {
     return {0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
 }
 
+bool GreyScale(const std::shared_ptr<Material>& material) {
+    return material && material->greyScale;
+}
+
 // A picture: the texture's part stretched over the rectangle, cut from the
 // left by the fill amount; a placeholder by name where there is no texture.
-// `pictureNamed` tells a picture's own name from the object's, which may pick
-// the placeholder's kind but is never printed on it.
+// Under a grey-scale material a placeholder is drawn in greys and a texture
+// under a grey veil (the painter has no shader to take its colours away).
+// `named` tells a picture's own name from the object's, which no tile shows.
 void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::string_view name,
-                  bool pictureNamed, Rect rect, Color tint, float fill) {
+                  bool named, Rect rect, Color tint, float fill, bool grey = false) {
     if (fill <= 0 || tint.a <= 0)
         return;
     if (fill < 1) {
@@ -64,8 +71,10 @@ void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::st
     }
     if (texture && texture->Width() > 0 && texture->Height() > 0) {
         painter.DrawTexture(*texture, source, rect, tint);
+        if (grey)
+            painter.FillRect(rect, kGreyVeil.Faded(tint.a));
     } else {
-        PaintPlaceholder(painter, name, rect, tint, pictureNamed);
+        PaintPlaceholder(painter, name, rect, tint, {.grey = grey, .labelled = named});
     }
 }
 
@@ -80,7 +89,8 @@ void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color
         source = WholeOf(*texture);
     const bool named = sprite && !sprite->name.empty();
     const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
-    PaintPicture(painter, texture, source, name, named, n.rect, tint, image.FillAmount());
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, image.FillAmount(),
+                 GreyScale(image.material));
 }
 
 void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
@@ -104,7 +114,7 @@ void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, C
         name = raw.material->name;
     else
         named = false;
-    PaintPicture(painter, texture, source, name, named, n.rect, tint, 1);
+    PaintPicture(painter, texture, source, name, named, n.rect, tint, 1, GreyScale(raw.material));
 }
 
 void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode& n) {

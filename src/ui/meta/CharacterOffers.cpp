@@ -59,6 +59,8 @@ void ShowXp(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine:
     if (auto* s = slider.Get())
         s->SetValue(value);
     meta::SetSprite(fill, value >= 1 ? full : notFull);
+    if (auto* f = fill.Get())
+        f->SetFillAmount(value);
 }
 
 // CharacterInappItem
@@ -128,7 +130,6 @@ void CharacterInappItem::setXpText() {
 }
 
 void CharacterInappItem::activateGraScale(bool on) {
-    grey_ = on;
     for (auto& ref : forGrayScaleObjList)
         if (auto* image = ref.Get())
             image->material = on ? grayScaleMaterial : nullptr;

@@ -70,7 +70,6 @@ public:
     int getRemainingXpCount() const;
     void setCurrentPrice(std::int64_t value);
     void setAllXpGained();
-    bool IsGrey() const { return grey_; }
 
     const std::string& getCharacterId() const { return m_ID; }
     const std::string& getName() const { return nameStr; }
@@ -83,7 +82,6 @@ protected:
 
 private:
     bool initialized_ = false;
-    bool grey_ = false;
     meta::Subscription characterUpdated_;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestElements.h"
+#include "ui/meta/StoreShared.h"
 #include "ui/meta/TournamentController.h"
 
 #include <map>
@@ -105,7 +106,7 @@ double ChestBoxes::PlayFlyIn(std::size_t index, EChestType type, bool firstWin) 
     if (picture == nullptr || slot == nullptr)
         return 0;
     if (auto* image = picture->GetComponent<engine::Image>())
-        image->sprite = Util::getchestBoxImg(static_cast<int>(type), "");
+        image->sprite = store::ChestPicture(type, "");
     picture->SetActive(true);
     if (auto* parent = picture->Parent())
         parent->SetActive(true);

@@ -13,6 +13,7 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestBoxes.h"
 #include "ui/meta/CountdownLabels.h"
+#include "ui/meta/StoreShared.h"
 #include "ui/meta/WinningChestInfoDialog.h"
 
 namespace mavrel {
@@ -44,7 +45,7 @@ void PutChestPicture(const engine::Ref<engine::GameObject>& part, EChestType typ
     object->SetActive(true);
     if (auto* img = object->FindChild("ChestBoxImg"))
         if (auto* image = img->GetComponent<engine::Image>())
-            image->sprite = Util::getchestBoxImg(static_cast<int>(type), state);
+            image->sprite = store::ChestPicture(type, state);
 }
 
 void ClearNotification(ENotificationID id) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "protocol/meta/InAppProductStruct.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
@@ -56,7 +57,8 @@ void ChestInappItem::setValueToUI() {
     }
     if (auto* label = priceText.Get())
         Util::modifyTextColor(*label, price);
-    meta::SetSprite(characterImage, Util::getchestBoxImg(Util::GetChestType(nameStr), ""));
+    meta::SetSprite(characterImage,
+                    store::ChestPicture(static_cast<EChestType>(Util::GetChestType(nameStr)), ""));
     meta::Show(disableObj, !initialized_);
 }
 
@@ -101,7 +103,7 @@ void InappChestInfoDialog::setInfo(const std::string& name, std::int32_t minCoin
     if (auto* parent = Object().Parent())
         parent->SetActive(true);
     chestTypeToPurchase = static_cast<EChestType>(Util::GetChestType(name));
-    meta::SetSprite(chestBoxImg, Util::getchestBoxImg(static_cast<int>(chestTypeToPurchase), ""));
+    meta::SetSprite(chestBoxImg, store::ChestPicture(chestTypeToPurchase, ""));
 }
 
 void InappChestInfoDialog::setInfoToUI() {

@@ -13,7 +13,9 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestBoxes.h"
 #include "ui/meta/ChestElements.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/OpenChestSuccessInfo.h"
+#include "ui/meta/StoreShared.h"
 #include "ui/meta/StoreTemplates.h"
 #include "ui/meta/TreeBuilder.h"
 #include "ui/meta/WinningChestInfoDialog.h"
@@ -24,7 +26,8 @@ namespace mavrel {
 
 namespace {
 
-using meta::ButtonChild;
+constexpr engine::Vector2 kCrownBarSize{200, 30};
+
 using meta::ButtonOn;
 using meta::Child;
 using meta::ImageChild;
@@ -37,12 +40,24 @@ engine::GameObject& ChestPart(engine::GameObject& slot, const std::string& name)
     return part;
 }
 
+// The free or crown chest's picture: grey while it waits, in colour once
+// it can be opened.
+engine::GameObject& SlotPicture(engine::GameObject& slot, const std::string& name, EChestType type,
+                                bool waiting) {
+    auto& image = ImageChild(slot, name);
+    meta::SetSprite(&image, store::ChestPicture(type, ""));
+    if (waiting)
+        image.material = store::GreyScaleMaterial(slot.GetEngine());
+    return image.Object();
+}
+
 void BuildFreeChest(ChestBoxes& row, engine::GameObject& root) {
     auto& object = Child(root, "FreeChest");
     auto& free = object.AddComponent<FreeChestElement>();
     free.chestName = &LabelChild(object, "ChestName");
-    free.m_dullImage = &Child(object, "DullImage");
-    free.openChest = &Child(object, "OpenChest", false);
+    free.m_dullImage = &SlotPicture(object, "DullImage", EChestType::eChestTypeWooden, true);
+    free.openChest = &SlotPicture(object, "OpenChest", EChestType::eChestTypeWooden, false);
+    free.openChest->SetActive(false);
     free.m_openText = &LabelChild(object, "OpenText");
     free.m_unlockTimeText = &LabelChild(object, "UnlockTimeText");
     object.AddComponent<engine::Button>().onClick.Add([&free] { free.onUnlockChestClick(); });
@@ -53,13 +68,20 @@ void BuildCrownChest(ChestBoxes& row, engine::GameObject& root) {
     auto& object = Child(root, "CrownChest");
     auto& crown = object.AddComponent<CrownChestElement>();
     crown.chestName = &LabelChild(object, "ChestName");
-    crown.m_dullImage = &Child(object, "DullImage");
-    crown.openCrown = &Child(object, "OpenCrown", false);
+    crown.m_dullImage = &SlotPicture(object, "DullImage", EChestType::eChestTypeCrown, true);
+    crown.openCrown = &SlotPicture(object, "OpenCrown", EChestType::eChestTypeCrown, false);
+    crown.openCrown->SetActive(false);
     crown.openCrownAnimation = &Child(object, "OpenCrownAnimation", false);
-    crown.openText = &Child(object, "OpenText", false);
+    // Ready, the crown chest says so as the free chest does.
+    auto& open = Child(object, "OpenText", false);
+    LabelChild(open, "Text").text = "OPEN";
+    crown.openText = &open;
     auto& bar = Child(object, "CrownBarBase", false);
+    bar.GetTransform().rectSize = kCrownBarSize;
     crown.m_crownBarBase = &bar;
     crown.m_fillAmount = &ImageChild(bar, "Fill");
+    crown.m_fillAmount->Object().GetTransform().rectSize = kCrownBarSize;
+    meta::SetSprite(crown.m_fillAmount, store::Picture(store::kXpNotFullPicture));
     crown.m_CrownWonText = &LabelChild(object, "CrownWonText");
     crown.m_timerText = &LabelChild(object, "TimerText");
     object.AddComponent<engine::Button>().onClick.Add([&crown] { crown.onUnlockChestClick(); });
@@ -78,7 +100,8 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     slot.lockedChestImg = &ChestPart(object, "lockedChest");
     slot.unlockingChestImg = &ChestPart(object, "unlockingChest");
     slot.openChestImg = &ChestPart(object, "openChest");
-    slot.SlotText = &Child(object, "SlotText", false);
+    // An empty slot shows its empty frame.
+    slot.SlotText = &ImageChild(object, "SlotText", false).Object();
     auto& unlock = LabelChild(object, "UnlockTime");
     unlock.Object().SetActive(false);
     slot.unlocktime = &unlock;
@@ -114,6 +137,7 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
     auto* object = host.winningChestInfoDialog.Get();
     if (object == nullptr)
         return;
+    DialogPanel(*object);
     auto& dialog = object->AddComponent<WinningChestInfoDialog>();
     dialog.chestName = &LabelChild(*object, "ChestName");
     dialog.coin = &LabelChild(*object, "Coin");
@@ -121,22 +145,26 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
     dialog.chestBoxImg = &ImageChild(*object, "ChestBoxImg");
     auto& start = Child(*object, "StartUnlock", false);
     dialog.startUnlock = &start;
-    dialog.unlockTime = &LabelChild(start, "UnlockTime");
-    ButtonChild(start, "UnlockButton", [&dialog] { dialog.onUnlockChestClick(); });
+    // The buttons show the unlock time and the gem prices they act on.
+    auto& unlock = ContentButton(start, "UnlockButton", [&dialog] { dialog.onUnlockChestClick(); });
+    dialog.unlockTime = &LabelChild(unlock, "UnlockTime");
     auto& now = Child(*object, "OpenNow", false);
     dialog.openNow = &now;
     dialog.timeRemainingText = &LabelChild(now, "TimeRemaining");
-    dialog.gemsOpen = &LabelChild(now, "GemsOpen");
-    ButtonChild(now, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
+    auto& openNow = ContentButton(now, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
+    meta::SetSprite(&ImageChild(openNow, "Gem"), store::Picture(store::kGemPicture));
+    dialog.gemsOpen = &LabelChild(openNow, "GemsOpen");
     auto& still = Child(*object, "StillUnlocking", false);
     dialog.stillUnlocking = &still;
-    dialog.gemsUnlock = &LabelChild(still, "GemsUnlock");
-    ButtonChild(still, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
-    ButtonChild(*object, "Close", [&dialog] { dialog.closePanel(); });
+    auto& openOther = ContentButton(still, "OpenNowButton", [&dialog] { dialog.onOpenNowClick(); });
+    meta::SetSprite(&ImageChild(openOther, "Gem"), store::Picture(store::kGemPicture));
+    dialog.gemsUnlock = &LabelChild(openOther, "GemsUnlock");
+    CloseButton(*object, [&dialog] { dialog.closePanel(); });
 }
 
 void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     auto& object = Child(host.Object(), "OpenChestSuccessInfo", false);
+    DialogPanel(object);
     auto& reveal = object.AddComponent<OpenChestSuccessInfo>();
     reveal.openChestAnimator = &object.AddComponent<engine::Animator>();
     object.AddComponent<engine::Button>().onClick.Add([&reveal] { reveal.OnScreenTouched(); });
@@ -153,12 +181,15 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     auto& xp = Child(object, "XpBar", false);
     reveal.xpBar = &xp;
     reveal.xpText = &LabelChild(xp, "XpText");
-    reveal.xpSlider = &Child(xp, "XpSlider").AddComponent<engine::Slider>();
-    reveal.xpSliderFill = &ImageChild(xp, "XpFill");
+    reveal.xpSlider = &XpSlider(xp, reveal.xpSliderFill);
+    reveal.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
+    reveal.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
+    reveal.coinSprite = store::Picture(store::kCoinPicture);
+    reveal.gemSprite = store::Picture(store::kGemPicture);
     auto& particle = Child(object, "Particle", false);
     Child(particle, "Emitter").AddComponent<engine::ParticleEmitter>();
     reveal.particalGo = &particle;
-    ButtonChild(object, "Close", [&reveal] { reveal.OnCrossButtonClicked(); });
+    CloseButton(object, [&reveal] { reveal.OnCrossButtonClicked(); });
     host.openChestSuccessInfo = &reveal;
 }
 

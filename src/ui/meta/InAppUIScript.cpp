@@ -6,6 +6,7 @@
 #include "core/characters/CharacterUIManager.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -129,6 +130,17 @@ void InAppUIScript::InitializeStore() {
         content->GetTransform().rectSize.y = contentHeight;
 }
 
+namespace {
+
+// The character's face; without one from the content, the face the engine
+// draws for that character.
+std::shared_ptr<engine::Sprite> FaceOf(const CharacterUIManager* characters, int id) {
+    auto face = characters != nullptr ? characters->GetCharacterImage(id) : nullptr;
+    return face ? face : store::Picture("character/" + std::to_string(id));
+}
+
+}  // namespace
+
 void InAppUIScript::setCharacterInfo() {
     auto* catalogue = store::Catalogue();
     auto* characters = CharacterUIManager::Find();
@@ -144,11 +156,11 @@ void InAppUIScript::setCharacterInfo() {
             const int id =
                 static_cast<int>(WholeNumber<std::int64_t>(entry.getProductId()).value_or(0));
             tile->setPriceList(entry.getXpAvailableProgression());
-            tile->setCharacterInfo(
-                entry.getProductImgUrl(), entry.getProductId(), entry.getProductName(),
-                characters ? characters->GetCharacterCurrentXP(id) : 0,
-                characters ? characters->GetCharacterTargetXP(id) : 0, entry.getProductValueLong(),
-                characters ? characters->GetCharacterImage(id) : nullptr);
+            tile->setCharacterInfo(entry.getProductImgUrl(), entry.getProductId(),
+                                   entry.getProductName(),
+                                   characters ? characters->GetCharacterCurrentXP(id) : 0,
+                                   characters ? characters->GetCharacterTargetXP(id) : 0,
+                                   entry.getProductValueLong(), FaceOf(characters, id));
         }
     }
     contentHeight += Height(character) + kGap;
@@ -231,10 +243,7 @@ void InAppUIScript::setVideoAndTapjoy() {
 }
 
 void InAppUIScript::setShader(engine::Image& image, bool isActive) {
-    image.material =
-        isActive
-            ? nullptr
-            : image.GetEngine().GetResources().GetMaterial(MainApplication::kGreyScaleMaterial);
+    image.material = isActive ? nullptr : store::GreyScaleMaterial(image.GetEngine());
 }
 
 void InAppUIScript::setTimesUp() {

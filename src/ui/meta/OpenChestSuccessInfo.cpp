@@ -15,6 +15,7 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestTutorial.h"
 #include "ui/meta/MetaWidgets.h"
+#include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
@@ -164,8 +165,8 @@ void OpenChestSuccessInfo::setData(const std::string& coin, const std::string& g
 }
 
 void OpenChestSuccessInfo::setChestImage(EChestType chestType) {
-    closedSprite_ = Util::getchestBoxImg(static_cast<int>(chestType), "");
-    openSprite_ = Util::getchestBoxImg(static_cast<int>(chestType), "open");
+    closedSprite_ = store::ChestPicture(chestType, "");
+    openSprite_ = store::ChestPicture(chestType, "open");
     if (isStartCalled)
         setChestSprite();
 }
@@ -203,12 +204,17 @@ void OpenChestSuccessInfo::showCardInfo(bool) {
         meta::Show(xpBar, true);
         if (auto* catalogue = Catalogue()) {
             setXpText(catalogue->GetCharacterCurrentXP(id), catalogue->GetCharacterTargetXP(id));
-            meta::SetSprite(cardImage, catalogue->GetCharacterImage(id));
+            auto face = catalogue->GetCharacterImage(id);
+            meta::SetSprite(cardImage,
+                            face ? face : store::Picture("character/" + std::to_string(id)));
         }
     } else {
         meta::Show(coinInfoParentObj, true);
         meta::Show(xpBar, false);
+        // The row beside the total shows what the total counts: the queue
+        // left the picture of its last coin or gem item there.
         meta::SetSprite(cardImage, id == kCoins ? coinSprite : gemSprite);
+        meta::SetSprite(coinImage, id == kCoins ? coinSprite : gemSprite);
         SetText(cardValueText, currentChestData.cardFinalValue);
     }
     SetText(numberOfCardsText, std::to_string(infoQueue.size()));
@@ -224,6 +230,8 @@ void OpenChestSuccessInfo::setXpText(int currentXp, int targetXp) {
     if (auto* slider = xpSlider.Get())
         slider->SetValue(value);
     meta::SetSprite(xpSliderFill, value >= 1 ? fullXpSliderSprite : notFullXpSliderSprite);
+    if (auto* fill = xpSliderFill.Get())
+        fill->SetFillAmount(value);
 }
 
 void OpenChestSuccessInfo::OnScreenTouched() {

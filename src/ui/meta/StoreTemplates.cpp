@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -14,16 +16,31 @@
 #include "ui/meta/GemsInAppScript.h"
 #include "ui/meta/InAppItemBehaviour.h"
 #include "ui/meta/InAppUIScript.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/PromotionItems.h"
+#include "ui/meta/StoreShared.h"
 #include "ui/meta/TreeBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mavrel {
 
 namespace {
 
-using meta::ButtonChild;
+constexpr engine::Vector2 kTileXpBarSize{200, 30};
+constexpr engine::Vector2 kChestTileSize{240, 300};
+
+// A plain face: one white texel tinted, not a picture read from a name.
+std::shared_ptr<engine::Sprite> PlainFace() {
+    static const auto white = [] {
+        auto texture = std::make_shared<engine::Texture>(1, 1);
+        texture->Fill(engine::Color::White());
+        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, "panel");
+    }();
+    return white;
+}
+
 using meta::ButtonOn;
 using meta::Child;
 using meta::ImageChild;
@@ -43,10 +60,12 @@ void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n)
     tile.currentXpText = &LabelChild(object, "Xp");
     auto& face = ImageChild(object, "Face");
     tile.characterImage = &face;
-    tile.xpSlider = &Child(object, "XpSlider").AddComponent<engine::Slider>();
-    tile.xpSliderFill = &ImageChild(object, "XpFill");
+    tile.xpSlider = &XpSlider(object, tile.xpSliderFill, kTileXpBarSize);
+    tile.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
+    tile.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
     tile.disableObj = &Child(object, "Cover", false);
-    tile.forGrayScaleObjList = {&face, &ImageChild(object, "Frame")};
+    tile.forGrayScaleObjList = {&face, tile.xpSliderFill};
+    tile.grayScaleMaterial = store::GreyScaleMaterial(object.GetEngine());
     ButtonOn(object, [&shop, &tile] { shop.OnCharacterClicked(tile); });
     shop.characterInappItemScript.push_back(&tile);
 }
@@ -59,7 +78,14 @@ void BuildChestTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     tile.priceText = &LabelChild(object, "Price");
     tile.characterImage = &ImageChild(object, "Picture");
     tile.freeGo = &Child(object, "Free", false);
-    tile.disableObj = &Child(object, "Cover", false);
+    // Until the tile has an offer a veil lies over it.
+    object.GetTransform().rectSize = kChestTileSize;
+    auto& cover = Child(object, "Cover", false);
+    cover.GetTransform().rectSize = kChestTileSize;
+    auto& veil = cover.AddComponent<engine::Image>();
+    veil.sprite = PlainFace();
+    veil.color = {0.08f, 0.09f, 0.12f, 0.8f};
+    tile.disableObj = &cover;
     ButtonOn(object, [&shop, &tile] { shop.OnChestClicked(tile); });
     shop.chestInappItemScript.push_back(&tile);
 }
@@ -77,6 +103,40 @@ void BuildPromoTile(InAppUIScript& shop, engine::GameObject& section, int n) {
 }
 
 }  // namespace
+
+engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>& fill,
+                         engine::Vector2 size) {
+    // The fill picture lies over the bar's track, cut to the XP reached.
+    auto& object = Child(parent, "XpSlider");
+    object.GetTransform().rectSize = size;
+    auto& slider = object.AddComponent<engine::Slider>();
+    auto& image = ImageChild(object, "XpFill");
+    image.Object().GetTransform().rectSize = size;
+    fill = &image;
+    return slider;
+}
+
+void DialogPanel(engine::GameObject& dialog, engine::Vector2 size) {
+    dialog.GetTransform().rectSize = size;
+    auto& face = dialog.AddComponent<engine::Image>();
+    face.sprite = PlainFace();
+    face.color = {0.16f, 0.18f, 0.26f, 0.97f};
+}
+
+engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick) {
+    auto& object = Child(parent, "Close");
+    meta::SetSprite(&ImageChild(object, "Mark"), store::Picture("close"));
+    return ButtonOn(object, std::move(onClick));
+}
+
+engine::GameObject& ContentButton(engine::GameObject& parent, const std::string& name,
+                                  std::function<void()> onClick) {
+    auto& object = Child(parent, name);
+    // Its face takes the button's state, so a locked button reads as one.
+    auto& face = object.AddComponent<engine::Image>();
+    ButtonOn(object, std::move(onClick)).targetGraphic = &face;
+    return object;
+}
 
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent) {
     auto& object = Child(parent, "Product", false);
@@ -121,6 +181,11 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     shop.ScrollPanel = &content;
 
     auto& characters = Section(content, "Character", layout.characterHeight);
+    // The offers side by side, each in its own cell of the section.
+    auto& characterGrid = characters.AddComponent<engine::GridLayout>();
+    characterGrid.columns = std::max(1, layout.characterTiles);
+    characterGrid.cellSize = {1040.0f / static_cast<float>(characterGrid.columns),
+                              layout.characterHeight};
     shop.character = &characters;
     for (int n = 1; n <= layout.characterTiles; ++n)
         BuildCharacterTile(shop, characters, n);
@@ -146,6 +211,7 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     ButtonOn(video.Object(), [&shop] { shop.OnVideoAdBtnClick(); });
     shop.videoAdBtn = &video;
     auto& tapjoy = ImageChild(free, "TapjoyBtn");
+    ImageChild(tapjoy.Object(), "Icon");
     ButtonOn(tapjoy.Object(), [&shop] { shop.OnTapJoyBtnClick(); });
     shop.tapjoyBtn = &tapjoy;
 
@@ -156,31 +222,39 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
 
 void BuildOfferDialogs(SubScreenPopUps& host) {
     auto& chestObject = Child(host.Object(), "InappChestInfoDialog", false);
+    DialogPanel(chestObject);
     auto& chest = chestObject.AddComponent<InappChestInfoDialog>();
     chest.CoinCountText = &LabelChild(chestObject, "CoinCount");
     chest.xpCountText = &LabelChild(chestObject, "XpCount");
     chest.nameText = &LabelChild(chestObject, "Name");
     chest.chestBoxImg = &ImageChild(chestObject, "ChestBoxImg");
-    chest.buyButton = &ButtonOn(Child(chestObject, "Buy"), [&chest] { chest.onBuyClicked(); });
-    ButtonOn(Child(chestObject, "Close"), [&chest] { chest.OnCrossButtonClicked(); });
+    auto& buy = ContentButton(chestObject, "Buy", [&chest] { chest.onBuyClicked(); });
+    meta::SetSprite(&ImageChild(buy, "Gem"), store::Picture(store::kGemPicture));
+    chest.buyButton = buy.GetComponent<engine::Button>();
+    CloseButton(chestObject, [&chest] { chest.OnCrossButtonClicked(); });
     host.chestInfoScript = &chest;
 
     auto& characterObject = Child(host.Object(), "InappCharacterInfoDialog", false);
+    DialogPanel(characterObject);
     auto& character = characterObject.AddComponent<InappCharacterInfoDialog>();
-    character.oneXpPriceText = &LabelChild(characterObject, "OnePrice");
-    character.multipleXpPriceText = &LabelChild(characterObject, "AllPrice");
     character.numberOfXpRemaining = &LabelChild(characterObject, "CardsLeft");
     character.characterNameText = &LabelChild(characterObject, "Name");
     character.xpText = &LabelChild(characterObject, "Xp");
     character.xpRemaingToShowBottom = &LabelChild(characterObject, "CardsLeftBottom");
     character.CharacterImage = &ImageChild(characterObject, "Face");
-    character.xpSlider = &Child(characterObject, "XpSlider").AddComponent<engine::Slider>();
-    character.xpSliderFill = &ImageChild(characterObject, "XpFill");
-    character.SingleXpBtn = &ButtonOn(Child(characterObject, "BuyOne"),
-                                      [&character] { character.onPurchaseOneXpClicked(false); });
-    character.AllXpBtn = &ButtonOn(Child(characterObject, "BuyAll"),
-                                   [&character] { character.onPurchaseOneXpClicked(true); });
-    ButtonOn(Child(characterObject, "Close"), [&character] { character.OnCrossButtonClicked(); });
+    character.xpSlider = &XpSlider(characterObject, character.xpSliderFill);
+    character.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
+    character.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
+    // Each buy button shows its price.
+    auto& one = ContentButton(characterObject, "BuyOne",
+                              [&character] { character.onPurchaseOneXpClicked(false); });
+    character.oneXpPriceText = &LabelChild(one, "OnePrice");
+    character.SingleXpBtn = one.GetComponent<engine::Button>();
+    auto& all = ContentButton(characterObject, "BuyAll",
+                              [&character] { character.onPurchaseOneXpClicked(true); });
+    character.multipleXpPriceText = &LabelChild(all, "AllPrice");
+    character.AllXpBtn = all.GetComponent<engine::Button>();
+    CloseButton(characterObject, [&character] { character.OnCrossButtonClicked(); });
     host.characterInfoScript = &character;
 }
 

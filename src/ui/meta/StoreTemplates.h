@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine/Ref.h"
+#include "engine/Vector.h"
+
+#include <functional>
+#include <string>
+
 namespace mavrel::engine {
+class Button;
 class GameObject;
-}
+class Image;
+class Slider;
+}  // namespace mavrel::engine
 
 namespace mavrel {
 
@@ -30,6 +39,22 @@ GemsInAppScript& BuildGemsShop(engine::GameObject& parent);
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent);
 // The card shop panel ("InAppUIScript") under `parent`.
 InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& layout = {});
+inline constexpr engine::Vector2 kDialogSize{960, 1100};
+// The size of the XP bars of the offers and the chest reveal.
+inline constexpr engine::Vector2 kXpBarSize{400, 40};
+// An XP bar "XpSlider" under `parent`, its fill picture "XpFill" (put in
+// `fill`) lying over it.
+engine::Slider& XpSlider(engine::GameObject& parent, engine::Ref<engine::Image>& fill,
+                         engine::Vector2 size = kXpBarSize);
+// Makes `dialog` a panel of `size` with a dark face, so that it reads apart
+// from the screen it lies over.
+void DialogPanel(engine::GameObject& dialog, engine::Vector2 size = kDialogSize);
+// A button "Close" under `parent` showing the close mark.
+engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick);
+// A button `name` under `parent` that shows what its children show (a price,
+// a picture) rather than a caption of its own.
+engine::GameObject& ContentButton(engine::GameObject& parent, const std::string& name,
+                                  std::function<void()> onClick);
 // The chest and character offer dialogs of the popup host.
 void BuildOfferDialogs(SubScreenPopUps& host);
 

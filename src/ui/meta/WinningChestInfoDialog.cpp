@@ -8,6 +8,7 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/CountdownLabels.h"
 #include "ui/meta/MetaWidgets.h"
+#include "ui/meta/StoreShared.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ void WinningChestInfoDialog::Fill(const std::string& card, const std::string& co
     SetText(coin, NumberFormatter::FormatNumberWithoutCurrency(std::string_view(coinText)));
     SetText(cards, card);
     chestType = type;
-    meta::SetSprite(chestBoxImg, Util::getchestBoxImg(static_cast<int>(type), ""));
+    meta::SetSprite(chestBoxImg, store::ChestPicture(type, ""));
 }
 
 void WinningChestInfoDialog::fillDataStartUnlocking(const std::string& time,
