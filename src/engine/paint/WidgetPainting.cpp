@@ -4,6 +4,7 @@
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Layout.h"
 #include "engine/paint/Painter.h"
+#include "engine/paint/PlaceholderName.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,16 @@ void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::st
     }
 }
 
+// What a placeholder picture is drawn as: its picture's name; without one,
+// the object's name only where it names a kind of picture ("GemIcon" a gem),
+// else a plain tile. An object's name is never written as a caption.
+std::string_view PlaceholderNameOf(std::string_view pictureName, const GameObject& object) {
+    if (!pictureName.empty())
+        return pictureName;
+    const std::string_view own = object.Name();
+    return ReadPictureName(own).kind == PlaceholderPicture::Kind::Tile ? std::string_view() : own;
+}
+
 void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color state) {
     const Color tint = image.color.Tinted(state).Faded(n.alpha);
     const Sprite* sprite = image.ShownSprite();
@@ -76,9 +87,8 @@ void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color
         texture = image.material->mainTexture.get();
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = n.object->Name();
-    if (sprite && !sprite->name.empty())
-        name = sprite->name;
+    const std::string_view name =
+        PlaceholderNameOf(sprite ? std::string_view(sprite->name) : std::string_view(), *n.object);
     PaintPicture(painter, texture, source, name, n.rect, tint, image.FillAmount());
 }
 
@@ -95,7 +105,7 @@ void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, C
         const Rect uv = raw.uvRect;
         source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
     }
-    std::string_view name = n.object->Name();
+    std::string_view name = PlaceholderNameOf("", *n.object);
     if (texture && !texture->name.empty())
         name = texture->name;
     else if (raw.material && !raw.material->name.empty())
@@ -109,7 +119,8 @@ void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode&
     Rect source = sprite ? sprite->rect : Rect{};
     if (texture && (source.width <= 0 || source.height <= 0))
         source = WholeOf(*texture);
-    std::string_view name = sprite && !sprite->name.empty() ? sprite->name : n.object->Name();
+    const std::string_view name =
+        PlaceholderNameOf(sprite ? std::string_view(sprite->name) : std::string_view(), *n.object);
     PaintPicture(painter, texture, source, name, n.rect, view.color.Faded(n.alpha), 1);
 }
 

@@ -2,11 +2,14 @@
 // it against the test server on loopback: every step of the guide is drawn
 // and passed by the mouse, and the battle ends in the lobby with the
 // server told.
+#include "NameCaptions.h"
 #include "SceneWindow.h"
 #include "app/ControllerHarness.h"
 #include "app/MainApp.h"
 #include "app/shell/BattleScene.h"
 #include "core/AppSettings.h"
+#include "core/TableView.h"
+#include "core/utils/Util.h"
 #include "engine/Camera.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/ui/Label.h"
@@ -14,6 +17,7 @@
 #include "match/game/GameManager.h"
 #include "match/tutorial/Tutorial.h"
 #include "match/tutorial/TutorialUI.h"
+#include "match/view/ZolviGameViewController.h"
 #include "testkit/FrameSteps.h"
 #include "ui/ProgramLobby.h"
 #include "ui/battle/BattleScreenServices.h"
@@ -28,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -127,6 +132,33 @@ protected:
         return canvas != nullptr ? battletest::Named(*canvas, name) : nullptr;
     }
     std::size_t TutorialEnds() { return Requests(peer.bundled.server, "prux:iq:endtutorial"); }
+    // A returning guest's battle against the test server, from the lobby's
+    // Battle button, its screen come to rest.
+    void OpenTableBattle() {
+        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
+        GameObject* battle =
+            battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
+        ASSERT_NE(battle, nullptr);
+        ClickDrawn(*battle);
+        ASSERT_TRUE(Until([&] {
+            return engine.ActiveSceneIndex() == 1 && GameManager::Instance() != nullptr &&
+                   GamePlayUIScreen::Screen() != nullptr;
+        })) << "the battle scene opens";
+        Frames(60);
+    }
+    // What is drawn reads as the game: no text is an object's name.
+    void ExpectNoNameCaptions(const char* when) {
+        Frames(1);
+        std::string found;
+        for (const std::string& text : NameCaptions())
+            found += " \"" + text + "\"";
+        EXPECT_TRUE(found.empty()) << when << ":" << found;
+    }
+    std::vector<std::string> NameCaptions() {
+        return drawtest::NameCaptionsDrawn(engine, win->renderer, win->window->GetPainter().Width(),
+                                           win->window->GetPainter().Height());
+    }
 
     std::unique_ptr<SceneWindow> win;
 };
@@ -271,6 +303,40 @@ TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToThe
     ClickDrawn(*leave);
     EXPECT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && MainPanelShown(); }));
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+// In a table battle the back key closes the card information panel and
+// nothing else; the seat helpers read the battle's own view controller.
+TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    auto* controller = ZolviGameViewController::Instance;
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(TableView::Instance(), controller);
+    EXPECT_EQ(Util::getRelativeIndex(2), 2) << "seated nowhere: seats stay as they are";
+    controller->m_maxPlayers = 2;
+    controller->setMyIndex(2);
+    EXPECT_EQ(Util::getRelativeIndex(2), 1);
+    EXPECT_EQ(Util::getAbsoluteIndex(1), 2);
+    controller->setMyIndex(0);
+    ExpectNoNameCaptions("the battle");
+
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    ASSERT_NE(screen.cardInfoPanelBtn.Get(), nullptr);
+    ASSERT_TRUE(Until([&] { return Shows(screen.cardInfoPanelBtn.Get()); }, 5));
+    ClickDrawn(*screen.cardInfoPanelBtn);
+    ASSERT_TRUE(Until([&] { return screen.isCardInfoPanelActivated(); }, 5));
+    ExpectNoNameCaptions("the card information panel");
+    GameObject* box = DialogPart("DialogBox");
+    ASSERT_NE(box, nullptr);
+
+    PressEscape();
+    EXPECT_TRUE(Until([&] { return !screen.isCardInfoPanelActivated(); }, 5));
+    Frames(5);
+    EXPECT_FALSE(Shows(box)) << "the panel goes, not the battle";
+    PressEscape();
+    EXPECT_TRUE(Until([&] { return Shows(box); }, 5)) << "then the back key asks to leave";
 }
 
 }  // namespace
