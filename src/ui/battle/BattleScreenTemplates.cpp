@@ -56,6 +56,8 @@ constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+// A player's name on the score panel, between its picture and the middle.
+constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
@@ -287,6 +289,10 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
           {screen.opponentNameText.Get(), {260, 30, 0}},
           {screen.opponentScoreText.Get(), {260, -35, 0}}})
         widget->GetTransform().localPosition = at;
+    // A name has the room between its picture and the middle, and is cut
+    // at its edge when longer.
+    for (auto* name : {screen.myNameText.Get(), screen.opponentNameText.Get()})
+        name->GetTransform().rectSize = kNameBox;
     Place(screen.userImage->Object(), {{110, 110}, {-470, 0, 0}});
     Place(screen.opponentImage->Object(), {{110, 110}, {470, 0, 0}});
 

@@ -12,6 +12,7 @@
 #include "core/utils/Util.h"
 #include "engine/Camera.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
 #include "match/game/GameManager.h"
@@ -305,6 +306,35 @@ TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToThe
     EXPECT_FALSE(engine.QuitRequested());
 }
 
+// A table battle's screen reads as the game: no object's name is written
+// on it, the guest's long name stays in its box, and no count is negative.
+TEST_F(FirstBattleInWindowTest, ATableBattlesScreenReadsAsTheGame) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    ExpectNoNameCaptions("the battle");
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    const engine::Label& name = *screen.myNameText;
+    ASSERT_GT(name.text.size(), 20u) << "a guest's name is long: " << name.text;
+    const Rect box = win->RectOf(name.Object());
+    engine::RecordingPainter recorded(win->window->GetPainter().Width(),
+                                      win->window->GetPainter().Height());
+    win->renderer.Draw(recorded);
+    bool drawn = false;
+    for (const auto& call : recorded.Calls()) {
+        if (call.kind != engine::RecordingPainter::Kind::Text)
+            continue;
+        EXPECT_FALSE(call.text.starts_with('-')) << "a negative count: " << call.text;
+        if (name.text.starts_with(call.text)) {
+            drawn = true;
+            const Rect shown = engine::Intersect(call.rect, call.clip);
+            EXPECT_GE(shown.x, box.x - 1);
+            EXPECT_LE(shown.x + shown.width, box.x + box.width + 1) << call.text;
+        }
+    }
+    EXPECT_TRUE(drawn) << "the name's start is written";
+}
+
 // In a table battle the back key closes the card information panel and
 // nothing else; the seat helpers read the battle's own view controller.
 TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) {
@@ -320,7 +350,6 @@ TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) 
     EXPECT_EQ(Util::getRelativeIndex(2), 1);
     EXPECT_EQ(Util::getAbsoluteIndex(1), 2);
     controller->setMyIndex(0);
-    ExpectNoNameCaptions("the battle");
 
     GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
     ASSERT_NE(screen.cardInfoPanelBtn.Get(), nullptr);
