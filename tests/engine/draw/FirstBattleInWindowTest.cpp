@@ -368,5 +368,26 @@ TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) 
     EXPECT_TRUE(Until([&] { return Shows(box); }, 5)) << "then the back key asks to leave";
 }
 
+// The shell's waiting overlay reaches the battle: it pauses behind the
+// overlay, which says why, and the shell can hide the overlay again.
+TEST_F(FirstBattleInWindowTest, TheShellsWaitingOverlayPausesATableBattle) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    auto* shell = engine.FindWithTag(std::string(Const::TAG_GAME_CONTROLLER))
+                      ->GetComponent<MainApplication>();
+    ASSERT_NE(shell, nullptr);
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    shell->showLoadingPanel("Connecting");
+    Frames(2);
+    EXPECT_EQ(GameManager::Instance()->gameState(), GameState::PAUSE);
+    EXPECT_TRUE(Shows(screen.networkLoadingObj.Get()));
+    // The paused battle's own step says it waits for the server.
+    EXPECT_FALSE(screen.networkLoadingText->text.empty());
+    ExpectWritten(*screen.networkLoadingText);
+    shell->hideLoadingPanel();
+    EXPECT_FALSE(Shows(screen.networkLoadingObj.Get()));
+}
+
 }  // namespace
 }  // namespace mavrel
