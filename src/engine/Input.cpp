@@ -38,6 +38,30 @@ void Input::Send(GameObject& target, F&& call) {
     }
 }
 
+namespace {
+
+// The slot of a letter or digit key, letters folded to upper case; -1 for
+// any other key.
+int KeySlot(char key) {
+    if (key >= 'a' && key <= 'z')
+        key = static_cast<char>(key - 'a' + 'A');
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return key;
+    return -1;
+}
+
+}  // namespace
+
+void Input::PressKey(char key) {
+    if (const int slot = KeySlot(key); slot >= 0)
+        keysPending_.set(static_cast<std::size_t>(slot));
+}
+
+bool Input::KeyDown(char key) const {
+    const int slot = KeySlot(key);
+    return slot >= 0 && keysDown_.test(static_cast<std::size_t>(slot));
+}
+
 void Input::Press(GameObject& target, Vector2 screenPosition) {
     position_ = screenPosition;
     if (!Reaches(target)) {

@@ -4,6 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector.h"
 
+#include <bitset>
 #include <string_view>
 
 namespace mavrel::engine {
@@ -31,6 +32,10 @@ public:
     // The back key goes down in the next frame and is down for that frame only.
     void PressBackKey() { backPending_ = true; }
     bool BackKeyDown() const { return backDown_; }
+    // A letter or digit key goes down in the next frame, for that frame only
+    // (letters without regard to case), as the back key does.
+    void PressKey(char key);
+    bool KeyDown(char key) const;
 
     // The object that typed text goes to: the last one a press reached
     // (none after a press that reached nothing, or once it is destroyed).
@@ -46,8 +51,13 @@ private:
     void BeginFrame() {
         backDown_ = backPending_;
         backPending_ = false;
+        keysDown_ = keysPending_;
+        keysPending_.reset();
     }
-    void EndFrame() { backDown_ = false; }
+    void EndFrame() {
+        backDown_ = false;
+        keysDown_.reset();
+    }
     template <class F>
     void Send(GameObject& target, F&& call);
 
@@ -56,6 +66,8 @@ private:
     Vector2 position_;
     bool backPending_ = false;
     bool backDown_ = false;
+    std::bitset<128> keysPending_;
+    std::bitset<128> keysDown_;
 };
 
 }  // namespace mavrel::engine

@@ -175,13 +175,18 @@ TEST(PlaceholderDrawing, AnUnknownNameIsATileWithItsShortName) {
         const char* label;
     };
     for (const Case& c : {Case{"DeckBorder/gold_frame", "gold_frame"},
-                          Case{"ui/ServerControlBtn.png", "ServerCont"}, Case{"", "?"}}) {
+                          Case{"ui/ServerControlBtn.png", "ServerCont"}, Case{"", ""}}) {
         RecordingPainter painter;
         PaintPlaceholder(painter, c.name, kBounds, Color::White());
         ASSERT_FALSE(painter.Calls().empty()) << c.name;
         EXPECT_EQ(painter.Calls().front().kind, RecordingPainter::Kind::FillRect) << c.name;
         EXPECT_EQ(painter.Calls().front().rect, kBounds) << c.name;
-        EXPECT_NE(painter.FindText(c.label), nullptr) << c.name;
+        if (*c.label != '\0') {
+            EXPECT_NE(painter.FindText(c.label), nullptr) << c.name;
+        } else {
+            for (const auto& call : painter.Calls())
+                EXPECT_NE(call.kind, RecordingPainter::Kind::Text) << "nameless, so unwritten";
+        }
     }
 }
 

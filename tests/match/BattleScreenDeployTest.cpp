@@ -114,6 +114,8 @@ TEST_F(DeployTest, AGrantedSpellIsDraggedOntoALane) {
     EXPECT_EQ(freeze.spellType, SpellType::FREEZE);
     EXPECT_EQ(Text("SpellSlot0/SpellName"), "Freeze");
     EXPECT_EQ(freeze.spellImage->ShownSprite()->name, "Freeze");
+    // The set-up cleared every slot, the empty ones too: none owes a spell.
+    EXPECT_EQ(Text("SpellSlot2/Count"), "0");
 
     auto& input = kit.GetInput();
     input.Press(bomb.Object());

@@ -198,9 +198,11 @@ struct InstalledSettings {
     MemoryKeyValueStore store;
 };
 
-TEST_F(BattleScreenTest, QuickChatListsTheMostUsedFirstAndSendsToTheOpponent) {
+TEST_F(BattleScreenTest, QuickChatListsTheMostUsedWordedFirstAndSendsToTheOpponent) {
     InstalledSettings settings;
-    chat.list = {{"a", "A", 3}, {"b", "B", 0}, {"c", "C", 5}, {"d", "D", 0}};
+    // The server's entry without words is left out.
+    chat.list = {
+        {"a", "A", 3}, {"b", "B", 0}, {"c", "C", 5}, {"e", "pdmMsg5", 9, false}, {"d", "D", 0}};
     chat.hasList = true;
     kit.StepFor(1100);
     Running(BattleTable({1, 2, 3}, 3));

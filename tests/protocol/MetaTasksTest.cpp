@@ -106,8 +106,10 @@ TEST_F(PdmsTest, EntriesWithoutChildrenAreNumberedFromOne) {
     const auto& list = ok.At(0).data_;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].msg, "pdmMsg1");
+    EXPECT_FALSE(list[0].hasMessage) << "the number is only a filler";
     EXPECT_EQ(list[0].Id, "1");
     EXPECT_EQ(list[1].msg, "Well played");
+    EXPECT_TRUE(list[1].hasMessage);
     EXPECT_EQ(list[1].Id, "gg");
     EXPECT_EQ(list[2].msg, "");
     EXPECT_EQ(list[2].Id, "3");

@@ -6,6 +6,7 @@
 #include "platform/DeepLink.h"
 #include "platform/LinkAddress.h"
 #include "ui/battle/BattleScreenServices.h"
+#include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
 #include "ui/meta/MatchMakingTemplates.h"
@@ -153,6 +154,33 @@ TEST_F(MatchMakingTest, TheBattleCountdownHidesAnOpenInviteScreen) {
     ScreenShell().hideMatchMakingInvite();
     EXPECT_FALSE(screen->inviteScreenObj->ActiveSelf());
     EXPECT_TRUE(screen->Object().ActiveSelf()) << "only the invite screen goes";
+}
+
+// The private table's invite options wait hidden beside its buttons; shown,
+// Facebook leads to the friends challenge screen and WhatsApp only closes
+// them.
+TEST_F(MatchMakingTest, TheInviteOptionsLeadToTheFriendsChallengeScreen) {
+    PrivateTable("table7@tables.127.0.0.1");
+    auto* options =
+        screen->privateTableUIParent->GetComponentInChildren<InviteScreenController>(true);
+    ASSERT_NE(options, nullptr);
+    engine::GameObject& shown = *options->inviteOptionScreenObj;
+    EXPECT_FALSE(shown.ActiveInHierarchy());
+    EXPECT_EQ(options->challangeFacbookFriendsObj.Get(), screen->fbInviteScreen.Get());
+    auto* facebook = shown.FindChild("FacebookButton");
+    auto* whatsApp = shown.FindChild("WhatsAppButton");
+    ASSERT_TRUE(facebook != nullptr && whatsApp != nullptr);
+    auto& input = lobby.kit.engine.GetInput();
+
+    shown.SetActive(true);
+    input.Click(*whatsApp);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_FALSE(screen->fbInviteScreen->ActiveSelf());
+
+    shown.SetActive(true);
+    input.Click(*facebook);
+    EXPECT_FALSE(shown.ActiveSelf());
+    EXPECT_TRUE(screen->fbInviteScreen->ActiveSelf());
 }
 
 }  // namespace

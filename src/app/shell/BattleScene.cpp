@@ -1,6 +1,7 @@
 #include "app/shell/BattleScene.h"
 
 #include "app/MainApp.h"
+#include "app/shell/BattleShellRoles.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "match/battle/GameConst.h"
@@ -60,6 +61,8 @@ void BuildBattleScene(engine::Engine& engine) {
     auto& battle = engine.CreateObject("GameManager");
     auto& manager = battle.AddComponent<GameManagerComponent>().manager();
     battle.AddComponent<BattleFieldView>();
+    // The shell's network overlay and back key reach the battle through it.
+    battle.AddComponent<BattleShellRoles>();
     manager.cameraObj_rotateAngle = &FieldCamera(engine, "cameraObj_rotateAngle", battle);
     // The turned table angle sees the field from the other end: my side,
     // then at the far end of the lanes, comes to the bottom of the screen.

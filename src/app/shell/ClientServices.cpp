@@ -1,5 +1,6 @@
 #include "app/shell/ClientServices.h"
 
+#include "app/PlatformServices.h"
 #include "app/Seam.h"
 #include "app/shell/BattleSceneRoles.h"
 #include "app/shell/MainApplication.h"
@@ -63,9 +64,21 @@ public:
     }
 };
 
+// The keys of a debug build, as the window's keyboard pressed them this frame.
+class EngineDebugKeys final : public DebugKeys {
+public:
+    explicit EngineDebugKeys(engine::Engine& engine) : engine_(engine) {}
+    bool KeyDown(char key) override { return engine_.GetInput().KeyDown(key); }
+
+private:
+    engine::Engine& engine_;
+};
+
 }  // namespace
 
 struct ClientServices::Adapters {
+    explicit Adapters(engine::Engine& engine) : debugKeys(engine) {}
+
     MatchModelAdapter match;
     DeepLinkAdapter deepLinks;
     EventLoggerAdapter events;
@@ -88,10 +101,15 @@ struct ClientServices::Adapters {
     // The loading bar starts the first battle through it when it is due.
     ControllerTutorialStarter tutorialStarter;
     ScopedSeam<TutorialStarter> tutorialStarterSeam{tutorialStarter};
+    EngineDebugKeys debugKeys;
+#ifndef NDEBUG
+    // Only a debug build logs out and in again from the keyboard.
+    ScopedSeam<DebugKeys> debugKeysSeam{debugKeys};
+#endif
 };
 
 ClientServices::ClientServices(engine::Engine& engine)
-    : engine_(engine), adapters_(std::make_unique<Adapters>()) {
+    : engine_(engine), adapters_(std::make_unique<Adapters>(engine)) {
     StartPlatformStore();
     StartPlatformLogin();
     RegisterLobbyTemplates(engine_);

@@ -81,6 +81,11 @@ void SdlEventRouter::Handle(const SDL_Event& e) {
                         field->Submit();
                     break;
                 default:
+                    // Letters and digits are keys of their own only while no
+                    // field takes the typing.
+                    if (e.key.repeat == 0 && FocusedField() == nullptr && e.key.keysym.sym >= 0 &&
+                        e.key.keysym.sym < 128)
+                        engine_.GetInput().PressKey(static_cast<char>(e.key.keysym.sym));
                     break;
             }
             break;

@@ -224,7 +224,8 @@ Picture::Chest ChestType(std::string_view name, std::string_view last) {
 
 std::string Label(std::string_view original) {
     const auto parts = Segments(WithoutExtension(original));
-    std::string_view last = parts.empty() ? std::string_view("?") : parts.back();
+    // A picture without a name is a plain tile: nothing is written on it.
+    std::string_view last = parts.empty() ? std::string_view() : parts.back();
     constexpr std::size_t kMaxLabel = 10;
     return std::string(last.substr(0, kMaxLabel));
 }

@@ -31,7 +31,8 @@ namespace mavrel::engine {
 //   the name picks;
 // - avatars: names with "avatar", "male" or "female" ("guest_avatar_3",
 //   "default_player_avatar", "default male");
-// - anything else is a tile labelled with the name's last part.
+// - anything else is a tile labelled with the name's last part (a plain
+//   tile for no name).
 struct PlaceholderPicture {
     enum class Kind {
         Tile,

@@ -5,6 +5,7 @@
 #include "engine/paint/CustomPaint.h"
 #include "engine/paint/Layout.h"
 #include "engine/paint/Painter.h"
+#include "engine/paint/PlaceholderName.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -232,6 +233,19 @@ void PaintCustom(Painter& painter, const GameObject& object) {
     }
 }
 
+// A label's text in its rectangle. Text that no wrapping fits into a box of
+// fixed width (one word longer than the box) is read from its start and cut
+// at the box's edge rather than run over what stands beside it.
+void PaintLabel(Painter& painter, const TextBlock& block, const LayoutNode& n) {
+    if (!n.fixedWidth || block.size.x <= n.rect.width + 0.5f) {
+        PaintText(painter, block, n.rect, n.alpha);
+        return;
+    }
+    painter.PushClip(n.rect);
+    PaintText(painter, block, {n.rect.x, n.rect.y, block.size.x, n.rect.height}, n.alpha);
+    painter.PopClip();
+}
+
 }  // namespace
 
 void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject* focused) {
@@ -261,7 +275,7 @@ void PaintWidgets(Painter& painter, Layout& layout, int index, const GameObject*
         if (w.input)
             PaintInputField(painter, *w.input, n, focused == n.object);
         if (w.label && n.text >= 0)
-            PaintText(painter, layout.FittedText(index), n.rect, n.alpha);
+            PaintLabel(painter, layout.FittedText(index), n);
     }
     if (w.spriteView && (canvas || n.placedByCamera))
         PaintSpriteView(painter, *w.spriteView, n);

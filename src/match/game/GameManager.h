@@ -127,6 +127,9 @@ public:
     void showTutorialSpell(TutorialEventStruct step) override;
     void showTutorialEnd(TutorialEventStruct step) override;
     void reloadGame();
+    // The battle screen's test slider: the value is kept and changes nothing.
+    void changeScaleOfCharacterForTesting(float value) { characterScaleForTesting_ = value; }
+    float characterScaleForTesting() const { return characterScaleForTesting_; }
     void selectAllBuildingObj();
     void deSelectBuildingObj();
 
@@ -241,6 +244,7 @@ private:
     bool AddToBattle(const PlayerSpawnInfo& record, bool isGhost);
 
     static GameManager* instance_;
+    float characterScaleForTesting_ = 1;
 
     Services services_;
     LaneBattle battle_;

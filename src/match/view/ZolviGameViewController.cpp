@@ -27,6 +27,7 @@ ZolviGameViewController::ZolviGameViewController(AppDelegate* hub)
     : hub_(hub), owner_(std::this_thread::get_id()) {
     Instance = this;
     Seam<BattleView>::Register(this);
+    TableView::Register(this);
 }
 
 ZolviGameViewController::~ZolviGameViewController() {
@@ -43,6 +44,8 @@ void ZolviGameViewController::Unregister() {
         Instance = nullptr;
     if (Seam<BattleView>::Instance() == this)
         Seam<BattleView>::Register(nullptr);
+    if (TableView::Instance() == this)
+        TableView::Register(nullptr);
 }
 
 void ZolviGameViewController::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MatchHub.h"
+#include "core/TableView.h"
 #include "device/Event.h"
 #include "engine/Component.h"
 #include "match/session/ZolviGameAnimations.h"
@@ -47,10 +48,13 @@ enum class ZolviGameTableState {
 // line rather than raced. An item whose handling throws is dropped, logged
 // and answered with a rejoin of the table, so the battle resynchronises
 // instead of drifting from the server.
-class ZolviGameViewController final : public engine::Component, public BattleView {
+class ZolviGameViewController final : public engine::Component,
+                                      public BattleView,
+                                      public TableView {
 public:
-    // Sets Instance and registers as the controller's BattleView. `hub` may
-    // be null (no match hub, as in a bare scene).
+    // Sets Instance and registers as the controller's BattleView and as the
+    // TableView the seat helpers read. `hub` may be null (no match hub, as
+    // in a bare scene).
     explicit ZolviGameViewController(AppDelegate* hub);
     ~ZolviGameViewController() override;
     ZolviGameViewController(const ZolviGameViewController&) = delete;
@@ -111,6 +115,9 @@ public:
     // Left-over members of the three-card table; nothing in the lane battle
     // sets them, but the seat views read them.
     std::int32_t getMyIndex() const { return m_myIndex; }
+    // TableView
+    int myIndex() const override { return m_myIndex; }
+    int maxPlayers() const override { return m_maxPlayers; }
     void setMyIndex(std::int32_t index) { m_myIndex = index; }
     void setMyChaalValue(std::int32_t value) { m_myChaalValue = value; }
     std::int32_t getMyChaalValue() const;

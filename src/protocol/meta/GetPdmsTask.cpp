@@ -30,8 +30,9 @@ void GetPdmsTask::ParseResponse(const XmlElement& reply) {
     for (const XmlElement* pdm = query->FirstNamed(QN_PDM); pdm != nullptr;
          pdm = pdm->NextNamed(QN_PDM), ++n) {
         GetPdmDataStruct entry;
-        entry.msg = ProtocolText::HasChild(*pdm, QN_MSG) ? ProtocolText::ChildText(*pdm, QN_MSG)
-                                                         : "pdmMsg" + std::to_string(n);
+        entry.hasMessage = ProtocolText::HasChild(*pdm, QN_MSG);
+        entry.msg =
+            entry.hasMessage ? ProtocolText::ChildText(*pdm, QN_MSG) : "pdmMsg" + std::to_string(n);
         entry.Id = ProtocolText::HasChild(*pdm, QN_ID) ? ProtocolText::ChildText(*pdm, QN_ID)
                                                        : std::to_string(n);
         list.push_back(std::move(entry));

@@ -56,6 +56,8 @@ constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+// A player's name on the score panel, between its picture and the middle.
+constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
@@ -76,6 +78,19 @@ engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
 
 engine::Image& ImageChild(engine::GameObject& parent, const std::string& name, bool active = true) {
     return Child(parent, name, active).AddComponent<engine::Image>();
+}
+
+// A button the game gives no words: a plain picture is its face, so no
+// caption names it after its object.
+engine::GameObject& Wordless(engine::GameObject& button) {
+    ImageChild(button, "Face");
+    return button;
+}
+
+// A button with the game's own words on it.
+engine::GameObject& Worded(engine::GameObject& button, const std::string& words) {
+    LabelChild(button, "Text").text = words;
+    return button;
 }
 
 engine::TweenPosition& Slide(engine::GameObject& object) {
@@ -167,6 +182,7 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnDiamondBuySpellClicked(); });
     screen.buySpellImage = &buy.AddComponent<engine::Image>();
+    Wordless(buy);
     screen.spellBuyDiamondCost = &LabelChild(buy, "SpellBuyDiamondCost");
     auto& hint = Child(buy, "BuySpellParticle", false);
     auto& emitter = hint.AddComponent<engine::ParticleEmitter>();
@@ -193,6 +209,7 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnBuySaveCharSlotClicked(); });
     screen.saveCharSlotImage = &buy.AddComponent<engine::Image>();
+    Wordless(buy);
     screen.saveCharSlotCostText = &LabelChild(buy, "SaveCharSlotCost");
 }
 
@@ -226,7 +243,7 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
     screen.chatUIScript = &chat;
     auto& list = Child(root, "ChatHolder", false);
     screen.chatHolderObj = &list;
-    auto& open = Child(root, "ChatOpenButton");
+    auto& open = Wordless(Child(root, "ChatOpenButton"));
     engine::Ref<engine::GameObject> listRef = &list;
     open.AddComponent<engine::Button>().onClick.Add([listRef] {
         if (auto* l = listRef.Get())
@@ -272,6 +289,10 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
           {screen.opponentNameText.Get(), {260, 30, 0}},
           {screen.opponentScoreText.Get(), {260, -35, 0}}})
         widget->GetTransform().localPosition = at;
+    // A name has the room between its picture and the middle, and is cut
+    // at its edge when longer.
+    for (auto* name : {screen.myNameText.Get(), screen.opponentNameText.Get()})
+        name->GetTransform().rectSize = kNameBox;
     Place(screen.userImage->Object(), {{110, 110}, {-470, 0, 0}});
     Place(screen.opponentImage->Object(), {{110, 110}, {470, 0, 0}});
 
@@ -309,12 +330,12 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.networkLoadingObj = &overlay;
     screen.networkLoadingText = &LabelChild(overlay, "Text");
 
-    auto& infoButton = Child(hud, "CardInfoButton", false);
+    auto& infoButton = Wordless(Child(hud, "CardInfoButton", false));
     infoButton.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnShowCardInfoPanelClicked(); });
     screen.cardInfoPanelBtn = &infoButton;
     auto& info = Child(hud, "CardInfoPanel", false);
-    Child(info, "CloseButton").AddComponent<engine::Button>().onClick.Add([&screen] {
+    Wordless(Child(info, "CloseButton")).AddComponent<engine::Button>().onClick.Add([&screen] {
         screen.OnCardPanelCloseBtnClick();
     });
     screen.cardInfoPanel = &info;
@@ -343,7 +364,7 @@ void BuildStartPanel(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     auto& oppTrophy = Child(panel, "OppTrophy", false);
     info.oppTrophyGo = &oppTrophy;
     info.opponentTrophiesCount = &LabelChild(oppTrophy, "Count");
-    Child(panel, "CrossButton").AddComponent<engine::Button>().onClick.Add([&info] {
+    Wordless(Child(panel, "CrossButton")).AddComponent<engine::Button>().onClick.Add([&info] {
         info.OnCrossClicked();
     });
 }
@@ -376,20 +397,21 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
         row.usedCount_opp = &LabelChild(object, "UsedCountOpp");
         row.selectedChar = &ImageChild(object, "SelectedChar");
     }
-    auto& home = Child(dialog, "HomeBtn");
+    auto& home = Worded(Child(dialog, "HomeBtn"), "Home");
     home.GetTransform().localPosition = {-150, -300, 0};
     home.AddComponent<engine::Button>().onClick.Add([&screen] { screen.OnMenuClicked(); });
     screen.homeBtn = &home;
-    auto& rematch = Child(dialog, "RematchBtn");
+    auto& rematch = Worded(Child(dialog, "RematchBtn"), "Rematch");
     rematch.GetTransform().localPosition = {150, -300, 0};
     rematch.AddComponent<engine::Button>().onClick.Add([&screen] { screen.onRematchClicked(); });
     screen.rematchBtn = &rematch;
     screen.chatButton = &Child(dialog, "ChatButton");
     screen.wantoToPlayAgainObj = &Child(dialog, "WantToPlayAgain", false);
     screen.wantsToPlayAgainArrow = &Child(dialog, "WantsToPlayAgainArrow", false);
-    Child(dialog, "LeaveButton").AddComponent<engine::Button>().onClick.Add([&screen] {
-        screen.leaveTableClicked();
-    });
+    auto& leave = Worded(Child(dialog, "LeaveButton"), "Leave");
+    // Below the other two, clear of both.
+    leave.GetTransform().localPosition = {0, -430, 0};
+    leave.AddComponent<engine::Button>().onClick.Add([&screen] { screen.leaveTableClicked(); });
 }
 
 }  // namespace

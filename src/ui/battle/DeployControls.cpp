@@ -15,6 +15,8 @@
 #include "ui/battle/LaneDrag.h"
 #include "ui/battle/ScreenWidgets.h"
 
+#include <algorithm>
+
 namespace mavrel {
 
 using namespace screenwidgets;
@@ -82,7 +84,9 @@ void SpellitemUI::addSpell() {
 }
 
 void SpellitemUI::spellUtilized() {
-    --spellCount;
+    // Every set-up clears the slots, empty or not: an empty slot stays at
+    // none rather than owing a spell.
+    spellCount = std::max(spellCount - 1, 0);
     if (auto* name = spellNameText.Get())
         name->text.clear();
     if (auto* count = countText.Get())

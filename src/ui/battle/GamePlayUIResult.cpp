@@ -227,7 +227,7 @@ void GamePlayUIScreen::showResultUI(const ZolviGameResultStruct& info, std::int3
                 chest->Object().SetActive(true);
                 SetPicture(chest,
                            Util::getchestBoxImg(
-                               static_cast<int>(info.m_winChestDetails->GetChestType()), "close"));
+                               static_cast<int>(info.m_winChestDetails->GetChestType()), ""));
             }
             x = 30;
         } else if (auto* chest = chestImage.Get()) {
@@ -345,6 +345,11 @@ void GamePlayUIScreen::OnMenuClicked() {
 
 void GamePlayUIScreen::leaveTableClicked() {
     ScreenShell().showExitDialog();
+}
+
+void GamePlayUIScreen::onSliderValueChanged(float value) {
+    if (auto* manager = GameManager::Instance())
+        manager->changeScaleOfCharacterForTesting(value);
 }
 
 void GamePlayUIScreen::spellActivateUI(const std::string& sprite, std::int32_t spawnTime,

@@ -172,7 +172,7 @@ public:
     void onRematchClicked();
     void OnMenuClicked();
     void leaveTableClicked();
-    void onSliderValueChanged(float) {}
+    void onSliderValueChanged(float value);
     void setResultText(const std::string& text);
     void setArenaImage(std::int32_t arenaId);
 

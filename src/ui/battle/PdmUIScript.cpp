@@ -60,6 +60,9 @@ void PdmUIScript::BuildList() {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.freq > b.freq; });
     for (const auto& entry : ordered) {
+        // A message the server left without words is neither shown nor sent.
+        if (!entry.hasMessage)
+            continue;
         auto* item = GetEngine().Instantiate(kEntryTemplate);
         if (item == nullptr)
             return;

@@ -57,6 +57,8 @@ void BuildScreen(engine::GameObject& canvas, MatchMakingController& controller) 
                          ? screen.inviteScreenObj->GetComponent<InviteFriendNewUI>()
                          : nullptr)
         list->matchMakingScript = &screen;
+    // The invite options lead to the same friends challenge screen.
+    BuildInviteOptionScreen(privateUi, invite);
     OnClick(Child(root, "CancelButton"), [&screen] { screen.OnCancelButtonClick(); });
 }
 

@@ -424,11 +424,16 @@ InviteScreenController& BuildInviteOptionScreen(engine::GameObject& parent,
                                                 engine::GameObject& facebookScreen) {
     auto& root = Node(parent, "InviteScreenController");
     auto& controller = root.AddComponent<InviteScreenController>();
-    auto& options = Node(root, "InviteOptions");
+    // Nothing in the game opens the option screen: it waits hidden.
+    auto& options = Node(root, "InviteOptions", false);
     controller.inviteOptionScreenObj = &options;
     controller.challangeFacbookFriendsObj = &facebookScreen;
-    ButtonNode(options, "Facebook", [&controller] { controller.onFacebookBtnClicked(); });
-    ButtonNode(options, "WhatsApp", [&controller] { controller.onWatsappBtnClicked(); });
+    auto& facebook =
+        ButtonNode(options, "FacebookButton", [&controller] { controller.onFacebookBtnClicked(); });
+    TextNode(facebook, "Text").text = "Facebook";
+    auto& whatsApp =
+        ButtonNode(options, "WhatsAppButton", [&controller] { controller.onWatsappBtnClicked(); });
+    TextNode(whatsApp, "Text").text = "WhatsApp";
     return controller;
 }
 

@@ -1,6 +1,7 @@
 // A battle against the test server on loopback in the client's window: the
 // real battle scene with its screen, drawn by the renderer and played by
 // mouse events that SDL delivers to the window, as a player's hand would.
+#include "NameCaptions.h"
 #include "SceneWindow.h"
 #include "engine/Camera.h"
 #include "engine/paint/PlaceholderName.h"
@@ -308,13 +309,36 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
     // The result screen is drawn on top where it stands, and the result
     // came once.
     Frame(100);
-    const engine::GameObject* dialog = battletest::Named(*Canvas(), "ResultDialog");
+    engine::GameObject* dialog = battletest::Named(*Canvas(), "ResultDialog");
     ASSERT_NE(dialog, nullptr);
     const Rect drawn = win->RectOf(*dialog);
     EXPECT_GT(drawn.width * drawn.height, 0.0f);
     for (int frame = 0; frame < 100; ++frame)
         Frame(100);
     EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);
+    // It reads as the game: no caption is an object's name.
+    const auto& painter = win->window->GetPainter();
+    const auto names =
+        drawtest::NameCaptionsDrawn(*h.engine, win->renderer, painter.Width(), painter.Height());
+    std::string found;
+    for (const std::string& text : names)
+        found += " \"" + text + "\"";
+    EXPECT_TRUE(names.empty()) << found;
+    // Its three buttons lie apart.
+    std::vector<Rect> buttons;
+    for (const char* name : {"HomeBtn", "RematchBtn", "LeaveButton"}) {
+        const engine::GameObject* button = battletest::Named(*dialog, name);
+        ASSERT_NE(button, nullptr) << name;
+        if (button->ActiveInHierarchy())
+            buttons.push_back(win->RectOf(*button));
+    }
+    EXPECT_GE(buttons.size(), 2u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+            const Rect both = engine::Intersect(buttons[i], buttons[j]);
+            EXPECT_TRUE(both.width <= 0 || both.height <= 0) << i << " over " << j;
+        }
+    }
 }
 
 }  // namespace

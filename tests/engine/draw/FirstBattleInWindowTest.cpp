@@ -2,18 +2,23 @@
 // it against the test server on loopback: every step of the guide is drawn
 // and passed by the mouse, and the battle ends in the lobby with the
 // server told.
+#include "NameCaptions.h"
 #include "SceneWindow.h"
 #include "app/ControllerHarness.h"
 #include "app/MainApp.h"
 #include "app/shell/BattleScene.h"
 #include "core/AppSettings.h"
+#include "core/TableView.h"
+#include "core/utils/Util.h"
 #include "engine/Camera.h"
 #include "engine/anim/LegacyAnimation.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
 #include "match/game/GameManager.h"
 #include "match/tutorial/Tutorial.h"
 #include "match/tutorial/TutorialUI.h"
+#include "match/view/ZolviGameViewController.h"
 #include "testkit/FrameSteps.h"
 #include "ui/ProgramLobby.h"
 #include "ui/battle/BattleScreenServices.h"
@@ -28,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -127,6 +133,33 @@ protected:
         return canvas != nullptr ? battletest::Named(*canvas, name) : nullptr;
     }
     std::size_t TutorialEnds() { return Requests(peer.bundled.server, "prux:iq:endtutorial"); }
+    // A returning guest's battle against the test server, from the lobby's
+    // Battle button, its screen come to rest.
+    void OpenTableBattle() {
+        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
+        GameObject* battle =
+            battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
+        ASSERT_NE(battle, nullptr);
+        ClickDrawn(*battle);
+        ASSERT_TRUE(Until([&] {
+            return engine.ActiveSceneIndex() == 1 && GameManager::Instance() != nullptr &&
+                   GamePlayUIScreen::Screen() != nullptr;
+        })) << "the battle scene opens";
+        Frames(60);
+    }
+    // What is drawn reads as the game: no text is an object's name.
+    void ExpectNoNameCaptions(const char* when) {
+        Frames(1);
+        std::string found;
+        for (const std::string& text : NameCaptions())
+            found += " \"" + text + "\"";
+        EXPECT_TRUE(found.empty()) << when << ":" << found;
+    }
+    std::vector<std::string> NameCaptions() {
+        return drawtest::NameCaptionsDrawn(engine, win->renderer, win->window->GetPainter().Width(),
+                                           win->window->GetPainter().Height());
+    }
 
     std::unique_ptr<SceneWindow> win;
 };
@@ -271,6 +304,89 @@ TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToThe
     ClickDrawn(*leave);
     EXPECT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && MainPanelShown(); }));
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+// A table battle's screen reads as the game: no object's name is written
+// on it, the guest's long name stays in its box, and no count is negative.
+TEST_F(FirstBattleInWindowTest, ATableBattlesScreenReadsAsTheGame) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    ExpectNoNameCaptions("the battle");
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    const engine::Label& name = *screen.myNameText;
+    ASSERT_GT(name.text.size(), 20u) << "a guest's name is long: " << name.text;
+    const Rect box = win->RectOf(name.Object());
+    engine::RecordingPainter recorded(win->window->GetPainter().Width(),
+                                      win->window->GetPainter().Height());
+    win->renderer.Draw(recorded);
+    bool drawn = false;
+    for (const auto& call : recorded.Calls()) {
+        if (call.kind != engine::RecordingPainter::Kind::Text)
+            continue;
+        EXPECT_FALSE(call.text.starts_with('-')) << "a negative count: " << call.text;
+        if (name.text.starts_with(call.text)) {
+            drawn = true;
+            const Rect shown = engine::Intersect(call.rect, call.clip);
+            EXPECT_GE(shown.x, box.x - 1);
+            EXPECT_LE(shown.x + shown.width, box.x + box.width + 1) << call.text;
+        }
+    }
+    EXPECT_TRUE(drawn) << "the name's start is written";
+}
+
+// In a table battle the back key closes the card information panel and
+// nothing else; the seat helpers read the battle's own view controller.
+TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    auto* controller = ZolviGameViewController::Instance;
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(TableView::Instance(), controller);
+    EXPECT_EQ(Util::getRelativeIndex(2), 2) << "seated nowhere: seats stay as they are";
+    controller->m_maxPlayers = 2;
+    controller->setMyIndex(2);
+    EXPECT_EQ(Util::getRelativeIndex(2), 1);
+    EXPECT_EQ(Util::getAbsoluteIndex(1), 2);
+    controller->setMyIndex(0);
+
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    ASSERT_NE(screen.cardInfoPanelBtn.Get(), nullptr);
+    ASSERT_TRUE(Until([&] { return Shows(screen.cardInfoPanelBtn.Get()); }, 5));
+    ClickDrawn(*screen.cardInfoPanelBtn);
+    ASSERT_TRUE(Until([&] { return screen.isCardInfoPanelActivated(); }, 5));
+    ExpectNoNameCaptions("the card information panel");
+    GameObject* box = DialogPart("DialogBox");
+    ASSERT_NE(box, nullptr);
+
+    PressEscape();
+    EXPECT_TRUE(Until([&] { return !screen.isCardInfoPanelActivated(); }, 5));
+    Frames(5);
+    EXPECT_FALSE(Shows(box)) << "the panel goes, not the battle";
+    PressEscape();
+    EXPECT_TRUE(Until([&] { return Shows(box); }, 5)) << "then the back key asks to leave";
+}
+
+// The shell's waiting overlay reaches the battle: it pauses behind the
+// overlay, which says why, and the shell can hide the overlay again.
+TEST_F(FirstBattleInWindowTest, TheShellsWaitingOverlayPausesATableBattle) {
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
+    auto* shell = engine.FindWithTag(std::string(Const::TAG_GAME_CONTROLLER))
+                      ->GetComponent<MainApplication>();
+    ASSERT_NE(shell, nullptr);
+    GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    shell->showLoadingPanel("Connecting");
+    Frames(2);
+    EXPECT_EQ(GameManager::Instance()->gameState(), GameState::PAUSE);
+    EXPECT_TRUE(Shows(screen.networkLoadingObj.Get()));
+    // The paused battle's own step says it waits for the server.
+    EXPECT_FALSE(screen.networkLoadingText->text.empty());
+    ExpectWritten(*screen.networkLoadingText);
+    shell->hideLoadingPanel();
+    EXPECT_FALSE(Shows(screen.networkLoadingObj.Get()));
 }
 
 }  // namespace

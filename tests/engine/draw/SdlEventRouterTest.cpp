@@ -199,6 +199,28 @@ TEST_F(SdlEventRouterTest, KeysAndTextGoToTheFocusedFieldAndEscapeIsTheBackKey) 
     EXPECT_EQ(watcher.framesDown, 1);
 }
 
+// Counts the frames in which the Q key is down.
+struct QKeyWatcher : Component {
+    int framesDown = 0;
+    void OnFrame() override { framesDown += GetEngine().GetInput().KeyDown('q') ? 1 : 0; }
+};
+
+TEST_F(SdlEventRouterTest, ALetterIsAKeyOfItsOwnOnlyWhileNoFieldTakesTheTyping) {
+    auto& watcher = kit.Make("watcher").AddComponent<QKeyWatcher>();
+    kit.Step();
+    Send({Key(SDLK_q)});
+    kit.Frames(2);  // down in the next frame, and in that frame only
+    EXPECT_EQ(watcher.framesDown, 1);
+    EXPECT_FALSE(kit.engine.GetInput().KeyDown('W'));
+
+    // Typing a name with a q in it is no key press.
+    Send({Button(SDL_MOUSEBUTTONDOWN, 120, 20), Button(SDL_MOUSEBUTTONUP, 120, 20)});
+    Send({Key(SDLK_q), Text("q")});
+    kit.Frames(2);
+    EXPECT_EQ(watcher.framesDown, 1);
+    EXPECT_EQ(field.Text(), "q");
+}
+
 TEST_F(SdlEventRouterTest, TheWheelScrollsTheViewUnderThePointer) {
     scroll.viewportSize = {100, 100};
     scroll.SetContentSize({100, 1300});  // 1200 of room: a notch is a tenth
