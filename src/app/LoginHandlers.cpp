@@ -319,8 +319,10 @@ void MainApp::HandleAssoFBSuccess(const CallbackValues& v) {
     HideWaitingOverlay();
     if (text != "Deassociate Successful") {
         FbLogin = FB_LOGGED_IN;
-        // The leaderboard and invitation requests belong to the friends and
-        // leaderboard area.
+        // The Facebook friends now count in the leaderboard and may have
+        // invited the player.
+        getLeaderBoard(false);
+        GetGameInvitationsList();
     } else {
         FbLogin = FB_LOGGED_OUT;
         AppSettings::Instance().clearFbLoginCredentials();

@@ -71,6 +71,7 @@ void MainApp::Initialize() {
     firstlaunchDone = false;
     FbLogin = FB_LOGGED_OUT;
     gotinvitationList_ = false;
+    gameFeatureAllowed_ = GameFeatureData();
     if (!m_databaseManager)
         m_databaseManager = std::make_unique<DataBaseManager>(chatIds_);
     if (!m_appDelegate) {

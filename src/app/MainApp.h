@@ -21,6 +21,7 @@
 #include "protocol/meta/StoreRecords.h"
 #include "protocol/meta/TournamentStruct.h"
 #include "records/CharacterDestroyedInfo.h"
+#include "records/GameFeatureData.h"
 #include "records/GameStuffData.h"
 #include "records/InviteReply.h"
 #include "records/SaveCharacterStruct.h"
@@ -185,6 +186,16 @@ public:
     void SetServer(const std::string& server, std::uint16_t port);
     void SetLoggingInAsFacebook();
     void OnGetPermissionResult(const std::string& permissionResult);
+    // Platform entry points that take no action on this client.
+    void ShowServer() {}
+    void StartFacebookLoggingIn(const std::string& /*accessToken*/,
+                                const std::string& /*expirationTime*/) {}
+    void OnFacebookLogginInError() {}
+    void CheckAndLockScreen() {}
+    void RegisterForPushNotification() {}
+    // Kept for the platform layer; nothing on this client reads it.
+    void setIsWaitingForNetwork(bool waiting) { isWaitingForNetwork_ = waiting; }
+    bool IsWaitingForNetwork() const { return isWaitingForNetwork_; }
     // Publishes the player's own profile for the Game Center sign-in.
     void setVcardForIos(const std::string& name);
 
@@ -287,6 +298,12 @@ public:
     XmppState GetJabberState() const;
 
     // Properties.
+    // The controller itself, for code that wants the main thread's
+    // dispatcher by that name.
+    MainApp* Dispatcher() { return this; }
+    // The advertising switches, at their defaults unless someone sets them.
+    const GameFeatureData& gameFeatureAllowed() const { return gameFeatureAllowed_; }
+    void SetGameFeatureAllowed(GameFeatureData data) { gameFeatureAllowed_ = std::move(data); }
     std::shared_ptr<CurrentUser> GetCurrentUserPtr() const { return m_currentUser; }
     void SetCurrentUser(std::shared_ptr<CurrentUser> user);
     FriendStore& GetFriendStoreRef() { return m_friendStore; }
@@ -709,6 +726,8 @@ private:
     std::int32_t retryLoginCount = 0;
     bool isApplicationRunningInBackground_ = false;
     bool gotinvitationList_ = false;
+    bool isWaitingForNetwork_ = false;
+    GameFeatureData gameFeatureAllowed_;
     bool isTournamentEnabled = false;
     std::string tournamentDisableReason;
     std::optional<Jid> tableReceivedId_;

@@ -91,11 +91,77 @@ TEST_F(AccountHandlersTest, AFacebookAssociationSucceedsOrIsUndone) {
     app.Enqueue(C::MSG_ASSO_FB_SUCCESS, std::string("Associated"));
     app.Step();
     EXPECT_TRUE(app.isFbLoggedIn());
+    // Offline, the leaderboard and invitation requests it makes fail at once.
+    while (app.QueuedCount() > 0)
+        app.Step();
     AppSettings::Instance().SetFacebookAccessToken("fb-token");
     app.Enqueue(C::MSG_ASSO_FB_SUCCESS, std::string("Deassociate Successful"));
     app.Step();
     EXPECT_FALSE(app.isFbLoggedIn());
     EXPECT_EQ(AppSettings::Instance().FacebookAccessToken(), "");
+    EXPECT_EQ(app.QueuedCount(), 0u);
+}
+
+TEST_F(AccountHandlersTest, ThePlatformEntryPointsWithoutActionChangeNothing) {
+    EXPECT_EQ(app.Dispatcher(), &app);
+    const GameFeatureData& features = app.gameFeatureAllowed();
+    EXPECT_FALSE(features.inGameDFPADEnable);
+    EXPECT_FALSE(features.inGameExitAdds);
+    EXPECT_FALSE(features.dfpKeyValueParMapResultAdds.has_value());
+    app.setIsWaitingForNetwork(true);
+    EXPECT_TRUE(app.IsWaitingForNetwork());
+    h.shell.calls.clear();
+    const XmppClientSettings before = app.GetConfig();
+    app.ShowServer();
+    app.StartFacebookLoggingIn("fb-token", "2030-01-01");
+    app.OnFacebookLogginInError();
+    app.CheckAndLockScreen();
+    app.RegisterForPushNotification();
+    EXPECT_TRUE(h.shell.calls.empty());
+    EXPECT_EQ(app.QueuedCount(), 0u);
+    EXPECT_EQ(app.GetConfig().Host(), before.Host());
+    EXPECT_EQ(app.GetConfig().User(), before.User());
+    EXPECT_EQ(app.GetFbLogin(), FB_LOGGED_OUT);
+    EXPECT_EQ(app.GetJabberState(), STATE_NONE);
+}
+
+// Against the test server: a link to Facebook asks again for the
+// leaderboard and the invitations, which may now hold Facebook friends; an
+// unlink asks for neither.
+class FacebookLinkOnlineTest : public ::testing::Test {
+protected:
+    FacebookLinkOnlineTest() : h(peer.port) {}
+
+    void SetUp() override {
+        app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
+        ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
+        ASSERT_TRUE(h.StepUntilHandled("MSG_CHEST_INFO_SUCCESS"));
+    }
+
+    LoginServer peer;
+    ControllerHarness h;
+    MainApp& app = *h.app;
+};
+
+TEST_F(FacebookLinkOnlineTest, ALinkAsksForTheLeaderboardAndInvitationsAndAnUnlinkDoesNot) {
+    const std::size_t boards = Requests(peer.server, "prux:iq:leaderboard");
+    const std::size_t invitations = Requests(peer.server, "prux:iq:invitations");
+    AppSettings::Instance().SetFacebookAccessToken("fb-token");
+    app.FbSyncWithServer(false);
+    ASSERT_TRUE(h.StepUntilHandled("MSG_ASSO_FB_SUCCESS"));
+    EXPECT_TRUE(app.isFbLoggedIn());
+    ASSERT_TRUE(h.StepUntilHandled("MSG_LEADER_BOARD_SUCCESS"));
+    ASSERT_TRUE(h.StepUntilHandled("MSG_INVITATION_LIST_SUCCESS"));
+    EXPECT_EQ(Requests(peer.server, "prux:iq:leaderboard"), boards + 1);
+    EXPECT_EQ(Requests(peer.server, "prux:iq:invitations"), invitations + 1);
+
+    app.FbSyncWithServer(true);
+    ASSERT_TRUE(h.StepUntilHandled("MSG_ASSO_FB_SUCCESS", 2));
+    EXPECT_FALSE(app.isFbLoggedIn());
+    // Whatever the unlink would have asked has had time to arrive.
+    (void)h.StepUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(Requests(peer.server, "prux:iq:leaderboard"), boards + 1);
+    EXPECT_EQ(Requests(peer.server, "prux:iq:invitations"), invitations + 1);
 }
 
 TEST_F(AccountHandlersTest, NetworkChangesAreStoredAndRaisedOnlyWhenTheyMeanSomething) {

@@ -119,7 +119,8 @@ public:
         calls.push_back("menu:" + std::to_string(s));
     }
     void loadScene(const std::string& n) override { calls.push_back("scene:" + n); }
-    void DeactivateMatchMakingPanel() override {}
+    void DeactivateMatchMakingPanel() override { ++matchMakingClosed; }
+    void disableMavrelSceneSync() override { ++sceneLoadsDropped; }
     std::string getArenaTexture(std::int32_t id) override {
         return id == 3 ? "arena-three" : std::string();
     }
@@ -127,6 +128,8 @@ public:
     void LeaveStalledBattle() override { calls.push_back("leaveStalled"); }
 
     std::vector<std::string> calls;
+    int matchMakingClosed = 0;
+    int sceneLoadsDropped = 0;
 };
 
 }  // namespace mavrel::battletest

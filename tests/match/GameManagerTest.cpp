@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -11,6 +13,7 @@
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
 #include "app/PlatformServices.h"
+#include "testkit/TempDir.h"
 #include "xmpp/Base64.h"
 
 namespace mavrel::matchtest {
@@ -165,6 +168,27 @@ TEST_F(GameManagerTest, TheBattlesWaitsShowOnTheScreenAndOnlyAWaitInVainLeavesIt
     ASSERT_EQ(manager.gameState(), GameState::RUNNING);
     wait();
     EXPECT_THAT(shell.calls, Not(Contains("leaveStalled")));
+}
+
+// The scene's start ends the shell's pending load of it and the match-making
+// panel; the table's first frame deletes that table's old sync file, and
+// no other table's.
+TEST_F(GameManagerTest, TheStartEndsTheSceneLoadAndTheTableDropsItsOldSyncFile) {
+    testkit::ScopedDataFolder folder;
+    const auto own = folder / (std::string("serverSync") + kTable + ".txt");
+    const auto other = folder / "serverSyncother@table.example.txt";
+    for (const auto& path : {own, other})
+        std::ofstream(path) << "12,40\n";
+    manager.Start();
+    EXPECT_EQ(shell.sceneLoadsDropped, 1);
+    EXPECT_EQ(shell.matchMakingClosed, 1);
+    EXPECT_TRUE(std::filesystem::exists(own));
+
+    Start(BattleTable());
+    Frames(1);
+    EXPECT_EQ(manager.gameState(), GameState::READY);
+    EXPECT_FALSE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST_F(GameManagerTest, AHeadlessBattleFromSnapshotToResult) {

@@ -1,5 +1,8 @@
 #include "match/session/ZolviGamePlayer.h"
 
+#include "app/MainApp.h"
+#include "device/MemoryKeyValueStore.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +104,17 @@ TEST(ZolviGamePlayerTest, ASavedCharacterHeldTwiceLeavesOnce) {
     p.setSavedCharacters({4, 9, 4});
     p.removeFromSavedCharList(4);
     EXPECT_EQ(p.savedCharacterList, (std::vector<std::int32_t>{9, 4}));
+}
+
+TEST(ZolviGamePlayerTest, TheGiftPictureComesFromTheControllerWhileOneExists) {
+    auto p = Player();
+    ASSERT_EQ(MainApp::m_mainApp, nullptr);
+    EXPECT_EQ(p.getGiftBitmap(), nullptr);
+    MemoryKeyValueStore chatIds;
+    MainApp app(chatIds);
+    MainApp::m_mainApp = &app;
+    EXPECT_NE(p.getGiftBitmap(), nullptr);
+    EXPECT_EQ(p.removeAllCardsFromHandSprite(), nullptr);
 }
 
 }  // namespace

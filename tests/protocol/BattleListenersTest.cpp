@@ -176,6 +176,33 @@ TEST_F(BattleListenerTest, ResultPushBecomesTheResult) {
     EXPECT_EQ(Answer("p1"), "result");
 }
 
+// The won chest's gems and unlock time come under the result's own names
+// or the chest list's; either is read.
+TEST_F(BattleListenerTest, ResultPushReadsTheWonChestsGemsAndDurationUnderEitherName) {
+    auto task = Listen<ZolviGameWinnerListenerTask>();
+    Recorder<GenericEventArgs1<ZolviGameResultStruct>> got;
+    got.Attach(task->OnWinnerReceived);
+    struct Case {
+        const char* name;
+        const char* chest;
+    };
+    const Case cases[] = {
+        {"the result's names", "<unlockgems>48</unlockgems><unlockduration>28800</unlockduration>"},
+        {"the chest list's names", "<unlock_gems>48</unlock_gems><duration>28800</duration>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = got.Count();
+        Push("set", "prux:iq:broadcast:winner",
+             std::string("<winnerchest><slot>1</slot>") + c.chest + "</winnerchest>");
+        ASSERT_EQ(got.Count(), before + 1);
+        const auto& chest = got.At(before).data_.m_winChestDetails;
+        ASSERT_TRUE(chest.has_value());
+        EXPECT_EQ(chest->unlock_gems, "48");
+        EXPECT_EQ(chest->unlockduration, "28800");
+    }
+}
+
 TEST_F(BattleListenerTest, ResultPushChestTournamentAndSeatsThatAreMissingOrUnreadable) {
     auto task = Listen<ZolviGameWinnerListenerTask>();
     Recorder<GenericEventArgs1<ZolviGameResultStruct>> got;

@@ -304,7 +304,7 @@ TEST_F(BattleTest, CancelRematchAnswers) {
     EXPECT_EQ(failed.At(2).data_, "");
 }
 
-TEST_F(BattleTest, ChatActionUnblockWinsAndErrorsCarryNoText) {
+TEST_F(BattleTest, ChatActionUnblockWinsAndOnlyATimeoutCarriesText) {
     Recorder<GenericEventArgs1<GameChatActionStruct>> ok, failed;
     auto act = [&] {
         return Started<GameChatActionsTask>([&](GameChatActionsTask& t) {
@@ -318,14 +318,21 @@ TEST_F(BattleTest, ChatActionUnblockWinsAndErrorsCarryNoText) {
     Push(Iq("result", act(), kFrom, Query(ns, "<playerid>p9</playerid><block/><unblock/>")));
     Push(Iq("result", act(), kFrom, Query(ns, "<playerid>p9</playerid>")));
     Push(Iq("error", act(), kFrom, "<error xmlns=\"" + ns + "\">No such player</error>"));
+    Push(Iq("result", act(), kFrom, ""));
+    act();
+    ExpireTimeouts();
+    ASSERT_TRUE(WaitUntil([&] { return failed.Count() == 3; }));
     ASSERT_EQ(ok.Count(), 2u);
     EXPECT_EQ(ok.At(0).data_.m_tableId, kTable.Str());
     EXPECT_EQ(ok.At(0).data_.m_playerId, "p9");
     EXPECT_EQ(ok.At(0).data_.m_action, "unblock");
     EXPECT_EQ(ok.At(1).data_.m_action, "");
-    ASSERT_EQ(failed.Count(), 1u);
-    EXPECT_EQ(failed.At(0).data_.m_tableId, kTable.Str());
-    EXPECT_EQ(failed.At(0).data_.m_error, "");
+    // The error reply and the unreadable answer, then the time-out.
+    const char* errors[] = {"", "", "Task timeout!!"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(failed.At(i).data_.m_tableId, kTable.Str()) << i;
+        EXPECT_EQ(failed.At(i).data_.m_error, errors[i]) << i;
+    }
 }
 
 TEST_F(BattleTest, PlayerInfoRecords) {

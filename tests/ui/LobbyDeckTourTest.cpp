@@ -6,6 +6,7 @@
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/DeckTutorialController.h"
 #include "ui/meta/ChestTutorial.h"
@@ -39,7 +40,7 @@ protected:
 };
 
 TEST_F(LobbyDeckTourTest, TheLobbyPlacesBothToursAndTheChangeTourRunsByTaps) {
-    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
     auto* shell = MainApplication::mApp;
     ASSERT_NE(shell, nullptr);

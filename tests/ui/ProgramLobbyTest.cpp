@@ -68,7 +68,7 @@ TEST_F(ProgramLobbyTest, TheLoadingBarStartsTheFirstBattleThroughTheLoginsTutori
 // face comes from the test server's bundles, the bar fills to the end and
 // hands over to the main panel.
 TEST_F(ProgramLobbyTest, AGuestReachesTheMainPanelOnceTheServedBundlesAreLoaded) {
-    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
     auto* bar = Bar();
     ASSERT_NE(bar, nullptr);

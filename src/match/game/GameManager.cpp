@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -12,7 +13,9 @@
 #include "core/CurrentUser.h"
 #include "core/format/NumberText.h"
 #include "core/media/AudioManager.h"
+#include "device/DataFolder.h"
 #include "device/Log.h"
+#include "device/SafeName.h"
 #include "engine/GameObject.h"
 #include "match/session/AppDelegate.h"
 #include "match/session/ZolviDemoGame.h"
@@ -127,6 +130,13 @@ void GameManager::Disable() {
     }
 }
 
+void GameManager::Start() {
+    if (services_.shell != nullptr) {
+        services_.shell->disableMavrelSceneSync();
+        services_.shell->DeactivateMatchMakingPanel();
+    }
+}
+
 GamePlayUI* GameManager::ui() const {
     return services_.ui != nullptr ? services_.ui : Seam<GamePlayUI>::Instance();
 }
@@ -205,6 +215,7 @@ void GameManager::Update() {
                 }
                 if (model && model->getGameState() != ZolviGameState::GAMESTATE_GAME_REMATCH) {
                     setTableInfo(model, true);
+                    removeServerSyncFile(model->getTableId());
                 } else if (screen != nullptr) {
                     screen->setGameStartingTimer(false);
                     screen->setPlayerInfo(opponentGameInfo);
@@ -236,6 +247,18 @@ void GameManager::Update() {
         Fail("the frame", &e);
     } catch (...) {
         Fail("the frame", nullptr);
+    }
+}
+
+void GameManager::removeServerSyncFile(const std::string& tableId) {
+    // An older client kept the server's ticks of a table in this file; a
+    // battle of that table starts without it. The table id is outside text:
+    // its safe form keeps the name inside the data folder.
+    const std::filesystem::path path =
+        DataFolder::Path() / ("serverSync" + safe_name::ForFile(tableId) + ".txt");
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec); ec) {
+        Log::Errorf("battle: the old sync file could not be removed: {}", ec.message());
     }
 }
 

@@ -76,6 +76,9 @@ public:
     // enabled and disabled.
     void Enable();
     void Disable();
+    // The battle scene's start: the shell's pending load of the scene and
+    // the match-making panel are done with.
+    void Start();
 
     // The scene's lane buildings (1..6 on both sides).
     Building& AddBuilding(std::int32_t id, DirectionEnum direction, float x, float z);
@@ -224,6 +227,8 @@ private:
     bool isMe(const std::string& playerId) const;
     const Building* buildingById(std::int32_t id) const;
     BattleSetup setupFrom(const ZolviDemoGame& game) const;
+    // Deletes the table's old sync file in the data folder, when there is one.
+    static void removeServerSyncFile(const std::string& tableId);
     // Fills the special characters from my definitions and takes their hand
     // type out of the battle's own copy of them.
     void resetAllCharactersInfo(BattleSetup& setup);

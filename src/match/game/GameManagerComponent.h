@@ -25,6 +25,7 @@ public:
 
 protected:
     void OnEnable() override { manager_->Enable(); }
+    void OnStart() override { manager_->Start(); }
     void OnFrame() override { manager_->Update(); }
     void OnDisable() override { manager_->Disable(); }
 

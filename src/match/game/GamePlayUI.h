@@ -132,6 +132,8 @@ public:
     virtual void switchCurrentScreenOnMainMenu(std::int32_t screen) = 0;
     virtual void loadScene(const std::string& name) = 0;
     virtual void DeactivateMatchMakingPanel() = 0;
+    // The battle scene is up: the shell forgets its pending load of it.
+    virtual void disableMavrelSceneSync() {}
     // The arena floor's texture name for the arena; empty when none is stored.
     virtual std::string getArenaTexture(std::int32_t arenaId) = 0;
     // Asks the server for the table again; its snapshot re-syncs the battle.

@@ -4,6 +4,7 @@
 #include "app/Screens.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
+#include "app/shell/MainApplication.h"
 #include "core/utils/Util.h"
 #include "engine/Engine.h"
 #include "xmpp/Jid.h"
@@ -35,6 +36,12 @@ void ShellBattleShell::loadScene(const std::string& name) {
 void ShellBattleShell::DeactivateMatchMakingPanel() {
     if (auto* screen = Seam<MatchMakingScreen>::Instance()) {
         screen->DeactivatePanel();
+    }
+}
+
+void ShellBattleShell::disableMavrelSceneSync() {
+    if (auto* shell = MainApplication::mApp) {
+        shell->disableMavrelSceneSync();
     }
 }
 

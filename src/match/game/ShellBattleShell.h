@@ -14,6 +14,7 @@ public:
     void switchCurrentScreenOnMainMenu(std::int32_t screen) override;
     void loadScene(const std::string& name) override;
     void DeactivateMatchMakingPanel() override;
+    void disableMavrelSceneSync() override;
     // The downloaded picture's name ("Arena/<id>.png" in the data folder)
     // when one is stored and readable.
     std::string getArenaTexture(std::int32_t arenaId) override;

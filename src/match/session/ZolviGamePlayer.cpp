@@ -1,6 +1,8 @@
 #include "match/session/ZolviGamePlayer.h"
 
+#include "app/MainApp.h"
 #include "core/format/NumberText.h"
+#include "engine/Texture.h"
 
 #include <algorithm>
 
@@ -132,6 +134,10 @@ std::shared_ptr<ZolviGamePlayer> ZolviGamePlayer::copy() const {
     p->savedCharacterList = savedCharacterList;
     p->SaveCharPriceList = SaveCharPriceList;
     return p;
+}
+
+std::shared_ptr<engine::Texture> ZolviGamePlayer::getGiftBitmap() const {
+    return MainApp::m_mainApp != nullptr ? MainApp::m_mainApp->getGiftBitmap(giftIndex) : nullptr;
 }
 
 }  // namespace mavrel

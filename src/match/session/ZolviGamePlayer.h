@@ -17,6 +17,11 @@
 
 namespace mavrel {
 
+namespace engine {
+class GameObject;
+class Texture;
+}  // namespace engine
+
 // One player of the current match as the match model and the battle see
 // him: who he is, his wallet at the table, his unit definitions, when his
 // cards unlock, the spells and saved characters he holds, the price of his
@@ -97,6 +102,11 @@ public:
     }
     std::shared_ptr<ZolviGamePlayer> copy() const;
     void HandlePlayerSpawnError() {}
+    // The controller's gift picture for this player's gift; nullptr without
+    // a controller.
+    std::shared_ptr<engine::Texture> getGiftBitmap() const;
+    // The lane battle shows no hand of cards on a seat: nothing to remove.
+    engine::GameObject* removeAllCardsFromHandSprite() { return nullptr; }
 
     std::int64_t totalChips = 0;
     std::int64_t totalGems = 0;

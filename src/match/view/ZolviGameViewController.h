@@ -143,6 +143,9 @@ public:
     const ShowSideShowInfo& getShowSideShowInfo() const { return showSideShowInfo; }
     ZolviGameTableState TableState() const { return m_tableState; }
 
+    // The table's stake and no-limit flag, as the table info box reads them.
+    std::int32_t m_bootValue = 0;
+    bool m_noLimitTable = false;
     std::int32_t TableLevel = 0;
     std::string TableType;
     std::int64_t TableTimeout = 0;

@@ -28,7 +28,7 @@ XmppReturnStatus GameChatActionsTask::PerformAction(const std::string& tableId,
 }
 
 void GameChatActionsTask::OnErrorReply(const XmlElement& reply) {
-    FireChatActionError(ProtocolText::SenderBare(reply));
+    FireChatActionError(ProtocolText::SenderBare(reply), "");
 }
 
 void GameChatActionsTask::ParseResult(const XmlElement& reply, const XmlElement& query) {
@@ -42,9 +42,10 @@ void GameChatActionsTask::ParseResult(const XmlElement& reply, const XmlElement&
     FireChatActionSuccess(done);
 }
 
-void GameChatActionsTask::FireChatActionError(const std::string& table) {
+void GameChatActionsTask::FireChatActionError(const std::string& table, const std::string& error) {
     GameChatActionStruct failed;
     failed.m_tableId = table;
+    failed.m_error = error;
     FireTaskEvent(this, OnChatActionError, GenericEventArgs1<GameChatActionStruct>(failed));
 }
 

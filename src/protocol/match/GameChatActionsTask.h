@@ -14,7 +14,7 @@ namespace mavrel {
 class GameChatActionsTask : public MatchRequest<GameChatActionsTask> {
 public:
     static constexpr std::string_view kNamespace = "game:iq:chatactions";
-    static constexpr RequestWire kWire{kNamespace, "", ""};
+    static constexpr RequestWire kWire{kNamespace, "", kMatchTimeoutText};
 
     explicit GameChatActionsTask(Task* parent) : MatchRequest(parent, kWire) {}
 
@@ -24,16 +24,18 @@ public:
                                    const std::string& action);
 
     TaskEvent<GenericEventArgs1<GameChatActionStruct>> OnChatActionSuccess;
-    // The table, with an empty error text whatever the server said.
+    // The table, with an empty error text whatever the server said, or
+    // "Task timeout!!" when no answer came in time.
     TaskEvent<GenericEventArgs1<GameChatActionStruct>> OnChatActionError;
 
 protected:
-    // The error carries the table only, whatever the text.
-    void FireError(const std::string&) override { FireChatActionError(table_); }
+    // The error carries the request's table and the text: empty for an
+    // answer that cannot be read, the time-out text for none.
+    void FireError(const std::string& text) override { FireChatActionError(table_, text); }
     void OnErrorReply(const XmlElement& reply) override;
     void ParseResult(const XmlElement& reply, const XmlElement& query) override;
 
-    virtual void FireChatActionError(const std::string& table);
+    virtual void FireChatActionError(const std::string& table, const std::string& error);
     virtual void FireChatActionSuccess(const GameChatActionStruct& done);
 
 private:

@@ -18,9 +18,10 @@ struct Names {
         result_reason{true, kNs, "result_reason"}, score{true, kNs, "score"},
         tournament{true, kNs, "tournament"}, win{true, kNs, "win"}, loss{true, kNs, "loss"},
         slot{true, kNs, "slot"}, chestid{true, kNs, "chestid"}, unlockgems{true, kNs, "unlockgems"},
-        cardscount{true, kNs, "cardscount"}, money{true, kNs, "money"}, arena{true, kNs, "arena"},
-        unlockduration{true, kNs, "unlockduration"}, time_remaining{true, kNs, "time_remaining"},
-        lock_state{true, kNs, "lock_state"};
+        unlock_gems{true, kNs, "unlock_gems"}, cardscount{true, kNs, "cardscount"},
+        money{true, kNs, "money"}, arena{true, kNs, "arena"},
+        unlockduration{true, kNs, "unlockduration"}, duration{true, kNs, "duration"},
+        time_remaining{true, kNs, "time_remaining"}, lock_state{true, kNs, "lock_state"};
 };
 const Names& Q() {
     static const Names names;
@@ -71,10 +72,14 @@ ChestSlot ZolviGameWinnerListenerTask::GetWinChestDetails(const XmlElement& ches
     ChestSlot slot;
     TextIfPresent(chest, q.slot, slot.slot);
     TextIfPresent(chest, q.chestid, slot.chestID);
+    // The gems and the duration come under either of two names: the chest
+    // list's ("unlock_gems", "duration") or the result's own.
+    TextIfPresent(chest, q.unlock_gems, slot.unlock_gems);
     TextIfPresent(chest, q.unlockgems, slot.unlock_gems);
     TextIfPresent(chest, q.cardscount, slot.cardcount);
     TextIfPresent(chest, q.money, slot.money);
     TextIfPresent(chest, q.arena, slot.arena);
+    TextIfPresent(chest, q.duration, slot.unlockduration);
     TextIfPresent(chest, q.unlockduration, slot.unlockduration);
     if (const XmlElement* e = chest.FirstNamed(q.time_remaining))
         slot.setTimeRemaining(std::string(e->BodyText()));

@@ -10,6 +10,7 @@
 #include "core/characters/LoadAssets.h"
 #include "core/media/AudioManager.h"
 #include "core/platform/DeviceNetworkInformation.h"
+#include "match/tutorial/Tutorial.h"
 #include "protocol/meta/InAppProductStruct.h"
 #include "ui/lobby/TutorialStarter.h"
 
@@ -87,7 +88,8 @@ bool ClientLoadingPanelServices::IsTutorialDue() {
     auto* app = MainApp::m_mainApp;
     if (app == nullptr || Seam<TutorialStarter>::Instance() == nullptr)
         return false;
-    const bool played = AppSettings::Instance().GetValueOrDefault(kShowTutorialKey, 0) == 1;
+    const bool played =
+        AppSettings::Instance().GetValueOrDefault(Tutorial::showTutorialPlayerPref, 0) == 1;
     return !played && app->GameStuff().has_value() && !app->GameStuff()->tutorialData.empty();
 }
 

@@ -8,9 +8,6 @@ namespace mavrel {
 // data, the character catalogue and content bundles, the shell's hand-over.
 class ClientLoadingPanelServices final : public LoadingPanelServices {
 public:
-    // The stored flag that the scripted first battle has been played.
-    static constexpr const char* kShowTutorialKey = "showtutorial";
-
     bool IsNetworkAvailable() override;
     float CachedDataShare() override;
     void DropPendingBattleLoad() override;

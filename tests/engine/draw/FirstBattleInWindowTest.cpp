@@ -284,7 +284,7 @@ TEST_F(FirstBattleInWindowTest, EscapeShowsTheExitDialogOnTopAndItsButtonsWork) 
 // exit dialog over the battle, and leaving takes the player back to the
 // lobby.
 TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToTheLobby) {
-    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
     GameObject* battle = battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
     ASSERT_NE(battle, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
+#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "ui/ProgramLobby.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
@@ -67,7 +68,7 @@ TEST_F(LobbyInWindowTest, TheLoadingScreenShowsItsBarFilledAsFarAsTheDataCameAnd
 // the bar hands over to the main panel, whose menu is drawn and answers
 // the mouse where it is drawn.
 TEST_F(LobbyInWindowTest, TheMainPanelIsDrawnOnceTheBundlesAreInAndItsMenuTakesClicks) {
-    AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+    AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
     engine::GameObject& panel = *GameInitializer::Instance->mainPanel.Get();
     // The player's name and coins arrive with the profile.
