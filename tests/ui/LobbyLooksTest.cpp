@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/CardDeckDetail.h"
 #include "ui/lobby/CardDeckPanel.h"
@@ -68,7 +69,7 @@ std::set<std::string> NameReadings(std::string_view name) {
 class LobbyLooksTest : public ::testing::Test, protected testkit::ProgramLobby {
 protected:
     void SetUp() override {
-        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     }
 
     void ReachMainPanel() {

@@ -8,6 +8,7 @@
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Label.h"
+#include "match/tutorial/Tutorial.h"
 #include "platform/DeepLink.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenuCenterScript.h"
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
         // A guest who played the guided battle goes straight to the lobby.
-        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
         ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
     }
 

@@ -15,6 +15,7 @@
 #include "device/DataFolder.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
+#include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
@@ -48,7 +49,9 @@ void MainApplication::OnStart() {
         Mp = &Object().AddComponent<MainApp>(chatIds_);
         Mp->Start();
     }
-    grayScaleMaterial = GetEngine().GetResources().GetMaterial(kGreyScaleMaterial);
+    // Made here, before any screen asks, so that every screen that greys a
+    // control finds the one material the engine draws in greys.
+    grayScaleMaterial = store::GreyScaleMaterial(GetEngine());
     LoadNotificationCanvas();
     FindBillingObject();
     LoadMatchMakingCanvas();

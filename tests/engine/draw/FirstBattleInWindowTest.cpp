@@ -136,7 +136,7 @@ protected:
     // A returning guest's battle against the test server, from the lobby's
     // Battle button, its screen come to rest.
     void OpenTableBattle() {
-        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
         ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
         GameObject* battle =
             battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
