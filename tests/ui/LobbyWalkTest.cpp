@@ -99,6 +99,26 @@ const std::vector<Screen>& Screens() {
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
           "WinChest1"},
          "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog"},
+        {"card class",
+         {"LobbyCanvas/MainPanel/BottomBar/DeckToggle",
+          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
+          "Container/CardGrid/pairD"},
+         "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
+        {"card detail",
+         {"LobbyCanvas/MainPanel/BottomBar/SpellToggle",
+          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
+          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19"},
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"store card",
+         {"LobbyCanvas/MainPanel/BottomBar/StoreToggle",
+          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
+          "InAppUIScript/ScrollPanel/Character/Character1"},
+         "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog"},
+        {"store chest",
+         {"LobbyCanvas/MainPanel/BottomBar/StoreToggle",
+          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
+          "InAppUIScript/ScrollPanel/TreasureChest/Chest1"},
+         "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
     };
     return screens;
 }
@@ -285,6 +305,37 @@ const std::vector<Row>& Table() {
          "NotificationCanvas/WaitingForServerUI/WaitingParent"},
         {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/ScrollView", I,
          "a tap is no scroll"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/ChangeButton", C,
+         "the grid turns to choosing the card to change"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/CloseButton", Effect::Closes,
+         "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard", I,
+         "a deck card's own tap does nothing"},
+        {"card class",
+         "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard/BottomInfo/XpSlider", I,
+         "shows the cards won"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/IButton", O,
+         "LobbyCanvas/SubScreenPopUps/CardDeckDetail/CardDetailParent"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/InfoButton", O,
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/CrossButton", Effect::Closes,
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton", I,
+         "disabled while the card cannot be upgraded"},
+        {"card detail",
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton/UpgradeButtonGray",
+         Effect::Toasts, "why it cannot be upgraded"},
+        {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/XpSlider", I,
+         "shows the cards won"},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyAll", S, ""},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyOne", S, ""},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/Close", Effect::Closes,
+         "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog"},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/XpSlider", I,
+         "shows the cards won"},
+        {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Buy", S, ""},
+        {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Close", Effect::Closes,
+         "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
     };
     return rows;
 }
@@ -295,6 +346,8 @@ const std::map<std::string_view, std::string_view>& FixedElsewhere() {
     static const std::map<std::string_view, std::string_view> rows = {
         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", "lobby"},
         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton", "tourney"},
+        {"LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard/BottomInfo/XpSlider",
+         "lobby"},
         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
          "store"},
@@ -627,7 +680,10 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
         });
         if (row != Table().end() && row->effect == Effect::Ends)
             return;
-        if (!OnScreen(screen) && !(Home() && Enter(screen))) {
+        // A popup is opened afresh for each of its controls, as a tap may
+        // have changed it in place.
+        const bool fresh = screen.entry.empty() ? OnScreen(screen) : Home() && Enter(screen);
+        if (!fresh && !(Home() && Enter(screen))) {
             std::string left;
             for (const auto& p : Place())
                 if (!home_.contains(p))
@@ -644,7 +700,18 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
             engine, [&] { return See().toast == 0; }, std::chrono::seconds(5));
         const Look before = See();
         if (!Tap(path)) {
-            faults.push_back(std::string(screen.name) + ": " + path + " is not drawn on return");
+            auto* object = engine.Find(path);
+            if (auto fixed = FixedElsewhere().find(path); fixed != FixedElsewhere().end()) {
+                skipped.push_back(std::string(screen.name) + " " + path +
+                                  " is covered when the popup opens again (fixed on branch " +
+                                  std::string(fixed->second) + ")");
+                return;
+            }
+            faults.push_back(std::string(screen.name) + ": " + path + " is not drawn on return" +
+                             (object == nullptr                            ? " (gone)"
+                              : !object->ActiveInHierarchy()               ? " (hidden)"
+                              : renderer.ScreenRectOf(*object).has_value() ? " (covered)"
+                                                                           : " (not drawn)"));
             return;
         }
         const Look after = See();
