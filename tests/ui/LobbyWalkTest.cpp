@@ -19,11 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -39,7 +38,7 @@ namespace {
 enum class Effect {
     Opens,    // `detail` (an object's path) is shown after the tap
     Closes,   // `detail` is no longer shown
-    Sends,    // a request whose first element's namespace holds `detail` reaches the server
+    Sends,    // a request whose first element's namespace and name hold `detail` reaches the server
     Flips,    // the control's own switch changes
     Changes,  // something drawn changes (`detail` says what)
     Toasts,   // the shell's toast shows
@@ -186,7 +185,7 @@ const std::vector<Row>& Table() {
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton", C,
          "the tournament panel"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/WatchVideoButton", S,
-         ""},
+         "prux:iq:videoinapp"},
         // The card shop: a tile opens its information, one the player cannot
         // buy yet says why in a notice; the slider only shows the cards won.
         {"store",
@@ -298,7 +297,7 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog"},
         // Opening with gems asks the server, which answers with the reveal.
         {"chest", "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog/StillUnlocking/OpenNowButton",
-         S, ""},
+         S, "prux:iq:openchest"},
         {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/LeaderBoard"},
         {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/LoginPannel", E,
@@ -327,13 +326,16 @@ const std::vector<Row>& Table() {
          Effect::Toasts, "why it cannot be upgraded"},
         {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/XpSlider", I,
          "shows the cards won"},
-        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyAll", S, ""},
-        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyOne", S, ""},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyAll", S,
+         "prux:iq:purchasecharacter"},
+        {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/BuyOne", S,
+         "prux:iq:purchasecharacter"},
         {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/Close", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog"},
         {"store card", "LobbyCanvas/SubScreenPopUps/InappCharacterInfoDialog/XpSlider", I,
          "shows the cards won"},
-        {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Buy", S, ""},
+        {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Buy", S,
+         "prux:iq:purchasechest"},
         {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Close", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
     };
@@ -541,8 +543,11 @@ protected:
         return object != nullptr && object->ActiveInHierarchy();
     }
 
-    static std::string Describe(const Look& before, const Look& after) {
+    std::string Describe(const Look& before, const Look& after) const {
         std::ostringstream out;
+        const auto requests = Requests();
+        for (std::size_t i = before.requests; i < requests.size(); ++i)
+            out << " sent " << requests[i] << ";";
         for (const auto& s : after.shown)
             if (!before.shown.contains(s))
                 out << " +" << s;
@@ -565,8 +570,6 @@ protected:
             out << " toast " << after.toast;
         if (after.opened != before.opened)
             out << " opened " << after.opened.back();
-        if (after.requests != before.requests)
-            out << " requests+" << after.requests - before.requests;
         return out.str();
     }
 
