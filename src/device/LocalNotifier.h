@@ -43,7 +43,9 @@ public:
 // whole and replaced after every change; a damaged one is moved aside and
 // the notifier starts empty. One that falls due while the client runs goes
 // to the notice sink (the desktop's notices unless another is given) and
-// leaves the list, so a later run does not show it again.
+// leaves the list, so a later run does not show it again. The desktop shows
+// its notices beside the window, so the background flag does not hold one
+// back.
 class DesktopLocalNotifier final : public LocalNotifier {
 public:
     DesktopLocalNotifier();
