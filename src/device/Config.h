@@ -40,6 +40,12 @@ struct Config {
     std::string installTrackingUrl = "https://127.0.0.1/it.php";
     std::string installGuestTokenPrefix;
     std::string installGuestTokenSuffix;
+    // The settings screens' own pages and the support mail's address; empty:
+    // the screen says the page is not available rather than guessing one.
+    std::string howToPlayUrl;
+    std::string aboutGameUrl;
+    std::string helpAndSupportUrl;
+    std::string supportMail;
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
     // The TrueType font the window draws text with; empty: DejaVu Sans where

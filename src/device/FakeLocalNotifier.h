@@ -10,7 +10,7 @@ namespace mavrel {
 
 // Records the notifier calls for tests, as "set:<id>:<delay>:<title>|<text>",
 // "cancel:<id>", "cancelAll" and "background:<0|1>"; installs itself while
-// it lives.
+// it lives. `delivered` counts the frame loop's looks for due ones.
 class FakeLocalNotifier final : public LocalNotifier {
 public:
     FakeLocalNotifier() { LocalNotifier::Install(this); }
@@ -29,7 +29,10 @@ public:
             throw std::runtime_error("the notifier is gone");
     }
 
+    void DeliverDue() override { ++delivered; }
+
     bool throwOnBackground = false;
+    int delivered = 0;
     std::vector<std::string> calls;
 };
 

@@ -2,6 +2,7 @@
 
 #include "device/Clock.h"
 #include "device/DataFolder.h"
+#include "device/DesktopNotice.h"
 #include "device/Files.h"
 #include "device/Installed.h"
 #include "device/Log.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -52,6 +54,13 @@ void LocalNotifier::Install(LocalNotifier* notifier) {
     Installed<LocalNotifier, DesktopLocalNotifier>::Install(notifier);
 }
 
+DesktopLocalNotifier::DesktopLocalNotifier()
+    : ownSink_(std::make_unique<DesktopNoticeSink>()), sink_(ownSink_.get()) {}
+
+DesktopLocalNotifier::DesktopLocalNotifier(NoticeSink& sink) : sink_(&sink) {}
+
+DesktopLocalNotifier::~DesktopLocalNotifier() = default;
+
 std::filesystem::path DesktopLocalNotifier::File() {
     return DataFolder::Path() / "notifications.json";
 }
@@ -84,6 +93,29 @@ void DesktopLocalNotifier::setBackgroundMode(bool background) {
     LoadOnce();
     background_ = background;
     Save();
+}
+
+void DesktopLocalNotifier::DeliverDue() {
+    std::vector<Pending> due;
+    {
+        std::lock_guard lock(mutex_);
+        LoadOnce();
+        const std::int64_t now = WallSeconds();
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            if (it->second.dueSeconds <= now) {
+                due.push_back(std::move(it->second));
+                it = pending_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // Dropped from the file before it is shown: a crash while showing
+        // loses one notice rather than showing it again at every start.
+        if (!due.empty())
+            Save();
+    }
+    for (const auto& notice : due)
+        sink_->Show(notice.title, notice.message);
 }
 
 void DesktopLocalNotifier::LoadOnce() {

@@ -37,6 +37,14 @@ void LocalNotificationManager::OnDestroy() {
     LocalNotifications::Register(nullptr);
 }
 
+void LocalNotificationManager::OnFrame() {
+    try {
+        Notifier().DeliverDue();
+    } catch (const std::exception& e) {
+        Log::Errorf("notifications: showing a due one failed: {}", e.what());
+    }
+}
+
 void LocalNotificationManager::SetLocalNotification(std::int64_t delayInSeconds,
                                                     const std::string& message,
                                                     const std::string& title,

@@ -39,6 +39,8 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+    // A notification that fell due while the client runs is shown now.
+    void OnFrame() override;
     void OnPause() override { SetBackgroundMode(true); }
     void OnResume() override { SetBackgroundMode(false); }
 

@@ -22,8 +22,14 @@ TEST(ConfigTest, LoadsFieldsAndKeepsDefaultsForTheRest) {
     TempDir dir;
     files::WriteAllAtomic(dir / "c.json",
                           R"({"chat_host": "chat.example", "chat_port": 6222,
-                              "data_folder": "/tmp/d", "store_public_key": "KEY"})");
+                              "data_folder": "/tmp/d", "store_public_key": "KEY",
+                              "how_to_play_url": "https://h.example/play",
+                              "support_mail": "help@h.example"})");
     Config c = Config::Load(dir / "c.json");
+    EXPECT_EQ(c.howToPlayUrl, "https://h.example/play");
+    EXPECT_EQ(c.supportMail, "help@h.example");
+    EXPECT_TRUE(c.aboutGameUrl.empty()) << "no page is made up";
+    EXPECT_TRUE(c.helpAndSupportUrl.empty());
     EXPECT_EQ(c.chatHost, "chat.example");
     EXPECT_EQ(c.chatPort, 6222);
     EXPECT_EQ(c.dataFolder, "/tmp/d");

@@ -1,5 +1,6 @@
 #include "core/format/TimeParser.h"
 #include "device/Clock.h"
+#include "device/DesktopNotice.h"
 #include "device/Files.h"
 #include "device/LocalNotifier.h"
 #include "platform/LocalNotificationManager.h"
@@ -126,6 +127,55 @@ TEST(DesktopLocalNotifierTest, ADamagedFileIsMovedAsideAndTheListStartsAfresh) {
         EXPECT_EQ(Stored()["pending"][0]["id"], 101);
         EXPECT_TRUE(std::filesystem::exists(folder / "notifications.json.bad-1"));
     }
+}
+
+class RecordingSink : public NoticeSink {
+public:
+    void Show(const std::string& title, const std::string& message) override {
+        shown.push_back(title + "|" + message);
+    }
+    std::vector<std::string> shown;
+};
+
+TEST(DesktopLocalNotifierTest, ADueNoticeIsShownOnceAndACancelledOneNever) {
+    testkit::ScopedDataFolder folder;
+    ScopedManualClock manual;
+    RecordingSink sink;
+    DesktopLocalNotifier notifier(sink);
+    notifier.setLocalNotification(100, 10, "Free Chest", "free");
+    notifier.setLocalNotification(101, 10, "Crown Chest", "crown");
+    notifier.setLocalNotification(111, 60, "Mavrel", "daily");
+    notifier.cancelNotification(101);
+
+    notifier.DeliverDue();
+    manual.clock.Advance(9'999);
+    notifier.DeliverDue();
+    EXPECT_TRUE(sink.shown.empty()) << "not due yet";
+
+    manual.clock.Advance(1);
+    notifier.DeliverDue();
+    notifier.DeliverDue();
+    EXPECT_EQ(sink.shown, std::vector<std::string>{"Free Chest|free"});
+    // Shown means gone from the file too: the next run does not repeat it.
+    ASSERT_EQ(Stored()["pending"].size(), 1u);
+    EXPECT_EQ(Stored()["pending"][0]["id"], 111);
+
+    // Rescheduled before it fell due, the daily one shows at its new time.
+    notifier.setLocalNotification(111, 120, "Mavrel", "daily");
+    manual.clock.Advance(60'000);
+    notifier.DeliverDue();
+    EXPECT_EQ(sink.shown.size(), 1u);
+    manual.clock.Advance(60'000);
+    notifier.DeliverDue();
+    notifier.DeliverDue();
+    EXPECT_EQ(sink.shown, (std::vector<std::string>{"Free Chest|free", "Mavrel|daily"}));
+}
+
+TEST_F(LocalNotificationTest, TheManagersFramesShowWhatFellDue) {
+    h.Frames(1);
+    const int before = h.notifier.delivered;
+    h.Frames(3);
+    EXPECT_EQ(h.notifier.delivered - before, 3) << "one look per frame";
 }
 
 }  // namespace

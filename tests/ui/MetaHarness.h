@@ -36,6 +36,7 @@ public:
     int ActiveSceneIndex() override { return 0; }
     float DataLoadingFill() override { return 1; }
     WebViewManager* getWebView() override { return webView; }
+    void showToast(const std::string& text) override { calls.push_back("toast:" + text); }
 
     std::vector<std::string> calls;
     WebViewManager* webView = nullptr;

@@ -1,5 +1,6 @@
 #include "app/PlatformServices.h"
 #include "core/AppSettings.h"
+#include "device/Config.h"
 #include "device/FakeDeviceIdentity.h"
 #include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
@@ -29,12 +30,27 @@ public:
 class SettingScreenTest : public ::testing::Test {
 protected:
     SettingScreenTest() {
+        Config config;
+        config.supportMail = "help@mavrel.test";
+        config.howToPlayUrl = "https://mavrel.test/play";
+        Config::SetCurrent(config);
         device.versionName = "1.2";
         host = &BuildSubScreenPopUps(h.Make("Menu"));
         screen = &BuildSettingScreen(*host->SettingScreen);
         h.kit.Step();
     }
 
+    // Tapped through the engine's input, as the player's finger.
+    void Tap(std::string_view row) {
+        auto* button = screen->Object().FindChild(row);
+        ASSERT_NE(button, nullptr) << row;
+        h.kit.GetInput().Click(*button);
+        h.kit.Step();
+    }
+
+    struct ConfigRestore {
+        ~ConfigRestore() { Config::SetCurrent(Config()); }
+    } configRestore;
     MetaHarness h;
     FakeDeviceIdentity device;
     FakeOutsideBrowser browser;
@@ -53,14 +69,13 @@ TEST(SettingEscape, FormEncodingWithBlanksAsPercentTwenty) {
 TEST_F(SettingScreenTest, SupportMailCarriesTheUserIdAndVersionWithBlanksAsPercentTwenty) {
     h.SignIn("Me", "abc");
     host->OnSettingClicked();
-    screen->OnHelpAndSupportClicked();
+    Tap("HelpAndSupport");
     ASSERT_EQ(browser.opened.size(), 1u);
     const std::string body =
         "**********%20DO%20NOT%20DELETE%20*************%20%0D%0A%20User%20id%20%3A%20abc%0D%0A"
         "%20Version%20%3A%201.2%0D%0A%20********************************************%20"
         "%0D%0A%0D%0A%0D%0A";
-    EXPECT_EQ(browser.opened[0],
-              "mailto:" + screen->supportAddress + "?subject=Mavrel%20Support&body=" + body);
+    EXPECT_EQ(browser.opened[0], "mailto:help@mavrel.test?subject=Mavrel%20Support&body=" + body);
 }
 
 TEST_F(SettingScreenTest, OpeningReadsTheSwitchesAndConnectionsAndSwitchesWriteTheSettings) {
@@ -117,11 +132,30 @@ TEST_F(SettingScreenTest, ClosingByAnyPathClosesTheHostAndStopsListening) {
     EXPECT_EQ(h.app->OnFbLoginResult.HandlerCount(), 0u);
 }
 
-TEST_F(SettingScreenTest, PagesWithoutTheServersAddressesOpenNothing) {
+TEST_F(SettingScreenTest, PagesAndMailWithoutAnAddressSaySoAndOpenNothing) {
+    FakeNativeWebView native;
+    auto& view = h.Make("WebView", false).AddComponent<WebViewManager>();
+    h.shell.webView = &view;
+    // Nothing configured, and the server's game settings not yet come.
+    Config::SetCurrent(Config());
+    auto& bare = BuildSettingScreen(h.Make("Bare"));
+    EXPECT_TRUE(bare.supportAddress.empty());
+    EXPECT_TRUE(bare.howToPlayUrl.empty());
+    screen->supportAddress.clear();
+    screen->howToPlayUrl.clear();
     host->OnSettingClicked();
-    screen->PrivacyPolicies();
-    screen->TermAndCondition();
-    EXPECT_TRUE(h.shell.calls.empty()) << "no web view, no overlay";
+    h.kit.Step();
+    for (const char* row : {"HowToPlay", "HelpAndSupport", "PrivacyPolicies", "TermAndCondition"})
+        Tap(row);
+    EXPECT_EQ(h.shell.calls,
+              (std::vector<std::string>{"toast:How To Play is not available",
+                                        "toast:Support mail is not available",
+                                        "toast:Privacy Policies is not available",
+                                        "toast:Term And Condition is not available"}))
+        << "no overlay left waiting for a page that never comes";
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_FALSE(view.Object().ActiveSelf());
+    EXPECT_TRUE(native.calls.empty());
 }
 
 TEST_F(SettingScreenTest, PagesOpenInTheWebViewThePrivacyAndTermsOnesBehindTheLoadingOverlay) {
@@ -134,15 +168,16 @@ TEST_F(SettingScreenTest, PagesOpenInTheWebViewThePrivacyAndTermsOnesBehindTheLo
     h.Deliver(CallbackMessages::MSG_GET_GAME_STUFF_SUCCESS, stuff);
     host->OnSettingClicked();
 
-    screen->HowToPlay();
-    EXPECT_TRUE(h.shell.calls.empty()) << "the how-to-play page has no overlay";
-    EXPECT_EQ(view.Url, screen->howToPlayUrl);
+    Tap("HowToPlay");
+    EXPECT_EQ(std::count(h.shell.calls.begin(), h.shell.calls.end(), "wait:Loading...."), 0)
+        << "the how-to-play page has no overlay";
+    EXPECT_EQ(view.Url, "https://mavrel.test/play");
     EXPECT_TRUE(view.Object().ActiveSelf());
-    screen->PrivacyPolicies();
+    Tap("PrivacyPolicies");
     EXPECT_EQ(view.Url, "http://127.0.0.1/privacy");
-    screen->TermAndCondition();
+    Tap("TermAndCondition");
     EXPECT_EQ(view.Url, "http://127.0.0.1/terms");
-    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{"wait:Loading....", "wait:Loading...."}));
+    EXPECT_EQ(std::count(h.shell.calls.begin(), h.shell.calls.end(), "wait:Loading...."), 2);
     EXPECT_EQ(std::count(native.calls.begin(), native.calls.end(), "load:http://127.0.0.1/terms"),
               1);
 }

@@ -1,6 +1,7 @@
 #include "app/Seam.h"
 #include "app/Shell.h"
 #include "core/widgets/ColorData.h"
+#include "device/Config.h"
 #include "device/FakeNativeWebView.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ public:
     int ActiveSceneIndex() override { return 0; }
     float DataLoadingFill() override { return 0; }
     WebViewManager* getWebView() override { return view; }
+    void showToast(const std::string& text) override { calls.push_back("toast:" + text); }
 
     WebViewManager* view = nullptr;
     std::vector<std::string> calls;
@@ -114,17 +116,48 @@ TEST_F(SettingsScreenTest, ItOpensColouredWithTheVersionAndSlidesInFromTheRight)
         << "the slide's tween is removed";
 }
 
-TEST_F(SettingsScreenTest, OwnPagesOpenInItsEmbeddedWebView) {
+struct ConfigRestore {
+    ~ConfigRestore() { Config::SetCurrent(Config()); }
+};
+
+void TapRow(engine::EngineTestKit& kit, SettingsScreen& screen, std::string_view row) {
+    auto* button = screen.buttonHolder->FindChild(row);
+    ASSERT_NE(button, nullptr) << row;
+    kit.GetInput().Click(*button);
+    kit.Step();
+}
+
+TEST_F(SettingsScreenTest, OwnPagesOpenTheConfiguredAddressesInItsEmbeddedWebView) {
+    ConfigRestore restore;
+    Config config;
+    config.howToPlayUrl = "https://mavrel.test/play";
+    config.helpAndSupportUrl = "https://mavrel.test/help";
+    config.webViewHosts = {"mavrel.test"};
+    Config::SetCurrent(config);
     auto& screen = Open();
     ASSERT_TRUE(screen.goWebview);
     EXPECT_FALSE(screen.goWebview->ActiveSelf());
-    screen.GameTutorial();
+    TapRow(kit, screen, "HowToPlay");
     EXPECT_TRUE(screen.goWebview->ActiveSelf());
-    EXPECT_EQ(screen.goWebview->GetComponent<WebViewManager>()->Url, screen.howToPlayUrl);
-    EXPECT_NE(std::find(web.calls.begin(), web.calls.end(), "load:" + screen.howToPlayUrl),
+    EXPECT_EQ(screen.goWebview->GetComponent<WebViewManager>()->Url, "https://mavrel.test/play");
+    EXPECT_NE(std::find(web.calls.begin(), web.calls.end(), "load:https://mavrel.test/play"),
               web.calls.end());
-    screen.HelpAndSupport();
-    EXPECT_EQ(screen.goWebview->GetComponent<WebViewManager>()->Url, screen.helpAndSupportUrl);
+    TapRow(kit, screen, "HelpAndSupport");
+    EXPECT_EQ(screen.goWebview->GetComponent<WebViewManager>()->Url, "https://mavrel.test/help");
+}
+
+TEST_F(SettingsScreenTest, APageWithNoAddressSaysSoAndOpensNothing) {
+    QuietShell shell;
+    ScopedSeam<Shell> seam{shell};
+    auto& screen = Open();
+    for (const char* row : {"HowToPlay", "AboutGame", "HelpAndSupport"})
+        TapRow(kit, screen, row);
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"toast:How To Play is not available",
+                                                     "toast:About Game is not available",
+                                                     "toast:Help And Support is not available"}));
+    EXPECT_FALSE(screen.goWebview->ActiveSelf());
+    EXPECT_TRUE(std::none_of(web.calls.begin(), web.calls.end(),
+                             [](const std::string& c) { return c.starts_with("load:"); }));
 }
 
 TEST_F(SettingsScreenTest, ServerPagesWaitForTheGameSettings) {
@@ -136,7 +169,9 @@ TEST_F(SettingsScreenTest, ServerPagesWaitForTheGameSettings) {
     auto& screen = Open();
     screen.PrivacyPolicies();
     screen.TermAndCondition();
-    EXPECT_TRUE(shell.calls.empty()) << "no address yet: no overlay left waiting";
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"toast:Privacy Policies is not available",
+                                                     "toast:Term And Condition is not available"}))
+        << "no address yet: no overlay left waiting";
     EXPECT_FALSE(viewObject.ActiveSelf());
 }
 

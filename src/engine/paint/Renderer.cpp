@@ -92,6 +92,19 @@ GameObject* Renderer::HitTest(Vector2 pixel) const {
     return nullptr;
 }
 
+std::vector<Renderer::Target> Renderer::Targets() const {
+    std::vector<Target> targets;
+    for (const auto& hit : state_->hits) {
+        GameObject* object = hit.object.Get();
+        if (object == nullptr || hit.area.width <= 0 || hit.area.height <= 0)
+            continue;
+        const Vector2 at = hit.area.Centre();
+        if (HitTest(at) == object)
+            targets.push_back({object, at});
+    }
+    return targets;
+}
+
 std::optional<Rect> Renderer::ScreenRectOf(const GameObject& object) const {
     for (const LayoutNode& n : state_->layout.Nodes()) {
         if (n.object == &object && (!n.world || n.placedByCamera))

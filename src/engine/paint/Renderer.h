@@ -4,6 +4,7 @@
 #include "engine/Vector.h"
 
 #include <optional>
+#include <vector>
 
 namespace mavrel::engine {
 
@@ -31,6 +32,15 @@ public:
     // Where `object` was drawn in the last frame (the painter's pixels, its
     // whole rectangle before any clip), or nothing when it was not drawn.
     std::optional<Rect> ScreenRectOf(const GameObject& object) const;
+
+    // Every object of the last frame that takes pointer input and that a
+    // tap somewhere reaches (the centre of what shows of it, not covered by
+    // another), with that point, in drawing order.
+    struct Target {
+        GameObject* object = nullptr;
+        Vector2 at;
+    };
+    std::vector<Target> Targets() const;
 
 private:
     struct State;

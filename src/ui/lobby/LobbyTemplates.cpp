@@ -1,9 +1,11 @@
 #include "ui/lobby/LobbyTemplates.h"
 
+#include "core/widgets/ToastManagerScript.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/lobby/CanvasInputReceiver.h"
@@ -92,6 +94,17 @@ WaitingForServerUI& BuildWaitingForServerUI(engine::GameObject& canvas) {
     return waiting;
 }
 
+// The shell's toast, over everything like the dialogs; without it every
+// "not available" a screen says would be dropped.
+static void BuildToast(engine::GameObject& canvas) {
+    auto& toast = Child(canvas, "Toast", false);
+    toast.GetTransform().rectSize = {900, 120};
+    toast.AddComponent<engine::Image>();
+    toast.AddComponent<engine::CanvasGroup>();
+    LabelChild(toast, "ToastText");
+    toast.AddComponent<ToastManagerScript>();
+}
+
 void RegisterLobbyTemplates(engine::Engine& engine) {
     engine.RegisterTemplate("NotificationCanvas", [](engine::GameObject& canvas) {
         // Made once before any scene and kept across them, yet its dialogs,
@@ -102,6 +115,7 @@ void RegisterLobbyTemplates(engine::Engine& engine) {
         BuildDialogManager(canvas);
         BuildWaitingForServerUI(canvas);
         BuildNotificationManager(canvas);
+        BuildToast(canvas);
     });
     RegisterLegacyPanelTemplates(engine);
     RegisterMetaTemplates(engine);

@@ -45,12 +45,10 @@ AccountKind KindInUse() {
 
 }  // namespace
 
-SettingsScreen::SettingsScreen() {
-    const std::string site = "https://" + Config::Current().deepLinkHost;
-    howToPlayUrl = site + "/how-to-play";
-    aboutGameUrl = site + "/about";
-    helpAndSupportUrl = site + "/support";
-}
+SettingsScreen::SettingsScreen()
+    : howToPlayUrl(Config::Current().howToPlayUrl),
+      aboutGameUrl(Config::Current().aboutGameUrl),
+      helpAndSupportUrl(Config::Current().helpAndSupportUrl) {}
 
 void SettingsScreen::OnEnable() {
     auto& engine = GetEngine();
@@ -172,7 +170,16 @@ void SettingsScreen::OnSoundSettingClicked() {
     OnClosePressed();
 }
 
+void SettingsScreen::NotAvailable(const std::string& title) {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showToast(title + " is not available");
+}
+
 void SettingsScreen::OpenEmbedded(const std::string& url, const std::string& title) {
+    if (url.empty()) {
+        NotAvailable(title);
+        return;
+    }
     auto* view = goWebview.Get();
     auto* manager = view != nullptr ? view->GetComponent<WebViewManager>() : nullptr;
     if (manager == nullptr)
@@ -197,18 +204,19 @@ void SettingsScreen::HelpAndSupport() {
 
 void SettingsScreen::OpenServerPage(bool privacy, const std::string& title) {
     auto* controller = MainApp::m_mainApp;
-    auto* shell = Seam<Shell>::Instance();
-    if (controller == nullptr || shell == nullptr)
-        return;
     // Before the game settings have come there is no address to open, and
     // no overlay is left waiting for a page that never loads.
-    const auto& stuff = controller->GameStuff();
-    const std::string url = stuff ? (privacy ? stuff->privacyUrl : stuff->tNcUrl) : "";
-    auto* manager = shell->getWebView();
-    if (url.empty() || manager == nullptr) {
-        Log::Infof("settings: no address for {} yet", title);
+    const GameStuffData* stuff =
+        controller != nullptr && controller->GameStuff() ? &*controller->GameStuff() : nullptr;
+    const std::string url = stuff != nullptr ? (privacy ? stuff->privacyUrl : stuff->tNcUrl) : "";
+    if (url.empty()) {
+        NotAvailable(title);
         return;
     }
+    auto* shell = Seam<Shell>::Instance();
+    auto* manager = shell != nullptr ? shell->getWebView() : nullptr;
+    if (manager == nullptr)
+        return;
     shell->showWaitingForServerUI("Loading....");
     manager->Url = url;
     manager->openView();

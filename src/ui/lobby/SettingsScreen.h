@@ -36,7 +36,8 @@ public:
     engine::Ref<engine::Label> accountID;
     engine::Vector3 origPos;
 
-    // The three pages of the game's own site; the scene may set others.
+    // The three pages of the game's own site, from the configuration; an
+    // empty one is not opened and a toast says so.
     std::string howToPlayUrl;
     std::string aboutGameUrl;
     std::string helpAndSupportUrl;
@@ -66,6 +67,7 @@ protected:
 private:
     void RefreshRow(std::string_view name, bool on);
     void OpenEmbedded(const std::string& url, const std::string& title);
+    void NotAvailable(const std::string& title);
     void OpenServerPage(bool privacy, const std::string& title);
     engine::Routine PlayInitAnim();
 };

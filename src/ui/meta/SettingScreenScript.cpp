@@ -82,15 +82,13 @@ void SettingScreenScript::SetLanguage(const std::string& language) {
 }
 
 void SettingScreenScript::setGoogleSignInButton() {
-    meta::SetText(GoogleBtnText, AppSettings::Instance().GoogleAccountId().empty()
-                                        ? "Disconnected"
-                                        : "Connected");
+    meta::SetText(GoogleBtnText,
+                  AppSettings::Instance().GoogleAccountId().empty() ? "Disconnected" : "Connected");
 }
 
 void SettingScreenScript::SetFacbookButton() {
     auto* app = MainApp::m_mainApp;
-    meta::SetText(FbBtnText,
-                     app != nullptr && app->isFbLoggedIn() ? "Connected" : "Disconnected");
+    meta::SetText(FbBtnText, app != nullptr && app->isFbLoggedIn() ? "Connected" : "Disconnected");
 }
 
 void SettingScreenScript::OnMusicToggleChanged(bool value) {
@@ -152,20 +150,25 @@ std::string SettingScreenScript::SupportMailAddress() const {
 }
 
 void SettingScreenScript::SendEmail() {
+    if (supportAddress.empty()) {
+        meta::Toast("Support mail is not available");
+        return;
+    }
     OutsideBrowser::getInstance().OpenURL(SupportMailAddress());
 }
 
 void SettingScreenScript::OpenPage(const std::string& url, const std::string& title,
                                    bool showLoading) {
+    if (url.empty()) {
+        // An address nobody configured, or the server's before its game
+        // settings arrive: say so rather than open a made-up page.
+        meta::Toast(title + " is not available");
+        return;
+    }
     auto* shell = Seam<Shell>::Instance();
     auto* view = shell != nullptr ? shell->getWebView() : nullptr;
     if (view == nullptr)
         return;
-    if (url.empty()) {
-        // Before the server's game settings arrive there is no page to show.
-        Log::Info("settings: no address for the page yet");
-        return;
-    }
     if (showLoading)
         shell->showWaitingForServerUI("Loading....");
     view->Url = url;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/Config.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Label.h"
@@ -24,9 +25,10 @@ public:
     engine::Ref<engine::Label> FbBtnText;
     engine::Ref<engine::GameObject> LanguageButton;
     engine::Ref<engine::Label> appVersion;
-    // Settings of the application, set by the layout.
-    std::string supportAddress = "support@mavrel.example";
-    std::string howToPlayUrl = "http://127.0.0.1/mavrel/howtoplay";
+    // Deployment settings; empty: a tap says the page or mail is not
+    // available instead of opening one nobody set.
+    std::string supportAddress = Config::Current().supportMail;
+    std::string howToPlayUrl = Config::Current().howToPlayUrl;
 
     void OnCrossButtonClicked();
     void updateButtons();
