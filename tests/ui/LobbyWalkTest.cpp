@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "xmpp/xml/XmlElement.h"
 
@@ -431,7 +432,7 @@ struct Look {
 class LobbyWalkTest : public ::testing::Test, protected testkit::ProgramLobby {
 protected:
     LobbyWalkTest() {
-        AppSettings::Instance().AddOrUpdateValue(ClientLoadingPanelServices::kShowTutorialKey, 1);
+        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     }
 
     void Settle(int frames = 20) {
