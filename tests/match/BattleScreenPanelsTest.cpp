@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleScreenFixture.h"
+#include "engine/paint/Renderer.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -91,6 +93,39 @@ TEST_F(BattleScreenTest, AGrantedCharacterGoesOnlyToTheFirstEmptySlotWhenItIsOpe
     screen->AddedCharacterUtilized(2);
     EXPECT_TRUE(screen->addCharacterItemArray[0]->isSlotEmpty);
     EXPECT_EQ(Text(Find("SavedSlot0/CharacterName")), "save");
+}
+
+TEST_F(BattleScreenTest, TheSpellSlotsAndWhatTheyHoldAreDrawnInsideTheSpellPanel) {
+    Running(BattleTable({1, 2, 3}, 3));
+    for (SpellType spell : {SpellType::FREEZE, SpellType::CARPET_BOMB, SpellType::FREEZE})
+        screen->AddSpell(static_cast<std::int32_t>(spell));
+    engine::Renderer renderer(kit.GetEngine());
+    engine::RecordingPainter painter(1080, 1920);
+    renderer.Draw(painter);
+    const auto drawn = [&](const std::string& path) {
+        const auto rect = renderer.ScreenRectOf(Find(path));
+        EXPECT_TRUE(rect.has_value()) << path << " is drawn";
+        return rect.value_or(engine::Rect{});
+    };
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    };
+    const engine::Rect panel = drawn("SpellPanel");
+    float below = panel.y;
+    for (int i = 0; i < 3; ++i) {
+        const std::string slotPath = "SpellParent/SpellSlot" + std::to_string(i);
+        const engine::Rect slot = drawn(slotPath);
+        EXPECT_TRUE(inside(slot, panel)) << slotPath;
+        EXPECT_GE(slot.y, below - 0.5f) << slotPath << " lies under the one before";
+        below = slot.y + slot.height;
+        for (const char* part : {"SpellImage", "SpellName", "Count"}) {
+            const std::string path = "SpellSlot" + std::to_string(i) + "/" + part;
+            EXPECT_TRUE(inside(drawn(path), slot)) << path;
+        }
+    }
+    EXPECT_EQ(Text(Find("SpellSlot2/SpellName")), "Freeze");
 }
 
 TEST_F(BattleScreenTest, TheResultButtonsAskForTheRematchOrTheExit) {

@@ -90,7 +90,7 @@ TEST_F(MatchMakingTest, WhatsAppSharesTheChallengeOrSaysTheAppIsMissing) {
     EXPECT_EQ(lobby.analytics.events, (std::vector<std::string>{"whatsapp", "whatsapp"}));
 }
 
-TEST_F(MatchMakingTest, BackClosesTheInviteScreenFirstAndWithoutATableOnlyStopsWaiting) {
+TEST_F(MatchMakingTest, BackClosesTheInviteScreenFirstAndWithoutATableBackOrCancelOnlyStopWaiting) {
     PrivateTable("");
     screen->waitingObj->SetActive(true);
     screen->onFbClicked();
@@ -104,6 +104,10 @@ TEST_F(MatchMakingTest, BackClosesTheInviteScreenFirstAndWithoutATableOnlyStopsW
     EXPECT_FALSE(screen->waitingObj->ActiveSelf());
     EXPECT_TRUE(screen->Object().ActiveSelf());
     EXPECT_EQ(lobby.analytics.events, std::vector<std::string>{"fb"});
+    screen->waitingObj->SetActive(true);
+    screen->OnCancelButtonClick();
+    EXPECT_TRUE(dialogs.shown.empty()) << "no table to leave: no offer to quit the game";
+    EXPECT_FALSE(screen->waitingObj->ActiveSelf());
 
     screen->tableId_ = "table7@tables.127.0.0.1";
     screen->OnBackPressed();  // leaves the table (offline: its error is queued)

@@ -50,6 +50,14 @@ constexpr Spot kNextCard{{120, 160}, {465, 55, 0}};
 constexpr Spot kHandToken{{130, 130}, {0, -95, 0}};
 constexpr Spot kSpellPanel{{170, 480}, {455, -330, 0}};
 constexpr Spot kBuySpell{{170, 80}, {455, -40, 0}};
+// A spell slot's share of the spell panel, the slots one under the other from
+// its top, and what a slot holds, inside it: the picture with its timer fill
+// and the mirror preview over it, the count at its top right, the name under it.
+constexpr engine::Vector2 kSpellSlot{170, 160};
+constexpr Spot kSpellPicture{{100, 100}, {0, 20, 0}};
+constexpr Spot kMirrorPreview{{60, 60}, {-45, 40, 0}};
+constexpr Spot kSpellCount{{50, 40}, {60, 55, 0}};
+constexpr Spot kSpellName{{170, 40}, {0, -58, 0}};
 constexpr Spot kSavedPanel{{170, 480}, {-455, -330, 0}};
 constexpr Spot kBuySavedSlot{{170, 80}, {-455, -40, 0}};
 constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
@@ -162,19 +170,27 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     auto& group = parent.AddComponent<engine::ToggleGroup>();
     group.allowSwitchOff = true;
     screen.spellToggleGroup = &group;
+    parent.GetTransform().rectSize = kSpellPanel.size;
+    const float top = (kSpellPanel.size.y - kSpellSlot.y) / 2;
     for (int i = 0; i < kSpellSlots; ++i) {
         auto& object = Child(parent, "SpellSlot" + std::to_string(i));
+        Place(object, {kSpellSlot, {0, top - kSpellSlot.y * static_cast<float>(i), 0}});
         object.AddComponent<engine::Toggle>().SetGroup(&group);
         auto& slot = object.AddComponent<SpellitemUI>();
         slot.spellImage = &ImageChild(object, "SpellImage");
+        Place(slot.spellImage->Object(), kSpellPicture);
         slot.dummySprite = &Dragged(object);
         slot.deployTimerImage = &ImageChild(object, "DeployTimer");
+        Place(slot.deployTimerImage->Object(), kSpellPicture);
         slot.mirrorCharacterSprite = &ImageChild(object, "MirrorCharacter", false);
+        Place(slot.mirrorCharacterSprite->Object(), kMirrorPreview);
         auto& burst = Child(object, "SpellReceivedParticle", false);
         Child(burst, "Burst").AddComponent<engine::ParticleEmitter>();
         slot.spellReceivedParticle = &burst;
         slot.spellNameText = &LabelChild(object, "SpellName");
+        Place(slot.spellNameText->Object(), kSpellName);
         slot.countText = &LabelChild(object, "Count");
+        Place(slot.countText->Object(), kSpellCount);
         slot.uiCamera = &camera;
     }
     auto& buy = Place(Child(hud, "BuySpell"), kBuySpell);

@@ -192,6 +192,12 @@ void MatchMakingScreen::OnBackPressed() {
 
 void MatchMakingScreen::OnCancelButtonClick() {
     if (matchMakingState == MatchMakingState::PRIVATE_TABLE) {
+        // Before the server has named the table there is none to leave, and
+        // the exit dialog without a table would offer to quit the game.
+        if (tableId_.empty()) {
+            disableWaitingAnimation();
+            return;
+        }
         if (auto* shell = MainApplication::mApp)
             shell->showExitDialog(tableId_);
         return;
