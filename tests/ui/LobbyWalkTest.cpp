@@ -102,8 +102,7 @@ const std::vector<Screen>& Screens() {
         {"card class",
          {"LobbyCanvas/MainPanel/BottomBar/DeckToggle",
           "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-          "CardDeckPanel/"
-          "Container/CardGrid/pairD"},
+          "CardDeckPanel/Container/CardGrid/pairD"},
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"card detail",
          {"LobbyCanvas/MainPanel/BottomBar/SpellToggle",
@@ -187,7 +186,6 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest4",
          I, "an empty slot"},
-        // The waiting overlay while the guest is linked to Google.
         // The desktop's Google sign-in ends as "usercancelled"; for a player
         // still connected a cancelled sign-in keeps the connection: the
         // waiting overlay is shown and hidden again and the guest stays.
@@ -266,33 +264,27 @@ const std::vector<Row>& Table() {
         // default card and has no parent to show a bubble in "stops here".
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/colourD",
+         "CardDeckPanel/Container/CardGrid/colourD",
          I, "no card of its class: a tap stops here"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/highCardD",
+         "CardDeckPanel/Container/CardGrid/highCardD",
          I, "no card of its class: a tap stops here"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/pairD",
+         "CardDeckPanel/Container/CardGrid/pairD",
          O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/pureSequenceD",
+         "CardDeckPanel/Container/CardGrid/pureSequenceD",
          I, "no card of its class: a tap stops here"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/sequenceD",
+         "CardDeckPanel/Container/CardGrid/sequenceD",
          I, "no card of its class: a tap stops here"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/"
-         "Container/CardGrid/trailD",
+         "CardDeckPanel/Container/CardGrid/trailD",
          I, "no card of its class: a tap stops here"},
         {"spells",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
@@ -471,10 +463,11 @@ const std::vector<Row>& Table() {
 // why; the walk still taps them and prints them as open.
 const std::map<std::string_view, std::string_view>& StillOpen() {
     static const std::map<std::string_view, std::string_view> open = {
-        // The pack tiles are made only for the packs the platform's store
-        // lists, and the desktop store lists none unless a product is put
-        // into it, which nothing in the program does.
-        {"gems", "no gem pack is listed by the desktop store, so the panel has no tile"},
+        // A gem pack is drawn only with the platform store's details of it
+        // ("a pack without store details gets no tile"), and the desktop
+        // store lists a product only when one is put into it, which nothing
+        // in the program does: the panel stays without a control.
+        {"gems", "the desktop store lists no gem pack, so the panel has no tile"},
     };
     return open;
 }
