@@ -240,7 +240,8 @@ TEST_F(LeaderBoardListTest, NotLinkedShowsTheLoginPanelAndAsksNothing) {
     EXPECT_TRUE(list->LoginPannel->ActiveSelf());
     EXPECT_EQ(h.app->QueuedCount(), 0u) << "no leaderboard asked, so no offline error queued";
     list->OnFBLoginBtnClick();
-    EXPECT_EQ(h.shell.calls.back(), "wait:Waiting For Server");
+    EXPECT_EQ(h.shell.calls.back(), "toast:This feature is not available for this version")
+        << "no sign-in would end a waiting overlay";
     h.LinkFacebook();
     EXPECT_FALSE(list->LoginPannel->ActiveSelf());
 }

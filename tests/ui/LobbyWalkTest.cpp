@@ -101,8 +101,8 @@ const std::vector<Screen>& Screens() {
          "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog"},
         {"card class",
          {"LobbyCanvas/MainPanel/BottomBar/DeckToggle",
-          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-          "Container/CardGrid/pairD"},
+          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+          "CardDeckPanel/Container/CardGrid/pairD"},
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"card detail",
          {"LobbyCanvas/MainPanel/BottomBar/SpellToggle",
@@ -119,6 +119,20 @@ const std::vector<Screen>& Screens() {
           "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
           "InAppUIScript/ScrollPanel/TreasureChest/Chest1"},
          "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+        {"tournament",
+         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton"},
+         "MatchMakingCanvas/TournamentController"},
+        {"tournament rules",
+         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton",
+          "MatchMakingCanvas/TournamentController/TournamentParentScreen/Info"},
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/Rules"},
+        // Joined once, the run stays the player's: the button then opens its
+        // progress straight away.
+        {"tournament run",
+         {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton",
+          "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+          "Join"},
+         "MatchMakingCanvas/TournamentController/TournamentEnterScreen"},
     };
     return screens;
 }
@@ -172,9 +186,11 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest4",
          I, "an empty slot"},
-        // The waiting overlay while the guest is linked to Google.
-        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", C,
-         "the waiting overlay"},
+        // The desktop's Google sign-in ends as "usercancelled"; for a player
+        // still connected a cancelled sign-in keeps the connection: the
+        // waiting overlay is shown and hidden again and the guest stays.
+        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", I,
+         "a cancelled sign-in keeps the connection"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/LeaderBoardButton", O,
          "LobbyCanvas/SubScreenPopUps/LeaderBoard"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/MessageButton", O,
@@ -183,8 +199,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/ProfileScreen"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/SettingButton", O,
          "LobbyCanvas/SubScreenPopUps/SettingScreen"},
-        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton", C,
-         "the tournament panel"},
+        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton", O,
+         "MatchMakingCanvas/TournamentController"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/WatchVideoButton", S,
          "prux:iq:videoinapp"},
         // The card shop: a tile opens its information, one the player cannot
@@ -213,6 +229,9 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character3/XpSlider",
          I, "shows the cards won"},
+        // A bought promotion says so in a toast; one not bought performs its
+        // link, and the client hands no address that is not a web address
+        // to the system (the test server's link for the second is "a/p2").
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
@@ -220,7 +239,9 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
-         C, "the promotion's claim"},
+         I, "its link is no web address"},
+        // The test server offers one chest: the offer dialog opens only "when
+        // the tile has data", so the veiled tiles without one do nothing.
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest1",
@@ -228,40 +249,43 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest2",
-         O, "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+         I, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest3",
-         O, "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+         I, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest4",
-         O, "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
-        // The deck's six hand classes each open the card-class popup.
+         I, "no offer"},
+        // The deck's hand classes: the one holding a default card opens
+        // its popup. The test server's catalogue has a card of no other
+        // class, so those tiles hold no card; a tap on a tile that is no
+        // default card and has no parent to show a bubble in "stops here".
         {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/colourD",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/colourD",
+         I, "no card of its class: a tap stops here"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/highCardD",
+         I, "no card of its class: a tap stops here"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/pairD",
          O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/highCardD",
-         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/pureSequenceD",
+         I, "no card of its class: a tap stops here"},
         {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/pairD",
-         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/sequenceD",
+         I, "no card of its class: a tap stops here"},
         {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/pureSequenceD",
-         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
-        {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/sequenceD",
-         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
-        {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/trailD",
-         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/trailD",
+         I, "no card of its class: a tap stops here"},
         {"spells",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
@@ -301,8 +325,9 @@ const std::vector<Row>& Table() {
          S, "prux:iq:openchest"},
         {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/LeaderBoard"},
-        {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/LoginPannel", E,
-         "NotificationCanvas/WaitingForServerUI/WaitingParent"},
+        // No Facebook sign-in exists here: the login panel says so.
+        {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/LoginPannel", Effect::Toasts,
+         "not available"},
         {"leaderboard", "LobbyCanvas/SubScreenPopUps/LeaderBoard/ScrollView", I,
          "a tap is no scroll"},
         {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/ChangeButton", C,
@@ -339,53 +364,112 @@ const std::vector<Row>& Table() {
          "prux:iq:purchasechest"},
         {"store chest", "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog/Close", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+        // The tournament list: a tile's chests show or hide their prize's
+        // cards, the open tile's join takes the player into the run, the
+        // grey one's says why it is grey.
+        {"tournament", "MatchMakingCanvas/TournamentController/Back", Effect::Closes,
+         "MatchMakingCanvas/TournamentController"},
+        {"tournament", "MatchMakingCanvas/TournamentController/TournamentParentScreen/Info", O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/Rules"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+         "MinChest",
+         O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+         "MinPrize"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+         "MaxChest",
+         O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+         "MaxPrize"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament1/"
+         "Join",
+         E, "MatchMakingCanvas/TournamentController/TournamentEnterScreen"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "MinChest",
+         O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "MinPrize"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "MaxChest",
+         O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "MaxPrize"},
+        {"tournament",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "Join",
+         O,
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/List/Content/Tournament2/"
+         "Notification"},
+        {"tournament rules",
+         "MatchMakingCanvas/TournamentController/TournamentParentScreen/Rules/Close",
+         Effect::Closes, "MatchMakingCanvas/TournamentController/TournamentParentScreen/Rules"},
+        // The run's progress: the chest shows or hides the current prize's
+        // cards, the battle button starts the search for a tournament battle.
+        {"tournament run", "MatchMakingCanvas/TournamentController/TournamentEnterScreen/Chest", O,
+         "MatchMakingCanvas/TournamentController/TournamentEnterScreen/Prize"},
+        {"tournament run", "MatchMakingCanvas/TournamentController/TournamentEnterScreen/Battle", E,
+         "MatchMakingCanvas/MatchMakingScreen"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/colourD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/highCardD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/pairD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/pureSequenceD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/sequenceD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardGrid/trailD/BottomInfo/XpSlider",
+         I, "shows the cards won"},
+        {"store",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
+         "ScrollPanel/Character/Character4",
+         O, "NotificationCanvas/NotificationManager/Notification"},
+        {"store",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
+         "ScrollPanel/Character/Character4/XpSlider",
+         I, "shows the cards won"},
+        // A message's action button closes the messages and follows its link.
+        {"messages",
+         "LobbyCanvas/SubScreenPopUps/GameMessageScreen/ViewPort/ScrollPanel/GameMsgContent/MsgBtn",
+         Effect::Closes, "LobbyCanvas/SubScreenPopUps/GameMessageScreen"},
+        {"tournament", "MatchMakingCanvas/TournamentController/TournamentParentScreen/List", I,
+         "a tap is no scroll"},
+        {"tournament run",
+         "MatchMakingCanvas/TournamentController/TournamentEnterScreen/ProgressSlider", I,
+         "shows the wins"},
     };
     return rows;
 }
 
-// Rows that fail here because of a fault another branch mends; the walk
-// still taps them but reports the row skipped.
-const std::map<std::string_view, std::string_view>& FixedElsewhere() {
-    static const std::map<std::string_view, std::string_view> rows = {
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton", "tourney"},
-        {"LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard/BottomInfo/XpSlider",
-         "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/Promotion/Promo2",
-         "store"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/TreasureChest/Chest2",
-         "store"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/TreasureChest/Chest3",
-         "store"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/TreasureChest/Chest4",
-         "store"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/colourD",
-         "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/highCardD",
-         "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/pureSequenceD",
-         "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/sequenceD",
-         "lobby"},
-        {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/CardDeckPanel/"
-         "Container/CardGrid/trailD",
-         "lobby"},
+// Rows and screens (by path or by screen name) that still fail, each with
+// why; the walk still taps them and prints them as open.
+const std::map<std::string_view, std::string_view>& StillOpen() {
+    static const std::map<std::string_view, std::string_view> open = {
+        // A gem pack is drawn only with the platform store's details of it
+        // ("a pack without store details gets no tile"), and the desktop
+        // store lists a product only when one is put into it, which nothing
+        // in the program does: the panel stays without a control.
+        {"gems", "the desktop store lists no gem pack, so the panel has no tile"},
     };
-    return rows;
-}
-
-// Screens that draw no control here because of a fault another branch mends.
-const std::map<std::string_view, std::string_view>& EmptyElsewhere() {
-    static const std::map<std::string_view, std::string_view> screens = {{"gems", "store"}};
-    return screens;
+    return open;
 }
 
 std::string PathOf(const engine::GameObject& object) {
@@ -595,7 +679,7 @@ protected:
                     break;
                 }
                 if (name == "CloseButton" || name == "CrossButton" || name == "CancelButton" ||
-                    name == "Close")
+                    name == "Close" || name == "Back")
                     close = PathOf(*t.object);
             }
             if (!close.empty() && Tap(close))
@@ -611,7 +695,10 @@ protected:
     }
 
     bool Enter(const Screen& screen) {
+        // A step may already lead where the later ones would.
         for (auto step : screen.entry) {
+            if (step != screen.entry.front() && Shown(screen.shows))
+                break;
             if (!Tap(std::string(step)))
                 return false;
         }
@@ -656,7 +743,6 @@ protected:
     static constexpr std::string_view kToast = "NotificationCanvas/Toast";
     static constexpr std::string_view kDialogButtons =
         "NotificationCanvas/DialogManager/DialogBox/ButtonRow/";
-    static constexpr std::string_view kPopups = "LobbyCanvas/SubScreenPopUps/";
     static constexpr std::string_view kMainPanel = "LobbyCanvas/MainPanel/";
     static constexpr std::string_view kBottomBar = "LobbyCanvas/MainPanel/BottomBar";
     static constexpr std::string_view kMenuToggle = "LobbyCanvas/MainPanel/BottomBar/MenuToggle";
@@ -676,7 +762,7 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
     home_ = Place();
 
     std::vector<std::string> faults;
-    std::vector<std::string> skipped;
+    std::vector<std::string> stillOpen;
     std::set<std::string> met;
     const auto check = [&](const Screen& screen, const std::string& path) {
         const auto row = std::find_if(Table().begin(), Table().end(), [&](const Row& r) {
@@ -705,10 +791,9 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
         const Look before = See();
         if (!Tap(path)) {
             auto* object = engine.Find(path);
-            if (auto fixed = FixedElsewhere().find(path); fixed != FixedElsewhere().end()) {
-                skipped.push_back(std::string(screen.name) + " " + path +
-                                  " is covered when the popup opens again (fixed on branch " +
-                                  std::string(fixed->second) + ")");
+            if (auto open = StillOpen().find(path); open != StillOpen().end()) {
+                stillOpen.push_back(std::string(screen.name) + " " + path +
+                                    " is not drawn on return: " + std::string(open->second));
                 return;
             }
             faults.push_back(std::string(screen.name) + ": " + path + " is not drawn on return" +
@@ -729,8 +814,8 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
         }
         if (Holds(*row, before, after))
             return;
-        if (auto fixed = FixedElsewhere().find(row->control); fixed != FixedElsewhere().end())
-            skipped.push_back(what + " (fixed on branch " + std::string(fixed->second) + ")");
+        if (auto open = StillOpen().find(row->control); open != StillOpen().end())
+            stillOpen.push_back(what + ": " + std::string(open->second));
         else
             faults.push_back("not as its row says: " + what);
     };
@@ -749,40 +834,43 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
             screen.entry.empty() ? std::string(kMainPanel) : std::string(screen.shows) + "/";
         const auto controls = Controls();
         int walked = 0;
-        bool under = false;
+        std::string under;
         for (const auto& [path, at] : controls) {
             if (path.starts_with(scope)) {
                 ++walked;
                 met.insert(std::string(screen.name) + " " + path);
                 check(screen, path);
-            } else if (!screen.entry.empty() && screen.shows.starts_with(kPopups) &&
+            } else if (!screen.entry.empty() && !screen.shows.starts_with(kMainPanel) &&
                        path.starts_with(kMainPanel)) {
-                under = true;
+                under += " " + path;
             }
         }
+        // What was drawn instead, to tell why.
+        if (walked == 0 && std::getenv("MAVREL_WALK_VERBOSE") != nullptr)
+            for (const auto& [path, at] : controls)
+                std::cout << "DRAWN " << screen.name << " " << path << " " << at.x << "," << at.y
+                          << "\n";
         if (walked == 0) {
-            if (auto fixed = EmptyElsewhere().find(screen.name); fixed != EmptyElsewhere().end())
-                skipped.push_back(std::string(screen.name) +
-                                  ": no control drawn (fixed on branch " +
-                                  std::string(fixed->second) + ")");
+            if (auto open = StillOpen().find(screen.name); open != StillOpen().end())
+                stillOpen.push_back(std::string(screen.name) +
+                                    ": no control drawn: " + std::string(open->second));
             else
                 faults.push_back(std::string(screen.name) + ": no control drawn");
         }
         // A popup lies over the lobby on a backdrop: nothing of the menu
         // under it takes a tap.
-        if (under)
-            skipped.push_back(std::string(screen.name) +
-                              ": the menu under the popup takes taps (fixed on branch lobby)");
+        if (!under.empty())
+            faults.push_back(std::string(screen.name) +
+                             ": the menu under the popup takes taps:" + under.substr(0, 400));
     }
     // Every row names a control the walk met.
     for (const Row& row : Table()) {
-        if (row.effect != Effect::Ends &&
-            !met.contains(std::string(row.screen) + " " + std::string(row.control)))
-            faults.push_back("not drawn: " + std::string(row.screen) + " " +
-                             std::string(row.control));
+        const std::string key = std::string(row.screen) + " " + std::string(row.control);
+        if (row.effect != Effect::Ends && !met.contains(key) && !StillOpen().contains(key))
+            faults.push_back("not drawn: " + key);
     }
-    for (const auto& s : skipped)
-        std::cout << "[  SKIPPED ] " << s << "\n";
+    for (const auto& s : stillOpen)
+        std::cout << "[  OPEN    ] " << s << "\n";
     EXPECT_TRUE(faults.empty()) << [&] {
         std::string all;
         for (const auto& f : faults)
@@ -824,6 +912,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LobbyWalkLeavingTest, ::testing::ValuesIn(Leaving
                              std::string name(info.param->screen);
                              const std::string_view control = info.param->control;
                              name += "_" + std::string(control.substr(control.rfind('/') + 1));
+                             std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });
 

@@ -112,8 +112,10 @@ void InfiniteLeaderBoardListPopulator::OnGetVcardScccess(const std::string& id,
 }
 
 void InfiniteLeaderBoardListPopulator::OnFBLoginBtnClick() {
-    if (auto* shell = Seam<Shell>::Instance())
-        shell->showWaitingForServerUI("Waiting For Server");
+    // Nothing in this client starts a Facebook sign-in, so a waiting overlay
+    // would never end and would hold the lobby under it: say it is not
+    // available instead, as the store's buttons without a provider do.
+    meta::Toast("This feature is not available for this version");
 }
 
 void InfiniteLeaderBoardListPopulator::OnCrossButtonClicked() {

@@ -122,7 +122,9 @@ engine::GameObject& ArenaCard(engine::GameObject& grid, int cardId, bool locked)
 }  // namespace
 
 TournamentInfo& BuildTournamentTile(engine::GameObject& content) {
-    auto& object = Child(content, "Tournament", false);
+    // Numbered in list order, so each tile is told apart by its name.
+    auto& object =
+        Child(content, "Tournament" + std::to_string(content.Children().size() + 1), false);
     object.GetTransform().rectSize = {kTileSize.x, kTileSize.y};
     auto& tile = object.AddComponent<TournamentInfo>();
     Backdrop(object, kTileFace);
@@ -179,6 +181,8 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     root.GetTransform().rectSize = {kScreen.x, kScreen.y};
     auto& panel = root.AddComponent<TournamentController>();
     Backdrop(root, kPanelFace);
+    // The panel's ground takes the taps meant for the lobby under it.
+    root.FindChild("Backdrop")->AddComponent<engine::Button>();
     Caption(Place(ButtonChild(root, "Back", [&panel] { panel.OnBackClicked(); }), {-400, 880},
                   {220, 110}),
             "Back");
