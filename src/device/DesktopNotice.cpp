@@ -1,5 +1,7 @@
 #include "device/DesktopNotice.h"
 
+#include "device/ExecutableOnPath.h"
+
 #include "device/Log.h"
 
 #include <cerrno>
@@ -19,24 +21,6 @@ namespace {
 
 constexpr std::string_view kAppName = "Mavrel";
 
-std::filesystem::path OnPath(std::string_view name) {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr)
-        return {};
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        const std::string_view dir = rest.substr(0, colon);
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        if (dir.empty())
-            continue;
-        const auto candidate = std::filesystem::path(dir) / name;
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
 // A GVariant text literal: gdbus parses each argument as one, so the text
 // goes in double quotes with its own quotes and backslashes escaped.
 std::string VariantString(std::string_view text) {
@@ -52,10 +36,10 @@ std::string VariantString(std::string_view text) {
 }  // namespace
 
 DesktopNoticeSink::DesktopNoticeSink() {
-    if (auto tool = OnPath("notify-send"); !tool.empty()) {
+    if (auto tool = ExecutableOnPath("notify-send"); !tool.empty()) {
         kind_ = Tool::NotifySend;
         program_ = tool;
-    } else if (auto gdbus = OnPath("gdbus");
+    } else if (auto gdbus = ExecutableOnPath("gdbus");
                !gdbus.empty() && std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
         kind_ = Tool::Gdbus;
         program_ = gdbus;

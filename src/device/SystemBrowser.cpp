@@ -1,5 +1,7 @@
 #include "device/SystemBrowser.h"
 
+#include "device/ExecutableOnPath.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,27 +41,6 @@ bool DisplayPresent() {
     return false;
 }
 
-// The opener's full path from PATH, or empty.
-std::string FindOpener() {
-    const char* path = std::getenv("PATH");
-    if (path == nullptr)
-        return {};
-    std::string_view rest = path;
-    while (!rest.empty()) {
-        const auto colon = rest.find(':');
-        const std::string_view dir = rest.substr(0, colon);
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        if (dir.empty() || dir.front() != '/')
-            continue;  // a relative entry would run whatever the current folder holds
-        const std::string candidate = (std::filesystem::path(dir) / kOpener).string();
-        struct stat st {};
-        if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
 }  // namespace
 
 bool SystemBrowser::IsOpenable(std::string_view url) {
@@ -87,7 +68,7 @@ SystemBrowser::Outcome SystemBrowser::Open(const std::string& url) {
         return Outcome::Refused;
     if (!DisplayPresent())
         return Outcome::NotSetUp;
-    const std::string opener = FindOpener();
+    const std::string opener = ExecutableOnPath(kOpener).string();
     if (opener.empty())
         return Outcome::NotSetUp;
     std::vector<char*> argv = {const_cast<char*>(kOpener), const_cast<char*>(url.c_str()), nullptr};
