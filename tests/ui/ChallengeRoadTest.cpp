@@ -3,13 +3,9 @@
 // lobby and takes its taps, its Cancel asks before leaving the table and
 // brings the player back to the lobby, and once hidden, over the lobby or
 // the starting battle, it takes no tap at all.
-#include "ProgramLobby.h"
-#include "app/shell/BattleScene.h"
-#include "engine/paint/Renderer.h"
-#include "engine/testing/RecordingPainter.h"
+#include "LobbyRoad.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
-#include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/meta/MatchMakingController.h"
@@ -25,32 +21,12 @@ namespace {
 
 using engine::GameObject;
 
-class ChallengeRoadTest : public ::testing::Test, protected testkit::ProgramLobby {
+class ChallengeRoadTest : public testkit::LobbyRoad {
 protected:
-    void SetUp() override {
-        engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
-        // A guest who played the guided battle goes straight to the lobby.
-        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
-        ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
-    }
-
-    bool Until(const std::function<bool()>& condition, int seconds = 20) {
-        return testkit::StepFramesUntil(engine, condition, std::chrono::seconds(seconds));
-    }
     GameObject* Hit(const GameObject& at) {
         renderer.Draw(painter);
         const auto drawn = renderer.ScreenRectOf(at);
         return drawn ? renderer.HitTest(drawn->Centre()) : nullptr;
-    }
-    bool OnTop(GameObject& object) { return Hit(object) == &object; }
-    // A tap where `object` was drawn, once it is drawn on top there.
-    void Tap(GameObject& object) {
-        ASSERT_TRUE(Until([&] { return OnTop(object); }, 5)) << object.Name() << " is on top";
-        renderer.Draw(painter);
-        const auto at = renderer.ScreenRectOf(object)->Centre();
-        engine.GetInput().Press(object, at);
-        engine.GetInput().Release(&object, at);
-        engine.Step(1.0 / 30);
     }
     static bool Below(const GameObject* object, const GameObject& root) {
         for (; object != nullptr; object = object->Parent()) {
@@ -73,9 +49,6 @@ protected:
         GameObject* button = canvas != nullptr ? battletest::Named(*canvas, name) : nullptr;
         return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
     }
-
-    engine::Renderer renderer{engine};
-    engine::RecordingPainter painter{1080, 1920};
 };
 
 TEST_F(ChallengeRoadTest, FromTheHomeButtonToThePrivateTableAndBackByTaps) {

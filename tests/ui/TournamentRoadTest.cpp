@@ -3,12 +3,8 @@
 // controls answer where they were drawn, a join leads to the progress
 // screen, its battle button to the battle, and leaving the battle brings the
 // player back to the progress screen with the game counted.
-#include "ProgramLobby.h"
-#include "app/shell/BattleScene.h"
-#include "engine/paint/Renderer.h"
-#include "engine/testing/RecordingPainter.h"
+#include "LobbyRoad.h"
 #include "engine/ui/Label.h"
-#include "match/tutorial/Tutorial.h"
 #include "platform/DeepLink.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenuCenterScript.h"
@@ -39,35 +35,8 @@ bool Inside(const Rect& inner, const Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-class TournamentRoadTest : public ::testing::Test, protected testkit::ProgramLobby {
+class TournamentRoadTest : public testkit::LobbyRoad {
 protected:
-    void SetUp() override {
-        engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
-        // A guest who played the guided battle goes straight to the lobby.
-        AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
-        ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
-    }
-
-    bool Until(const std::function<bool()>& condition, int seconds = 20) {
-        return testkit::StepFramesUntil(engine, condition, std::chrono::seconds(seconds));
-    }
-    std::optional<Rect> Drawn(const GameObject& object) {
-        renderer.Draw(painter);
-        return renderer.ScreenRectOf(object);
-    }
-    // Whether what is drawn on top at `object`'s centre is it.
-    bool OnTop(GameObject& object) {
-        const auto drawn = Drawn(object);
-        return drawn.has_value() && renderer.HitTest(drawn->Centre()) == &object;
-    }
-    // A tap where `object` was drawn, once it is drawn on top there.
-    void Tap(GameObject& object) {
-        ASSERT_TRUE(Until([&] { return OnTop(object); }, 5)) << object.Name() << " is on top";
-        const auto at = Drawn(object)->Centre();
-        engine.GetInput().Press(object, at);
-        engine.GetInput().Release(&object, at);
-        engine.Step(1.0 / 30);
-    }
     static bool Shows(const GameObject* object) {
         return object != nullptr && object->ActiveInHierarchy();
     }
@@ -81,9 +50,6 @@ protected:
                 return tile;
         return nullptr;
     }
-
-    engine::Renderer renderer{engine};
-    engine::RecordingPainter painter{1080, 1920};
 };
 
 TEST_F(TournamentRoadTest, FromTheHomeButtonThroughAJoinToTheBattleAndBack) {
