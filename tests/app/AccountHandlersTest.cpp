@@ -128,20 +128,7 @@ TEST_F(AccountHandlersTest, ThePlatformEntryPointsWithoutActionChangeNothing) {
 // Against the test server: a link to Facebook asks again for the
 // leaderboard and the invitations, which may now hold Facebook friends; an
 // unlink asks for neither.
-class FacebookLinkOnlineTest : public ::testing::Test {
-protected:
-    FacebookLinkOnlineTest() : h(peer.port) {}
-
-    void SetUp() override {
-        app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
-        ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
-        ASSERT_TRUE(h.StepUntilHandled("MSG_CHEST_INFO_SUCCESS"));
-    }
-
-    LoginServer peer;
-    ControllerHarness h;
-    MainApp& app = *h.app;
-};
+class FacebookLinkOnlineTest : public OnlineGuestTest {};
 
 TEST_F(FacebookLinkOnlineTest, ALinkAsksForTheLeaderboardAndInvitationsAndAnUnlinkDoesNot) {
     const std::size_t boards = Requests(peer.server, "prux:iq:leaderboard");

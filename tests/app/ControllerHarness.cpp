@@ -65,4 +65,10 @@ LoginServer::LoginServer(DevServerOptions options, TableFamilyOptions tableOptio
     port = server.Start();
 }
 
+void OnlineGuestTest::SetUp() {
+    app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
+    ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
+    ASSERT_TRUE(h.StepUntilHandled("MSG_CHEST_INFO_SUCCESS"));
+}
+
 }  // namespace mavrel

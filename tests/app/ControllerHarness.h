@@ -18,6 +18,8 @@
 #include "engine/Engine.h"
 #include "testkit/TempDir.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -191,6 +193,19 @@ struct LoginServer {
     // After the least answers, so that its own replace them.
     BattleFamily battle{server, tables};
     std::uint16_t port = 0;
+};
+
+// A guest logged in to the test server through the controller, its chest
+// information in: where the tests of what follows a login start.
+class OnlineGuestTest : public ::testing::Test {
+protected:
+    OnlineGuestTest() : h(peer.port) {}
+
+    void SetUp() override;
+
+    LoginServer peer;
+    ControllerHarness h;
+    MainApp& app = *h.app;
 };
 
 }  // namespace mavrel

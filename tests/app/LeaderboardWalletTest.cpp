@@ -12,19 +12,8 @@ namespace {
 
 using C = CallbackMessages;
 
-class WalletOnlineTest : public ::testing::Test {
+class WalletOnlineTest : public OnlineGuestTest {
 protected:
-    WalletOnlineTest() : h(peer.port) {}
-
-    void SetUp() override {
-        app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
-        ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
-        ASSERT_TRUE(h.StepUntilHandled("MSG_CHEST_INFO_SUCCESS"));
-    }
-
-    LoginServer peer;
-    ControllerHarness h;
-    MainApp& app = *h.app;
     const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
 };
 
