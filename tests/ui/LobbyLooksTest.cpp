@@ -197,6 +197,39 @@ TEST_F(LobbyLooksTest, ANewCardsBadgeIsDrawnOnItsToggleUntilThePlayerOpensTheDec
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "false");
 }
 
+// Each bottom toggle's check box and caption stand side by side, on or off.
+TEST_F(LobbyLooksTest, TheBottomTogglesCheckBoxesLeaveTheirCaptionsWhole) {
+    ReachMainPanel();
+    for (engine::Toggle* toggle :
+         {menu->gemsStoreBtnToggle.Get(), menu->storeBtnToggle.Get(), menu->menuBtnToggle.Get(),
+          menu->deckBtnToggle.Get(), menu->SpellBtnToggle.Get()}) {
+        ASSERT_NE(toggle, nullptr);
+        const auto* label = toggle->Object().GetComponentInChildren<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        const auto rect = Drawn(toggle->Object());
+        ASSERT_TRUE(rect.has_value()) << label->text;
+        const Call* caption = nullptr;
+        for (const Call& call : painter.Calls()) {
+            if (call.kind == Kind::Text && call.text == label->text && Overlap(call.rect, *rect))
+                caption = &call;
+        }
+        ASSERT_NE(caption, nullptr) << label->text;
+        EXPECT_TRUE(Inside(caption->rect, *rect)) << label->text;
+        int boxes = 0;
+        for (const Call& call : painter.Calls()) {
+            // The check box: a small square stroked inside the toggle.
+            if (call.kind != Kind::StrokeRect || !Inside(call.rect, *rect) ||
+                call.rect.width * 2 > rect->width ||
+                std::fabs(call.rect.width - call.rect.height) > 1)
+                continue;
+            ++boxes;
+            EXPECT_FALSE(Overlap(call.rect, caption->rect))
+                << "the box covers \"" << label->text << '"';
+        }
+        EXPECT_EQ(boxes, 1) << label->text;
+    }
+}
+
 TEST_F(LobbyLooksTest, TheUnreadMessagesBadgeIsDrawnUntilTheMessagesAreRead) {
     ReachMainPanel();
     engine::GameObject& home = *menu->MenuPanel.Get();

@@ -31,6 +31,10 @@ constexpr Color kButtonFace{0.22f, 0.42f, 0.78f, 1};
 constexpr Color kButtonEdge{0.1f, 0.18f, 0.35f, 1};
 constexpr Color kToggleFace{0.2f, 0.24f, 0.3f, 1};
 constexpr Color kToggleMark{0.98f, 0.78f, 0.2f, 1};
+// The layout pads a toggle's content by 24 units at each side: the check box
+// stands in that padding, 4 units from the edge and 2 short of the content.
+constexpr float kToggleBoxInset = 4;
+constexpr float kToggleBoxRoom = 18;
 constexpr Color kTrack{0.3f, 0.32f, 0.36f, 1};
 constexpr Color kAccent{0.3f, 0.75f, 0.45f, 1};
 constexpr Color kHandle{0.95f, 0.95f, 0.95f, 1};
@@ -160,8 +164,11 @@ void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bo
     if (!noFace)
         painter.FillRect(n.rect, kToggleFace.Faded(alpha));
     // The check box at the left, a mark in it when on; an on toggle is framed.
-    const float side = std::min(n.rect.height, 40 * n.scale.y) * 0.8f;
-    const Rect box{n.rect.x + 6 * n.scale.x, n.rect.y + (n.rect.height - side) / 2, side, side};
+    // The box keeps within the toggle's left padding, so a caption laid out
+    // inside the toggle stands beside it rather than under it.
+    const float side = std::min({n.rect.height * 0.8f, 32 * n.scale.y, kToggleBoxRoom * n.scale.x});
+    const Rect box{n.rect.x + kToggleBoxInset * n.scale.x, n.rect.y + (n.rect.height - side) / 2,
+                   side, side};
     painter.StrokeRect(box, kHandle.Faded(alpha), 2);
     if (toggle.IsOn()) {
         painter.FillRect(Inset(box, side / 5), kToggleMark.Faded(alpha));

@@ -64,6 +64,11 @@ constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+// The card-info panel over the middle of the field, between the score panel
+// and the card row, and its close button in its top right corner.
+constexpr Spot kCardInfoPanel{{900, 1100}, {0, 40, 0}};
+constexpr Spot kCardInfoClose{{110, 110}, {375, 475, 0}};
+constexpr engine::Color kCardInfoFace{0.12f, 0.14f, 0.2f, 0.94f};
 // A player's name on the score panel, between its picture and the middle.
 constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
@@ -350,10 +355,20 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     infoButton.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnShowCardInfoPanelClicked(); });
     screen.cardInfoPanelBtn = &infoButton;
-    auto& info = Child(hud, "CardInfoPanel", false);
-    Wordless(Child(info, "CloseButton")).AddComponent<engine::Button>().onClick.Add([&screen] {
-        screen.OnCardPanelCloseBtnClick();
-    });
+    // The card-info panel lies over the field with a face of its own, which
+    // also keeps taps from the field under it; its close button stands at
+    // its top right corner, inside it.
+    auto& info = Place(Child(hud, "CardInfoPanel", false), kCardInfoPanel);
+    auto& ground = Place(Child(info, "Ground"), {kCardInfoPanel.size, {}});
+    auto& face = ImageChild(ground, "Face");
+    face.color = kCardInfoFace;
+    face.Object().GetTransform().rectSize = kCardInfoPanel.size;
+    ground.AddComponent<engine::Button>();
+    auto& close = Place(Child(info, "CloseButton"), kCardInfoClose);
+    // Wordless, its face as large as the button.
+    ImageChild(close, "Face").Object().GetTransform().rectSize = kCardInfoClose.size;
+    close.AddComponent<engine::Button>().onClick.Add(
+        [&screen] { screen.OnCardPanelCloseBtnClick(); });
     screen.cardInfoPanel = &info;
 
     BuildIndicators(hud, screen);

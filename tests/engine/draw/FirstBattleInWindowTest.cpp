@@ -357,6 +357,29 @@ TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) 
     ClickDrawn(*screen.cardInfoPanelBtn);
     ASSERT_TRUE(Until([&] { return screen.isCardInfoPanelActivated(); }, 5));
     ExpectNoNameCaptions("the card information panel");
+    {
+        // The panel has a face of its own over the field, which takes the
+        // taps there; its close button lies inside it, in a corner rather
+        // than piled over the whole of it.
+        GameObject& panel = *screen.cardInfoPanel;
+        win->Shot();
+        const Rect drawn = win->RectOf(panel);
+        ASSERT_GT(drawn.width, 0);
+        EXPECT_GT(drawn.height, drawn.width) << "a panel over the field, not a tile";
+        GameObject* top = win->renderer.HitTest(drawn.Centre());
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->Parent(), &panel)
+            << "the field under the panel took the tap: " << top->Name();
+        const Rect close = win->RectOf(*screen.cardInfoPanel->FindChild("CloseButton"));
+        EXPECT_GT(close.width, 0);
+        EXPECT_GE(close.x, drawn.x);
+        EXPECT_GE(close.y, drawn.y);
+        EXPECT_LE(close.x + close.width, drawn.x + drawn.width);
+        EXPECT_LE(close.y + close.height, drawn.y + drawn.height);
+        EXPECT_LT(close.width * close.height, drawn.width * drawn.height / 8);
+        EXPECT_EQ(win->renderer.HitTest(close.Centre()),
+                  screen.cardInfoPanel->FindChild("CloseButton"));
+    }
     GameObject* box = DialogPart("DialogBox");
     ASSERT_NE(box, nullptr);
 
