@@ -4,6 +4,8 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -24,6 +26,7 @@
 #include "ui/battle/SpellActivatedParent.h"
 #include "ui/battle/SpriteSheetScript.h"
 
+#include <memory>
 #include <string>
 
 namespace mavrel {
@@ -72,6 +75,10 @@ constexpr engine::Color kCardInfoFace{0.12f, 0.14f, 0.2f, 0.94f};
 // A player's name on the score panel, between its picture and the middle.
 constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
+// The result's panel, behind the chest, the score and its three buttons, so
+// that they are not read over the lanes and units.
+constexpr Spot kResultPanel{{760, 840}, {0, -116, 0}};
+constexpr engine::Color kResultFace{0.12f, 0.14f, 0.22f, 1};
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
     object.GetTransform().rectSize = spot.size;
@@ -403,6 +410,11 @@ void BuildStartPanel(engine::GameObject& canvas, GamePlayUIScreen& screen) {
 void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     auto& dialog = Child(canvas, "ResultDialog", false);
     screen.resultDialog = &dialog;
+    // First, so that everything else of the result is drawn on it.
+    auto texture = std::make_shared<engine::Texture>(1, 1);
+    texture->Fill(kResultFace);
+    Place(Child(dialog, "Panel"), kResultPanel).AddComponent<engine::Image>().sprite =
+        engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
     screen.winnerObj = &Child(dialog, "Winner", false);
     screen.LoserObj = &Child(dialog, "Loser", false);
     screen.drawObj = &Child(dialog, "Draw", false);

@@ -3,6 +3,8 @@
 #include "core/widgets/ToastManagerScript.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,8 +19,10 @@
 #include "ui/lobby/WaitingForServerUI.h"
 #include "ui/meta/ChestTemplates.h"
 #include "ui/meta/MetaTemplates.h"
+#include "ui/meta/TapBlocker.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace mavrel {
@@ -34,6 +38,15 @@ using tree::LabelChild;
 constexpr engine::Color kPopupBackdrop{0, 0, 0, 0.7f};
 constexpr engine::Color kPopupFace{0.16f, 0.2f, 0.32f, 1};
 constexpr engine::Vector2 kPopupSize{960, 1560};
+
+// A dialog is a panel of its own, a little above the middle, over a dimmed
+// screen: it may come up over a battle, whose lanes must not show through
+// its words.
+constexpr engine::Vector2 kScreenSize{1080, 1920};
+constexpr engine::Color kDialogBackdrop{0, 0, 0, 0.7f};
+constexpr engine::Color kDialogFace{0.16f, 0.2f, 0.32f, 1};
+constexpr engine::Vector2 kDialogSize{920, 720};
+constexpr engine::Vector3 kDialogAt{0, 60, 0};
 
 // Above every scene canvas, which keeps the default order.
 constexpr int kNotificationSortingOrder = 100;
@@ -61,13 +74,30 @@ constexpr std::array<ButtonSpec, 13> kButtons{{
     {B::RETRY_GOOGLELOGIN, "RETRY_GOOGLELOGIN", "Retry", &DialogManager::OnGoogleLoginRetryPressed},
 }};
 
+// A face of one colour, drawn as it is rather than as a stand-in picture.
+void SolidFace(engine::GameObject& object, engine::Color colour) {
+    auto texture = std::make_shared<engine::Texture>(1, 1);
+    texture->Fill(colour);
+    object.AddComponent<engine::Image>().sprite =
+        engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+}
+
 }  // namespace
 
 DialogManager& BuildDialogManager(engine::GameObject& canvas) {
     auto& root = Child(canvas, "DialogManager");
     auto& manager = root.AddComponent<DialogManager>();
-    manager.BlockerBg = &Child(root, "BlockerBg", false);
+    // The backdrop takes the taps beside the box, so none reaches what lies
+    // under the dialog.
+    auto& blocker = Child(root, "BlockerBg", false);
+    blocker.GetTransform().rectSize = kScreenSize;
+    SolidFace(blocker, kDialogBackdrop);
+    blocker.AddComponent<TapBlocker>();
+    manager.BlockerBg = &blocker;
     auto& box = Child(root, "DialogBox", false);
+    box.GetTransform().rectSize = kDialogSize;
+    box.GetTransform().localPosition = kDialogAt;
+    SolidFace(box, kDialogFace);
     manager.dialogObj = &box;
     manager.HeadingText = &LabelChild(box, "HeadingText");
     manager.descText = &LabelChild(box, "DescText");

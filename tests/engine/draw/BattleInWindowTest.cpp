@@ -4,8 +4,11 @@
 #include "NameCaptions.h"
 #include "SceneWindow.h"
 #include "engine/Camera.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/paint/PlaceholderName.h"
 #include "engine/testing/RecordingPainter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/KnightBattleFixture.h"
 #include "match/NamedObject.h"
@@ -313,6 +316,21 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
     ASSERT_NE(dialog, nullptr);
     const Rect drawn = win->RectOf(*dialog);
     EXPECT_GT(drawn.width * drawn.height, 0.0f);
+    // Its words and buttons lie on a panel of its own, not on the field.
+    const engine::GameObject* panel = battletest::Named(*dialog, "Panel");
+    ASSERT_NE(panel, nullptr);
+    const auto* face = panel->GetComponent<engine::Image>();
+    ASSERT_TRUE(face != nullptr && face->sprite && face->sprite->texture);
+    const Rect under = win->RectOf(*panel);
+    for (const char* name : {"FinalScore", "SyncText", "ChipsParent", "HomeBtn", "LeaveButton"}) {
+        const engine::GameObject* part = battletest::Named(*dialog, name);
+        ASSERT_NE(part, nullptr) << name;
+        const Rect on = win->RectOf(*part);
+        EXPECT_TRUE(under.Contains(on.x, on.y) && under.Contains(on.x + on.width, on.y + on.height))
+            << name << " lies on the panel";
+    }
+    EXPECT_TRUE(ColorNear(PixelAt(win->Shot(), under.x + 3, under.y + 3),
+                          face->sprite->texture->GetPixel(0, 0)));
     for (int frame = 0; frame < 100; ++frame)
         Frame(100);
     EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);

@@ -11,8 +11,11 @@
 #include "core/TableView.h"
 #include "core/utils/Util.h"
 #include "engine/Camera.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/testing/RecordingPainter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
 #include "match/game/GameManager.h"
@@ -297,10 +300,32 @@ TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToThe
     GameObject* box = DialogPart("DialogBox");
     GameObject* leave = DialogPart("EXIT");
     ASSERT_TRUE(box != nullptr && leave != nullptr);
+    // A card of the hand, beside where the dialog's box comes up.
+    GameObject& card = GamePlayUIScreen::Screen()->playerUIScriptArray[0]->Object();
+    ASSERT_TRUE(Until([&] { return OnTop(card); }, 5)) << Why(card);
+    const Vector2 beside = win->RectOf(card).Centre();
+    const auto shade = [](engine::Color c) { return c.r + c.g + c.b; };
+    const float bright = shade(PixelAt(win->Shot(), beside.x, beside.y));
     PressEscape();
     ASSERT_TRUE(Until([&] { return Shows(box) && Shows(leave); }, 5));
     EXPECT_EQ(DialogPart("DescText")->GetComponent<engine::Label>()->text,
               "Are you sure you want to quit?");
+    // The words lie on the box's own face, over a dimmed battle whose
+    // backdrop takes the taps beside the box.
+    const engine::Texture shot = win->Shot();
+    const auto* face = box->GetComponent<engine::Image>();
+    ASSERT_TRUE(face != nullptr && face->sprite && face->sprite->texture);
+    const Rect panel = win->RectOf(*box);
+    EXPECT_FALSE(panel.Contains(beside.x, beside.y)) << Why(*box);
+    EXPECT_TRUE(engine::testing::ColorNear(PixelAt(shot, panel.x + 3, panel.y + 3),
+                                           face->sprite->texture->GetPixel(0, 0)));
+    EXPECT_LT(shade(PixelAt(shot, beside.x, beside.y)), bright * 0.6f) << "the battle is dimmed";
+    EXPECT_EQ(win->renderer.HitTest(beside), DialogPart("BlockerBg"));
+    win->Click(beside);
+    Frames(2);
+    EXPECT_EQ(GamePlayUIScreen::Screen()->getNumberOfSelectedCards(), 0)
+        << "the card is not picked";
+    EXPECT_TRUE(Shows(box));
     ClickDrawn(*leave);
     EXPECT_TRUE(Until([&] { return engine.ActiveSceneIndex() == 0 && MainPanelShown(); }));
     EXPECT_FALSE(engine.QuitRequested());
