@@ -426,6 +426,9 @@ TEST_F(FirstBattleInWindowTest, TheShellsWaitingOverlayPausesATableBattle) {
                       ->GetComponent<MainApplication>();
     ASSERT_NE(shell, nullptr);
     GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    // The overlay stands for a wait on the server: a server still ticking
+    // would resume the battle on its next tick.
+    peer.bundled.server.FallSilent();
     shell->showLoadingPanel("Connecting");
     Frames(2);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::PAUSE);
