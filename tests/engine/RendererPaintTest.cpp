@@ -321,17 +321,15 @@ TEST_F(RendererPaintTest, ACanvasSortedOnTopDrawsAndHitsAboveOnesMadeLater) {
     hud.AddComponent<engine::Canvas>();  // the default order: as one without
     Picture(hud, "Hud", {100, 100}, {0, 800, 0});
     Draw();
-    // A button holding no text is captioned by its name after its picture.
-    EXPECT_EQ(Sequence(),
-              (std::vector<std::string>{"Field-tex", "Field", "Hud-tex", "Dialog-tex", "Dialog"}));
+    // A button with a picture of its own shows the picture, never its name.
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"Field-tex", "Hud-tex", "Dialog-tex"}));
     EXPECT_EQ(renderer.HitTest({590, 960}), &dialog.Object());
     EXPECT_EQ(renderer.HitTest({590 + 250, 960}), &field.Object());
 
     // Put below, the same canvas draws first and the field takes the tap.
     notices.GetComponent<engine::Canvas>()->sortingOrder = -1;
     Draw();
-    EXPECT_EQ(Sequence(),
-              (std::vector<std::string>{"Dialog-tex", "Dialog", "Field-tex", "Field", "Hud-tex"}));
+    EXPECT_EQ(Sequence(), (std::vector<std::string>{"Dialog-tex", "Field-tex", "Hud-tex"}));
     EXPECT_EQ(renderer.HitTest({590, 960}), &field.Object());
 }
 

@@ -349,8 +349,9 @@ void Layout::Measure(int index) {
         content = Text(LayoutTextOf(index, n.area.x)).size;
     } else if (w.button || w.toggle) {
         // Only a bare button is named by its object: one holding pictures,
-        // wherever they are placed, shows them.
-        if (!holdsDrawn && !HasText(index))
+        // wherever they are placed, or carrying its own, shows them.
+        const bool ownPicture = w.image || w.rawImage || w.spriteView;
+        if (!holdsDrawn && !ownPicture && !HasText(index))
             column = CaptionOf(index);
         const Vector2 min = w.button ? kButtonMin : kToggleMin;
         content = atLeast(column + Vector2{kButtonPadding.x * s.x, kButtonPadding.y * s.y} * 2,

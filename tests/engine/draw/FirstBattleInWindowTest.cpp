@@ -33,9 +33,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace mavrel {
@@ -426,9 +428,15 @@ TEST_F(FirstBattleInWindowTest, TheShellsWaitingOverlayPausesATableBattle) {
                       ->GetComponent<MainApplication>();
     ASSERT_NE(shell, nullptr);
     GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
-    // The overlay stands for a wait on the server: a server still ticking
-    // would resume the battle on its next tick.
+    // A battle still starting would take its first running state after the
+    // pause: the overlay stands over one that runs.
+    ASSERT_TRUE(Until([] { return GameManager::Instance()->gameState() == GameState::RUNNING; }))
+        << "the battle runs";
+    // The overlay stands for a wait on the server: a tick from a server still
+    // ticking, or one already on its way, would resume the battle.
     peer.bundled.server.FallSilent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Frames(3);
     shell->showLoadingPanel("Connecting");
     Frames(2);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::PAUSE);
