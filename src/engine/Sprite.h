@@ -25,6 +25,14 @@ struct Sprite {
         s->pivot = pivot;
         return s;
     }
+
+    // One texel of `colour`: a face drawn as it is, never read as a stand-in
+    // picture by its name.
+    static std::shared_ptr<Sprite> Solid(Color colour, std::string name = {}) {
+        auto texture = std::make_shared<Texture>(1, 1);
+        texture->Fill(colour);
+        return Create(std::move(texture), {0, 0, 1, 1}, {0.5f, 0.5f}, std::move(name));
+    }
 };
 
 }  // namespace mavrel::engine

@@ -160,11 +160,8 @@ engine::Label& Text(GameObject& object, int size) {
 
 // One white pixel, tinted by the image's colour: a flat panel.
 const std::shared_ptr<engine::Sprite>& WhitePixel() {
-    static const std::shared_ptr<engine::Sprite> sprite = [] {
-        auto texture = std::make_shared<engine::Texture>(1, 1);
-        texture->Fill({1, 1, 1, 1});
-        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
-    }();
+    static const std::shared_ptr<engine::Sprite> sprite =
+        engine::Sprite::Solid(engine::Color::White());
     return sprite;
 }
 

@@ -411,10 +411,8 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     auto& dialog = Child(canvas, "ResultDialog", false);
     screen.resultDialog = &dialog;
     // First, so that everything else of the result is drawn on it.
-    auto texture = std::make_shared<engine::Texture>(1, 1);
-    texture->Fill(kResultFace);
     Place(Child(dialog, "Panel"), kResultPanel).AddComponent<engine::Image>().sprite =
-        engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+        engine::Sprite::Solid(kResultFace);
     screen.winnerObj = &Child(dialog, "Winner", false);
     screen.LoserObj = &Child(dialog, "Loser", false);
     screen.drawObj = &Child(dialog, "Draw", false);

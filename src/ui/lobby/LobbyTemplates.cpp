@@ -76,10 +76,7 @@ constexpr std::array<ButtonSpec, 13> kButtons{{
 
 // A face of one colour, drawn as it is rather than as a stand-in picture.
 void SolidFace(engine::GameObject& object, engine::Color colour) {
-    auto texture = std::make_shared<engine::Texture>(1, 1);
-    texture->Fill(colour);
-    object.AddComponent<engine::Image>().sprite =
-        engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+    object.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(colour);
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ void Caption(engine::GameObject& button, const std::string& text) {
 // that land on it from what lies below.
 void Backdrop(engine::GameObject& object, engine::Color colour) {
     object.GetTransform().rectSize = kScreenSize;
-    auto texture = std::make_shared<engine::Texture>(1, 1);
-    texture->Fill(colour);
-    object.AddComponent<engine::Image>().sprite =
-        engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+    object.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(colour);
     object.AddComponent<TapBlocker>();
 }
 

@@ -33,11 +33,7 @@ constexpr engine::Vector2 kChestTileSize{240, 300};
 
 // A plain face: one white texel tinted, not a picture read from a name.
 std::shared_ptr<engine::Sprite> PlainFace() {
-    static const auto white = [] {
-        auto texture = std::make_shared<engine::Texture>(1, 1);
-        texture->Fill(engine::Color::White());
-        return engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f}, "panel");
-    }();
+    static const auto white = engine::Sprite::Solid(engine::Color::White(), "panel");
     return white;
 }
 

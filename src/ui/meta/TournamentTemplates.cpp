@@ -82,9 +82,7 @@ void Caption(engine::GameObject& button, const std::string& text) {
 void Backdrop(engine::GameObject& object, engine::Color colour) {
     auto& face = ImageChild(object, "Backdrop");
     face.GetTransform().rectSize = object.GetTransform().rectSize;
-    auto texture = std::make_shared<engine::Texture>(1, 1);
-    texture->Fill(colour);
-    face.sprite = engine::Sprite::Create(texture, {0, 0, 1, 1}, {0.5f, 0.5f});
+    face.sprite = engine::Sprite::Solid(colour);
 }
 
 // The epic, rare and common card counts of a prize in a row.
