@@ -289,16 +289,9 @@ TEST_F(FirstBattleInWindowTest, EscapeShowsTheExitDialogOnTopAndItsButtonsWork) 
 // exit dialog over the battle, and leaving takes the player back to the
 // lobby.
 TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToTheLobby) {
-    AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
-    ASSERT_TRUE(Until([&] { return MainPanelShown(); })) << Stalled();
-    GameObject* battle = battletest::Named(*GameInitializer::Instance->mainPanel, "BattleButton");
-    ASSERT_NE(battle, nullptr);
-    ClickDrawn(*battle);
-    ASSERT_TRUE(Until([&] {
-        return engine.ActiveSceneIndex() == 1 && GameManager::Instance() != nullptr &&
-               GamePlayUIScreen::Screen() != nullptr;
-    })) << "the battle scene opens";
-    Frames(10);
+    OpenTableBattle();
+    if (HasFatalFailure())
+        return;
     GameObject* box = DialogPart("DialogBox");
     GameObject* leave = DialogPart("EXIT");
     ASSERT_TRUE(box != nullptr && leave != nullptr);
