@@ -188,6 +188,23 @@ public:
         return reply_.load() == 1;
     }
 
+    // The main thread's hand-over alone: a handler posted to the network
+    // thread that hands straight back, no request and no socket.
+    double Hop() {
+        reply_.store(0);
+        const auto t0 = Clock::now();
+        FunctionHandler start([this] {
+            reply_.store(1);
+            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAKE_PRIVATE, 1, nullptr,
+                    nullptr, 0);
+        });
+        net_.Post(&start);
+        while (reply_.load() == 0)
+            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAIT_PRIVATE, 0, nullptr,
+                    nullptr, 0);
+        return Micros(Clock::now() - t0);
+    }
+
     // `count` requests issued on the network thread, each from the reply
     // handler of the one before; the time of each lands in `us`.
     bool RoundTripsOnNetworkThread(int count, std::vector<double>& us) {
@@ -454,7 +471,8 @@ void BM_RoundTripsBesideEcho(benchmark::State& state) {
                            {"canned peer, issued on the network thread", {}},
                            {"canned peer, issued from the main thread", {}},
                            {"test server, issued on the network thread", {}},
-                           {"test server, issued from the main thread", {}}};
+                           {"test server, issued from the main thread", {}},
+                           {"main thread to network thread and back", {}}};
     auto fromMain = [](BenchClient& client, std::vector<double>& us) {
         for (int i = 0; i < kBlock; ++i) {
             const auto t0 = Clock::now();
@@ -476,13 +494,18 @@ void BM_RoundTripsBesideEcho(benchmark::State& state) {
         ok = ok && Measure(v[3], kBlock, &direct,
                            [&] { return direct.RoundTripsOnNetworkThread(kBlock, v[3].us); });
         ok = ok && Measure(v[4], kBlock, &direct, [&] { return fromMain(direct, v[4].us); });
+        ok = ok && Measure(v[5], kBlock, &direct, [&] {
+                 for (int i = 0; i < kBlock; ++i)
+                     v[5].us.push_back(direct.Hop());
+                 return true;
+             });
         if (!ok) {
             state.SkipWithError("request failed");
             break;
         }
     }
     const double echoUs = Median(v[0].us);
-    const char* keys[] = {"echo", "canned_net", "canned_main", "server_net", "server_main"};
+    const char* keys[] = {"echo", "canned_net", "canned_main", "server_net", "server_main", "hop"};
     for (std::size_t i = 0; i < v.size(); ++i) {
         const double us = Median(v[i].us);
         state.counters[std::string(keys[i]) + "_us"] = us;

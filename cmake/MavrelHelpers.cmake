@@ -70,12 +70,17 @@ function(mavrel_layer name)
 endfunction()
 
 
-# mavrel_test_suite(<name> LIBS <targets...> LABELS <labels...> [PCH <set>])
+# mavrel_test_suite(<name> LIBS <targets...> LABELS <labels...> [PCH <set>] [COST <n>])
 # One test program per tests/ folder, from every *.cpp in it. Each test case is
-# its own CTest entry, labelled so the sanitizer runs can pick suites.
+# its own CTest entry, labelled so the sanitizer runs can pick suites. A suite
+# of long cases (the window's) gets a COST so a parallel run starts them first
+# instead of leaving one to run alone at the end.
 function(mavrel_test_suite name)
   include(GoogleTest)
-  cmake_parse_arguments(ARG "" "PCH" "LIBS;LABELS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;COST" "LIBS;LABELS;SOURCES" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -89,7 +94,7 @@ function(mavrel_test_suite name)
   endif()
   set(suite_pch ${${ARG_PCH}} ${MAVREL_PCH_TEST})
   mavrel_precompile(${name} suite_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120 COST ${ARG_COST})
   # Discovered tests take their labels from the folder they are defined in.
   set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
 endfunction()

@@ -42,6 +42,8 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool receiving = false;
+    // A re-arm is posted behind the read event: see ArmAfterReaders.
+    bool armPosted = false;
 
     std::deque<std::vector<std::uint8_t>> writes;
     bool writing = false;
@@ -83,6 +85,17 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
             });
     }
 
+    // asio tries every new receive at once, and right after a receive the
+    // kernel has nothing more: that read fails. Posted behind the read
+    // event, it fails after the bytes have been handed on, not before.
+    void ArmAfterReaders() {
+        if (armPosted || receiving || closed || !connected) {
+            return;
+        }
+        armPosted = true;
+        Post(MSG_REARM);
+    }
+
     void OnReceive(const asio::error_code& ec, std::size_t n) {
         receiving = false;
         if (closed) {
@@ -97,7 +110,7 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
             end += n;
             Post(MSG_READ);
         }
-        ArmReceive();
+        ArmAfterReaders();
     }
 
     std::size_t Take(std::uint8_t* pv, std::size_t cb) {
@@ -106,7 +119,7 @@ struct PhysicalSocket::Impl : std::enable_shared_from_this<Impl> {
             std::memcpy(pv, store.get() + begin, n);
             begin += n;
         }
-        ArmReceive();
+        ArmAfterReaders();
         return n;
     }
 
@@ -303,6 +316,12 @@ void PhysicalSocket::OnMessage(Message& pmsg) {
         case MSG_CONNECT:
             state_ = CS_CONNECTED;
             SignalConnectEvent(EventArgs{});
+            break;
+        case MSG_REARM:
+            if (s_) {
+                s_->armPosted = false;
+                s_->ArmReceive();
+            }
             break;
         case MSG_CLOSE: {
             const auto* code = pmsg.DataAs<TypedMessageData<int>>();

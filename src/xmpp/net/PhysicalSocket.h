@@ -22,6 +22,7 @@ public:
     static constexpr int MSG_READ = 0;
     static constexpr int MSG_CONNECT = 1;
     static constexpr int MSG_CLOSE = 2;
+    static constexpr int MSG_REARM = 3;
     static constexpr std::size_t max_buffer_size = 64000;
 
     PhysicalSocket(PhysicalSocketServer* ss, AddressFamily family);
