@@ -9,7 +9,9 @@
 // Each is issued on the network thread (from the reply handler of the one
 // before) and from the main thread, the way the game issues its requests:
 // posted to the network thread, the reply handed back through a futex the
-// main thread sleeps on. Built with
+// main thread sleeps on. Beside them, the main thread's hand-over alone (a
+// handler posted to the network thread that hands straight back): what the
+// main-thread figures pay for crossing threads, whatever the request. Built with
 // MAVREL_COUNT_CALLS (bench_xmpp_roundtrip_counts) it also counts heap
 // allocations and mutex locks per round trip and marks each block in a
 // system call trace; its timings are not the ones to quote.
