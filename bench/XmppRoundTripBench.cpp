@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -357,19 +358,31 @@ private:
         std::vector<char> in(1 << 16);
         std::size_t held = 0;
         std::vector<char> out(1 << 16);
+        // A blocking receive gives up after 20 ms, so that a stop is seen.
+        const timeval patience{0, 20'000};
+        ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         while (!stop_.load()) {
-            if (::poll(fds, 2, 20) <= 0)
-                continue;
-            if (fds[1].revents != 0) {
-                const ssize_t n = ::recv(s, out.data(), out.size(), 0);
-                if (n <= 0 || !SendAll(c, out.data(), static_cast<std::size_t>(n)))
-                    return;
+            // While it answers, the peer waits on the client's socket alone,
+            // in a blocking receive as the echo's peer does, so that the two
+            // peers cost the same per request; the server is no longer heard.
+            const bool answering = answer_.load();
+            if (!answering) {
+                if (::poll(fds, 2, 20) <= 0)
+                    continue;
+                if (fds[1].revents != 0) {
+                    const ssize_t n = ::recv(s, out.data(), out.size(), 0);
+                    if (n <= 0 || !SendAll(c, out.data(), static_cast<std::size_t>(n)))
+                        return;
+                }
+                if (fds[0].revents == 0)
+                    continue;
             }
-            if (fds[0].revents == 0)
-                continue;
             const ssize_t n = ::recv(c, in.data() + held, in.size() - held, 0);
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
             if (n <= 0)
                 return;
+            // Asked again: the switch may have come while it polled.
             if (!answer_.load()) {
                 if (!SendAll(s, in.data(), static_cast<std::size_t>(n)))
                     return;
