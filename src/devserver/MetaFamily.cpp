@@ -287,7 +287,8 @@ std::unique_ptr<XmlElement> OpenChestRefusal(const XmlElement& iq, const std::st
 }
 
 // An opening on the player's records: a winner chest leaves its slot, paid
-// for with its gems when its unlock has not run out; every opening adds the
+// for with its gems (falling with the unlock's time left) when its unlock has
+// not run out; every opening adds the
 // gems the chest holds and the reply carries the player's balance.
 std::unique_ptr<XmlElement> OpenOnRecords(const XmlElement& iq, const std::string& from,
                                           PlayerRecords& players, const std::string& player) {
@@ -298,8 +299,13 @@ std::unique_ptr<XmlElement> OpenOnRecords(const XmlElement& iq, const std::strin
         auto chest = players.Take(player, *slot);
         if (!chest)
             return OpenChestRefusal(iq, from, "No chest in that slot", false);
-        if (chest->RemainingS(Clock::NowMs()) > 0) {
-            const std::int64_t price = Number(chest->unlockGems).value_or(0);
+        if (const std::int64_t left = chest->RemainingS(Clock::NowMs()); left > 0) {
+            // The price falls with the unlock's time left, as the chest's
+            // label shows it.
+            const std::int64_t full = Number(chest->unlockGems).value_or(0);
+            const std::int64_t price = chest->durationS > 0
+                                           ? (full * left + chest->durationS - 1) / chest->durationS
+                                           : full;
             if (!players.SpendGems(player, price)) {
                 players.PutBack(player, *chest);
                 return OpenChestRefusal(iq, from, "Not enough gems", true);

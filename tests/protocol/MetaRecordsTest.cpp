@@ -183,10 +183,11 @@ TEST_F(RecordsTest, TheChestListIsThePlayersOwnAndUnlockingAndOpeningActOnIt) {
     EXPECT_EQ(Unlock("2"), "error That chest is not locked");
     EXPECT_EQ(Unlock("3"), "error No chest in that slot");
 
-    // The unlocking chest opened before its time costs its gems (12); its
-    // contents add their gems (5); it leaves the list.
-    EXPECT_EQ(Open("2"), "ok gems 483");
-    EXPECT_EQ(players->Gems(Player()), 483);
+    // The unlocking chest opened before its time costs its gems for the time
+    // left (12 for 10800 s, 7200 s left: 8); its contents add their gems
+    // (5); it leaves the list.
+    EXPECT_EQ(Open("2"), "ok gems 487");
+    EXPECT_EQ(players->Gems(Player()), 487);
     EXPECT_EQ(Slots(), V{"1:golden_chest:locked"});
     EXPECT_EQ(Open("2"), "error No chest in that slot");
 
