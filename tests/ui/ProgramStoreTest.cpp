@@ -13,6 +13,8 @@
 #include "platform/PurchaseController.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenu.h"
+#include "ui/meta/ChestBoxes.h"
+#include "ui/meta/ChestElements.h"
 #include "ui/meta/GemsInAppScript.h"
 #include "ui/meta/InAppItemBehaviour.h"
 #include "xmpp/Jid.h"
@@ -92,6 +94,55 @@ TEST_F(ProgramStoreTest, AGemPackBoughtOnTheGemsPageIsGrantedByTheServerAndShown
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] {
         return menu->GemsText->text == std::to_string(before + 200);
     })) << menu->GemsText->text;
+}
+
+// The home row shows the server's list: a chest opened is gone from it for
+// good, also after the list is fetched again at the next login.
+TEST_F(ProgramStoreTest, AnOpenedChestStaysGoneWhenTheChestListIsFetchedAgain) {
+    ReachTheMainPanel();
+    auto row = [&] {
+        auto* object = engine.FindWithTag(ChestBoxes::kTag);
+        return object != nullptr ? object->GetComponent<ChestBoxes>() : nullptr;
+    };
+    ASSERT_NE(row(), nullptr);
+    auto states = [&] {
+        std::vector<EChestState> list;
+        for (const auto& slot : row()->winChests)
+            list.push_back(slot.Get() != nullptr ? slot->chestState
+                                                 : EChestState::eChestStateEmpty);
+        return list;
+    };
+    using S = EChestState;
+    const std::vector<S> sample = {S::eChestStateLocked, S::eChestStateUnlocking,
+                                   S::eChestStateEmpty, S::eChestStateEmpty};
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return states() == sample; }));
+    const std::int64_t gems = peer.bundled.players->Gems(Player());
+
+    // The unlocking silver chest, opened now for its gems.
+    testkit::DrawnScreen screen(engine);
+    ASSERT_TRUE(screen.Tap(row()->winChests[1]->Object()));
+    engine::GameObject* openNow = nullptr;
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] {
+        openNow =
+            engine.Find("LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog/OpenNow/OpenNowButton");
+        return openNow != nullptr && openNow->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(screen.Tap(*openNow));
+    ASSERT_TRUE(
+        testkit::StepFramesUntil(engine, [&] { return states()[1] == S::eChestStateEmpty; }));
+    EXPECT_EQ(peer.bundled.players->Chests(Player()).size(), 1u);
+    EXPECT_LT(peer.bundled.players->Gems(Player()), gems + 5) << "the opening was paid for";
+
+    // The connection drops; the client logs in again and fetches the list.
+    const std::size_t fetched = testkit::HandledCount(log, "MSG_CHEST_INFO_SUCCESS");
+    peer.bundled.server.CloseAll();
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] {
+        return testkit::HandledCount(log, "MSG_CHEST_INFO_SUCCESS") > fetched && row() != nullptr;
+    })) << Stalled();
+    for (int frame = 0; frame < 30; ++frame)
+        engine.Step(1.0 / 30);
+    EXPECT_EQ(states(), (std::vector<S>{S::eChestStateLocked, S::eChestStateEmpty,
+                                        S::eChestStateEmpty, S::eChestStateEmpty}));
 }
 
 }  // namespace
