@@ -103,9 +103,6 @@ const MetaFixture* Find(std::span<const MetaFixture> list, std::string_view ns) 
     auto it = std::find_if(list.begin(), list.end(), [ns](const auto& f) { return f.ns == ns; });
     return it != list.end() ? &*it : nullptr;
 }
-}  // namespace
-
-namespace {
 
 // Players are named by their bare addresses.
 std::string Bare(const std::string& jid) {
