@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,14 +20,38 @@ long PortArgument(const char* text) {
     return port;
 }
 
+// The first line of the file, trailing blanks dropped; nullopt when it cannot
+// be read or holds no key.
+std::optional<std::string> KeyFile(const char* path) {
+    std::ifstream in(path);
+    std::string key;
+    if (!in || !std::getline(in, key))
+        return std::nullopt;
+    while (!key.empty() && (key.back() == '\r' || key.back() == ' ' || key.back() == '\t'))
+        key.pop_back();
+    if (key.empty())
+        return std::nullopt;
+    return key;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     long port = 5222;
     long httpPort = 0;
+    std::string storeKey;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--port" || arg == "--http-port") && i + 1 < argc) {
+        if (arg == "--store-key-file" && i + 1 < argc) {
+            // The key the desktop store signs its purchases with, kept in a
+            // file so that it shows in no process list.
+            const auto key = KeyFile(argv[++i]);
+            if (!key) {
+                std::fprintf(stderr, "mavrel-devserver: no store key in '%s'\n", argv[i]);
+                return 2;
+            }
+            storeKey = *key;
+        } else if ((arg == "--port" || arg == "--http-port") && i + 1 < argc) {
             const long value = PortArgument(argv[++i]);
             if (value < 0) {
                 std::fprintf(stderr, "mavrel-devserver: bad port '%s'\n", argv[i]);
@@ -33,7 +59,9 @@ int main(int argc, char** argv) {
             }
             (arg == "--port" ? port : httpPort) = value;
         } else {
-            std::fprintf(stderr, "usage: mavrel-devserver [--port N] [--http-port N]\n");
+            std::fprintf(stderr,
+                         "usage: mavrel-devserver [--port N] [--http-port N] "
+                         "[--store-key-file FILE]\n");
             return 2;
         }
     }
@@ -48,13 +76,16 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<mavrel::BundledServer> server;
     try {
-        server = std::make_unique<mavrel::BundledServer>(static_cast<std::uint16_t>(httpPort));
+        server =
+            std::make_unique<mavrel::BundledServer>(static_cast<std::uint16_t>(httpPort), storeKey);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mavrel-devserver: cannot serve bundles on port %ld: %s\n", httpPort,
                      e.what());
         return 1;
     }
     std::fprintf(stderr, "mavrel-devserver: bundles at %s\n", server->bundles.Url().c_str());
+    if (storeKey.empty())
+        std::fprintf(stderr, "mavrel-devserver: no store key given: store receipts are refused\n");
     try {
         const auto bound = server->Start(static_cast<std::uint16_t>(port));
         std::fprintf(stderr, "mavrel-devserver: listening on 127.0.0.1:%u\n", bound);

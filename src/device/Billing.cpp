@@ -2,6 +2,7 @@
 
 #include "device/Clock.h"
 #include "device/Config.h"
+#include "device/DesktopStoreSignature.h"
 #include "device/Installed.h"
 #include "device/MainThreadQueue.h"
 
@@ -20,11 +21,29 @@ void BillingService::Install(BillingService* service) {
     Installed<BillingService, DesktopBilling>::Install(service);
 }
 
+namespace {
+
+BillingProductRecord TestProduct(const std::string& sku) {
+    BillingProductRecord product;
+    product.productId = sku;
+    product.type = "inapp";
+    product.price = std::string(DesktopBilling::kTestPrice);
+    product.title = sku + " (desktop test store)";
+    product.description = "Offered by the desktop test store; nothing is charged.";
+    product.currencyCode = std::string(DesktopBilling::kTestCurrency);
+    product.priceAmountMicros = 0;
+    return product;
+}
+
+}  // namespace
+
 template <class F>
 void DesktopBilling::Answer(F call) {
     // The listeners are read when the answer runs: one that left meanwhile
     // hears nothing.
-    MainThreadQueue::Instance().Post([this, call] {
+    MainThreadQueue::Instance().Post([this, life = std::weak_ptr<int>(life_), call] {
+        if (life.expired())
+            return;
         const auto listeners = listeners_;
         for (BillingListener* l : listeners) {
             if (std::find(listeners_.begin(), listeners_.end(), l) != listeners_.end())
@@ -35,6 +54,7 @@ void DesktopBilling::Answer(F call) {
 
 void DesktopBilling::init(const std::string& publicKey) {
     supported_ = !publicKey.empty();
+    key_ = publicKey;
     if (supported_)
         Answer([](BillingListener& l) { l.billingSupportedEvent(); });
     else
@@ -50,6 +70,8 @@ void DesktopBilling::queryInventory(const std::vector<std::string>& skus) {
     std::vector<BillingProductRecord> details;
     for (const auto& sku : skus) {
         auto product = products_.find(sku);
+        if (product == products_.end() && offerEveryAsked_ && !sku.empty())
+            product = products_.emplace(sku, TestProduct(sku)).first;
         if (product == products_.end())
             continue;
         if (std::none_of(details.begin(), details.end(),
@@ -83,6 +105,7 @@ BillingPurchaseRecord DesktopBilling::MakePurchase(const std::string& sku) {
                                    {"purchaseState", p.purchaseState},
                                    {"purchaseToken", p.purchaseToken}};
     p.originalJson = data.dump();
+    p.signature = DesktopStoreSignature::Sign(key_, p.originalJson);
     return p;
 }
 
@@ -125,6 +148,10 @@ void DesktopBilling::unregisterListener(BillingListener* listener) {
 void DesktopBilling::AddProduct(BillingProductRecord product) {
     std::string id = product.productId;
     products_[id] = std::move(product);
+}
+
+void DesktopBilling::OfferEveryAskedProduct() {
+    offerEveryAsked_ = true;
 }
 
 void DesktopBilling::AddOwned(BillingPurchaseRecord purchase) {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mavrel {
@@ -76,8 +78,10 @@ public:
 // A local test store: the products and owned purchases scripted into it.
 // Buying a product it offers makes an owned purchase (a second one fails as
 // already owned); consuming removes it. Its answers go through the main
-// thread's queue, as a real store's arrive later (so the store must outlive
-// the answers it queued). No key means no billing.
+// thread's queue, as a real store's arrive later; those still queued when the
+// store goes are dropped. No key means no billing. Its purchases carry the
+// desktop stand-in signature under the key it was set up with
+// (DesktopStoreSignature), which only our test server accepts.
 class DesktopBilling final : public BillingService {
 public:
     void init(const std::string& publicKey) override;
@@ -89,13 +93,27 @@ public:
 
     void AddProduct(BillingProductRecord product);
     void AddOwned(BillingPurchaseRecord purchase);
+    // From now on every product the game asks about and nothing scripted
+    // names is offered too, at the stand-in price kTestPrice: the program's
+    // store on a desktop, where no real store says what the game sells.
+    void OfferEveryAskedProduct();
+
+    // The price text of an unscripted product: plainly no real price.
+    static constexpr std::string_view kTestPrice = "Test 0.00";
+    // ISO 4217's code for testing.
+    static constexpr std::string_view kTestCurrency = "XTS";
 
 private:
     template <class F>
     void Answer(F call);
     BillingPurchaseRecord MakePurchase(const std::string& sku);
 
+    // Queued answers hold it weakly: an answer that runs after the store
+    // went does nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool supported_ = false;
+    bool offerEveryAsked_ = false;
+    std::string key_;
     std::vector<BillingListener*> listeners_;
     std::map<std::string, BillingProductRecord> products_;
     std::map<std::string, BillingPurchaseRecord> owned_;

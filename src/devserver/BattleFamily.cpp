@@ -293,14 +293,69 @@ struct BattleFamily::State {
             winnerScore = std::to_string(std::max(mine, theirs));
             loserScore = std::to_string(std::min(mine, theirs));
         }
-        Push(t, "result.xml",
-             {{"winner", winner},
-              {"loser", loser},
-              {"battle", battle.at("battle_id")},
-              {"slot", battle.at("chest_slot")},
-              {"chest", battle.at("chest_id")},
-              {"winnerScore", winnerScore},
-              {"loserScore", loserScore}});
+        Values values{{"winner", winner},
+                      {"loser", loser},
+                      {"battle", battle.at("battle_id")},
+                      {"slot", battle.at("chest_slot")},
+                      {"chest", battle.at("chest_id")},
+                      {"winnerScore", winnerScore},
+                      {"loserScore", loserScore}};
+        values["id"] = "btl" + std::to_string(nextPush++);
+        values["table"] = t.id;
+        values["to"] = server->BoundJidOf(t.connection);
+        std::string text = Fixture("battle/result.xml", values);
+        if (options.players) {
+            // The won chest goes into the player's first free winner slot,
+            // which the result names; a loss or four full slots win none.
+            std::optional<WinnerChest> granted;
+            if (winner == Own(t)) {
+                if (auto chest = ResultChest(text))
+                    granted = options.players->Grant(
+                        Jid(server->BoundJidOf(t.connection)).BareJid().Str(), *chest);
+            }
+            if (granted) {
+                values["slot"] = std::to_string(granted->slot);
+                text = Fixture("battle/result.xml", values);
+            } else {
+                text = WithoutChest(text);
+            }
+        }
+        server->PushTo(t.connection, text);
+    }
+
+    // The chest a result's text names.
+    static std::optional<WinnerChest> ResultChest(const std::string& text) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        const XmlElement* query = iq != nullptr ? iq->FirstWithNamespace(ns) : nullptr;
+        const XmlElement* won =
+            query != nullptr ? query->FirstNamed(QName(true, ns, "winnerchest")) : nullptr;
+        if (won == nullptr)
+            return std::nullopt;
+        auto child = [&](const char* name) {
+            return std::string(won->TextNamed(QName(true, ns, name)));
+        };
+        WinnerChest chest;
+        chest.chestId = child("chestid");
+        chest.unlockGems = child("unlockgems");
+        chest.cardsCount = child("cardscount");
+        chest.money = child("money");
+        chest.arena = child("arena");
+        try {
+            chest.durationS = std::stoll(child("unlockduration"));
+        } catch (const std::exception&) {
+            chest.durationS = 0;
+        }
+        return chest;
+    }
+
+    static std::string WithoutChest(std::string text) {
+        const auto from = text.find("<winnerchest>");
+        const std::string close = "</winnerchest>";
+        const auto to = text.find(close);
+        if (from != std::string::npos && to != std::string::npos && to > from)
+            text.erase(from, to + close.size() - from);
+        return text;
     }
 
     // The opponent's own deploy: its Scout on its next lane, echoed with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevServer.h"
+#include "devserver/PlayerRecords.h"
 #include "devserver/TableFamily.h"
 
 #include <cstdint>
@@ -31,6 +32,10 @@ struct BattleFamilyOptions {
     // The address of the content bundles the catalogue's reply names (see
     // BundleService::Url); empty: the fixture's.
     std::string bundleUrl;
+    // The players' records: a won chest is put into the winner's first free
+    // slot, which the result names; a result that wins no chest (a loss,
+    // four full slots) names none. Without, the fixture's slot.
+    std::shared_ptr<PlayerRecords> players;
 };
 
 // What the server's battle made of a client's uploaded log.

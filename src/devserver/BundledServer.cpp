@@ -11,13 +11,17 @@ namespace {
 const std::string kGameSettings = "prux:iq:gamestuff";
 }  // namespace
 
-BundledServer::BundledServer(std::uint16_t httpPort)
-    : login(server),
+BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey)
+    : players(std::make_shared<PlayerRecords>(MetaFamily::SampleGems(),
+                                              MetaFamily::SampleWinnerChests())),
+      login(server),
       tables(server, Tables(bundles, httpPort)),
-      battles(server, tables, Battles(bundles)) {
+      battles(server, tables, Battles(bundles, players)) {
     // Installed after the login family, whose least answers they replace.
     MetaFamilyOptions meta;
     meta.walletAfterLogin = true;
+    meta.storeKey = std::move(storeKey);
+    meta.players = players;
     MetaFamily::Install(server, DevServerOptions{}.gameDomain, meta);
     SocialFamily::InstallWithPictures(server, DevServerOptions{}.gameDomain, bundles.PicturesUrl());
     // The game settings carry a first battle a person can play to its end.
@@ -50,8 +54,10 @@ TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t h
     return options;
 }
 
-BattleFamilyOptions BundledServer::Battles(const BundleService& bundles) {
+BattleFamilyOptions BundledServer::Battles(const BundleService& bundles,
+                                           std::shared_ptr<PlayerRecords> players) {
     BattleFamilyOptions options;
+    options.players = std::move(players);
     // The server plays its side of the battle: its own simulation and
     // clock, the opponent's deploys and the result.
     options.runBattle = true;

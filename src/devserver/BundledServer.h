@@ -7,6 +7,8 @@
 #include "devserver/TableFamily.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace mavrel {
 
@@ -15,14 +17,17 @@ namespace mavrel {
 // whose first battle plays to its end (fixtures/social/gamestuff.xml), the
 // player's wallet after the login's fetch, tables with the scripted
 // opponent, battles the server plays its side of (its own battle, clock,
-// opponent's deploys and result), and the catalogue's content bundles and
-// every picture its replies name over HTTP on a port of their own. Made,
+// opponent's deploys and result), the players' records for its run (gems,
+// the chests won, the store receipts granted; PlayerRecords), and the
+// catalogue's content bundles and every picture its replies name over HTTP
+// on a port of their own. Made,
 // the bundle service listens already (the catalogue and the pictures name
 // its address); Start opens the game port.
 class BundledServer {
 public:
-    // httpPort 0: any free one. Throws when the port cannot be had.
-    explicit BundledServer(std::uint16_t httpPort = 0);
+    // httpPort 0: any free one. Throws when the port cannot be had. Store
+    // receipts are checked with the store key; without one they are refused.
+    explicit BundledServer(std::uint16_t httpPort = 0, std::string storeKey = "");
     ~BundledServer();
     BundledServer(const BundledServer&) = delete;
     BundledServer& operator=(const BundledServer&) = delete;
@@ -33,6 +38,7 @@ public:
     void Stop();
 
     BundleService bundles;
+    std::shared_ptr<PlayerRecords> players;
     DevServer server;
     LoginFamily login;
     TableFamily tables;
@@ -40,7 +46,8 @@ public:
 
 private:
     static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort);
-    static BattleFamilyOptions Battles(const BundleService& bundles);
+    static BattleFamilyOptions Battles(const BundleService& bundles,
+                                       std::shared_ptr<PlayerRecords> players);
 };
 
 }  // namespace mavrel

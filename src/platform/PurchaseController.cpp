@@ -48,6 +48,12 @@ void PurchaseController::MapAndInitializeStore(
         StartRoutine(OnProductsReceived(std::move(catalogue)), "OnProductsReceived");
 }
 
+void PurchaseController::MapAndInitializeStore() {
+    auto* app = MainApp::m_mainApp;
+    if (app != nullptr && app->Products())
+        MapAndInitializeStore(std::make_shared<const InAppProductStruct>(*app->Products()));
+}
+
 engine::Routine PurchaseController::OnProductsReceived(
     std::shared_ptr<const InAppProductStruct> catalogue) {
     clearList();

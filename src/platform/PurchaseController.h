@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlatformServices.h"
+#include "app/shell/LobbyScreens.h"
 #include "engine/Component.h"
 #include "platform/GeneralEvents.h"
 #include "platform/Inventory.h"
@@ -23,8 +24,8 @@ namespace mavrel {
 // and has it consumed once the server accepted it (the controller calls
 // consumeProduct); the consumption's answer sends the next owned receipt.
 // A component of the billing object (tag "InAPPBilling"); while it lives it
-// is the controller's Purchases. Main thread.
-class PurchaseController : public engine::Component, public Purchases {
+// is the controller's Purchases and the shell's store. Main thread.
+class PurchaseController : public engine::Component, public Purchases, public BillingStore {
 public:
     static constexpr std::string_view kTag = "InAPPBilling";
 
@@ -39,10 +40,13 @@ public:
     // Rebuilds the product ids from the catalogue, one product a frame, then
     // sets billing up.
     void MapAndInitializeStore(std::shared_ptr<const InAppProductStruct> catalogue);
+    // The same with the controller's current catalogue (nothing without
+    // one): the shell's call when a catalogue with gem packs arrives.
+    void MapAndInitializeStore() override;
     void InitializeStore();
     // The store's purchase of that product; a failure of the store's call is
     // dropped.
-    void PurchaseProduct(const std::string& skuName);
+    void PurchaseProduct(const std::string& skuName) override;
     // Only once an inventory arrived.
     void consumeProduct(const std::string& sku) override;
     void clearList();

@@ -6,6 +6,7 @@
 #include "device/Config.h"
 #include "device/LogCapture.h"
 #include "testkit/FrameSteps.h"
+#include "testkit/TestStoreKey.h"
 
 #include <thread>
 
@@ -60,7 +61,9 @@ LoginServer::LoginServer(DevServerOptions options) : LoginServer(std::move(optio
 LoginServer::LoginServer(DevServerOptions options, TableFamilyOptions tableOptions)
     : server(std::move(options)), tables(server, std::move(tableOptions)) {
     const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
-    MetaFamily::Install(server, game);
+    MetaFamilyOptions meta;
+    meta.storeKey = testkit::kTestStoreKey;
+    MetaFamily::Install(server, game, meta);
     SocialFamily::Install(server, game);
     port = server.Start();
 }

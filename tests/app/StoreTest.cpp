@@ -1,6 +1,8 @@
 #include "app/ControllerHarness.h"
 #include "core/AppSettings.h"
 #include "core/characters/CharacterUIManager.h"
+#include "device/DesktopStoreSignature.h"
+#include "testkit/TestStoreKey.h"
 
 #include <gtest/gtest.h>
 
@@ -87,18 +89,25 @@ TEST_F(StoreOnlineTest, AnOpenedChestAddsItsCoinsAndGemsAndUnlocksItsCards) {
 
 TEST_F(StoreOnlineTest, ARefusedReceiptIsConsumedOnlyWhenTheServerHasItAlready) {
     struct Case {
-        const char* receipt;
+        std::string receipt;
+        std::string signature;
         const char* handled;
         bool consumed;
     };
+    const std::string good = R"({"productId":"g1","purchaseToken":"app-good","purchaseState":0})";
+    const std::string signature = DesktopStoreSignature::Sign(testkit::kTestStoreKey, good);
     std::size_t n = 0;
-    for (const Case& c : {Case{"receipt-409", "MSG_PAYMENT_ERROR", true},
-                          Case{"receipt-500", "MSG_PAYMENT_ERROR", false},
-                          Case{"receipt-good", "MSG_PAYMENT_SUCCESS", true}}) {
-        SCOPED_TRACE(c.receipt);
+    for (const Case& c : {Case{"receipt-409", "sig", "MSG_PAYMENT_ERROR", true},
+                          Case{"receipt-500", "sig", "MSG_PAYMENT_ERROR", false},
+                          // Unsigned: the server grants nothing and it stays owned.
+                          Case{good, "sig", "MSG_PAYMENT_ERROR", false},
+                          Case{good, signature, "MSG_PAYMENT_SUCCESS", true},
+                          // The same purchase again: the server has it already.
+                          Case{good, signature, "MSG_PAYMENT_ERROR", true}}) {
+        SCOPED_TRACE(c.receipt + " " + c.signature);
         purchases.consumed.clear();
         const std::size_t before = h.Handled(c.handled);
-        app.SendPaymentReceiptToServer("gems_" + std::to_string(++n), c.receipt, "sig");
+        app.SendPaymentReceiptToServer("gems_" + std::to_string(++n), c.receipt, c.signature);
         ASSERT_TRUE(h.StepUntilHandled(c.handled, before + 1));
         EXPECT_EQ(purchases.consumed.size(), c.consumed ? 1u : 0u);
         if (c.consumed) {

@@ -2,6 +2,7 @@
 #include "device/AppActivity.h"
 #include "device/Billing.h"
 #include "device/Config.h"
+#include "device/DesktopStoreSignature.h"
 #include "device/Files.h"
 #include "device/MainThreadQueue.h"
 #include "testkit/TempDir.h"
@@ -116,6 +117,55 @@ TEST(DesktopBillingTest, TheLocalStoreSellsWhatItOffersOnceUntilConsumed) {
     store.purchaseProduct("gems_100");
     store.unregisterListener(&answers);
     answers.seen.clear();
+    MainThreadQueue::Instance().DrainAll();
+    EXPECT_TRUE(answers.seen.empty());
+}
+
+TEST(DesktopBillingTest, TheProgramsStoreOffersWhatTheGameAsksForAndSignsWhatItSells) {
+    DesktopBilling store;
+    store.OfferEveryAskedProduct();
+    Answers answers;
+    store.registerListener(&answers);
+    store.AddProduct({"gems_100", "inapp", "$0.99", "100 gems", "", "USD", 990000});
+    auto step = [&](auto request) {
+        answers.seen.clear();
+        request();
+        MainThreadQueue::Instance().DrainAll();
+        return answers.seen;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(step([&] { store.init("KEY"); }), V{"supported"});
+    // A scripted product keeps its price; the others get the test price.
+    const std::string test(DesktopBilling::kTestPrice);
+    EXPECT_EQ(step([&] {
+                  store.queryInventory({"gems_100", "g1", "g1", "", "p1"});
+              }),
+              V{"inventory:| gems_100=$0.99 g1=" + test + " p1=" + test});
+    EXPECT_EQ(step([&] { store.purchaseProduct("g1"); }), V{"bought:g1"});
+    // The stand-in signature of exactly the purchase data, under the key it
+    // was set up with; a real store's signature it could never be taken for.
+    EXPECT_TRUE(
+        DesktopStoreSignature::Matches("KEY", answers.last.originalJson, answers.last.signature));
+    EXPECT_FALSE(
+        DesktopStoreSignature::Matches("KEY2", answers.last.originalJson, answers.last.signature));
+    EXPECT_FALSE(DesktopStoreSignature::Matches("KEY", answers.last.originalJson + " ",
+                                                answers.last.signature));
+    EXPECT_EQ(answers.last.signature.rfind(DesktopStoreSignature::kPrefix, 0), 0u);
+    EXPECT_FALSE(
+        DesktopStoreSignature::Matches("", "data", DesktopStoreSignature::Sign("", "data")));
+    // Never asked about, never sold.
+    EXPECT_EQ(step([&] { store.purchaseProduct("g7"); }), V{"buyFailed:4"});
+    // The owned purchase shows in the next inventory until it is consumed.
+    EXPECT_EQ(step([&] { store.queryInventory({"g1"}); }), V{"inventory:g1 | g1=" + test});
+}
+
+TEST(DesktopBillingTest, AnswersStillQueuedWhenTheStoreGoesAreDropped) {
+    Answers answers;
+    {
+        DesktopBilling store;
+        store.registerListener(&answers);
+        store.init("KEY");
+    }
     MainThreadQueue::Instance().DrainAll();
     EXPECT_TRUE(answers.seen.empty());
 }

@@ -1,3 +1,4 @@
+#include "device/DesktopStoreSignature.h"
 #include "device/MainThreadQueue.h"
 #include "protocol/MetaTestKit.h"
 #include "protocol/meta/ConvertGemsToCoinsNotifierTask.h"
@@ -12,6 +13,7 @@
 #include "protocol/meta/UpdateCardTask.h"
 #include "protocol/meta/VideoAdSeenNotifierTask.h"
 #include "protocol/meta/VideoAdsNotifierTask.h"
+#include "xmpp/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -187,11 +189,14 @@ TEST_F(StoreTest, VideoReportAndClaimFromTheSamples) {
     EXPECT_EQ(claimed.At(0).data_, "daily");
 }
 
-TEST_F(StoreTest, SampleReceiptIsAcceptedAndTheWalletFollows) {
+TEST_F(StoreTest, ASignedReceiptIsAcceptedAndTheWalletFollows) {
+    const std::string data = R"({"productId":"g1","purchaseToken":"sample-1"})";
     Recorder<GenericEventArgs1<std::string>> ok;
     Send<PaymentReceiptTask>([&](auto& t) {
         ok.Attach(t.OnPaymentReceiptSuccess);
-        t.SendPaymentReceipt(Jid(), "dev-1", "mavrelandroid", "gems_100", "dG9r", "v3", "s");
+        t.SendPaymentReceipt(Jid(), "dev-1", "mavrelandroid", "gems_100",
+                             Base64::encodeToString(data, false), "v3",
+                             DesktopStoreSignature::Sign(testkit::kTestStoreKey, data));
     });
     ASSERT_TRUE(WaitUntil([&] { return ok.Count() == 1 && wallets.Count() == 1; }));
     EXPECT_EQ(ok.At(0).data_, "gems_100");

@@ -4,6 +4,7 @@
 #include "devserver/fixtures/meta/MetaFixtures.h"
 #include "protocol/ProtocolHarness.h"
 #include "protocol/StanzaText.h"
+#include "testkit/TestStoreKey.h"
 #include "xmpp/XmppConstants.h"
 
 #include <atomic>
@@ -25,7 +26,9 @@ protected:
     void SetUp() override {
         ProtocolTest::SetUp();
         if (samples_) {
-            MetaFamily::Install(server, kGameDomain);
+            MetaFamilyOptions meta;
+            meta.storeKey = testkit::kTestStoreKey;
+            MetaFamily::Install(server, kGameDomain, meta);
             return;
         }
         for (const MetaFixture& f : MetaReplyFixtures())

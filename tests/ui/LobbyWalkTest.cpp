@@ -203,6 +203,12 @@ const std::vector<Row>& Table() {
          "MatchMakingCanvas/TournamentController"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/WatchVideoButton", S,
          "prux:iq:videoinapp"},
+        // A gem pack's tile buys it in the desktop store, whose receipt goes
+        // to the server.
+        {"gems",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/GemsPanel/GemsShopPanel/"
+         "GemsInAppScript/ScrollPanel/Gems/Grid/Product",
+         S, "zolvi:iq:payment"},
         // The card shop: a tile opens its information, one the player cannot
         // buy yet says why in a notice; the slider only shows the cards won.
         {"store",
@@ -463,11 +469,6 @@ const std::vector<Row>& Table() {
 // why; the walk still taps them and prints them as open.
 const std::map<std::string_view, std::string_view>& StillOpen() {
     static const std::map<std::string_view, std::string_view> open = {
-        // A gem pack is drawn only with the platform store's details of it
-        // ("a pack without store details gets no tile"), and the desktop
-        // store lists a product only when one is put into it, which nothing
-        // in the program does: the panel stays without a control.
-        {"gems", "the desktop store lists no gem pack, so the panel has no tile"},
     };
     return open;
 }

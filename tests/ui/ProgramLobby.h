@@ -18,6 +18,7 @@
 #include "devserver/BundledServer.h"
 #include "engine/Engine.h"
 #include "testkit/TempDir.h"
+#include "testkit/TestStoreKey.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
 #include "ui/lobby/DATALoadingPanel.h"
 #include "ui/lobby/LobbyScene.h"
@@ -31,7 +32,7 @@ namespace mavrel::testkit {
 struct LobbyPeer {
     LobbyPeer() { port = bundled.Start(); }
 
-    BundledServer bundled;
+    BundledServer bundled{0, kTestStoreKey};
     std::uint16_t port = 0;
 };
 
@@ -44,6 +45,9 @@ protected:
         Config config;
         config.chatHost = "127.0.0.1";
         config.chatPort = peer.port;
+        // The store key of the program's settings, which the test server
+        // checks the desktop store's purchases with.
+        config.storePublicKey = kTestStoreKey;
         Config::SetCurrent(config);
         DeviceNetworkInformation::IsNetworkAvailable = true;
         AppData::SetFolders(folder.path());

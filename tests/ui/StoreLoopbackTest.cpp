@@ -3,6 +3,7 @@
 #include "DrawnScreen.h"
 #include "MetaKit.h"
 
+#include "device/DesktopStoreSignature.h"
 #include "device/FakeBilling.h"
 #include "device/FakeDeviceIdentity.h"
 #include "devserver/BattleFamily.h"
@@ -16,6 +17,7 @@
 #include "platform/PurchaseController.h"
 #include "protocol/meta/ChestInfoTaskData.h"
 #include "protocol/meta/InAppProductStruct.h"
+#include "testkit/TestStoreKey.h"
 #include "ui/meta/CharacterOffers.h"
 #include "ui/meta/ChestBoxes.h"
 #include "ui/meta/ChestElements.h"
@@ -38,7 +40,9 @@ namespace {
 struct Peer {
     Peer() {
         const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
-        MetaFamily::Install(server, game);
+        MetaFamilyOptions meta;
+        meta.storeKey = testkit::kTestStoreKey;
+        MetaFamily::Install(server, game, meta);
         SocialFamily::Install(server, game);
         port = server.Start();
     }
@@ -179,8 +183,8 @@ TEST_F(StoreLoopbackTest, AStorePurchaseWhoseReceiptTheServerAcceptsIsConsumed) 
     BillingPurchaseRecord bought;
     bought.productId = "g1";
     bought.orderId = "order-g1";
-    bought.signature = "sig-g1";
     bought.originalJson = R"({"productId":"g1","purchaseToken":"accepted"})";
+    bought.signature = DesktopStoreSignature::Sign(testkit::kTestStoreKey, bought.originalJson);
     billing.Listener().purchaseSucceededEvent(bought);
     ASSERT_TRUE(k.StepUntilHandled("MSG_PAYMENT_SUCCESS"));
     EXPECT_TRUE(Sent("zolvi:iq:payment"));

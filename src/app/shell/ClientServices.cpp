@@ -6,6 +6,7 @@
 #include "app/shell/MainApplication.h"
 #include "app/shell/ShellServices.h"
 #include "core/characters/CharacterUIManager.h"
+#include "device/Billing.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
 #include "engine/Engine.h"
@@ -76,8 +77,32 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The program's store on a desktop, where no real store runs: it offers every
+// gem pack and offer the game asks about, at its plainly-test price, and signs
+// its purchases with the stand-in signature our test server checks.
+struct DesktopStore {
+    DesktopStore() {
+        billing.OfferEveryAskedProduct();
+        BillingService::Install(&billing);
+    }
+    ~DesktopStore() {
+        if (&BillingService::getInstance() == &billing)
+            BillingService::Install(nullptr);
+    }
+    DesktopStore(const DesktopStore&) = delete;
+    DesktopStore& operator=(const DesktopStore&) = delete;
+
+    DesktopBilling billing;
+};
+
+}  // namespace
+
 struct ClientServices::Adapters {
     explicit Adapters(engine::Engine& engine) : debugKeys(engine) {}
+
+    DesktopStore store;
 
     MatchModelAdapter match;
     DeepLinkAdapter deepLinks;

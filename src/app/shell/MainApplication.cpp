@@ -106,6 +106,10 @@ void MainApplication::FindBillingObject() {
         if (billing != nullptr)
             billing->SetActive(true);
     }
+    // Kept across scenes as the shell itself is: the store's inventory and
+    // its answers outlive the battle scene, and nothing makes another.
+    if (billing != nullptr)
+        engine.KeepAlive(*billing);
     inAppObj = billing;
 }
 

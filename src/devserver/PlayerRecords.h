@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mavrel {
+
+// A chest in one of a player's winner slots, as the chest list names it.
+struct WinnerChest {
+    int slot = 0;
+    std::string chestId;
+    std::string unlockGems;
+    std::string cardsCount;
+    std::string money;
+    std::string arena;
+    std::int64_t durationS = 0;
+    // "locked" or "unlocking".
+    std::string lockState = "locked";
+    // With "unlocking": the installed clock's time (Clock::NowMs) when the
+    // unlock ends.
+    std::int64_t unlockEndsMs = 0;
+
+    // Seconds left of the unlock at that time: the whole duration while
+    // locked, never below 0.
+    std::int64_t RemainingS(std::int64_t nowMs) const;
+};
+
+// What the test server keeps of each player for its run, in memory, as a real
+// server keeps its accounts: the gems, the chests in the winner slots and the
+// store receipts it has granted. A new player starts with the starting gems
+// and chests. Players are named by their bare addresses. Any thread.
+class PlayerRecords {
+public:
+    // The winner slots the game has, numbered from 1.
+    static constexpr int kWinnerSlots = 4;
+
+    PlayerRecords(std::int64_t startingGems, std::vector<WinnerChest> startingChests);
+
+    std::int64_t Gems(const std::string& player);
+    // Gives the new balance.
+    std::int64_t AddGems(const std::string& player, std::int64_t gems);
+    // Gives the new balance, or nullopt (nothing spent) when the player has
+    // fewer gems.
+    std::optional<std::int64_t> SpendGems(const std::string& player, std::int64_t gems);
+
+    // The player's chests by slot.
+    std::vector<WinnerChest> Chests(const std::string& player);
+    // Puts the chest into the lowest free winner slot and gives it with that
+    // slot; nullopt when every slot is taken.
+    std::optional<WinnerChest> Grant(const std::string& player, WinnerChest chest);
+
+    enum class Unlock { Started, NoChest, NotLocked, AnotherUnlocking };
+    // Starts the unlock of a locked chest; one chest unlocks at a time.
+    Unlock StartUnlock(const std::string& player, int slot, std::int64_t nowMs);
+    // Takes the chest out of its slot; nullopt for an empty slot.
+    std::optional<WinnerChest> Take(const std::string& player, int slot);
+    // Puts a taken chest back (an opening that could not be paid for).
+    void PutBack(const std::string& player, WinnerChest chest);
+
+    // True the first time a store receipt's purchase token is presented.
+    bool FirstUseOfReceipt(const std::string& purchaseToken);
+
+private:
+    struct Player {
+        std::int64_t gems = 0;
+        std::map<int, WinnerChest> chests;
+    };
+    Player& Of(const std::string& player);
+
+    std::mutex lock_;
+    const std::int64_t startingGems_;
+    const std::vector<WinnerChest> startingChests_;
+    std::map<std::string, Player> players_;
+    std::set<std::string> receipts_;
+};
+
+}  // namespace mavrel
