@@ -177,6 +177,7 @@ private:
     void setScore(bool isMe, std::int32_t score, std::int32_t buildingId);
     void calculateTotalScore();
     void PrintDTStateToFile(std::int64_t t, bool isRejoin);
+    void assignLogKey(Character& unit);
     void checkForGameOver();
     void sendChunk(std::int64_t endTick, bool end);
     void sendEndMarker();
