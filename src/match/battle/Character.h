@@ -59,11 +59,12 @@ public:
     // Whether the unit takes part at `tick`: its start tick lies before it.
     bool checkIfPlayerReadyToSpawn(std::int64_t tick) const { return StartReadyStateTime < tick; }
 
-    // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
-    // roll-back reaches further back.
+    // Saves the state of `tick` (saved again, the later state holds). Only
+    // the latest `kept` ticks are kept: no roll-back reaches further back.
     void saveData(std::int64_t tick, std::int64_t kept) {
-        // The common case, inline: the state of the tick before, once more.
-        if (runEnd_ >= 0 && tick == runEnd_ + 1 && z_ == runData_.z &&
+        // The common case, inline: the state of the tick before, once more
+        // (or of this tick, saved again).
+        if (runEnd_ >= 0 && (tick == runEnd_ + 1 || tick == runEnd_) && z_ == runData_.z &&
             deathTime == runData_.deathTime && health == runData_.health &&
             std::int64_t(saved_.size()) >= kept) {
             runEnd_ = tick;
