@@ -164,51 +164,53 @@ std::size_t BattleStateLog::Append(std::string& out, std::size_t at, std::int64_
     }
     // Held in locals: the text is written through a char pointer, which
     // could alias any member, so members would be read again every line.
-    const char* const arena = arena_.data();
     lines_.resize(keys_.size());
     Line* const lines = lines_.data();
-    const KeyText* const keys = keys_.data();
     const Record* const last = entry.lines.data() + entry.lines.size();
     for (const Record* rp = entry.lines.data(); rp != last; ++rp) {
-        const Record r = *rp;
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
-        const Key index = r.key & kIndexMask;
-        Line& line = lines[index];
-        if (line.size != 0 && line.distance == r.distance && line.health == r.health &&
-            line.score == r.score) {
+        Line& line = lines[rp->key & kIndexMask];
+        // One compare of the whole record; the printing of a changed line is
+        // out of this loop, so the loop keeps its values in registers.
+        if (std::memcmp(&line.shown, rp, sizeof(Record)) == 0) {
             std::memcpy(p, line.text, sizeof line.text);
             p += line.size;
-            continue;
-        }
-        char* const start = p;
-        const KeyText& key = keys[index];
-        for (std::size_t i = 0; i < key.size; i += kPad) {
-            std::memcpy(p + i, arena + key.offset + i, kPad);
-        }
-        p += key.size;
-        if ((r.key & kSpellBit) == 0) {
-            if ((r.key & kWideBit) == 0) {
-                p = std::to_chars(p, end, r.distance).ptr;
-                *p++ = ',';
-            }
-            p = std::to_chars(p, end, r.health).ptr;
-            *p++ = ',';
-            p = std::to_chars(p, end, r.score).ptr;
-        }
-        *p++ = '\n';
-        const auto size = static_cast<std::size_t>(p - start);
-        if (size <= sizeof line.text) {
-            std::memcpy(line.text, start, size);
-            line.size = static_cast<std::uint8_t>(size);
-            line.distance = r.distance;
-            line.health = r.health;
-            line.score = r.score;
         } else {
-            line.size = 0;
+            p = PrintLine(p, end, *rp, line);
         }
     }
     return static_cast<std::size_t>(p - out.data());
+}
+
+[[gnu::noinline]] char* BattleStateLog::PrintLine(char* p, char* end, const Record& r,
+                                                  Line& line) const {
+    char* const start = p;
+    const KeyText& key = keys_[r.key & kIndexMask];
+    const char* const text = arena_.data() + key.offset;
+    for (std::size_t i = 0; i < key.size; i += kPad) {
+        std::memcpy(p + i, text + i, kPad);
+    }
+    p += key.size;
+    if ((r.key & kSpellBit) == 0) {
+        if ((r.key & kWideBit) == 0) {
+            p = std::to_chars(p, end, r.distance).ptr;
+            *p++ = ',';
+        }
+        p = std::to_chars(p, end, r.health).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, end, r.score).ptr;
+    }
+    *p++ = '\n';
+    const auto size = static_cast<std::size_t>(p - start);
+    if (size <= sizeof line.text) {
+        std::memcpy(line.text, start, size);
+        line.size = static_cast<std::uint8_t>(size);
+        line.shown = r;
+    } else {
+        line.shown.key = kNoKey;  // too long to keep: printed every time
+    }
+    return p;
 }
 
 std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {

@@ -135,13 +135,15 @@ private:
     // shows: most units stand still and keep their health and score from
     // tick to tick, so most lines copy their text instead of printing it.
     struct Line {
-        std::int32_t health = 0;
-        std::int32_t score = 0;
-        std::uint32_t distance = 0;
-        std::uint8_t size = 0;  // 0: nothing printed yet (or too long to keep)
-        char text[51];
+        // The record printed, compared whole; no record has kNoKey.
+        Record shown{kNoKey, 0, 0, 0};
+        std::uint8_t size = 0;
+        char text[47];
     };
-    static_assert(sizeof(Line) == 64);
+    static_assert(sizeof(Record) == 16 && sizeof(Line) == 64);
+    // Prints a record's line after its tick at `p` and keeps it in `line`;
+    // returns the end of the line.
+    char* PrintLine(char* p, char* end, const Record& r, Line& line) const;
     mutable std::vector<Line> lines_;
     std::string arena_ = std::string(kPad, '\0');
     std::size_t longestKey_ = 0;
