@@ -204,7 +204,8 @@ std::size_t BattleStateLog::Append(std::string& out, std::size_t at, std::int64_
     *p++ = '\n';
     const auto size = static_cast<std::size_t>(p - start);
     if (size <= sizeof line.text) {
-        std::memcpy(line.text, start, size);
+        // A fixed length, not a call: the line's room runs at least this far.
+        std::memcpy(line.text, start, sizeof line.text);
         line.size = static_cast<std::uint8_t>(size);
         line.shown = r;
     } else {

@@ -86,7 +86,6 @@ public:
     std::int32_t speedPerFrame = 0;
     std::int32_t damagePerSecond = 0;
     int directionZ_ = 1;
-    int lane = 0;
     // The state log's key for this unit's card and lane; set on first use.
     std::uint32_t logKey = 0xFFFFFFFFu;
     bool IsMe = false;
@@ -95,6 +94,9 @@ public:
     // the re-simulated death releases it again.
     bool parked = false;
     bool isObjectActivated = false;
+    // Here for the fight pairing, which compares ids of units that have
+    // covered the same distance.
+    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
 
     // What a tick reads and writes less often, on the line after: a step's
     // start and the saved ticks.
@@ -115,7 +117,7 @@ private:
     std::int64_t runStart_ = 0;
 
 public:
-    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
+    int lane = 0;
     std::int32_t initialSpeedPerFrame = 0;
     std::int32_t initialDamagePerSecond = 0;
     std::int32_t initialHealth = 0;
