@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "records/playerInfo.h"
 
@@ -66,7 +66,7 @@ public:
         // (or of this tick, saved again).
         if (runEnd_ >= 0 && (tick == runEnd_ + 1 || tick == runEnd_) && z_ == runData_.z &&
             deathTime == runData_.deathTime && health == runData_.health &&
-            std::int64_t(saved_.size()) >= kept) {
+            std::int64_t{ringSize_} >= kept) {
             runEnd_ = tick;
             return;
         }
@@ -99,15 +99,20 @@ public:
     std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
 
     // What a tick reads and writes less often, on the line after: a step's
-    // start and the saved ticks.
+    // start, the speed and damage a spell's end restores, the saved ticks.
     std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
+    std::int32_t initialSpeedPerFrame = 0;
+    std::int32_t initialDamagePerSecond = 0;
 
 private:
     struct Slot {
         std::int64_t tick = -1;
         SavedData data;
     };
-    std::vector<Slot> saved_;  // a ring indexed by tick
+    // A ring indexed by tick; a bare array and its length rather than a
+    // vector, so that everything a save reads shares one cache line.
+    std::unique_ptr<Slot[]> saved_;
+    std::uint32_t ringSize_ = 0;
     // The latest saves, ticks runStart_..runEnd_ one after the other with the
     // same state, not yet written to the ring: a unit that stands, queues or
     // lies dead saves the same state tick after tick, and writing each into
@@ -118,8 +123,6 @@ private:
 
 public:
     int lane = 0;
-    std::int32_t initialSpeedPerFrame = 0;
-    std::int32_t initialDamagePerSecond = 0;
     std::int32_t initialHealth = 0;
     std::int32_t scoreToAdd = 0;
 
