@@ -37,6 +37,44 @@ TEST(StateLog, PrintsRecordsAsTheLinesTheyStandFor) {
     EXPECT_EQ(log.Ticks(0), std::vector<std::int64_t>{58});
 }
 
+TEST(StateLog, BatchedLinesAndAReusedBufferPrintTheSameText) {
+    BattleStateLog log;
+    const auto knight = log.UnitKey("3", 2);
+    const auto orc = log.UnitKey("1001", 1);
+    // A line too long to keep for copying is printed whole every time.
+    const std::string name(60, 'n');
+    const auto storm = log.SpellKey("9", name, 3);
+    log.Begin(7, false);
+    log.AddSpell(storm);
+    {
+        // Room for more lines than are added: what is left over is no line.
+        BattleStateLog::UnitBatch lines(log, 5);
+        lines.Add(knight, 1200, 40, 3);
+        lines.Add(orc, 5'000'000'000, 0, -2);
+    }
+    log.AddUnit(knight, 1250, 40, 3);
+    EXPECT_TRUE(log.End());
+    log.Begin(8, false);
+    log.AddSpell(storm);
+    {
+        BattleStateLog::UnitBatch lines(log, 1);
+        lines.Add(knight, 1200, 40, 3);
+    }
+    EXPECT_TRUE(log.End());
+    const std::string all = "7,9," + name + ",l3\n7,3,l2,1200,40,3\n7,1001,l1,5000000000,0,-2\n" +
+                            "7,3,l2,1250,40,3\n8,9," + name + ",l3\n8,3,l2,1200,40,3\n";
+    EXPECT_EQ(log.Text(0, 8), all);
+
+    // A buffer holding a longer text is printed over and cut to length.
+    std::string buffer(4096, 'x');
+    log.AppendText(buffer, 0, 8);
+    EXPECT_EQ(buffer, all);
+    log.AppendText(buffer, 7, 8);
+    EXPECT_EQ(buffer, "8,9," + name + ",l3\n8,3,l2,1200,40,3\n");
+    log.AppendText(buffer, 8, 8);
+    EXPECT_EQ(buffer, "");
+}
+
 // A long battle with units on every lane, fights, deaths and scores.
 void PlayLong(LaneBattle& battle) {
     for (int i = 0; i < 12; ++i) {

@@ -77,17 +77,34 @@ void BattleStateLog::Begin(std::int64_t tick, bool isRejoin) {
 }
 
 void BattleStateLog::AddSpell(Key key) {
-    open_->lines.push_back(Record{key, 0, 0, 0});
+    open_->lines.push_back(Record(key, 0, 0, 0));
 }
 
 void BattleStateLog::AddWideUnit(Key key, std::int64_t distance, std::int32_t health,
                                  std::int32_t score) {
+    open_->lines.push_back(WideRecord(key, distance, health, score));
+}
+
+BattleStateLog::Record BattleStateLog::WideRecord(Key key, std::int64_t distance,
+                                                  std::int32_t health, std::int32_t score) {
     // Only a table that places a unit absurdly far gets here: the distance
     // goes into a key of its own.
     std::string text = KeyString(key);
     AppendNumber(text, distance);
     text += ',';
-    open_->lines.push_back(Record{Intern(std::move(text), kWideBit), health, score, 0});
+    return Record(Intern(std::move(text), kWideBit), health, score, 0);
+}
+
+BattleStateLog::UnitBatch::UnitBatch(BattleStateLog& log, std::size_t most) : log_(log) {
+    std::vector<Record>& lines = log_.open_->lines;
+    const std::size_t used = lines.size();
+    lines.resize(used + most);
+    next_ = lines.data() + used;
+}
+
+BattleStateLog::UnitBatch::~UnitBatch() {
+    std::vector<Record>& lines = log_.open_->lines;
+    lines.resize(static_cast<std::size_t>(next_ - lines.data()));
 }
 
 bool BattleStateLog::End() {
@@ -118,7 +135,8 @@ void BattleStateLog::DropUpTo(std::int64_t tick) {
     }
 }
 
-void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& entry) const {
+std::size_t BattleStateLog::Append(std::string& out, std::size_t at, std::int64_t tick,
+                                   const Entry& entry) const {
     // Printed in place into room for the longest lines, the tick and the
     // lines copied in fixed blocks: a chunk holds a line for every unit at
     // every tick, so this is the log's hot path.
@@ -131,9 +149,13 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
     // A line's blocks may run past its end into the next line's room; the
     // last line's run past the end of the entry falls into its spare room.
     const std::size_t lineRoom = tickLen + std::max(sizeof(Line::text), keyRoom + kNumbers);
-    const std::size_t old = out.size();
-    out.resize(old + 2 * kTickRoom + 8 + entry.lines.size() * lineRoom);
-    char* p = out.data() + old;
+    // Only room beyond what `out` already holds is made (and zero-filled):
+    // text printed over an earlier chunk's needs none.
+    const std::size_t room = at + 2 * kTickRoom + 8 + entry.lines.size() * lineRoom;
+    if (out.size() < room) {
+        out.resize(room);
+    }
+    char* p = out.data() + at;
     char* const end = out.data() + out.size();
     if (entry.rejoin) {
         p = std::copy(tickText, tickText + tickLen, p);
@@ -142,51 +164,54 @@ void BattleStateLog::Append(std::string& out, std::int64_t tick, const Entry& en
     }
     // Held in locals: the text is written through a char pointer, which
     // could alias any member, so members would be read again every line.
-    const char* const arena = arena_.data();
     lines_.resize(keys_.size());
     Line* const lines = lines_.data();
-    const KeyText* const keys = keys_.data();
     const Record* const last = entry.lines.data() + entry.lines.size();
     for (const Record* rp = entry.lines.data(); rp != last; ++rp) {
-        const Record r = *rp;
         std::memcpy(p, tickText, kTickRoom);
         p += tickLen;
-        const Key index = r.key & kIndexMask;
-        Line& line = lines[index];
-        if (line.size != 0 && line.distance == r.distance && line.health == r.health &&
-            line.score == r.score) {
+        Line& line = lines[rp->key & kIndexMask];
+        // One compare of the whole record; the printing of a changed line is
+        // out of this loop, so the loop keeps its values in registers.
+        if (std::memcmp(&line.shown, rp, sizeof(Record)) == 0) {
             std::memcpy(p, line.text, sizeof line.text);
             p += line.size;
-            continue;
-        }
-        char* const start = p;
-        const KeyText& key = keys[index];
-        for (std::size_t i = 0; i < key.size; i += kPad) {
-            std::memcpy(p + i, arena + key.offset + i, kPad);
-        }
-        p += key.size;
-        if ((r.key & kSpellBit) == 0) {
-            if ((r.key & kWideBit) == 0) {
-                p = std::to_chars(p, end, r.distance).ptr;
-                *p++ = ',';
-            }
-            p = std::to_chars(p, end, r.health).ptr;
-            *p++ = ',';
-            p = std::to_chars(p, end, r.score).ptr;
-        }
-        *p++ = '\n';
-        const auto size = static_cast<std::size_t>(p - start);
-        if (size <= sizeof line.text) {
-            std::memcpy(line.text, start, size);
-            line.size = static_cast<std::uint8_t>(size);
-            line.distance = r.distance;
-            line.health = r.health;
-            line.score = r.score;
         } else {
-            line.size = 0;
+            p = PrintLine(p, end, *rp, line);
         }
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return static_cast<std::size_t>(p - out.data());
+}
+
+[[gnu::noinline]] char* BattleStateLog::PrintLine(char* p, char* end, const Record& r,
+                                                  Line& line) const {
+    char* const start = p;
+    const KeyText& key = keys_[r.key & kIndexMask];
+    const char* const text = arena_.data() + key.offset;
+    for (std::size_t i = 0; i < key.size; i += kPad) {
+        std::memcpy(p + i, text + i, kPad);
+    }
+    p += key.size;
+    if ((r.key & kSpellBit) == 0) {
+        if ((r.key & kWideBit) == 0) {
+            p = std::to_chars(p, end, r.distance).ptr;
+            *p++ = ',';
+        }
+        p = std::to_chars(p, end, r.health).ptr;
+        *p++ = ',';
+        p = std::to_chars(p, end, r.score).ptr;
+    }
+    *p++ = '\n';
+    const auto size = static_cast<std::size_t>(p - start);
+    if (size <= sizeof line.text) {
+        // A fixed length, not a call: the line's room runs at least this far.
+        std::memcpy(line.text, start, sizeof line.text);
+        line.size = static_cast<std::uint8_t>(size);
+        line.shown = r;
+    } else {
+        line.shown.key = kNoKey;  // too long to keep: printed every time
+    }
+    return p;
 }
 
 std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {
@@ -196,17 +221,20 @@ std::string BattleStateLog::Text(std::int64_t after, std::int64_t upTo) const {
 }
 
 void BattleStateLog::AppendText(std::string& out, std::int64_t after, std::int64_t upTo) const {
-    out.clear();
+    // Printed over what `out` held, cut to length at the end: clearing it
+    // first would have every chunk's room zero-filled again.
+    std::size_t at = 0;
     for (auto it = ticks_.upper_bound(after); it != ticks_.end() && it->first <= upTo; ++it) {
-        Append(out, it->first, it->second);
+        at = Append(out, at, it->first, it->second);
     }
+    out.resize(at);
 }
 
 std::string BattleStateLog::TickText(std::int64_t tick) const {
     std::string out;
     const auto it = ticks_.find(tick);
     if (it != ticks_.end()) {
-        Append(out, tick, it->second);
+        out.resize(Append(out, 0, tick, it->second));
     }
     return out;
 }
@@ -216,7 +244,7 @@ const std::map<std::int64_t, std::string>& BattleStateLog::AsText() const {
         text_.clear();
         for (const auto& [tick, entry] : ticks_) {
             std::string line;
-            Append(line, tick, entry);
+            line.resize(Append(line, 0, tick, entry));
             text_.emplace_hint(text_.end(), tick, std::move(line));
         }
         textStale_ = false;

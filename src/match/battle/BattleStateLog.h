@@ -18,6 +18,8 @@ namespace mavrel {
 // numbers "distance,health,score". The fixed parts are kept once each, as
 // keys; a record holds its key and its numbers.
 class BattleStateLog {
+    struct Record;
+
 public:
     using Key = std::uint32_t;
     static constexpr Key kNoKey = 0xFFFFFFFFu;
@@ -33,11 +35,34 @@ public:
     void AddUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score) {
         if (distance >= 0 && distance <= std::int64_t{0xFFFFFFFFu}) {
             open_->lines.push_back(
-                Record{key, health, score, static_cast<std::uint32_t>(distance)});
+                Record(key, health, score, static_cast<std::uint32_t>(distance)));
         } else {
             AddWideUnit(key, distance, health, score);
         }
     }
+    // Unit lines added to the open entry in one go: room for `most` lines is
+    // made at once, so adding a line is a store through a local pointer
+    // instead of a capacity check through the entry (the tick's hot loop).
+    // The lines not used are given back when the batch ends.
+    class UnitBatch {
+    public:
+        UnitBatch(BattleStateLog& log, std::size_t most);
+        ~UnitBatch();
+        UnitBatch(const UnitBatch&) = delete;
+        UnitBatch& operator=(const UnitBatch&) = delete;
+        void Add(Key key, std::int64_t distance, std::int32_t health, std::int32_t score) {
+            if (distance >= 0 && distance <= std::int64_t{0xFFFFFFFFu}) {
+                *next_++ = Record(key, health, score, static_cast<std::uint32_t>(distance));
+            } else {
+                *next_++ = log_.WideRecord(key, distance, health, score);
+            }
+        }
+
+    private:
+        BattleStateLog& log_;
+        Record* next_;
+    };
+
     // Ends the entry begun last: kept when it has something, else removed.
     // True when it was kept.
     bool End();
@@ -71,6 +96,10 @@ public:
 private:
     // A unit line's numbers; a spell line has none.
     struct Record {
+        // Left unset when made in bulk: a batch's room is written over at once.
+        Record() {}
+        Record(Key k, std::int32_t h, std::int32_t s, std::uint32_t d)
+            : key(k), health(h), score(s), distance(d) {}
         Key key;
         std::int32_t health;
         std::int32_t score;
@@ -87,7 +116,11 @@ private:
 
     Key Intern(std::string text, Key flags);
     void AddWideUnit(Key key, std::int64_t distance, std::int32_t health, std::int32_t score);
-    void Append(std::string& out, std::int64_t tick, const Entry& entry) const;
+    Record WideRecord(Key key, std::int64_t distance, std::int32_t health, std::int32_t score);
+    // Prints the entry into `out` from offset `at` on and returns where its
+    // text ends; `out` may hold more after that, which the caller cuts off.
+    std::size_t Append(std::string& out, std::size_t at, std::int64_t tick,
+                       const Entry& entry) const;
 
     // The keys' texts, back to back, followed by kPad zero bytes so that a
     // key is copied in whole 16-byte blocks.
@@ -102,13 +135,15 @@ private:
     // shows: most units stand still and keep their health and score from
     // tick to tick, so most lines copy their text instead of printing it.
     struct Line {
-        std::int32_t health = 0;
-        std::int32_t score = 0;
-        std::uint32_t distance = 0;
-        std::uint8_t size = 0;  // 0: nothing printed yet (or too long to keep)
-        char text[51];
+        // The record printed, compared whole; no record has kNoKey.
+        Record shown{kNoKey, 0, 0, 0};
+        std::uint8_t size = 0;
+        char text[47];
     };
-    static_assert(sizeof(Line) == 64);
+    static_assert(sizeof(Record) == 16 && sizeof(Line) == 64);
+    // Prints a record's line after its tick at `p` and keeps it in `line`;
+    // returns the end of the line.
+    char* PrintLine(char* p, char* end, const Record& r, Line& line) const;
     mutable std::vector<Line> lines_;
     std::string arena_ = std::string(kPad, '\0');
     std::size_t longestKey_ = 0;

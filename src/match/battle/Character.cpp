@@ -86,15 +86,16 @@ void Character::checkHealthForDeath(std::int64_t tick, UnitEvents& events) {
 }
 
 void Character::saveChanged(std::int64_t tick, std::int64_t kept) {
-    if (std::int64_t(saved_.size()) < kept) {
+    if (std::int64_t{ringSize_} < kept) {
         flushRun();
-        std::vector<Slot> grown(static_cast<std::size_t>(kept));
-        for (const Slot& slot : saved_) {
-            if (slot.tick >= 0) {
-                grown[static_cast<std::size_t>(slot.tick % kept)] = slot;
+        auto grown = std::make_unique<Slot[]>(static_cast<std::size_t>(kept));
+        for (std::uint32_t i = 0; i < ringSize_; ++i) {
+            if (saved_[i].tick >= 0) {
+                grown[static_cast<std::size_t>(saved_[i].tick % kept)] = saved_[i];
             }
         }
-        saved_.swap(grown);
+        saved_ = std::move(grown);
+        ringSize_ = static_cast<std::uint32_t>(kept);
     }
     const SavedData now{z_, deathTime, health};
     if (hasRun() && tick == runEnd_ + 1 && now.z == runData_.z &&
@@ -115,7 +116,7 @@ void Character::flushRun() {
     if (!hasRun()) {
         return;
     }
-    const std::int64_t n = std::int64_t(saved_.size());
+    const std::int64_t n = ringSize_;
     for (std::int64_t t = std::max(runStart_, runEnd_ - n + 1); t <= runEnd_; ++t) {
         saved_[slotOf(t)] = Slot{t, runData_};
     }
@@ -125,7 +126,7 @@ void Character::flushRun() {
 std::size_t Character::slotOf(std::int64_t tick) const {
     // The ring is nearly always a power of two long: a mask then does the
     // division's work.
-    const std::size_t n = saved_.size();
+    const std::size_t n = ringSize_;
     if ((n & (n - 1)) == 0 && tick >= 0) {
         return static_cast<std::size_t>(tick) & (n - 1);
     }
@@ -133,13 +134,13 @@ std::size_t Character::slotOf(std::int64_t tick) const {
 }
 
 std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
-    if (saved_.empty() || tick < 0) {
+    if (ringSize_ == 0 || tick < 0) {
         return std::nullopt;
     }
     if (hasRun()) {
         // The run's latest ticks stand for the ring slots they would have
         // been written to.
-        const std::int64_t n = std::int64_t(saved_.size());
+        const std::int64_t n = ringSize_;
         const std::int64_t from = std::max(runStart_, runEnd_ - n + 1);
         if (tick >= from && tick <= runEnd_) {
             return runData_;
@@ -157,9 +158,9 @@ std::optional<SavedData> Character::savedAt(std::int64_t tick) const {
 
 void Character::dropSavedAfter(std::int64_t tick) {
     flushRun();
-    for (Slot& slot : saved_) {
-        if (slot.tick > tick) {
-            slot.tick = -1;
+    for (std::uint32_t i = 0; i < ringSize_; ++i) {
+        if (saved_[i].tick > tick) {
+            saved_[i].tick = -1;
         }
     }
 }

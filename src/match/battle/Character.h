@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "records/playerInfo.h"
 
@@ -59,13 +59,14 @@ public:
     // Whether the unit takes part at `tick`: its start tick lies before it.
     bool checkIfPlayerReadyToSpawn(std::int64_t tick) const { return StartReadyStateTime < tick; }
 
-    // Saves the state of `tick`. Only the latest `kept` ticks are kept: no
-    // roll-back reaches further back.
+    // Saves the state of `tick` (saved again, the later state holds). Only
+    // the latest `kept` ticks are kept: no roll-back reaches further back.
     void saveData(std::int64_t tick, std::int64_t kept) {
-        // The common case, inline: the state of the tick before, once more.
-        if (runEnd_ >= 0 && tick == runEnd_ + 1 && z_ == runData_.z &&
+        // The common case, inline: the state of the tick before, once more
+        // (or of this tick, saved again).
+        if (runEnd_ >= 0 && (tick == runEnd_ + 1 || tick == runEnd_) && z_ == runData_.z &&
             deathTime == runData_.deathTime && health == runData_.health &&
-            std::int64_t(saved_.size()) >= kept) {
+            std::int64_t{ringSize_} >= kept) {
             runEnd_ = tick;
             return;
         }
@@ -85,7 +86,6 @@ public:
     std::int32_t speedPerFrame = 0;
     std::int32_t damagePerSecond = 0;
     int directionZ_ = 1;
-    int lane = 0;
     // The state log's key for this unit's card and lane; set on first use.
     std::uint32_t logKey = 0xFFFFFFFFu;
     bool IsMe = false;
@@ -94,17 +94,25 @@ public:
     // the re-simulated death releases it again.
     bool parked = false;
     bool isObjectActivated = false;
+    // Here for the fight pairing, which compares ids of units that have
+    // covered the same distance.
+    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
 
     // What a tick reads and writes less often, on the line after: a step's
-    // start and the saved ticks.
+    // start, the speed and damage a spell's end restores, the saved ticks.
     std::int64_t endPosDelta = 0;  // z before the latest step, for drawing
+    std::int32_t initialSpeedPerFrame = 0;
+    std::int32_t initialDamagePerSecond = 0;
 
 private:
     struct Slot {
         std::int64_t tick = -1;
         SavedData data;
     };
-    std::vector<Slot> saved_;  // a ring indexed by tick
+    // A ring indexed by tick; a bare array and its length rather than a
+    // vector, so that everything a save reads shares one cache line.
+    std::unique_ptr<Slot[]> saved_;
+    std::uint32_t ringSize_ = 0;
     // The latest saves, ticks runStart_..runEnd_ one after the other with the
     // same state, not yet written to the ring: a unit that stands, queues or
     // lies dead saves the same state tick after tick, and writing each into
@@ -114,9 +122,7 @@ private:
     std::int64_t runStart_ = 0;
 
 public:
-    std::int64_t numericId = 0;  // card id as a number, 0 when it does not parse
-    std::int32_t initialSpeedPerFrame = 0;
-    std::int32_t initialDamagePerSecond = 0;
+    int lane = 0;
     std::int32_t initialHealth = 0;
     std::int32_t scoreToAdd = 0;
 

@@ -169,14 +169,33 @@ private:
     void simulateSpells(std::int64_t t);
     void applySpell(ImmediateSpell& spell, Lane* lane, std::int64_t t);
     void simulateLanes(std::int64_t t);
-    std::pair<Character*, Character*> findFightingCharacter(const Lane& lane, std::int64_t t) const;
-    void walk(Character& u, Character* a, Character* b, std::int64_t t);
+    // A lane's fighters (none when either is missing or they stand too far
+    // apart) and the distance each has covered, by side (mine at 1).
+    struct FightingPair {
+        Character* a = nullptr;  // mine
+        Character* b = nullptr;  // the opponent's
+        std::int64_t front[2] = {0, 0};
+    };
+    FightingPair findFightingCharacter(const Lane& lane, std::int64_t t) const;
+    // One step of a unit that is not fighting, unless it has not started, is
+    // dead or would reach its own side's fighter.
+    void walk(Character& u, const FightingPair& pair, std::int64_t t) {
+        if (u.StartReadyStateTime >= t || u.isDead()) {
+            return;
+        }
+        if (pair.a != nullptr && u.getDistanceCovered() + u.speedPerFrame >= pair.front[u.IsMe]) {
+            return;  // queues behind its own side's fighter
+        }
+        u.MovePlayer(t, *this);
+    }
     void addCharacterFromSpecialCharacter(Character& u);
     void removeDeadSpells(std::int64_t t);
     void SaveState(std::int64_t t);
+    void saveScores(std::int64_t t);
     void setScore(bool isMe, std::int32_t score, std::int32_t buildingId);
     void calculateTotalScore();
     void PrintDTStateToFile(std::int64_t t, bool isRejoin);
+    void assignLogKey(Character& unit);
     void checkForGameOver();
     void sendChunk(std::int64_t endTick, bool end);
     void sendEndMarker();
@@ -230,6 +249,9 @@ private:
     bool lanesStale_ = true;
     // Lanes 1..3 in id order (the order is fixed, whichever lane filled first).
     std::array<Lane, GameConst::lane_count + 1> laneList_{};
+    // The units in no lane's list that a tick still saves: the dead (and any
+    // without a lane), as of the lanes' last rebuild.
+    std::vector<Character*> offLane_;
     SortedIdList<Character> playerListToDebug_;
     std::map<std::int64_t, ImmediateSpell*> spellListToDebug_;
     std::deque<ScoreState> scoreHistory_;

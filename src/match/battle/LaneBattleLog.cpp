@@ -16,20 +16,28 @@ void LaneBattle::PrintDTStateToFile(std::int64_t t, bool isRejoin) {
             stateLog_.AddSpell(spell->logKey);
         }
     }
-    playerListToDebug_.VisitAndRemoveIf([&](Character& unit) {
-        if (unit.StartReadyStateTime > t) {
-            return false;
-        }
-        if (unit.logKey == BattleStateLog::kNoKey) {
-            unit.logKey = stateLog_.UnitKey(unit.character_id, unit.lane);
-        }
-        stateLog_.AddUnit(unit.logKey, unit.getDistanceCovered(), unit.health,
-                          side(unit.IsMe).FinalScore);
-        return unit.isDead();  // logged for the last time at its death
-    });
+    {
+        // Nothing in the loop changes a score, so each side's is read once.
+        const std::int32_t score[2] = {opponent_.FinalScore, me_.FinalScore};
+        BattleStateLog::UnitBatch lines(stateLog_, playerListToDebug_.size());
+        playerListToDebug_.VisitAndRemoveIf([&](Character& unit) {
+            if (unit.StartReadyStateTime > t) {
+                return false;
+            }
+            if (unit.logKey == BattleStateLog::kNoKey) [[unlikely]] {
+                assignLogKey(unit);
+            }
+            lines.Add(unit.logKey, unit.getDistanceCovered(), unit.health, score[unit.IsMe]);
+            return unit.isDead();  // logged for the last time at its death
+        });
+    }
     if (stateLog_.End()) {
         debugDtPrinted_ = t;
     }
+}
+
+void LaneBattle::assignLogKey(Character& unit) {
+    unit.logKey = stateLog_.UnitKey(unit.character_id, unit.lane);
 }
 
 void LaneBattle::checkForGameOver() {

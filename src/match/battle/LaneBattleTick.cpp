@@ -67,8 +67,13 @@ void LaneBattle::createLaneList() {
     for (Lane& lane : laneList_) {
         lane.playersList.clear();
     }
+    offLane_.clear();
     for (const auto& unit : playerList_) {
-        if (unit->parked || unit->lane < 0 || unit->lane > GameConst::lane_count) {
+        if (unit->parked) {
+            continue;
+        }
+        if (unit->lane < 0 || unit->lane > GameConst::lane_count) {
+            offLane_.push_back(unit.get());
             continue;
         }
         Lane& lane = laneList_[unit->lane];
@@ -76,6 +81,8 @@ void LaneBattle::createLaneList() {
         lane.exists = true;
         if (!unit->isDead()) {
             lane.playersList.push_back(unit.get());
+        } else {
+            offLane_.push_back(unit.get());
         }
     }
 }
@@ -181,32 +188,47 @@ void LaneBattle::removeDeadSpells(std::int64_t t) {
 }
 
 void LaneBattle::simulateLanes(std::int64_t t) {
+    const std::int64_t kept = keptTicks();
+    // A unit is saved as soon as its lane is done with it, while it is still
+    // in the cache, instead of in a pass of its own. A minion released in
+    // this tick is placed after some units were saved (perhaps re-using one
+    // of them), so then every unit is saved again: a second save of the same
+    // tick with the same state is only a compare.
+    bool released = false;
     for (Lane& lane : laneList_) {
         if (!lane.exists) {
             continue;
         }
-        auto [a, b] = findFightingCharacter(lane, t);
-        const bool fight = a != nullptr && b != nullptr;
-        if (fight) {
-            a->Fight(*b, t, *this);
-            b->Fight(*a, t, *this);
+        const FightingPair pair = findFightingCharacter(lane, t);
+        if (pair.a != nullptr) {
+            pair.a->Fight(*pair.b, t, *this);
+            pair.b->Fight(*pair.a, t, *this);
         }
         for (Character* unit : lane.playersList) {
-            // Card ids are unique among units, so the fighters are these two objects.
-            if (!fight || (unit != a && unit != b)) {
-                walk(*unit, a, b, t);
+            // Card ids are unique among units, so the fighters are these two
+            // objects (both null when there is no fight).
+            if (unit != pair.a && unit != pair.b) {
+                walk(*unit, pair, t);
             }
             if (unit->isDead() && unit->deathTime == t &&
                 unit->getDistanceCovered() < GameConst::TOTAL_LANE_DIST) {
                 addCharacterFromSpecialCharacter(*unit);
+                released = true;
             }
+            unit->saveData(t, kept);
         }
     }
-    SaveState(t);
+    if (released) {
+        SaveState(t);
+        return;
+    }
+    for (Character* unit : offLane_) {
+        unit->saveData(t, kept);
+    }
+    saveScores(t);
 }
 
-std::pair<Character*, Character*> LaneBattle::findFightingCharacter(const Lane& lane,
-                                                                    std::int64_t t) const {
+LaneBattle::FightingPair LaneBattle::findFightingCharacter(const Lane& lane, std::int64_t t) const {
     // The closest pair is the one whose two units have covered the most: the
     // first of my units (in lane order) that has covered the most, against
     // the opponent's unit that has covered the most, the smaller card id
@@ -233,22 +255,11 @@ std::pair<Character*, Character*> LaneBattle::findFightingCharacter(const Lane& 
     }
     if (a == nullptr || b == nullptr ||
         GameConst::TOTAL_LANE_DIST - (mostMine + mostTheirs) > GameConst::FIGHT_DISTANCE) {
-        return {nullptr, nullptr};
+        return {};
     }
-    return {a, b};
-}
-
-void LaneBattle::walk(Character& u, Character* a, Character* b, std::int64_t t) {
-    if (u.StartReadyStateTime >= t || u.isDead()) {
-        return;
-    }
-    if (a != nullptr && b != nullptr) {
-        const Character& front = u.IsMe == a->IsMe ? *a : *b;
-        if (u.getDistanceCovered() + u.speedPerFrame >= front.getDistanceCovered()) {
-            return;  // queues behind its own side's fighter
-        }
-    }
-    u.MovePlayer(t, *this);
+    // Neither fighter moves while the lane's other units walk, so the
+    // distances stand for the whole pass.
+    return {a, b, {mostTheirs, mostMine}};
 }
 
 void LaneBattle::addCharacterFromSpecialCharacter(Character& u) {
@@ -286,12 +297,16 @@ void LaneBattle::addCharacterFromSpecialCharacter(Character& u) {
 
 void LaneBattle::SaveState(std::int64_t t) {
     const std::int64_t kept = keptTicks();
-    const std::int64_t oldest = t - kept;
     for (const auto& unit : playerList_) {
         if (!unit->parked) {
             unit->saveData(t, kept);
         }
     }
+    saveScores(t);
+}
+
+void LaneBattle::saveScores(std::int64_t t) {
+    const std::int64_t oldest = t - keptTicks();
     while (!scoreHistory_.empty() && scoreHistory_.back().tick >= t) {
         scoreHistory_.pop_back();
     }

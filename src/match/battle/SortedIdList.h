@@ -38,9 +38,15 @@ public:
     // Calls `visit(item)` in id order; entries for which it returns true leave.
     template <class F>
     void VisitAndRemoveIf(F&& visit) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [&](const Entry& e) { return visit(*e.second); }),
-                       entries_.end());
+        // A plain loop rather than remove_if: the visit is the hot part of
+        // every tick's log and must be inlined into it.
+        auto kept = entries_.begin();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (!visit(*it->second)) {
+                *kept++ = *it;
+            }
+        }
+        entries_.erase(kept, entries_.end());
     }
     std::size_t size() const { return entries_.size(); }
 
