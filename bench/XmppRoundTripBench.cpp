@@ -177,18 +177,10 @@ public:
     // the cheapest hand-back there is (std::atomic::wait would spin first).
     bool RoundTrip() {
         reply_.store(0);
-        FunctionHandler start([this] {
-            StartRequest([this](bool success) {
-                reply_.store(success ? 1 : 2);
-                syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAKE_PRIVATE, 1, nullptr,
-                        nullptr, 0);
-            });
-        });
+        FunctionHandler start(
+            [this] { StartRequest([this](bool success) { HandBack(success ? 1 : 2); }); });
         net_.Post(&start);
-        while (reply_.load() == 0)
-            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAIT_PRIVATE, 0, nullptr,
-                    nullptr, 0);
-        return reply_.load() == 1;
+        return AwaitHandBack() == 1;
     }
 
     // The main thread's hand-over alone: a handler posted to the network
@@ -196,15 +188,9 @@ public:
     double Hop() {
         reply_.store(0);
         const auto t0 = Clock::now();
-        FunctionHandler start([this] {
-            reply_.store(1);
-            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAKE_PRIVATE, 1, nullptr,
-                    nullptr, 0);
-        });
+        FunctionHandler start([this] { HandBack(1); });
         net_.Post(&start);
-        while (reply_.load() == 0)
-            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAIT_PRIVATE, 0, nullptr,
-                    nullptr, 0);
+        AwaitHandBack();
         return Micros(Clock::now() - t0);
     }
 
@@ -242,6 +228,20 @@ public:
     }
 
 private:
+    // Network thread: ends the main thread's wait with `result`.
+    void HandBack(int result) {
+        reply_.store(result);
+        syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr,
+                0);
+    }
+
+    int AwaitHandBack() {
+        while (reply_.load() == 0)
+            syscall(SYS_futex, reinterpret_cast<int*>(&reply_), FUTEX_WAIT_PRIVATE, 0, nullptr,
+                    nullptr, 0);
+        return reply_.load();
+    }
+
     // Network thread.
     void StartRequest(std::function<void(bool)> finish) {
         auto task = std::make_shared<XmppRequestTask>(pump_->client(), "BenchTask");
