@@ -8,9 +8,13 @@
 #include "xmpp/transports/BasicPacketSocketFactory.h"
 
 #include <gtest/gtest.h>
+#include <asio.hpp>
 
+#include <array>
 #include <fstream>
+#include <future>
 #include <mutex>
+#include <thread>
 
 namespace mavrel {
 namespace {
@@ -29,6 +33,7 @@ struct ProxiedClient {
     std::mutex m;
     bool connected = false;
     int closed = -1;
+    std::vector<int> closes;  // every close told, in order
     std::vector<std::string> echoed;
 
     ProxiedClient(ProxyInfo proxy, std::uint16_t echoPort) {
@@ -42,7 +47,10 @@ struct ProxiedClient {
                 s->Send(reinterpret_cast<const std::uint8_t*>(hello.data()),
                         static_cast<std::uint32_t>(hello.size()));
             });
-            socket->CloseEvent.Add([&](AsyncPacketSocket*, int err) { closed = err; });
+            socket->CloseEvent.Add([&](AsyncPacketSocket*, int err) {
+                closed = err;
+                closes.push_back(err);
+            });
             socket->ReadPacket.Add([&](AsyncPacketSocket*, const ReadPacketEventArgs& e) {
                 std::lock_guard g(m);
                 echoed.emplace_back(reinterpret_cast<const char*>(e.data), e.length);
@@ -164,6 +172,46 @@ TEST(SocksProxySocketTest, RefusedCredentialsCloseWithConnectionRefused) {
         EXPECT_EQ(client.closed, AsyncSocksProxySocket::kProxyRefused);
         EXPECT_FALSE(client.connected);
     }
+}
+
+// A proxy that refuses and closes in one breath, while the client's thread
+// is busy: when it next looks, the refusal's bytes and the peer's end are
+// both in, and the wrapped socket's close (with 0) used to be told after the
+// refusal's own.
+TEST(SocksProxySocketTest, ARefusalThatArrivesWithThePeersCloseIsToldOnce) {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    std::promise<void> helloRead;
+    std::promise<void> clientBusy;
+    std::promise<void> refused;
+    std::thread peer([&] {
+        asio::ip::tcp::socket s(io);
+        acceptor.accept(s);
+        std::array<char, 3> hello{};
+        asio::error_code ec;
+        asio::read(s, asio::buffer(hello), ec);
+        helloRead.set_value();
+        clientBusy.get_future().wait();
+        asio::write(s, asio::buffer(std::string("\x05\xFF", 2)), ec);
+        s.close(ec);
+        refused.set_value();
+    });
+    ProxiedClient client({PROXY_SOCKS5, Loopback(acceptor.local_endpoint().port()), "", ""}, 9);
+    ASSERT_EQ(helloRead.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    // Posted, not sent: the thread runs its socket turn right after it.
+    auto refusedDone = refused.get_future();
+    FunctionHandler busy([&] {
+        clientBusy.set_value();
+        refusedDone.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    });
+    client.t.net.Post(&busy);
+    ASSERT_TRUE(client.Closed());
+    // Whatever was queued behind the refusal has been told by now.
+    client.t.WaitUntil([] { return false; }, std::chrono::milliseconds(200));
+    client.t.Run(
+        [&] { EXPECT_EQ(client.closes, std::vector<int>{AsyncSocksProxySocket::kProxyRefused}); });
+    peer.join();
 }
 
 TEST(PacketSocketFactoryTest, RefusesTheSslFlagWithAClearError) {

@@ -51,6 +51,8 @@ void AsyncHttpsProxySocket::OnConnectEvent(AsyncSocket*) {
 }
 
 void AsyncHttpsProxySocket::OnCloseEvent(AsyncSocket*, int err) {
+    if (negotiationFailed())
+        return;  // its close was told with the failure's reason
     if (err != 0 || state_ != PS_WAIT_CLOSE) {
         SignalCloseEvent(TypedEventArgs<int>{err});
         return;

@@ -48,9 +48,19 @@ void BufferedReadAdapter::EndNegotiation(std::uint32_t left, bool signalConnect)
 
 void BufferedReadAdapter::FailNegotiation(int error) {
     buffering_ = false;
+    failed_ = true;
     Close();
     socket_->SetError(error);
     SignalCloseEvent(TypedEventArgs<int>{error});
+}
+
+void BufferedReadAdapter::OnCloseEvent(AsyncSocket* socket, int err) {
+    // A refusal and the peer's close often arrive together, and the wrapped
+    // socket may have queued its close before the refusal was read: the
+    // close told with the refusal's reason is the only one.
+    if (failed_)
+        return;
+    AsyncSocketAdapter::OnCloseEvent(socket, err);
 }
 
 void BufferedReadAdapter::OnReadEvent(AsyncSocket* socket) {
