@@ -1,29 +1,15 @@
 #include "device/DesktopStoreSignature.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include "device/Digest.h"
 
-#include <stdexcept>
+#include <openssl/crypto.h>
 
 namespace mavrel {
 
 std::string DesktopStoreSignature::Sign(std::string_view storeKey, std::string_view purchaseData) {
     if (storeKey.empty())
         return "";
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (HMAC(EVP_sha256(), storeKey.data(), static_cast<int>(storeKey.size()),
-             reinterpret_cast<const unsigned char*>(purchaseData.data()), purchaseData.size(), out,
-             &len) == nullptr)
-        throw std::runtime_error("store signature failed");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text(kPrefix);
-    for (unsigned int i = 0; i < len; ++i) {
-        text.push_back(kHex[out[i] >> 4]);
-        text.push_back(kHex[out[i] & 0xF]);
-    }
-    return text;
+    return std::string(kPrefix) + HmacSha256Hex(storeKey, purchaseData);
 }
 
 bool DesktopStoreSignature::Matches(std::string_view storeKey, std::string_view purchaseData,

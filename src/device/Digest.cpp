@@ -1,6 +1,7 @@
 #include "device/Digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <memory>
 #include <stdexcept>
@@ -9,26 +10,45 @@ namespace mavrel {
 
 namespace {
 
+std::string Hex(const unsigned char* bytes, unsigned int len) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(len * 2);
+    for (unsigned int i = 0; i < len; ++i) {
+        hex.push_back(kHex[bytes[i] >> 4]);
+        hex.push_back(kHex[bytes[i] & 0xF]);
+    }
+    return hex;
+}
+
 std::string HexDigest(const EVP_MD* md, std::string_view data) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     if (EVP_Digest(data.data(), data.size(), out, &len, md, nullptr) != 1) {
         throw std::runtime_error("digest failed");
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(len * 2);
-    for (unsigned int i = 0; i < len; ++i) {
-        hex.push_back(kHex[out[i] >> 4]);
-        hex.push_back(kHex[out[i] & 0xF]);
-    }
-    return hex;
+    return Hex(out, len);
 }
 
 }  // namespace
 
-std::string Md5Hex(std::string_view data) { return HexDigest(EVP_md5(), data); }
+std::string Md5Hex(std::string_view data) {
+    return HexDigest(EVP_md5(), data);
+}
 
-std::string Sha256Hex(std::string_view data) { return HexDigest(EVP_sha256(), data); }
+std::string Sha256Hex(std::string_view data) {
+    return HexDigest(EVP_sha256(), data);
+}
+
+std::string HmacSha256Hex(std::string_view key, std::string_view data) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), out,
+             &len) == nullptr) {
+        throw std::runtime_error("HMAC failed");
+    }
+    return Hex(out, len);
+}
 
 }  // namespace mavrel

@@ -8,5 +8,7 @@ namespace mavrel {
 // Hex digests, lower case, through OpenSSL's libcrypto.
 std::string Md5Hex(std::string_view data);     // 32 hex digits
 std::string Sha256Hex(std::string_view data);  // 64 hex digits
+// HMAC-SHA256 of `data` under `key`: 64 hex digits.
+std::string HmacSha256Hex(std::string_view key, std::string_view data);
 
 }  // namespace mavrel

@@ -12,6 +12,9 @@ TEST(DigestTest, KnownVectors) {
               "9e107d9d372bb6826bd81d3542a419d6");
     EXPECT_EQ(Sha256Hex("abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // RFC 4231, test case 2.
+    EXPECT_EQ(HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
 
 TEST(SafeNameTest, PlainNamesStayAndOthersBecomeDigests) {

@@ -25,6 +25,14 @@ inline engine::Label& LabelChild(engine::GameObject& parent, const std::string& 
     return Child(parent, name).AddComponent<engine::Label>();
 }
 
+// A button's words on a child "Text", so that the button is not captioned by
+// its object's name.
+inline void Caption(engine::GameObject& button, const std::string& text) {
+    auto& label = LabelChild(button, "Text");
+    label.text = text;
+    label.fontSize = 40;
+}
+
 // A button on the object that calls `onClick`.
 inline void OnClick(engine::GameObject& object, std::function<void()> onClick) {
     object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));

@@ -24,6 +24,7 @@ namespace {
 
 using matchmaking::MatchMakingController;
 using matchmaking::MatchMakingScreen;
+using tree::Caption;
 using tree::Child;
 using tree::LabelChild;
 using tree::OnClick;
@@ -66,13 +67,6 @@ engine::Label& PlacedLabel(engine::GameObject& parent, const std::string& name, 
     label.fontSize = fontSize;
     Place(label.Object(), spot);
     return label;
-}
-
-// A button's words, so that it is not captioned by its object's name.
-void Caption(engine::GameObject& button, const std::string& text) {
-    auto& label = LabelChild(button, "Text");
-    label.text = text;
-    label.fontSize = 40;
 }
 
 // A face of one colour over the whole of `object`, which keeps the taps

@@ -37,6 +37,7 @@ using meta::ButtonOn;
 using meta::Child;
 using meta::ImageChild;
 using meta::LabelChild;
+using tree::Caption;
 
 constexpr engine::Vector2 kScreen{1080, 1920};
 constexpr engine::Vector2 kScreenAt{0, -70};
@@ -69,13 +70,6 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, engi
     auto& image = ImageChild(parent, name);
     Place(image.Object(), at, size);
     return image;
-}
-
-// A button's words, so that it is not captioned by its object's name.
-void Caption(engine::GameObject& button, const std::string& text) {
-    auto& label = LabelChild(button, "Text");
-    label.text = text;
-    label.fontSize = 40;
 }
 
 // A plain face of one colour behind what `object` holds.
