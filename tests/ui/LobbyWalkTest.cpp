@@ -532,8 +532,10 @@ protected:
         for (const auto& stanza : peer.bundled.server.Stanzas()) {
             const XmlElement* first = stanza->FirstElement();
             const std::string ns = first != nullptr ? std::string(first->Name().Namespace()) : "";
-            // The keep-alive pings are the connection's, not a control's.
-            if (ns != "urn:xmpp:ping")
+            // The keep-alive pings (the stream's and the game session's relay
+            // query) are the connection's, not a control's: under a slow run
+            // one can fall inside any tap's window.
+            if (ns != "urn:xmpp:ping" && ns != "google:relay")
                 out.push_back(ns + " " + (first != nullptr ? first->Name().LocalPart() : ""));
         }
         return out;
