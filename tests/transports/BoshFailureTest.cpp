@@ -78,8 +78,10 @@ TEST(BoshFailureTest, ReadsALargeAnswerWhole) {
     b.Start(b.http.Url("/bind"));
     ASSERT_TRUE(b.t.WaitUntil([&] { return b.read.find("</message>") != std::string::npos; }));
     EXPECT_EQ(b.connected, 1);
-    // Later polls may get the same answer again; the first copy is whole.
-    EXPECT_TRUE(b.read.substr(b.read.find("<message>"), payload.size()) == payload);
+    // Later polls may get the same answer again, so what was read is looked
+    // at on the network thread that appends to it; the first copy is whole.
+    b.t.Run(
+        [&] { EXPECT_TRUE(b.read.substr(b.read.find("<message>"), payload.size()) == payload); });
 }
 
 TEST(BoshFailureTest, ClosesAfterTheInactivityLimit) {
