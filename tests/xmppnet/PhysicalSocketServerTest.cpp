@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -35,6 +36,34 @@ TEST(PhysicalSocketServerTest, AWakeUpFromAnotherThreadEndsAWaitWithoutLimit) {
     server.WakeUp();
     std::thread([&] { server.WakeUp(); }).join();
     server.Wait(-1, true);
+}
+
+// The waiter looks around for a short while before it sleeps, and a wake-up
+// from another thread is sent differently in each phase: one that comes just
+// before, during, as or just after the look ends must end the wait all alike.
+TEST(PhysicalSocketServerTest, AWakeUpIsNeverLostWhereverItFallsInTheWait) {
+    PhysicalSocketServer server;
+    const std::chrono::microseconds delays[] = {0us, 10us, 40us, 50us, 60us, 100us, 500us, 2ms};
+    for (int round = 0; round < 25; ++round) {
+        for (const auto delay : delays) {
+            std::atomic<bool> waiting{false};
+            std::thread waker([&] {
+                while (!waiting.load())
+                    std::this_thread::yield();
+                std::this_thread::sleep_for(delay);
+                server.WakeUp();
+            });
+            waiting.store(true);
+            const auto t0 = std::chrono::steady_clock::now();
+            // A lost wake-up would hold the wait for its whole limit.
+            server.Wait(5'000, true);
+            const auto took = std::chrono::steady_clock::now() - t0;
+            waker.join();
+            ASSERT_LT(took, 2s) << "wake-up after " << delay.count() << " us, round " << round;
+            // What a wake-up left behind ends at most one later wait early.
+            server.Wait(0, true);
+        }
+    }
 }
 
 TEST(PhysicalSocketServerTest, AConnectionNeedsNoThreadBesideItsNetworkThread) {

@@ -24,23 +24,49 @@ asio::io_context& PhysicalSocketServer::context() {
 }
 
 bool PhysicalSocketServer::Wait(int cms, bool) {
+    using Clock = std::chrono::steady_clock;
     waiter_.store(std::this_thread::get_id(), std::memory_order_relaxed);
     auto& io = state_->io;
     if (cms == 0) {
         io.poll();
-    } else if (cms < 0) {
+        return true;
+    }
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::milliseconds(cms);
+    if (Spin(cms < 0 ? start + kSpin : std::min(start + kSpin, deadline)))
+        return true;
+    if (cms < 0) {
         io.run_one();
     } else {
-        io.run_one_for(std::chrono::milliseconds(cms));
+        io.run_one_until(deadline);
     }
     return true;
 }
 
+bool PhysicalSocketServer::Spin(std::chrono::steady_clock::time_point until) {
+    auto& io = state_->io;
+    spinning_.store(true);
+    bool work = false;
+    do {
+        work = io.poll() > 0 || woken_.exchange(false);
+    } while (!work && std::chrono::steady_clock::now() < until);
+    spinning_.store(false);
+    // A wake-up that saw the spin going posted nothing: it is looked for
+    // once more now that the spin is seen to have ended.
+    return work || woken_.exchange(false);
+}
+
 void PhysicalSocketServer::WakeUp() {
-    if (IsCurrent() || wakePending_.exchange(true)) {
-        return;  // the waiter looks again anyway, or a wake is on its way
+    if (IsCurrent())
+        return;  // the waiter looks again anyway
+    woken_.store(true);
+    if (spinning_.load() || wakePending_.exchange(true)) {
+        return;  // the spinning waiter sees the flag, or a wake is on its way
     }
-    asio::post(state_->io, [this] { wakePending_.store(false); });
+    asio::post(state_->io, [this] {
+        wakePending_.store(false);
+        woken_.store(false);
+    });
 }
 
 std::shared_ptr<PhysicalSocketServer> PhysicalSocketServer::Current() {

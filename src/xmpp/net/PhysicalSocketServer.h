@@ -3,6 +3,7 @@
 #include "xmpp/net/SocketServer.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -45,10 +46,20 @@ public:
     static std::shared_ptr<PhysicalSocketServer> Current();
 
 private:
+    // Before it sleeps, a waiter looks at its sockets and posts for a short
+    // while: a reply or the next request that comes within it costs no wake
+    // on either side, and one that does not costs this much processor time.
+    static constexpr std::chrono::microseconds kSpin{100};
+    // True when a completion ran or a wake-up came before `until`.
+    bool Spin(std::chrono::steady_clock::time_point until);
+
     struct State;
     std::unique_ptr<State> state_;
     std::atomic<std::thread::id> waiter_{};
     std::atomic<bool> wakePending_{false};
+    // Set by every wake from another thread; a spinning waiter takes it.
+    std::atomic<bool> woken_{false};
+    std::atomic<bool> spinning_{false};
 };
 
 }  // namespace mavrel
