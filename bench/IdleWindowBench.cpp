@@ -1,9 +1,12 @@
 // What a still lobby costs in the client's window: the program's lobby
 // against the test server on loopback, shown on a virtual display and left
 // alone for a few seconds of real time at the program's 30 frames a second.
-// The figure is the main thread's processor time over the wall time (the
-// share of one core), with the window drawing only frames that changed,
-// beside the same lobby redrawn every frame. Goal: under 5 % of a core.
+// The figures are processor time over the wall time (the share of one core):
+// the main thread's, and the whole process's, which also holds what the
+// display library's helper threads spend putting frames on screen, the
+// network thread's, and the in-process test server's few pings. The window
+// draws only frames that changed, beside the same lobby redrawn every frame.
+// Goal: the whole process under 5 % of a core.
 #include "core/AppSettings.h"
 #include "engine/draw/DesktopWindow.h"
 #include "engine/draw/ShowScene.h"
@@ -23,9 +26,9 @@ namespace {
 
 using namespace mavrel;
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -76,17 +79,21 @@ void BM_IdleLobbyWindow(benchmark::State& state) {
             window.Present();
         }
     };
-    double share = 0;
+    double mainShare = 0;
+    double processShare = 0;
     for (auto _ : state) {
-        const double cpu0 = ThreadCpuSeconds();
+        const double main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double process0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto wall0 = std::chrono::steady_clock::now();
         RunFrames(lobby.engine, 3.0, redraw);
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        share = (ThreadCpuSeconds() - cpu0) / wall;
+        mainShare = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main0) / wall;
+        processShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process0) / wall;
         state.SetIterationTime(wall);
     }
-    state.counters["core_share"] = share;
+    state.counters["main_thread_share"] = mainShare;
+    state.counters["process_share"] = processShare;
     state.counters["goal"] = 0.05;
     state.SetLabel(everyFrame ? "redrawn every frame"
                               : "drawn when changed, " + window.RendererName() + " renderer");

@@ -67,8 +67,14 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
             SDL_DestroyRenderer(renderer_);
             renderer_ = nullptr;
         }
-        if (renderer_ == nullptr)
+        if (renderer_ == nullptr) {
+            // The software renderer draws into the window's surface, which SDL
+            // would otherwise put on screen through a GL texture: on a GL that
+            // rasterises on the CPU that copy costs more than the drawing.
+            // The display's own shared-memory surface shows it directly.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         if (renderer_ == nullptr)
             throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
         painter_ = std::make_unique<SdlPainter>(renderer_, options.painter);
