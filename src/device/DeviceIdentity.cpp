@@ -2,6 +2,7 @@
 
 #include "device/DataFolder.h"
 #include "device/DeviceInfo.h"
+#include "device/Digest.h"
 #include "device/Files.h"
 #include "device/Log.h"
 #include "device/ProtectedKeyStore.h"
@@ -34,13 +35,7 @@ std::string NewId() {
     unsigned char raw[kIdBytes];
     if (RAND_bytes(raw, sizeof raw) != 1)
         throw std::runtime_error("no random bytes for the device id");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id;
-    for (unsigned char b : raw) {
-        id += kHex[b >> 4];
-        id += kHex[b & 15];
-    }
-    return id;
+    return HexOf(raw);
 }
 
 }  // namespace

@@ -10,27 +10,27 @@ namespace mavrel {
 
 namespace {
 
-std::string Hex(const unsigned char* bytes, unsigned int len) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(len * 2);
-    for (unsigned int i = 0; i < len; ++i) {
-        hex.push_back(kHex[bytes[i] >> 4]);
-        hex.push_back(kHex[bytes[i] & 0xF]);
-    }
-    return hex;
-}
-
 std::string HexDigest(const EVP_MD* md, std::string_view data) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     if (EVP_Digest(data.data(), data.size(), out, &len, md, nullptr) != 1) {
         throw std::runtime_error("digest failed");
     }
-    return Hex(out, len);
+    return HexOf({out, len});
 }
 
 }  // namespace
+
+std::string HexOf(std::span<const unsigned char> bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (unsigned char b : bytes) {
+        hex.push_back(kHex[b >> 4]);
+        hex.push_back(kHex[b & 0xF]);
+    }
+    return hex;
+}
 
 std::string Md5Hex(std::string_view data) {
     return HexDigest(EVP_md5(), data);
@@ -48,7 +48,7 @@ std::string HmacSha256Hex(std::string_view key, std::string_view data) {
              &len) == nullptr) {
         throw std::runtime_error("HMAC failed");
     }
-    return Hex(out, len);
+    return HexOf({out, len});
 }
 
 }  // namespace mavrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ std::string Md5Hex(std::string_view data);     // 32 hex digits
 std::string Sha256Hex(std::string_view data);  // 64 hex digits
 // HMAC-SHA256 of `data` under `key`: 64 hex digits.
 std::string HmacSha256Hex(std::string_view key, std::string_view data);
+// Two lower-case hex digits a byte.
+std::string HexOf(std::span<const unsigned char> bytes);
 
 }  // namespace mavrel
