@@ -141,7 +141,11 @@ struct BattleFamily::State {
         std::optional<LogComparison> comparison;
         // The player's characters, read from the table's snapshot once.
         std::optional<std::vector<playerInfo>> characters;
+        // When the rematch both players asked for starts the table's next
+        // battle; 0: none asked, or withdrawn.
+        std::int64_t rematchAtMs = 0;
     };
+    std::function<void(const std::string&)> rematch;
     std::map<std::string, Battle> battles;  // by table address
     std::vector<Upload> uploads;
     int nextPush = 1;
@@ -386,8 +390,14 @@ struct BattleFamily::State {
             if (t.state != TableFamily::TableState::Running)
                 continue;
             Battle& b = battles[t.id];
-            if (b.resultSent)
+            if (b.resultSent) {
+                if (b.rematchAtMs != 0 && now >= b.rematchAtMs) {
+                    // The next battle is a battle of its own, from the new start.
+                    battles.erase(t.id);
+                    rematch(t.id);
+                }
                 continue;
+            }
             Advance(t, b);
             if (!b.core)
                 continue;
@@ -595,14 +605,23 @@ struct BattleFamily::State {
         const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
         const auto table = RunningTable(to, connection);
-        if (!table || !battles[table->id].resultSent)
+        Battle* b = table ? &battles[table->id] : nullptr;
+        if (b == nullptr || !b->resultSent)
             return ErrorReply(iq, to, kPlayAgainNs, "No finished battle");
         Push(*table, "playagain.xml", {{"player", Opponent(*table)}});
+        if (b->rematchAtMs == 0)
+            b->rematchAtMs = Clock::NowMs() + BattleFamily::kRematchDelayMs;
         return Reply(iq, "result", table->id, kPlayAgainNs, false);
     }
 
-    std::unique_ptr<XmlElement> CancelRematch(const XmlElement& iq, std::size_t) {
+    std::unique_ptr<XmlElement> CancelRematch(const XmlElement& iq, std::size_t connection) {
         const std::string bare = Jid(iq.Attr(XmppConstants::QN_TO)).BareJid().Str();
+        {
+            std::lock_guard guard(lock);
+            if (RunningTable(bare, connection))
+                if (auto it = battles.find(bare); it != battles.end())
+                    it->second.rematchAtMs = 0;
+        }
         auto reply = Reply(iq, "result", bare, kCancelRematchNs, true);
         AddText(*QueryOf(*reply, kCancelRematchNs), kCancelRematchNs, "id", bare);
         return reply;
@@ -656,6 +675,7 @@ BattleFamily::BattleFamily(DevServer& server, const TableFamily& tables,
     : state_(std::make_shared<State>()) {
     state_->server = &server;
     state_->tables = tables.Lister();
+    state_->rematch = tables.Rematcher();
     state_->options = std::move(options);
     state_->battle = Properties(DevServerFixture("battle/battle.properties"));
     state_->opponent = Properties(DevServerFixture("table/opponent.properties"));

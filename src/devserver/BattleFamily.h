@@ -63,9 +63,11 @@ struct LogComparison {
 // kClockPushTicks, has the opponent deploy (botDeploys) and, once its battle
 // is over, sends the result: at the client's last upload, or
 // kResultGraceMs after the end when that upload never comes; once either
-// way. All its pushes go out through DevServer::PushTo. The battles and the
-// records are guarded by one lock that the server's io thread, the timer
-// and the accessors share.
+// way. When the player asks for a rematch after the result, the opponent
+// agrees and the table's next battle starts kRematchDelayMs later (unless
+// the player withdraws first), as a battle of its own. All its pushes go out through
+// DevServer::PushTo. The battles and the records are guarded by one lock that the server's io
+// thread, the timer and the accessors share.
 class BattleFamily {
 public:
     // The tick push's cadence. The client pauses its battle when its
@@ -88,6 +90,9 @@ public:
     static constexpr int kBotMaxDeploys = 16;
     // How often the timer wakes in real time to look at the installed clock.
     static constexpr int kWakeMs = 2;
+    // A rematch the player asked for (runBattle): the scripted opponent
+    // agrees at once and the table's next battle starts this long after.
+    static constexpr std::int64_t kRematchDelayMs = 1500;
 
     struct Upload {
         std::string table;

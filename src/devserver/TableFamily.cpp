@@ -282,6 +282,18 @@ void TableFamily::OpponentArrives(const std::string& tableId) {
         state_->Seat(*t);
 }
 
+void TableFamily::Rematch(const std::string& tableId) {
+    Rematcher()(tableId);
+}
+
+std::function<void(const std::string&)> TableFamily::Rematcher() const {
+    return [state = state_](const std::string& tableId) {
+        std::lock_guard guard(state->lock);
+        if (Table* t = state->Find(tableId); t != nullptr && t->state == TableState::Running)
+            state->Seat(*t);
+    };
+}
+
 std::vector<TableFamily::Table> TableFamily::Tables() const {
     return Lister()();
 }

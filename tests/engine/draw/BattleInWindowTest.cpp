@@ -357,6 +357,26 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
             EXPECT_TRUE(both.width <= 0 || both.height <= 0) << i << " over " << j;
         }
     }
+
+    // The rematch button, clicked where it was drawn: the opponent agrees
+    // and the table's next battle starts on the server's clock, a battle of
+    // its own from its first tick.
+    engine::GameObject* rematch = battletest::Named(*dialog, "RematchBtn");
+    ASSERT_TRUE(rematch != nullptr && rematch->ActiveInHierarchy());
+    win->Click(win->RectOf(*rematch).Centre());
+    ASSERT_TRUE(PlayUntil([&] {
+        return h.Handled("MSG_PLAY_AGAIN_SUCCESS") == 1 && GameManager::Instance() != nullptr &&
+               Battle().gameState() == GameState::RUNNING;
+    })) << "the next battle never ran";
+    EXPECT_EQ(h.Handled("MSG_PLAY_AGAIN"), 1u) << "the opponent's rematch push";
+    EXPECT_FALSE(Shown("ResultDialog"));
+    EXPECT_LT(Battle().battle().lastSimulationDT(), 100);
+    EXPECT_EQ(Battle().deployCounter(), 0);
+    // It plays: once its cards have slid in, a hand deployed in the new
+    // battle is echoed by the server.
+    for (int frame = 0; frame < 25; ++frame)
+        Frame(100);
+    DeployHand({2, 4, 6}, 2);
 }
 
 }  // namespace
