@@ -3,6 +3,7 @@
 #include "device/DataFolder.h"
 #include "device/Files.h"
 #include "engine/Texture.h"
+#include "ui/DrawnScreen.h"
 #include "ui/MetaHarness.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
@@ -89,8 +90,9 @@ TEST_F(BattleReportTest, ResultsShowNewestOnTopWithCountsScoreAndColours) {
     auto y = [](BattleReportContent* row) { return row->Object().GetTransform().localPosition.y; };
     EXPECT_GT(y(rows[2]), y(rows[1]));
     EXPECT_GT(y(rows[1]), y(rows[0]));
-    EXPECT_FLOAT_EQ(screen->scrollPanel->GetTransform().rectSize.y, 3 * 210);
-    EXPECT_FLOAT_EQ(y(rows[2]), 3 * 210 * 0.5f - 105);
+    const float step = screen->rowTemplateHeight + 10;
+    EXPECT_FLOAT_EQ(screen->scrollPanel->GetTransform().rectSize.y, 3 * step);
+    EXPECT_FLOAT_EQ(y(rows[2]), 3 * step * 0.5f - step * 0.5f);
 
     auto& last = *rows[2];
     EXPECT_EQ(last.opponentName->text, "ABCDEFGHIJK ");
@@ -103,6 +105,27 @@ TEST_F(BattleReportTest, ResultsShowNewestOnTopWithCountsScoreAndColours) {
     EXPECT_EQ(Count(last.myCardSetCount, "Pair"), "0");
     EXPECT_EQ(Count(last.oppCardSetCount, "High Card"), "4");
     EXPECT_EQ(last.oppVcard->sprite, nullptr) << "no picture saved: the layout's stays";
+}
+
+TEST_F(BattleReportTest, ARowsWordsAndCountsAreDrawnApart) {
+    Save({Report("A")});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    testkit::DrawnScreen drawn(h.kit.engine);
+    std::vector<engine::RecordingPainter::Call> texts;
+    for (const auto& call : drawn.CallsIn(Rows()[0]->Object()))
+        if (call.kind == engine::RecordingPainter::Kind::Text && !call.text.empty())
+            texts.push_back(call);
+    // Six hand names and six counts a side, beside the opponent and scores.
+    ASSERT_GE(texts.size(), 24u);
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(texts[i].rect, texts[j].rect))
+                << "\"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
 }
 
 TEST_F(BattleReportTest, TheOpponentsPictureShowsWhenSaved) {

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -41,6 +42,9 @@ constexpr const char* kBattleReportRow = "BattleReportContent";
 constexpr const char* kInviteListRow = "InviteFrndItem";
 constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
+// A battle report row: its texts and pictures, then both sides' hands.
+constexpr engine::Vector2 kHandCell{190, 80};
+constexpr float kBattleReportRowHeight = 560;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -266,19 +270,24 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
     content.scoreText = &TextNode(row, "ScoreText");
     content.MyVcard = &ImageNode(row, "MyVcard");
     content.oppVcard = &ImageNode(row, "OppVcard");
+    // Each side's hands in three columns, every count under its hand's name.
     for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
                                 std::pair{"OppHands", &content.oppCardSetCount}}) {
-        auto& group = Node(row, side);
+        auto& grid = Node(row, side).AddComponent<engine::GridLayout>();
+        grid.columns = 3;
+        grid.cellSize = {kHandCell.x, kHandCell.y};
         for (const char* hand : kHandNames) {
-            auto& label = TextNode(group, hand);
+            auto& label = TextNode(grid.Object(), hand);
             label.text = hand;
-            TextNode(label.Object(), "Count").text = "0";
+            auto& count = TextNode(label.Object(), "Count");
+            count.text = "0";
+            count.Object().GetTransform().localPosition = {0, -kHandCell.y * 0.4f, 0};
             labels->emplace_back(&label);
         }
     }
     content.replayButton =
         &ButtonNode(row, "ReplayButton", [&content] { content.OnReplayButtonClicked(); });
-    row.GetTransform().rectSize = {600, 200};
+    row.GetTransform().rectSize = {600, kBattleReportRowHeight};
     return content;
 }
 
@@ -289,7 +298,7 @@ BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;
-    screen.rowTemplateHeight = 200;
+    screen.rowTemplateHeight = kBattleReportRowHeight;
     auto& none = Node(popup, "NoBattleMsg", false);
     TextNode(none, "Text").text = "no battles";
     screen.noBattleMsg = &none;
