@@ -1,5 +1,6 @@
 #include "devserver/BattleFamily.h"
 
+#include "core/HandEvaluator.h"
 #include "device/Clock.h"
 #include "device/Log.h"
 #include "devserver/DevServerFixture.h"
@@ -144,6 +145,9 @@ struct BattleFamily::State {
         // When the rematch both players asked for starts the table's next
         // battle; 0: none asked, or withdrawn.
         std::int64_t rematchAtMs = 0;
+        // How often each side played each kind of hand, by the hand's name.
+        std::map<std::string, int> ownHands;
+        std::map<std::string, int> opponentHands;
     };
     std::function<void(const std::string&)> rematch;
     std::map<std::string, Battle> battles;  // by table address
@@ -324,7 +328,35 @@ struct BattleFamily::State {
                 text = WithoutChest(text);
             }
         }
+        if (b.core)
+            text = WithHands(text, {{Own(t), &b.ownHands}, {Opponent(t), &b.opponentHands}});
         server->PushTo(t.connection, text);
+    }
+
+    // The result with each player's hands as the server's battle counted
+    // them, in place of the fixture's.
+    static std::string WithHands(
+        const std::string& text,
+        const std::map<std::string, const std::map<std::string, int>*>& hands) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        if (query == nullptr)
+            return text;
+        const QName player(true, ns, "player");
+        const QName hand(true, ns, "hand");
+        for (XmlElement* p = query->FirstNamed(player); p != nullptr; p = p->NextNamed(player)) {
+            const auto counted = hands.find(std::string(p->TextNamed(QName(true, ns, "playerid"))));
+            if (counted == hands.end())
+                continue;
+            p->ClearNamedChildren(hand);
+            for (const auto& [name, count] : *counted->second) {
+                XmlElement& h = *p->AddElement(std::make_unique<XmlElement>(hand));
+                AddText(h, ns, "type", name);
+                AddText(h, ns, "count", std::to_string(count));
+            }
+        }
+        return Printed(*iq);
     }
 
     // The chest a result's text names.
@@ -370,6 +402,7 @@ struct BattleFamily::State {
         const std::string card = std::to_string(1001 + n);
         const std::string building = std::to_string(4 + (n - 1) % 3);
         Echo(b, Opponent(t), card, OpponentElement(), building, b.tick + Value("delay"), false);
+        ++b.opponentHands[battle.at("opponent_comb")];
         Push(t, "spawn.xml",
              {{"card", card},
               {"player", Opponent(t)},
@@ -444,6 +477,7 @@ struct BattleFamily::State {
             if (b.core)
                 Echo(b, Opponent(t), battle.at("opponent_card"), OpponentElement(),
                      battle.at("opponent_building"), b.tick + Value("delay"), false);
+            ++b.opponentHands[battle.at("opponent_comb")];
             Push(t, "spawn.xml",
                  {{"card", battle.at("opponent_card")},
                   {"player", Opponent(t)},
@@ -489,6 +523,11 @@ struct BattleFamily::State {
         if (!b->characters)
             b->characters = Setup(*table).me.allAvailableCharacterList;
         element = std::to_string(DeployedElement(*b->characters, element, cards));
+        if (spell == nullptr) {
+            std::vector<std::int32_t> hand = cards;
+            if (const HandType type = HandEvaluator().GetHandType(hand); type != HandType::Nothing)
+                ++b->ownHands[std::string(HandTypeName(type))];
+        }
         if (b->core) {
             CatchUp(*b);
             Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),

@@ -6,6 +6,7 @@
 #include "xmpp/xml/XmlPrinter.h"
 
 #include "devserver/LoopbackListener.h"
+#include "devserver/StanzaKit.h"
 
 #include <array>
 #include <atomic>
@@ -299,13 +300,8 @@ private:
                 std::make_unique<XmlElement>(XmppConstants::QN_STANZA_SERVICE_UNAVAILABLE, true));
             reply->AddElement(std::move(error));
         }
-        if (reply) {
-            const std::array<std::string, 4> ns = {"stream", std::string(XmppConstants::ns_stream_),
-                                                   "", std::string(XmppConstants::ns_client_)};
-            std::string out;
-            XmlPrinter::PrintXml(out, *reply, std::span<const std::string>(ns));
-            Write(std::move(out));
-        }
+        if (reply)
+            Write(stanza_kit::Printed(*reply));
     }
 
     State* state_;

@@ -6,6 +6,8 @@
 #include "xmpp/xml/XmlParser.h"
 #include "xmpp/xml/XmlPrinter.h"
 
+#include <array>
+#include <span>
 #include <sstream>
 
 namespace mavrel::stanza_kit {
@@ -79,6 +81,19 @@ std::unique_ptr<XmlElement> Parsed(const std::string& text) {
     if (!parser.Parse(text, true))
         return nullptr;
     return builder.ReleaseBuiltElement();
+}
+
+std::string Printed(const XmlElement& stanza) {
+    const std::array<std::string, 4> ns = {"stream", std::string(XmppConstants::ns_stream_), "",
+                                           std::string(XmppConstants::ns_client_)};
+    std::string out;
+    // A stanza read from a fixture names no namespace and takes the stream's
+    // as it stands; one built as jabber:client is printed in the stream's.
+    if (stanza.Name().Namespace().empty())
+        XmlPrinter::PrintXml(out, stanza, std::span<const std::string>());
+    else
+        XmlPrinter::PrintXml(out, stanza, std::span<const std::string>(ns));
+    return out;
 }
 
 std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,

@@ -30,6 +30,9 @@ void AddText(XmlElement& parent, const std::string& ns, const std::string& name,
              const std::string& text);
 // The element the text holds, or nullptr when it is not well-formed.
 std::unique_ptr<XmlElement> Parsed(const std::string& text);
+// The stanza's text as the server writes it on a client stream, whether it
+// is in jabber:client or, read from a fixture, in no namespace.
+std::string Printed(const XmlElement& stanza);
 // An error answer whose error child (in the namespace) holds the text.
 std::unique_ptr<XmlElement> ErrorReply(const XmlElement& request, const std::string& from,
                                        const std::string& ns, const std::string& text);

@@ -51,6 +51,12 @@ void RecordPushes(G& g, EventLog& log) {
                                                             " slot" + r.m_winChestDetails->slot
                                                       : " no chest";
         log.Add("Result " + r.m_winnerPlayerId + chest + scores);
+        for (const auto& p : r.m_players) {
+            std::string hands = "Hands " + p.m_playerId;
+            for (const auto& hand : p.cardUsedInfo)
+                hands += " " + hand.hand_Name + "=" + std::to_string(hand.usedCount);
+            log.Add(hands);
+        }
     });
 }
 
@@ -122,6 +128,11 @@ TEST_F(ServeOwnBattleTest, ALeftBattleEndsByItsRulesAndTheResultWithTheChestCome
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], "Result bot7 chest7 slot2 bot7=60 u1=0")
         << "the opponent wins by the table's lead for the end, 60";
+    // Each side's hands as the server's battle counted them: the opponent's
+    // every deploy a pair, the player's none.
+    EXPECT_EQ(Starting(h.log, "Hands"),
+              (std::vector<std::string>{"Hands bot7 Pair=" + std::to_string(h.log.Count("Bot")),
+                                        "Hands u1"}));
     EXPECT_TRUE(h.battles.Uploads().empty());
 
     // The client's last upload, late, is still taken and checked; nothing
