@@ -220,6 +220,15 @@ struct BattleFamily::State {
         return core;
     }
 
+    // One more of the hand the cards (a list of card numbers) make; nothing
+    // when they make none.
+    static void CountHand(std::map<std::string, int>& hands, const std::string& cards) {
+        std::vector<std::int32_t> indexes;
+        ParseIndexList(cards, indexes);
+        if (const HandType type = HandEvaluator().GetHandType(indexes); type != HandType::Nothing)
+            ++hands[std::string(HandTypeName(type))];
+    }
+
     // Feeds an echo to the table's own battle, at the battle's own tick.
     void Echo(Battle& b, const std::string& player, const std::string& card,
               const std::string& element, const std::string& building, std::int64_t echoTick,
@@ -334,7 +343,10 @@ struct BattleFamily::State {
     }
 
     // The result with each player's hands as the server's battle counted
-    // them, in place of the fixture's.
+    // them, in place of the fixture's. Both players list the same hands in
+    // the same order, strongest first, every hand either of them played
+    // (0 where one did not): the client's result table pairs the two lists
+    // entry by entry.
     static std::string WithHands(
         const std::string& text,
         const std::map<std::string, const std::map<std::string, int>*>& hands) {
@@ -343,6 +355,16 @@ struct BattleFamily::State {
         XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
         if (query == nullptr)
             return text;
+        std::vector<std::string> played;
+        for (HandType type : {HandType::Trail, HandType::PureSequence, HandType::Sequence,
+                              HandType::Color, HandType::Pair, HandType::HighCard}) {
+            const std::string name(HandTypeName(type));
+            for (const auto& [player, counted] : hands)
+                if (counted->contains(name)) {
+                    played.push_back(name);
+                    break;
+                }
+        }
         const QName player(true, ns, "player");
         const QName hand(true, ns, "hand");
         for (XmlElement* p = query->FirstNamed(player); p != nullptr; p = p->NextNamed(player)) {
@@ -350,10 +372,12 @@ struct BattleFamily::State {
             if (counted == hands.end())
                 continue;
             p->ClearNamedChildren(hand);
-            for (const auto& [name, count] : *counted->second) {
+            for (const std::string& name : played) {
+                const auto found = counted->second->find(name);
                 XmlElement& h = *p->AddElement(std::make_unique<XmlElement>(hand));
                 AddText(h, ns, "type", name);
-                AddText(h, ns, "count", std::to_string(count));
+                AddText(h, ns, "count",
+                        std::to_string(found != counted->second->end() ? found->second : 0));
             }
         }
         return Printed(*iq);
@@ -402,7 +426,7 @@ struct BattleFamily::State {
         const std::string card = std::to_string(1001 + n);
         const std::string building = std::to_string(4 + (n - 1) % 3);
         Echo(b, Opponent(t), card, OpponentElement(), building, b.tick + Value("delay"), false);
-        ++b.opponentHands[battle.at("opponent_comb")];
+        CountHand(b.opponentHands, battle.at("opponent_cards"));
         Push(t, "spawn.xml",
              {{"card", card},
               {"player", Opponent(t)},
@@ -477,7 +501,7 @@ struct BattleFamily::State {
             if (b.core)
                 Echo(b, Opponent(t), battle.at("opponent_card"), OpponentElement(),
                      battle.at("opponent_building"), b.tick + Value("delay"), false);
-            ++b.opponentHands[battle.at("opponent_comb")];
+            CountHand(b.opponentHands, battle.at("opponent_cards"));
             Push(t, "spawn.xml",
                  {{"card", battle.at("opponent_card")},
                   {"player", Opponent(t)},
@@ -523,11 +547,8 @@ struct BattleFamily::State {
         if (!b->characters)
             b->characters = Setup(*table).me.allAvailableCharacterList;
         element = std::to_string(DeployedElement(*b->characters, element, cards));
-        if (spell == nullptr) {
-            std::vector<std::int32_t> hand = cards;
-            if (const HandType type = HandEvaluator().GetHandType(hand); type != HandType::Nothing)
-                ++b->ownHands[std::string(HandTypeName(type))];
-        }
+        if (spell == nullptr)
+            CountHand(b->ownHands, selected);
         if (b->core) {
             CatchUp(*b);
             Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),

@@ -114,11 +114,13 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultTest,
                          battletest::CaseName());
 
 TEST_F(BattleScreenTest, ATournamentResultHidesRematchAndChat) {
+    const float row = Find("ResultDialog/HomeBtn").GetTransform().localPosition.y;
     screen->updateRematchBtn();
     EXPECT_FALSE(Find("ResultDialog/RematchBtn").ActiveSelf());
     EXPECT_FALSE(Find("ResultDialog/ChatButton").ActiveSelf());
+    // Home moves to the middle of its row.
     EXPECT_FLOAT_EQ(Find("ResultDialog/HomeBtn").GetTransform().localPosition.x, 0);
-    EXPECT_FLOAT_EQ(Find("ResultDialog/HomeBtn").GetTransform().localPosition.y, -300);
+    EXPECT_FLOAT_EQ(Find("ResultDialog/HomeBtn").GetTransform().localPosition.y, row);
 }
 
 struct IndicatorCase {

@@ -128,11 +128,12 @@ TEST_F(ServeOwnBattleTest, ALeftBattleEndsByItsRulesAndTheResultWithTheChestCome
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], "Result bot7 chest7 slot2 bot7=60 u1=0")
         << "the opponent wins by the table's lead for the end, 60";
-    // Each side's hands as the server's battle counted them: the opponent's
-    // every deploy a pair, the player's none.
+    // Each side's hands as the server's battle counted them, both sides
+    // listing the same hands: the opponent's every deploy a pair, the
+    // player's none.
     EXPECT_EQ(Starting(h.log, "Hands"),
               (std::vector<std::string>{"Hands bot7 Pair=" + std::to_string(h.log.Count("Bot")),
-                                        "Hands u1"}));
+                                        "Hands u1 Pair=0"}));
     EXPECT_TRUE(h.battles.Uploads().empty());
 
     // The client's last upload, late, is still taken and checked; nothing

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -77,7 +78,14 @@ constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
 // The result's panel, behind the chest, the score and its three buttons, so
 // that they are not read over the lanes and units.
-constexpr Spot kResultPanel{{760, 840}, {0, -116, 0}};
+constexpr Spot kResultPanel{{760, 1080}, {0, -236, 0}};
+// The result's hand table, below the score and pictures and above the
+// buttons: a row a hand, its name, the player's count, the opponent's count
+// and the player's character for it.
+constexpr engine::Vector3 kResultTableAt{0, -370, 0};
+constexpr engine::Vector2 kResultTableRow{700, 44};
+constexpr float kResultButtonsY = -590;
+constexpr float kResultLeaveY = -710;
 constexpr engine::Color kResultFace{0.12f, 0.14f, 0.22f, 1};
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
@@ -429,21 +437,32 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     Child(particle, "Burst", false).AddComponent<engine::ParticleEmitter>();
     screen.winPartical = &particle;
     auto& rows = Child(dialog, "ResultCardInfoParent");
+    rows.GetTransform().localPosition = kResultTableAt;
+    auto& table = rows.AddComponent<engine::GridLayout>();
+    table.columns = 1;
+    table.cellSize = kResultTableRow;
     screen.resultCardInfoParent = &rows;
+    // A row's parts stand side by side at these places along it.
+    const auto at = [](auto& part, float x) -> auto& {
+        part.Object().GetTransform().localPosition = {x, 0, 0};
+        return part;
+    };
     for (int i = 0; i < kResultRows; ++i) {
         auto& object = Child(rows, "Row" + std::to_string(i));
         auto& row = object.AddComponent<ResultCardPlayedScript>();
-        row.hand_Name = &LabelChild(object, "HandName");
-        row.usedCount_my = &LabelChild(object, "UsedCountMy");
-        row.usedCount_opp = &LabelChild(object, "UsedCountOpp");
-        row.selectedChar = &ImageChild(object, "SelectedChar");
+        row.hand_Name = &at(LabelChild(object, "HandName"), -200);
+        row.usedCount_my = &at(LabelChild(object, "UsedCountMy"), 40);
+        row.usedCount_opp = &at(LabelChild(object, "UsedCountOpp"), 160);
+        auto& picture = at(ImageChild(object, "SelectedChar"), 280);
+        picture.Object().GetTransform().rectSize = {40, 40};
+        row.selectedChar = &picture;
     }
     auto& home = Worded(Child(dialog, "HomeBtn"), "Home");
-    home.GetTransform().localPosition = {-150, -300, 0};
+    home.GetTransform().localPosition = {-150, kResultButtonsY, 0};
     home.AddComponent<engine::Button>().onClick.Add([&screen] { screen.OnMenuClicked(); });
     screen.homeBtn = &home;
     auto& rematch = Worded(Child(dialog, "RematchBtn"), "Rematch");
-    rematch.GetTransform().localPosition = {150, -300, 0};
+    rematch.GetTransform().localPosition = {150, kResultButtonsY, 0};
     rematch.AddComponent<engine::Button>().onClick.Add([&screen] { screen.onRematchClicked(); });
     screen.rematchBtn = &rematch;
     screen.chatButton = &Child(dialog, "ChatButton");
@@ -451,7 +470,7 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     screen.wantsToPlayAgainArrow = &Child(dialog, "WantsToPlayAgainArrow", false);
     auto& leave = Worded(Child(dialog, "LeaveButton"), "Leave");
     // Below the other two, clear of both.
-    leave.GetTransform().localPosition = {0, -430, 0};
+    leave.GetTransform().localPosition = {0, kResultLeaveY, 0};
     leave.AddComponent<engine::Button>().onClick.Add([&screen] { screen.leaveTableClicked(); });
 }
 
