@@ -220,13 +220,15 @@ struct BattleFamily::State {
         return core;
     }
 
-    // One more of the hand the cards (a list of card numbers) make; nothing
-    // when they make none.
-    static void CountHand(std::map<std::string, int>& hands, const std::string& cards) {
-        std::vector<std::int32_t> indexes;
-        ParseIndexList(cards, indexes);
-        if (const HandType type = HandEvaluator().GetHandType(indexes); type != HandType::Nothing)
+    // One more of the hand the cards make; nothing when they make none.
+    static void CountHand(std::map<std::string, int>& hands, std::vector<std::int32_t> cards) {
+        if (const HandType type = HandEvaluator().GetHandType(cards); type != HandType::Nothing)
             ++hands[std::string(HandTypeName(type))];
+    }
+    std::vector<std::int32_t> OpponentCards() const {
+        std::vector<std::int32_t> cards;
+        ParseIndexList(battle.at("opponent_cards"), cards);
+        return cards;
     }
 
     // Feeds an echo to the table's own battle, at the battle's own tick.
@@ -426,7 +428,7 @@ struct BattleFamily::State {
         const std::string card = std::to_string(1001 + n);
         const std::string building = std::to_string(4 + (n - 1) % 3);
         Echo(b, Opponent(t), card, OpponentElement(), building, b.tick + Value("delay"), false);
-        CountHand(b.opponentHands, battle.at("opponent_cards"));
+        CountHand(b.opponentHands, OpponentCards());
         Push(t, "spawn.xml",
              {{"card", card},
               {"player", Opponent(t)},
@@ -501,7 +503,7 @@ struct BattleFamily::State {
             if (b.core)
                 Echo(b, Opponent(t), battle.at("opponent_card"), OpponentElement(),
                      battle.at("opponent_building"), b.tick + Value("delay"), false);
-            CountHand(b.opponentHands, battle.at("opponent_cards"));
+            CountHand(b.opponentHands, OpponentCards());
             Push(t, "spawn.xml",
                  {{"card", battle.at("opponent_card")},
                   {"player", Opponent(t)},
@@ -548,7 +550,7 @@ struct BattleFamily::State {
             b->characters = Setup(*table).me.allAvailableCharacterList;
         element = std::to_string(DeployedElement(*b->characters, element, cards));
         if (spell == nullptr)
-            CountHand(b->ownHands, selected);
+            CountHand(b->ownHands, cards);
         if (b->core) {
             CatchUp(*b);
             Echo(*b, Own(*table), card, element, building, b->tick + Value("delay"),

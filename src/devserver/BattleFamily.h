@@ -65,9 +65,9 @@ struct LogComparison {
 // kResultGraceMs after the end when that upload never comes; once either
 // way. When the player asks for a rematch after the result, the opponent
 // agrees and the table's next battle starts kRematchDelayMs later (unless
-// the player withdraws first), as a battle of its own. All its pushes go out through
-// DevServer::PushTo. The battles and the records are guarded by one lock that the server's io
-// thread, the timer and the accessors share.
+// the player withdraws first), as a battle of its own. All its pushes go out
+// through DevServer::PushTo. The battles and the records are guarded by one
+// lock that the server's io thread, the timer and the accessors share.
 class BattleFamily {
 public:
     // The tick push's cadence. The client pauses its battle when its

@@ -282,10 +282,6 @@ void TableFamily::OpponentArrives(const std::string& tableId) {
         state_->Seat(*t);
 }
 
-void TableFamily::Rematch(const std::string& tableId) {
-    Rematcher()(tableId);
-}
-
 std::function<void(const std::string&)> TableFamily::Rematcher() const {
     return [state = state_](const std::string& tableId) {
         std::lock_guard guard(state->lock);

@@ -58,16 +58,14 @@ public:
     // money and start follow.
     void OpponentArrives(const std::string& tableId);
 
-    // The next battle at a running table whose players both asked for it:
-    // both seats, the snapshot, money and start again, the start the new
-    // battle's tick 0. Nothing for a table that is not running.
-    void Rematch(const std::string& tableId);
-
     std::vector<Table> Tables() const;
     // The same list, for a peer family: it stays usable after this object
     // has gone (it then lists the tables as they were left).
     std::function<std::vector<Table>()> Lister() const;
-    // Rematch, for a peer family, on the same terms as Lister.
+    // For a peer family, on the same terms as Lister: the next battle at a
+    // running table whose players both asked for it (both seats, the
+    // snapshot, money and start again, the start the new battle's tick 0);
+    // nothing for a table that is not running.
     std::function<void(const std::string&)> Rematcher() const;
 
 private:

@@ -275,7 +275,7 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
                                 std::pair{"OppHands", &content.oppCardSetCount}}) {
         auto& grid = Node(row, side).AddComponent<engine::GridLayout>();
         grid.columns = 3;
-        grid.cellSize = {kHandCell.x, kHandCell.y};
+        grid.cellSize = kHandCell;
         for (const char* hand : kHandNames) {
             auto& label = TextNode(grid.Object(), hand);
             label.text = hand;
