@@ -153,6 +153,7 @@ struct BattleFamily::State {
     std::map<std::string, Battle> battles;  // by table address
     std::vector<Upload> uploads;
     int nextPush = 1;
+    int nextBattle = 1;
 
     int Value(const std::string& key) const { return Number(battle.at(key)); }
 
@@ -314,7 +315,8 @@ struct BattleFamily::State {
         }
         Values values{{"winner", winner},
                       {"loser", loser},
-                      {"battle", battle.at("battle_id")},
+                      // Each battle its own id: the client counts a result once by it.
+                      {"battle", battle.at("battle_id") + "-" + std::to_string(nextBattle++)},
                       {"slot", battle.at("chest_slot")},
                       {"chest", battle.at("chest_id")},
                       {"winnerScore", winnerScore},

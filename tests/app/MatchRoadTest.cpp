@@ -198,7 +198,7 @@ TEST_F(MatchRoadTest, TheLastLogUploadPlayAgainCancelAndLeaveReachTheServerAndTh
     last.tableId = table;
     app.sendCharacterDestroyedData(Jid(table), last);
     ASSERT_TRUE(StepUntilHub("logReply:last"));
-    ASSERT_TRUE(StepUntilHub("winner:" + table + "|b-5150"));
+    ASSERT_TRUE(StepUntilHub("winner:" + table + "|b-5150-1"));
 
     app.PlayAgain(Jid(table));
     ASSERT_TRUE(StepUntilHub("playAgainReply:" + table));

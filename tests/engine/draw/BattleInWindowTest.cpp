@@ -377,6 +377,11 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
     for (int frame = 0; frame < 25; ++frame)
         Frame(100);
     DeployHand({2, 4, 6}, 2);
+    if (HasFatalFailure())
+        return;
+    // And it ends in a result screen of its own.
+    ASSERT_TRUE(PlayUntil([&] { return Shown("ResultDialog"); }));
+    EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 2u);
 }
 
 }  // namespace
