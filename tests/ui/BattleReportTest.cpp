@@ -107,17 +107,18 @@ TEST_F(BattleReportTest, ResultsShowNewestOnTopWithCountsScoreAndColours) {
     EXPECT_EQ(last.oppVcard->sprite, nullptr) << "no picture saved: the layout's stays";
 }
 
-TEST_F(BattleReportTest, ARowsWordsAndCountsAreDrawnApart) {
-    Save({Report("A")});
+TEST_F(BattleReportTest, RowsWordsAndCountsAreDrawnApart) {
+    Save({Report("A"), Report("B")});
     Open();
-    ASSERT_EQ(Rows().size(), 1u);
+    ASSERT_EQ(Rows().size(), 2u);
     testkit::DrawnScreen drawn(h.kit.engine);
     std::vector<engine::RecordingPainter::Call> texts;
-    for (const auto& call : drawn.CallsIn(Rows()[0]->Object()))
+    for (const auto& call : drawn.CallsIn(*host->BattleReportScreen))
         if (call.kind == engine::RecordingPainter::Kind::Text && !call.text.empty())
             texts.push_back(call);
-    // Six hand names and six counts a side, beside the opponent and scores.
-    ASSERT_GE(texts.size(), 24u);
+    // Six hand names and six counts a side, beside the opponent and scores,
+    // in each of the two rows: nothing of one row runs into the other.
+    ASSERT_GE(texts.size(), 48u);
     const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                b.y < a.y + a.height;

@@ -44,7 +44,7 @@ constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
 // A battle report row: its texts and pictures, then both sides' hands.
 constexpr engine::Vector2 kHandCell{190, 80};
-constexpr float kBattleReportRowHeight = 560;
+constexpr float kBattleReportRowHeight = 700;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
