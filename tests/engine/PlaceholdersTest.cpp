@@ -348,6 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Names that only say "a picture" are read through the parent's.
         ObjectCase{"Face", "CrossButton", Kind::Cross}, ObjectCase{"Icon", "GemsButton", Kind::Gem},
         ObjectCase{"Face", "ChatOpenButton", Kind::Frame}, ObjectCase{"Backdrop", "", Kind::Frame},
+        ObjectCase{"DeviderSpell", "SpellGrid", Kind::Frame},
         ObjectCase{"CommunityBadge", "", Kind::Frame}));
 
 TEST(PlaceholderStandIns, WhatAScreenSaysOverridesEveryName) {

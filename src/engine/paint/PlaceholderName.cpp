@@ -317,6 +317,11 @@ PlaceholderPicture ReadObjectName(std::string_view objectName, std::string_view 
     }
     Picture out;
     out.shade = Hash(lower);
+    // Lines and plates that part or back a screen's rows show nothing.
+    for (std::string_view word : {"divider", "devider", "separator", "line", "backdrop"}) {
+        if (Contains(lower, word))
+            return out;
+    }
     // Where a player's picture stands.
     for (std::string_view word : {"avatar", "playerimage", "userimage", "opponentimage",
                                   "profilepic", "profileimage", "playerpic", "userpic"}) {
