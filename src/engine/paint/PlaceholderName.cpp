@@ -331,7 +331,9 @@ PlaceholderPicture ReadObjectName(std::string_view objectName, std::string_view 
         }
     }
     if (Contains(lower, "character") || StartsWith(lower, "unit")) {
-        out.kind = Picture::Kind::Character;
+        // A slot's unit picture that was given no picture holds no unit.
+        out.kind = Contains(Lower(parentName), "slot") ? Picture::Kind::EmptySlot
+                                                       : Picture::Kind::Character;
         return out;
     }
     if (Contains(lower, "arena")) {

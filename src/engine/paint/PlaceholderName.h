@@ -84,7 +84,8 @@ PlaceholderPicture ReadPictureName(std::string_view name);
 
 // A picture without a name of its own, read from the name of the object that
 // shows it ("OpponentImage" a player's avatar, "SpellImage" a spell,
-// "CharacterImage" a unit, "LockIcon" a locked slot, "ArenaImage" an arena,
+// "CharacterImage" a unit (in a slot, "SavedSlot0/CharacterImage", a slot
+// with no unit in it), "LockIcon" a locked slot, "ArenaImage" an arena,
 // a slot's own picture ("SaveSlot") an empty slot ...); a name that says
 // only that it is a picture ("Face", "Image", "Icon") is read through its
 // parent's ("CrossButton/Face" a close mark). Nothing of the name is ever
