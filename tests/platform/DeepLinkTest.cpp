@@ -165,6 +165,13 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
         {"https://evil.example/links.mavrel.test/mavrel?open_shop=gems",
          V{"outside:https://evil.example/links.mavrel.test/mavrel?open_shop=gems"}},
         {"HTTP://Links.Mavrel.Test:8443/mavrel?open_invite", V{"chalangeFriend"}},
+        // The game's own scheme is acted on in the game, by its query or by
+        // the action or place it names, and never handed outside.
+        {"mavrel://game?open_shop=gems", V{"openMenu", "menu:0"}},
+        {"mavrel://store", V{"openMenu", "menu:1"}},
+        {"mavrel://arena/2", V{"openMenu", "menu:4"}},
+        {"mavrel://open_battle_report", V{"openBattleReport"}},
+        {"mavrel://nowhere/1", V{}},
         // Outside only over http or https.
         {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{}},
         {"intent://scan/#Intent;end", V{}},

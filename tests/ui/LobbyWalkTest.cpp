@@ -4,12 +4,15 @@
 // against the table below. A control that is not in the table, or whose tap
 // changes nothing although the table does not call it inert, fails the walk.
 #include "ProgramLobby.h"
+#include "app/MainApp.h"
+#include "core/CurrentUser.h"
 #include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -186,11 +190,9 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest4",
          I, "an empty slot"},
-        // The desktop's Google sign-in ends as "usercancelled"; for a player
-        // still connected a cancelled sign-in keeps the connection: the
-        // waiting overlay is shown and hidden again and the guest stays.
-        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", I,
-         "a cancelled sign-in keeps the connection"},
+        // The desktop has no Google sign-in, and says so.
+        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton",
+         Effect::Toasts, "not available"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/LeaderBoardButton", O,
          "LobbyCanvas/SubScreenPopUps/LeaderBoard"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/MessageButton", O,
@@ -297,12 +299,13 @@ const std::vector<Row>& Table() {
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         // The settings: the switches flip, the pages and mail open or say
-        // they are not available, the Google row starts the sign-in.
+        // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/SettingScreen"},
-        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/GoogleButton", I,
-         "the desktop's sign-in is not available and the row keeps its label until the next "
-         "opening"},
+        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/GoogleButton", Effect::Toasts,
+         "the desktop's sign-in is not available"},
+        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/LanguageButton", Effect::Toasts,
+         "one language"},
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/HelpAndSupport", Effect::Toasts,
          "not available"},
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/HowToPlay", Effect::Toasts,
@@ -469,6 +472,8 @@ const std::vector<Row>& Table() {
 // why; the walk still taps them and prints them as open.
 const std::map<std::string_view, std::string_view>& StillOpen() {
     static const std::map<std::string_view, std::string_view> open = {
+        {"home LobbyCanvas/MainPanel/ViewPort/ScrollView",
+         "the home panel's rows now cover the whole view, so no bare spot of it takes a tap"},
     };
     return open;
 }
@@ -881,6 +886,202 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
         return all;
     }();
 }
+
+// What a player reads on a screen, as drawn: every text is a game's word (no
+// object's name standing in for a caption, no identifier), texts do not lie
+// over each other, nothing is drawn outside the window or, for a popup,
+// outside its panel, and no picture is painted in the "missing" colour.
+class LobbyLooksWalkTest : public LobbyWalkTest,
+                           public ::testing::WithParamInterface<engine::Vector2> {
+protected:
+    // How the layout names a button with no text of its own.
+    static std::string NameCaption(std::string_view name) {
+        for (std::string_view suffix : {"Button", "Btn", "Toggle"})
+            if (name.size() > suffix.size() && name.ends_with(suffix))
+                name.remove_suffix(suffix.size());
+        std::string caption;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const char c = name[i];
+            if (c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z')
+                caption.push_back(' ');
+            caption.push_back(c == '_' ? ' ' : c);
+        }
+        return caption;
+    }
+
+    // A word written as code writes it: "PureSequence", "MAKE_DEFAULT", or a
+    // hand type's name for no hand.
+    static bool Identifier(const std::string& text, const std::string& player) {
+        std::string rest = text;
+        if (!player.empty())
+            for (auto at = rest.find(player); at != std::string::npos; at = rest.find(player))
+                rest.erase(at, player.size());
+        std::istringstream words(rest);
+        for (std::string word; words >> word;) {
+            std::erase_if(word, [](char c) {
+                return !std::isalnum(static_cast<unsigned char>(c)) && c != '_';
+            });
+            if (word == "NOTHING" || word == "Nothing")
+                return true;
+            for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+                const bool camel = std::islower(static_cast<unsigned char>(word[i])) &&
+                                   std::isupper(static_cast<unsigned char>(word[i + 1]));
+                if (camel ||
+                    (word[i] == '_' && std::isalpha(static_cast<unsigned char>(word[i - 1]))))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float slack = 1.5f;
+        return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+               inner.x + inner.width <= outer.x + outer.width + slack &&
+               inner.y + inner.height <= outer.y + outer.height + slack;
+    }
+
+    // A control that shows nothing of its own: no picture, no text, nothing
+    // drawn below it; the layout captions it with its name.
+    static bool Bare(const engine::GameObject& control) {
+        if (control.GetComponent<engine::Image>() != nullptr)
+            return false;
+        std::vector<const engine::GameObject*> below(control.Children().begin(),
+                                                     control.Children().end());
+        while (!below.empty()) {
+            const auto* object = below.back();
+            below.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if (auto* label = object->GetComponent<engine::Label>();
+                (label != nullptr && !label->text.empty()) ||
+                object->GetComponent<engine::Image>() != nullptr)
+                return false;
+            below.insert(below.end(), object->Children().begin(), object->Children().end());
+        }
+        return true;
+    }
+
+    static bool UnderScroll(const engine::GameObject& object) {
+        for (auto* p = object.Parent(); p != nullptr; p = p->Parent())
+            if (p->GetComponent<engine::ScrollView>() != nullptr)
+                return true;
+        return false;
+    }
+
+    // The faults of what is drawn now, `scope` being the screen's own object.
+    std::vector<std::string> Faults(const std::string& screen, engine::GameObject& scope) {
+        std::vector<std::string> faults;
+        const engine::Vector2 size = GetParam();
+        engine::RecordingPainter sized{static_cast<int>(size.x), static_cast<int>(size.y)};
+        engine::Renderer drawn{engine};
+        drawn.Draw(sized);
+        const engine::Rect window{0, 0, size.x, size.y};
+        auto* app = MainApp::m_mainApp;
+        auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
+        const std::string player = user != nullptr ? user->FriendName() : std::string();
+
+        // The captions the layout would make of bare controls' names.
+        std::set<std::string> nameCaptions;
+        std::vector<engine::GameObject*> roots;
+        engine.CollectRoots(roots);
+        std::vector<engine::GameObject*> todo(roots.begin(), roots.end());
+        std::vector<engine::GameObject*> labels;
+        while (!todo.empty()) {
+            auto* object = todo.back();
+            todo.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if ((object->GetComponent<engine::Button>() ||
+                 object->GetComponent<engine::Toggle>()) &&
+                Bare(*object))
+                nameCaptions.insert(NameCaption(object->Name()));
+            if (auto* label = object->GetComponent<engine::Label>();
+                label != nullptr && !label->text.empty())
+                labels.push_back(object);
+            for (auto* child : object->Children())
+                todo.push_back(child);
+        }
+        for (const auto& call : sized.Calls()) {
+            using K = engine::RecordingPainter::Kind;
+            if (call.kind == K::Clear)
+                continue;
+            const engine::Rect shown = engine::Intersect(call.rect, call.clip);
+            if (call.kind == K::Text) {
+                if (nameCaptions.contains(call.text))
+                    faults.push_back(screen + ": an object's name as a caption: '" + call.text +
+                                     "'");
+                if (Identifier(call.text, player))
+                    faults.push_back(screen + ": an identifier drawn: '" + call.text.substr(0, 80) +
+                                     "'");
+                if (shown.width > 0 && shown.height > 0 && !Inside(shown, window))
+                    faults.push_back(screen + ": text outside the window: '" +
+                                     call.text.substr(0, 40) + "'");
+            }
+            const engine::Color c = call.color;
+            if (call.kind == K::FillRect && c.a > 0.5f && c.r > 0.95f && c.g < 0.05f && c.b > 0.95f)
+                faults.push_back(screen + ": a picture in the missing colour");
+        }
+        // The screen's own texts: inside its panel and clear of each other.
+        const auto panel = drawn.ScreenRectOf(scope);
+        std::vector<std::pair<engine::Rect, const engine::GameObject*>> own;
+        for (auto* object : labels) {
+            if (!PathOf(*object).starts_with(PathOf(scope) + "/"))
+                continue;
+            const auto at = drawn.ScreenRectOf(*object);
+            if (!at || at->width <= 0 || at->height <= 0 || UnderScroll(*object))
+                continue;
+            if (panel && !Inside(*at, *panel))
+                faults.push_back(screen + ": " + PathOf(*object) + " lies outside its panel");
+            own.emplace_back(*at, object);
+        }
+        for (std::size_t i = 0; i < own.size(); ++i)
+            for (std::size_t j = i + 1; j < own.size(); ++j) {
+                const engine::Rect both = engine::Intersect(own[i].first, own[j].first);
+                const float smaller = std::min(own[i].first.width * own[i].first.height,
+                                               own[j].first.width * own[j].first.height);
+                if (both.width > 0 && both.height > 0 && both.width * both.height > 0.25f * smaller)
+                    faults.push_back(screen + ": " + PathOf(*own[i].second) + " lies over " +
+                                     PathOf(*own[j].second));
+            }
+        return faults;
+    }
+};
+
+TEST_P(LobbyLooksWalkTest, EveryScreenReadsAsAGame) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    LearnTicking();
+    home_ = Place();
+    std::vector<std::string> faults;
+    for (const Screen& screen : Screens()) {
+        if (!Home() || !Enter(screen)) {
+            faults.push_back(std::string(screen.name) + ": not reached");
+            continue;
+        }
+        auto* scope = engine.Find(screen.shows);
+        ASSERT_NE(scope, nullptr) << screen.shows;
+        for (auto& fault : Faults(std::string(screen.name), *scope))
+            faults.push_back(std::move(fault));
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const auto& f : faults)
+            all += "\n  " + f;
+        return all;
+    }();
+}
+
+// The design's own size, and a window of another shape.
+INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLooksWalkTest,
+                         ::testing::Values(engine::Vector2{1080, 1920},
+                                           engine::Vector2{1280, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 // The controls that take the player out of the lobby (to a table, or into a
 // state no close control leads back from), each from a fresh lobby.

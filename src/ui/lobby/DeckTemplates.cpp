@@ -298,6 +298,8 @@ CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
         ButtonAt(root, "UpgradeButton", "Upgrade", [&detail] { detail.OnUpgradeButtonclick(); });
     detail.upgradeButton = upgrade.GetComponent<engine::Button>();
     auto& grey = Make(upgrade, "UpgradeButtonGray", false);
+    // The greyed button still reads as the upgrade it stands for.
+    TextAt(grey, "Label").text = "Upgrade";
     grey.AddComponent<engine::Button>().onClick.Add([&detail] { detail.showToast(); });
     detail.upgradeButtonGray = &grey;
     detail.gemsImage = &ImageAt(upgrade, "GemsImage");
