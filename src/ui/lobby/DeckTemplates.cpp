@@ -400,14 +400,20 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
 }
 
 SpellElement& BuildSpellTile(engine::GameObject& parent) {
+    // A spell tile is a card tile's size: its footer (level, cards won or
+    // the arena that unlocks it) lies under its picture and its name above,
+    // each in a place of its own.
     auto& root = Make(parent, "spellDeck");
-    root.GetTransform().rectSize = {150, 200};
+    root.GetTransform().rectSize = kTileSize;
     root.AddComponent<engine::Image>();
     auto& tile = root.AddComponent<SpellElement>();
     root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onCharacterClick(); });
-    tile.cardimage = &ImageAt(root, "CardImage");
     tile.borderImg = &ImageAt(root, "BorderImg");
+    Place(tile.borderImg->Object(), {0, 1}, {kTileSize.x - 4, kTileSize.y - 4});
+    tile.cardimage = &ImageAt(root, "CardImage");
+    Place(tile.cardimage->Object(), {0, 30}, {170, 170});
     tile.spellNameText = &TextAt(root, "SpellNameText");
+    Place(tile.spellNameText->Object(), {0, 134}, {220, 32});
     BuildCardFooter(root, tile);
     return tile;
 }
@@ -428,7 +434,7 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
         auto& layout = Make(holder, upper ? "UnlockedSpells" : "LockedSpells")
                            .AddComponent<engine::GridLayout>();
         layout.columns = 3;
-        layout.cellSize = {150, 200};
+        layout.cellSize = kTileSize;
         layout.spacing = {10, 20};
         *grid = &layout;
     }

@@ -82,8 +82,9 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     auto& popup = Child(panel, "GoogleLoginPopup", false);
     popup.GetTransform().rectSize = {620, 110};
     // Placed over the panel, out of its flow: its showing and fading never
-    // moves the buttons under the player's finger.
-    popup.GetTransform().localPosition = {0, 120, 0};
+    // moves the buttons under the player's finger; it lies in the free room
+    // under the Arenas button, beside the sign-in button it points at.
+    popup.GetTransform().localPosition = {200, 760, 0};
     popup.AddComponent<engine::Image>().color = {0.98f, 0.98f, 0.98f, 1};
     auto& prompt = LabelChild(popup, "PromptText");
     prompt.text = "<color=#202020>Sign in with google</color>";

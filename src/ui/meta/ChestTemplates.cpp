@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -198,6 +199,13 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
 ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
     auto& root = Child(parent, "ChestBoxes");
     auto& row = root.AddComponent<ChestBoxes>();
+    // The chests lie in rows across the panel's width, each slot in a cell
+    // of its own whether it holds a chest or stands empty, so a chest that
+    // comes or goes moves no other.
+    auto& grid = root.AddComponent<engine::GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {300, 250};
+    grid.spacing = {30, 20};
     BuildFreeChest(row, root);
     BuildCrownChest(row, root);
     auto& flyIns = Child(root, "FlyIns", false);
