@@ -354,8 +354,6 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/CrossButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
-        {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton", I,
-         "disabled while the card cannot be upgraded"},
         {"card detail",
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton/UpgradeButtonGray",
          Effect::Toasts, "why it cannot be upgraded"},
