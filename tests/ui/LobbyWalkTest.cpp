@@ -1099,6 +1099,42 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLooksWalkTest,
                                     std::to_string(static_cast<int>(info.param.y));
                          });
 
+// A popup opened from the deck, and one opened from it, close back to the
+// deck as it was: every tile where it was drawn before.
+TEST_F(LobbyWalkTest, TheDeckIsAsItWasAfterItsPopupsClose) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    const std::string deck =
+        "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/"
+        "CardDeckPanel/DeckScroll/CardDeckPanel/Container/CardGrid/";
+    ASSERT_TRUE(Tap("LobbyCanvas/MainPanel/BottomBar/DeckToggle"));
+    Settle(30);
+    const auto where = [&] {
+        renderer.Draw(painter);
+        std::map<std::string, std::string> at;
+        for (const auto* place :
+             {"trailD", "pureSequenceD", "sequenceD", "colourD", "pairD", "highCardD"}) {
+            std::ostringstream text;
+            if (auto* tile = engine.Find(deck + place))
+                if (auto r = renderer.ScreenRectOf(*tile))
+                    text << r->x << "," << r->y << " " << r->width << "x" << r->height;
+            at[place] = text.str();
+        }
+        return at;
+    };
+    const auto before = where();
+    ASSERT_TRUE(Tap(deck + "pairD"));
+    ASSERT_TRUE(Shown("LobbyCanvas/SubScreenPopUps/CardDeckDetail"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CardDeckDetail/InfoButton"));
+    ASSERT_TRUE(Shown("LobbyCanvas/SubScreenPopUps/CharacterDetailUi"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CharacterDetailUi/CrossButton"))
+        << "the detail opened last is on top";
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CardDeckDetail/CloseButton"));
+    Settle(30);
+    EXPECT_FALSE(Shown("LobbyCanvas/SubScreenPopUps/CardDeckDetail"));
+    EXPECT_EQ(where(), before);
+}
+
 // The controls that take the player out of the lobby (to a table, or into a
 // state no close control leads back from), each from a fresh lobby.
 class LobbyWalkLeavingTest : public LobbyWalkTest,

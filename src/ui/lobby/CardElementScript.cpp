@@ -150,11 +150,35 @@ void CardElementScript::onClickCard() {
     KeepOnTop();
 }
 
+namespace {
+// Stops the grid so the tiles keep their places while one of them is moved
+// to the end of its siblings. A stopped grid leaves its children where their
+// positions say, and a position counts from the grid's centre while the grid
+// counts its cells from the first one: each tile is moved by that difference,
+// so it stays in the cell the grid gave it.
+void FreezeGrid(engine::GridLayout& grid) {
+    if (!grid.Enabled())
+        return;
+    grid.Arrange();
+    const engine::Vector2 content = grid.ContentSize();
+    const float dx = (content.x - grid.cellSize.x) / 2;
+    const float dy = (content.y - grid.cellSize.y) / 2;
+    for (engine::GameObject* child : grid.Object().Children()) {
+        if (!child->ActiveSelf())
+            continue;
+        auto& p = child->GetTransform().localPosition;
+        p.x -= dx;
+        p.y += dy;
+    }
+    grid.SetEnabled(false);
+}
+}  // namespace
+
 void CardElementScript::KeepOnTop() {
     engine::GameObject* parent = Object().Parent();
     if (parent != nullptr) {
         if (auto* grid = parent->GetComponent<engine::GridLayout>())
-            grid->SetEnabled(false);
+            FreezeGrid(*grid);
     }
     Object().SetAsLastSibling();
     if (!HostActive() && parent != nullptr && parent->Parent() != nullptr)
