@@ -327,6 +327,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/BattleReportScreen"},
+        {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/ScrollView", I,
+         "a tap is no scroll"},
         {"chest", "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog/Close", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog"},
         // Opening with gems asks the server, which answers with the reveal.

@@ -67,6 +67,17 @@ engine::GameObject& ButtonNode(engine::GameObject& parent, const char* name,
     return node;
 }
 
+// A popup's list: rows scroll up and down inside a view under the popup's
+// close button, its top shown first, and nothing of them is drawn past it.
+engine::GameObject& ListView(engine::GameObject& popup, const char* name) {
+    auto& node = Node(popup, name);
+    auto& view = node.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = {620, 1000};
+    view.SetNormalizedPosition({0, 1});
+    return node;
+}
+
 // A button that reads `caption`, the game's word for what it does.
 engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, const char* caption,
                                   std::function<void()> onClick, bool active = true) {
@@ -301,7 +312,7 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<BattleReportScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
-    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
+    auto& panel = Node(ListView(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;
