@@ -114,6 +114,14 @@ std::vector<DeepLinkStruct> GameSchemeActions(const LinkAddress& address) {
     return actions;
 }
 
+// What the player reads when a link leads nowhere this client can go.
+constexpr std::string_view kLinkUnavailable = "This link cannot be opened";
+
+void SayLinkUnavailable() {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showToast(std::string(kLinkUnavailable));
+}
+
 bool LoggedIn() {
     return MainApp::m_mainApp != nullptr && MainApp::m_mainApp->IsLoggedIn();
 }
@@ -165,6 +173,7 @@ bool DeepLink::OpenOutside(const std::string& url) {
     if (!address || !address->IsWeb()) {
         Log::Errorf("deep link: refused to open an address of scheme \"{}\" outside",
                     address ? address->scheme : std::string("?"));
+        SayLinkUnavailable();
         return false;
     }
     OutsideBrowser::getInstance().OpenURL(url);
@@ -177,8 +186,10 @@ void DeepLink::PerformDeepLinkOnUrl(const std::string& deepLinkUrl) {
     // The game's own links are acted on here, never handed to the system.
     if (auto address = LinkAddress::Parse(deepLinkUrl); address && address->scheme == kGameScheme) {
         const auto actions = GameSchemeActions(*address);
-        if (actions.empty() || !DeepLinkAction(actions))
+        if (actions.empty() || !DeepLinkAction(actions)) {
             Log::Infof("deep link: the game link names no action of this game: {}", deepLinkUrl);
+            SayLinkUnavailable();
+        }
         return;
     }
     if (IsMavrelDeepLinkURL(deepLinkUrl, Config::Current().deepLinkHost)) {

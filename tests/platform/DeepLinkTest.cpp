@@ -145,7 +145,8 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
         {game + "google_login", V{"login:manual"}},
         {game + "open_webview_outside=https%3A%2F%2Fexample.org%2Fa%3Fb%3Dc",
          V{"outside:https://example.org/a?b=c"}},
-        {game + "open_webview_outside=javascript%3Aalert(1)", V{}},
+        {game + "open_webview_outside=javascript%3Aalert(1)",
+         V{"toast:This link cannot be opened"}},
         {game + "open_webview_inside=https%3A%2F%2Fpages.mavrel.test%2Fhelp",
          V{"wait:Loading....", "view:load:https://pages.mavrel.test/help"}},
         // Not an action, or not a game link: the address opens outside.
@@ -171,10 +172,10 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
         {"mavrel://store", V{"openMenu", "menu:1"}},
         {"mavrel://arena/2", V{"openMenu", "menu:4"}},
         {"mavrel://open_battle_report", V{"openBattleReport"}},
-        {"mavrel://nowhere/1", V{}},
+        {"mavrel://nowhere/1", V{"toast:This link cannot be opened"}},
         // Outside only over http or https.
-        {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{}},
-        {"intent://scan/#Intent;end", V{}},
+        {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{"toast:This link cannot be opened"}},
+        {"intent://scan/#Intent;end", V{"toast:This link cannot be opened"}},
         {"", V{}},
     };
     for (const Case& c : cases) {

@@ -185,11 +185,11 @@ const std::vector<Row>& Table() {
         {"home",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest3",
-         I, "an empty slot"},
+         I, "an empty slot, drawn disabled"},
         {"home",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest4",
-         I, "an empty slot"},
+         I, "an empty slot, drawn disabled"},
         // The desktop has no Google sign-in, and says so.
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton",
          Effect::Toasts, "not available"},
@@ -247,9 +247,9 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
-         I, "its link is no web address"},
+         Effect::Toasts, "its link is no web address: it cannot be opened"},
         // The test server offers one chest: the offer dialog opens only "when
-        // the tile has data", so the veiled tiles without one do nothing.
+        // the tile has data", so the veiled tiles without one say so.
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest1",
@@ -257,27 +257,26 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest2",
-         I, "no offer"},
+         Effect::Toasts, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest3",
-         I, "no offer"},
+         Effect::Toasts, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest4",
-         I, "no offer"},
+         Effect::Toasts, "no offer"},
         // The deck's hand classes: the one holding a default card opens
         // its popup. The test server's catalogue has a card of no other
-        // class, so those tiles hold no card; a tap on a tile that is no
-        // default card and has no parent to show a bubble in "stops here".
+        // class, so those tiles hold no card, which a tap on them says.
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/colourD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/highCardD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pairD",
@@ -285,15 +284,15 @@ const std::vector<Row>& Table() {
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pureSequenceD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/sequenceD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/trailD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"spells",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
@@ -345,8 +344,8 @@ const std::vector<Row>& Table() {
          "the grid turns to choosing the card to change"},
         {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
-        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard", I,
-         "a deck card's own tap does nothing"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard", O,
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"card class",
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard/BottomInfo/XpSlider", I,
          "shows the cards won"},
@@ -818,6 +817,18 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
             std::cout << "TAP " << what.substr(0, 600) << "\n";
         if (row == Table().end()) {
             faults.push_back("not in the table: " + what);
+            return;
+        }
+        // A button that changes nothing must at least say why: only what is
+        // no working button (a slider that shows, a view that scrolls, a tab
+        // already chosen, a button drawn disabled) may take a tap silently.
+        if (row->effect == Effect::Inert && Holds(*row, before, after)) {
+            auto* control = engine.Find(path);
+            auto* button = control != nullptr ? control->GetComponent<engine::Button>() : nullptr;
+            if (button != nullptr && button->Interactable() &&
+                control->GetComponent<engine::Toggle>() == nullptr &&
+                !StillOpen().contains(row->control))
+                faults.push_back("a button that answers with silence: " + what);
             return;
         }
         if (Holds(*row, before, after))

@@ -124,7 +124,14 @@ void CardElementScript::onClickCard() {
     }
     if (isDefaultCard) {
         Track([&](Analytics& a) { a.LogDefaultCardClicks(std::string(HandTypeName(combName))); });
-        onCharacterClick();
+        // In the card-class popup the default card is the popup's own: it
+        // opens its details rather than the popup it already lies in.
+        if (InCardClassPopup()) {
+            if (SubScreenPopUps* host = SubScreenPopUps::Instance())
+                host->ShowCardDetailInfo(characterId, false);
+        } else {
+            onCharacterClick();
+        }
     } else {
         const bool hostActive = HostActive();
         Track([&](Analytics& a) { hostActive ? a.LogCardButtonClicked() : a.LogCardClicks(); });
@@ -144,6 +151,14 @@ void CardElementScript::onClickCard() {
             if (infoDetail)
                 infoDetail->SetActive(true);
         } else {
+            // No bubble to show here: a tile with no card says so, a card
+            // shows its details, rather than a tap answered with nothing.
+            if (characterId == 0) {
+                if (MainApplication* shell = MainApplication::mApp)
+                    shell->showToast("No card of this hand yet");
+            } else {
+                onCharacterClick();
+            }
             return;
         }
     }
