@@ -123,6 +123,9 @@ const std::vector<Screen>& Screens() {
           "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
           "InAppUIScript/ScrollPanel/TreasureChest/Chest1"},
          "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+        {"arenas",
+         {"LobbyCanvas/MainPanel/TopBar/ArenaButton"},
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"tournament",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton"},
          "MatchMakingCanvas/TournamentController"},
@@ -156,6 +159,14 @@ const std::vector<Row>& Table() {
         {"home", "LobbyCanvas/MainPanel/BottomBar/StoreToggle", F, ""},
         {"home", "LobbyCanvas/MainPanel/BottomBar/MenuToggle", I, "the chosen toggle of a group"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView", I, "a tap is no swipe"},
+        // The header's Arenas lies over the home panel's view and opens the
+        // arena list over the menu.
+        {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
+         Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List", I,
+         "a tap is no scroll"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/AchievementButton", O,
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/BattleButton", E,
@@ -596,8 +607,9 @@ protected:
     // dialogs, overlays) and which of the bottom bar's panels is chosen.
     std::set<std::string> Place() {
         std::set<std::string> place;
+        // The arena list lies over the menu inside the main panel.
         for (const auto& path : See().shown)
-            if (!path.starts_with(kMainPanel))
+            if (!path.starts_with(kMainPanel) || path.starts_with(kArenaList))
                 place.insert(path);
         for (auto* toggle : engine.Find(kBottomBar)->Children())
             if (toggle->GetComponent<engine::Toggle>()->IsOn())
@@ -751,6 +763,8 @@ protected:
     static constexpr std::string_view kDialogButtons =
         "NotificationCanvas/DialogManager/DialogBox/ButtonRow/";
     static constexpr std::string_view kMainPanel = "LobbyCanvas/MainPanel/";
+    static constexpr std::string_view kArenaList =
+        "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript";
     static constexpr std::string_view kBottomBar = "LobbyCanvas/MainPanel/BottomBar";
     static constexpr std::string_view kMenuToggle = "LobbyCanvas/MainPanel/BottomBar/MenuToggle";
     std::set<std::string> ticking_;

@@ -12,6 +12,7 @@
 #include "ui/lobby/MainMenu.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/lobby/TreeBuilding.h"
+#include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/StoreShared.h"
 
 namespace mavrel {
@@ -188,9 +189,19 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     menu.DeckPanel = &deck;
     menu.deckScroll = &deck;
     menu.spellPanel = &Panel(content, "SpellPanel", kSpellDeckTemplate);
-    menu.arenaPanel = &Child(root, "ArenaPanel", false);
-    if (root.GetEngine().HasTemplate(kArenaListTemplate))
-        root.GetEngine().Instantiate(kArenaListTemplate, menu.arenaPanel.Get());
+    // The arena list is what Arenas shows and its close and the back key
+    // hide; its holder stays, so the list is shown whole again each time.
+    auto& arenas = Child(root, "ArenaPanel", false);
+    arenas.GetTransform().rectSize = size;
+    menu.arenaPanel = &arenas;
+    if (root.GetEngine().HasTemplate(kArenaListTemplate)) {
+        root.GetEngine().Instantiate(kArenaListTemplate, &arenas);
+        if (auto* list = arenas.GetComponentInChildren<ArenaPanelScript>(true)) {
+            list->Object().SetActive(false);
+            menu.arenaPanel = &list->Object();
+            arenas.SetActive(true);
+        }
+    }
 
     auto& bar = Child(root, "BottomBar");
     auto& group = bar.AddComponent<engine::ToggleGroup>();
