@@ -5,18 +5,21 @@
 #include "devserver/SocialFamily.h"
 #include "devserver/StanzaKit.h"
 
+#include <random>
+
 namespace mavrel {
 
 namespace {
 const std::string kGameSettings = "prux:iq:gamestuff";
 }  // namespace
 
-BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey)
+BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
+                             BundledServerOptions options)
     : players(std::make_shared<PlayerRecords>(MetaFamily::SampleGems(),
                                               MetaFamily::SampleWinnerChests())),
       login(server),
-      tables(server, Tables(bundles, httpPort)),
-      battles(server, tables, Battles(bundles, players)) {
+      tables(server, Tables(bundles, httpPort, options)),
+      battles(server, tables, Battles(bundles, players, options)) {
     // Installed after the login family, whose least answers they replace.
     MetaFamilyOptions meta;
     meta.walletAfterLogin = true;
@@ -44,18 +47,22 @@ void BundledServer::Stop() {
     bundles.Stop();
 }
 
-TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t httpPort) {
+TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t httpPort,
+                                         const BundledServerOptions& bundled) {
     // Before any family: their replies name the service's address.
     bundles.Start(httpPort);
     TableFamilyOptions options;
     options.opponentPicture = bundles.PicturesUrl() + "/bot.png";
     // Its battles run on the server: a rejoin goes on at the battle's tick.
     options.rejoinAtBattleTick = true;
+    // Each battle's cards are dealt from a shuffled deck.
+    options.dealSeed = bundled.dealSeed ? *bundled.dealSeed : std::random_device()();
     return options;
 }
 
 BattleFamilyOptions BundledServer::Battles(const BundleService& bundles,
-                                           std::shared_ptr<PlayerRecords> players) {
+                                           std::shared_ptr<PlayerRecords> players,
+                                           const BundledServerOptions& bundled) {
     BattleFamilyOptions options;
     options.players = std::move(players);
     // The server plays its side of the battle: its own simulation and
@@ -68,6 +75,8 @@ BattleFamilyOptions BundledServer::Battles(const BundleService& bundles,
     // The scripted opponent deploys the Scout of its own seat, which the
     // client's battle knows; the fixture's default element is not in it.
     options.opponentElement = "102";
+    // The opponent plays the cards it was dealt, as a person would.
+    options.opponentPlays = bundled.opponent;
     options.bundleUrl = bundles.Url();
     return options;
 }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <random>
 
 namespace mavrel {
 
@@ -42,6 +43,7 @@ struct TableFamily::State {
     std::map<std::string, Table> tables;  // by table address
     int nextTable = 1;
     int nextPush = 1;
+    std::mt19937 random;
 
     std::string Domain() const { return options.gameDomain; }
     std::string OpponentJid() const { return opponent.at("node") + "@" + Domain(); }
@@ -78,23 +80,35 @@ struct TableFamily::State {
         values["to"] = server->BoundJidOf(t.connection);
         server->PushTo(t.connection, TableFixture(fixture, values));
     }
+    // The snapshot as the table shows it now; with a deal, the battle's
+    // cards.
+    std::string Snapshot(const Table& t, const std::string& currentDt, const std::string& state) {
+        Values values{
+            {"type", t.tournament ? "tournament" : (t.isPrivate ? "private" : "public")},
+            {"level", t.tournament ? "T1" : "1"},
+            {"current_dt", currentDt},
+            {"cards_used", currentDt == "0" ? "0" : "2"},
+            {"spawncount", currentDt == "0" ? "0" : "3"},
+            {"state", state},
+            {"player", server->BoundJidOf(t.connection)},
+            {"playerName", Jid(t.player).Node()},
+            {"opponent", OpponentJid()},
+            {"opponentName", opponent.at("name")},
+            {"opponentLevel", opponent.at("level")},
+            {"opponentMoney", opponent.at("money")},
+            {"opponentGems", opponent.at("gems")},
+            {"opponentPicture",
+             options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}};
+        values["id"] = "tbl" + std::to_string(nextPush++);
+        values["table"] = t.id;
+        values["to"] = server->BoundJidOf(t.connection);
+        std::string text = TableFixture("snapshot.xml", values);
+        if (!t.playerDeal.Empty())
+            text = DealtSnapshot(std::move(text), t.playerDeal, t.opponentDeal);
+        return text;
+    }
     void PushSnapshot(const Table& t, const std::string& currentDt, const std::string& state) {
-        Push(t, "snapshot.xml",
-             {{"type", t.tournament ? "tournament" : (t.isPrivate ? "private" : "public")},
-              {"level", t.tournament ? "T1" : "1"},
-              {"current_dt", currentDt},
-              {"cards_used", currentDt == "0" ? "0" : "2"},
-              {"spawncount", currentDt == "0" ? "0" : "3"},
-              {"state", state},
-              {"player", server->BoundJidOf(t.connection)},
-              {"playerName", Jid(t.player).Node()},
-              {"opponent", OpponentJid()},
-              {"opponentName", opponent.at("name")},
-              {"opponentLevel", opponent.at("level")},
-              {"opponentMoney", opponent.at("money")},
-              {"opponentGems", opponent.at("gems")},
-              {"opponentPicture",
-               options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}});
+        server->PushTo(t.connection, Snapshot(t, currentDt, state));
     }
     // Both seats, the snapshot, the player's table money and the start.
     void Seat(Table& t) {
@@ -117,7 +131,13 @@ struct TableFamily::State {
               {"gems", opponent.at("gems")},
               {"level", opponent.at("level")},
               {"rank", opponent.at("rank")}});
-        PushSnapshot(t, "0", "running");
+        if (options.dealSeed) {
+            const int tickMs = std::max(1, std::atoi(battle.at("tick").c_str()));
+            t.playerDeal = CardDeal::Shuffled(random, tickMs);
+            t.opponentDeal = CardDeal::Shuffled(random, tickMs);
+        }
+        t.snapshot = Snapshot(t, "0", "running");
+        server->PushTo(t.connection, t.snapshot);
         Push(t, "money.xml", {{"player", server->BoundJidOf(t.connection)}, {"money", "1400"}});
         Push(t, "start.xml", {});
         t.startedMs = Clock::NowMs();
@@ -251,6 +271,8 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
     state_->options = std::move(options);
     state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
     state_->battle = Properties(DevServerFixture("battle/battle.properties"));
+    if (state_->options.dealSeed)
+        state_->random.seed(*state_->options.dealSeed);
     using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
     const std::pair<const std::string*, Handler> handlers[] = {
         {&kJoinNs, &State::Join},     {&kCancelNs, &State::Cancel},

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "devserver/CardDeal.h"
 #include "devserver/DevServer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ struct TableFamilyOptions {
     // since the start, where the server's own battle is (BattleFamily with
     // runBattle); off, the fixture's tick 250.
     bool rejoinAtBattleTick = false;
+    // Deals each battle's cards as a game server does (CardDeal): a
+    // shuffled deck per seat and battle, from a generator seeded with this
+    // value once, so a test that fixes it sees the same deals; without, the
+    // fixture's cards.
+    std::optional<std::uint32_t> dealSeed;
 };
 
 // The server's side of reaching and leaving a table: join (public and
@@ -45,6 +52,11 @@ public:
         std::string deck;
         // The installed clock's time of the start push: the battle's tick 0.
         std::int64_t startedMs = 0;
+        // The battle's deals (with dealSeed; else empty) and the snapshot
+        // its start pushed, which the battle is built from.
+        CardDeal playerDeal;
+        CardDeal opponentDeal;
+        std::string snapshot;
     };
 
     // Installs the family's responders on the server; the family may go
