@@ -5,6 +5,7 @@
 #include "device/Log.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/HandCharacter.h"
+#include "devserver/MetaFamily.h"
 #include "devserver/StanzaKit.h"
 #include "match/battle/BattleSetupFromTable.h"
 #include "match/battle/LaneBattle.h"
@@ -352,7 +353,18 @@ struct BattleFamily::State {
         }
         if (b.core)
             text = WithHands(text, {{Own(t), &b.ownHands}, {Opponent(t), &b.opponentHands}});
+        const bool won = winner == Own(t);
+        // The result's own amount is the player's: what he won, or lost.
+        text = WithOwnAmount(text, won);
         server->PushTo(t.connection, text);
+        if (options.players) {
+            const std::string bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
+            const auto trails = b.ownHands.find("Trail");
+            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate,
+                                          trails != b.ownHands.end() ? trails->second : 0);
+            MetaFamily::PushWalletTo(*server, t.connection, options.gameDomain, *options.players,
+                                     bare);
+        }
     }
 
     // The result with each player's hands as the server's battle counted
@@ -420,6 +432,33 @@ struct BattleFamily::State {
             chest.durationS = 0;
         }
         return chest;
+    }
+
+    // The result's amount, the player's, signed by the result: the winner's
+    // win, the loser's loss.
+    static std::string WithOwnAmount(const std::string& text, bool won) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        XmlElement* amount =
+            query != nullptr ? query->FirstNamed(QName(true, ns, "winamount")) : nullptr;
+        if (amount == nullptr)
+            return text;
+        std::string value(amount->BodyText());
+        while (!value.empty() && (value.front() == '-' || value.front() == '+'))
+            value.erase(0, 1);
+        amount->SetBodyText(won ? value : "-" + value);
+        return Printed(*iq);
+    }
+    static std::int64_t OwnAmount(const std::string& text) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        const XmlElement* query =
+            iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        const std::int64_t amount =
+            query != nullptr ? Number(std::string(query->TextNamed(QName(true, ns, "winamount"))))
+                             : 0;
+        return amount < 0 ? -amount : amount;
     }
 
     static std::string WithoutChest(std::string text) {

@@ -11,12 +11,14 @@ namespace mavrel {
 
 namespace {
 const std::string kGameSettings = "prux:iq:gamestuff";
+constexpr std::int64_t kSearchMs = 2500;
 }  // namespace
 
 BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
                              BundledServerOptions options)
     : players(std::make_shared<PlayerRecords>(MetaFamily::SampleGems(),
-                                              MetaFamily::SampleWinnerChests())),
+                                              MetaFamily::SampleWinnerChests(),
+                                              MetaFamily::SampleStartingStats())),
       login(server),
       tables(server, Tables(bundles, httpPort, options)),
       battles(server, tables, Battles(bundles, players, options)) {
@@ -25,8 +27,11 @@ BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
     meta.walletAfterLogin = true;
     meta.storeKey = std::move(storeKey);
     meta.players = players;
+    meta.picturesUrl = bundles.PicturesUrl();
     MetaFamily::Install(server, DevServerOptions{}.gameDomain, meta);
     SocialFamily::InstallWithPictures(server, DevServerOptions{}.gameDomain, bundles.PicturesUrl());
+    // The invited friend comes to the player's private table.
+    tables.AnswerInvitations();
     // The game settings carry a first battle a person can play to its end.
     server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {
         auto reply =
@@ -57,6 +62,9 @@ TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t h
     options.rejoinAtBattleTick = true;
     // Each battle's cards are dealt from a shuffled deck.
     options.dealSeed = bundled.dealSeed ? *bundled.dealSeed : std::random_device()();
+    // An opponent is found a short while after the search starts; a
+    // private table waits for the friend invited to it.
+    options.seatAfterMs = kSearchMs;
     return options;
 }
 

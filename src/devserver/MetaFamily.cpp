@@ -127,27 +127,41 @@ std::string Child(const XmlElement& parent, std::string_view ns, std::string_vie
     return std::string(parent.TextNamed(QName(true, ns, name)));
 }
 
-// The wallet push; with the player's gems in place of the sample's.
-std::string WalletPush(const std::string& gameDomain, const std::string& id,
-                       std::optional<std::int64_t> gems) {
+// The wallet push; with the player's records, its gems, coins, trophies and
+// play counts in place of the sample's.
+std::string WalletPush(const std::string& gameDomain, const std::string& id, PlayerRecords* players,
+                       const std::string& player) {
     std::string text = MetaFamily::PushText(kWallet, gameDomain, id);
-    if (!gems)
+    if (players == nullptr)
         return text;
     auto iq = Parsed(text);
     XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, kWallet, "query")) : nullptr;
     if (query == nullptr)
         return text;
-    query->FindOrAddNamedChild(QName(true, kWallet, "diamonds"))
-        ->SetBodyText(std::to_string(*gems));
+    const auto set = [](XmlElement& parent, const char* name, std::int64_t value) {
+        parent.FindOrAddNamedChild(QName(true, kWallet, name))->SetBodyText(std::to_string(value));
+    };
+    const PlayStats stats = players->Stats(player);
+    set(*query, "diamonds", players->Gems(player));
+    set(*query, "money", stats.money);
+    set(*query, "trophies", stats.trophies);
+    XmlElement& play = *query->FindOrAddNamedChild(QName(true, kWallet, "playstats"));
+    set(play, "totalgame", stats.games);
+    set(play, "wingame", stats.wins);
+    set(play, "winstreak", stats.streak);
+    set(play, "totalwinnings", stats.winnings);
+    set(play, "trailcount", stats.trails);
+    XmlElement& challenges = *query->FindOrAddNamedChild(QName(true, kWallet, "challengestats"));
+    set(challenges, "challengewin", stats.challengeWins);
+    set(challenges, "challengeloss", stats.challengeLosses);
     return iq->Str();
 }
 
 void PushWallet(DevServer& server, std::size_t connection, const std::string& gameDomain,
                 PlayerRecords* players, const std::string& player) {
     static std::atomic<int> pushes{0};
-    server.PushTo(connection, WalletPush(gameDomain, "wallet" + std::to_string(++pushes),
-                                         players != nullptr ? std::optional(players->Gems(player))
-                                                            : std::nullopt));
+    server.PushTo(connection,
+                  WalletPush(gameDomain, "wallet" + std::to_string(++pushes), players, player));
 }
 
 // A product the store sells, from the catalogue: the gems a pack grants (0 for
@@ -339,6 +353,18 @@ std::unique_ptr<XmlElement> UnlockOnRecords(const XmlElement& iq, const std::str
     return reply;
 }
 
+// The samples' short picture addresses ("u/...") as addresses of the
+// server's own picture service; unchanged without one.
+std::string WithPictures(std::string text, const std::string& pictures) {
+    if (pictures.empty())
+        return text;
+    const std::string shortForm = ">u/";
+    for (std::size_t at = text.find(shortForm); at != std::string::npos;
+         at = text.find(shortForm, at + 1))
+        text.replace(at + 1, 1, pictures);
+    return text;
+}
+
 }  // namespace
 
 void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
@@ -348,8 +374,9 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
         const bool walletAfter =
             ChangesWallet(f.ns) || (options.walletAfterLogin && f.ns == kTournaments);
         server.SetConnectionResponder(
-            std::string(f.ns), [&server, &f, gameDomain, walletAfter, players](
-                                   const XmlElement& iq, std::size_t connection) {
+            std::string(f.ns),
+            [&server, &f, gameDomain, walletAfter, players, pictures = options.picturesUrl](
+                const XmlElement& iq, std::size_t connection) {
                 auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
                 reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
                 reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
@@ -368,7 +395,7 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
                     return reply;
                 }
                 reply->AddAttr(XmppConstants::QN_TYPE, "result");
-                if (auto query = Parsed(QueryText(f)))
+                if (auto query = Parsed(WithPictures(QueryText(f), pictures)))
                     reply->AddElement(std::move(query));
                 NameUpgradedCard(*reply, card);
                 if (walletAfter) {
@@ -438,6 +465,22 @@ std::int64_t MetaFamily::SampleGems() {
     const MetaFixture* f = Find(MetaPushFixtures(), kWallet);
     auto query = f != nullptr ? Parsed(QueryText(*f)) : nullptr;
     return query != nullptr ? Number(Child(*query, kWallet, "diamonds")).value_or(0) : 0;
+}
+
+PlayStats MetaFamily::SampleStartingStats() {
+    PlayStats stats;
+    const MetaFixture* f = Find(MetaPushFixtures(), kWallet);
+    if (auto query = f != nullptr ? Parsed(QueryText(*f)) : nullptr) {
+        stats.money = Number(Child(*query, kWallet, "money")).value_or(0);
+        stats.trophies = Number(Child(*query, kWallet, "trophies")).value_or(0);
+    }
+    return stats;
+}
+
+void MetaFamily::PushWalletTo(DevServer& server, std::size_t connection,
+                              const std::string& gameDomain, PlayerRecords& players,
+                              const std::string& player) {
+    PushWallet(server, connection, gameDomain, &players, player);
 }
 
 std::vector<WinnerChest> MetaFamily::SampleWinnerChests() {

@@ -36,6 +36,10 @@ struct MetaFamilyOptions {
     // an opening act on the player's winner slots. Without, the samples'
     // values answer.
     std::shared_ptr<PlayerRecords> players;
+    // The server's own picture service (BundleService::PicturesUrl): the
+    // samples' picture addresses name pictures under it. Empty: as the
+    // samples write them.
+    std::string picturesUrl;
 };
 
 class MetaFamily {
@@ -46,6 +50,12 @@ public:
     // The sample wallet's gems and winner chests: where a new player starts.
     static std::int64_t SampleGems();
     static std::vector<WinnerChest> SampleWinnerChests();
+    // A new player's coins and trophies, the sample wallet's, and no games.
+    static PlayStats SampleStartingStats();
+    // Pushes the player's wallet from its records.
+    static void PushWalletTo(DevServer& server, std::size_t connection,
+                             const std::string& gameDomain, PlayerRecords& players,
+                             const std::string& player);
 
     // The sample push of a listener's namespace as the server writes it; ""
     // for a namespace without one.

@@ -30,16 +30,32 @@ struct WinnerChest {
     std::int64_t RemainingS(std::int64_t nowMs) const;
 };
 
+// A player's coins, trophies and play counts, as the wallet push writes
+// them.
+struct PlayStats {
+    std::int64_t money = 0;
+    std::int64_t trophies = 0;
+    int games = 0;
+    int wins = 0;
+    int streak = 0;  // wins in a row up to the last battle
+    std::int64_t winnings = 0;
+    int trails = 0;  // Trail hands played
+    int challengeWins = 0;
+    int challengeLosses = 0;
+};
+
 // What the test server keeps of each player for its run, in memory, as a real
 // server keeps its accounts: the gems, the chests in the winner slots and the
-// store receipts it has granted. A new player starts with the starting gems
+// store receipts it has granted, and its coins, trophies and play counts,
+// which move with each battle's result. A new player starts with the starting gems
 // and chests. Players are named by their bare addresses. Any thread.
 class PlayerRecords {
 public:
     // The winner slots the game has, numbered from 1.
     static constexpr int kWinnerSlots = 4;
 
-    PlayerRecords(std::int64_t startingGems, std::vector<WinnerChest> startingChests);
+    PlayerRecords(std::int64_t startingGems, std::vector<WinnerChest> startingChests,
+                  PlayStats startingStats = {});
 
     std::int64_t Gems(const std::string& player);
     // Gives the new balance.
@@ -62,6 +78,13 @@ public:
     // Puts a taken chest back (an opening that could not be paid for).
     void PutBack(const std::string& player, WinnerChest chest);
 
+    PlayStats Stats(const std::string& player);
+    // A battle's result for the player: the trophies and coins it moved
+    // (added on a win, taken on a loss, never below 0), a challenge (a
+    // private table) counted apart, and the Trail hands it played.
+    PlayStats RecordBattle(const std::string& player, bool won, std::int64_t amount, bool challenge,
+                           int trails);
+
     // True the first time a store receipt's purchase token is presented.
     bool FirstUseOfReceipt(const std::string& purchaseToken);
 
@@ -69,12 +92,14 @@ private:
     struct Player {
         std::int64_t gems = 0;
         std::map<int, WinnerChest> chests;
+        PlayStats stats;
     };
     Player& Of(const std::string& player);
 
     std::mutex lock_;
     const std::int64_t startingGems_;
     const std::vector<WinnerChest> startingChests_;
+    const PlayStats startingStats_;
     std::map<std::string, Player> players_;
     std::set<std::string> receipts_;
 };

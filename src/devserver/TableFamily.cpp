@@ -7,6 +7,8 @@
 #include "xmpp/XmppConstants.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -23,6 +25,7 @@ const std::string kInviteReplyNs = "prux:iq:invitereply";
 const std::string kLeaveNs = "prux:iq:leavetable";
 const std::string kActiveNs = "game:iq:activetable";
 const std::string kRejoinNs = "game:iq:joinactivetable";
+const std::string kInviteNs = "prux:iq:invitefriend";
 
 using namespace stanza_kit;
 
@@ -40,6 +43,8 @@ struct TableFamily::State {
     Values opponent;
     Values battle;
     mutable std::mutex lock;
+    std::condition_variable wake;  // the seating timer's, with `lock`
+    bool stopping = false;
     std::map<std::string, Table> tables;  // by table address
     int nextTable = 1;
     int nextPush = 1;
@@ -159,7 +164,9 @@ struct TableFamily::State {
         }
         table->deck = ChildText(q, kJoinNs, "deck_ele");
         auto reply = Reply(iq, "result", table->id + "/seat0", kJoinNs, true);
-        if (!options.opponentWaits)
+        if (options.seatAfterMs)
+            table->seatAtMs = Clock::NowMs() + std::max<std::int64_t>(1, *options.seatAfterMs);
+        else if (!options.opponentWaits)
             Seat(*table);
         return reply;
     }
@@ -190,7 +197,7 @@ struct TableFamily::State {
         const std::string challenged = ChildText(q, kCreateNs, "challengeplayer");
         if (!challenged.empty())
             AddText(r, kCreateNs, "challengeplayer", challenged);
-        if (!options.opponentWaits)
+        if (!options.opponentWaits && !options.seatAfterMs)
             Seat(table);
         return reply;
     }
@@ -212,6 +219,33 @@ struct TableFamily::State {
         table->deck = ChildText(q, kInviteReplyNs, "deck_ele");
         Seat(*table);
         return reply;
+    }
+
+    // The invited friend accepts a short while after.
+    std::unique_ptr<XmlElement> Invite(const XmlElement& iq, std::size_t connection) {
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
+        std::lock_guard guard(lock);
+        Table* table = Find(to);
+        if (table == nullptr || !table->isPrivate || table->state != TableState::Waiting ||
+            table->player != PlayerOf(connection))
+            return ErrorReply(iq, to, kInviteNs, "No private table waiting");
+        if (options.seatAfterMs && table->seatAtMs == 0)
+            table->seatAtMs = Clock::NowMs() + std::max<std::int64_t>(1, *options.seatAfterMs);
+        return Reply(iq, "result", table->id, kInviteNs, true);
+    }
+
+    void RunTimer() {
+        std::unique_lock guard(lock);
+        while (!stopping) {
+            const std::int64_t now = Clock::NowMs();
+            for (auto& [id, t] : tables) {
+                if (t.state == TableState::Waiting && t.seatAtMs != 0 && now >= t.seatAtMs) {
+                    t.seatAtMs = 0;
+                    Seat(t);
+                }
+            }
+            wake.wait_for(guard, std::chrono::milliseconds(2), [this] { return stopping; });
+        }
     }
 
     std::unique_ptr<XmlElement> Leave(const XmlElement& iq, std::size_t) {
@@ -286,6 +320,25 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
                 return ((*state).*handler)(iq, connection);
             });
     }
+    if (state_->options.seatAfterMs)
+        timer_ = std::thread([state = state_] { state->RunTimer(); });
+}
+
+TableFamily::~TableFamily() {
+    {
+        std::lock_guard guard(state_->lock);
+        state_->stopping = true;
+    }
+    state_->wake.notify_all();
+    if (timer_.joinable())
+        timer_.join();
+}
+
+void TableFamily::AnswerInvitations() {
+    state_->server->SetConnectionResponder(
+        kInviteNs, [state = state_](const XmlElement& iq, std::size_t connection) {
+            return state->Invite(iq, connection);
+        });
 }
 
 std::string TableFamily::OpenInvitation(const std::string& playerBare) {

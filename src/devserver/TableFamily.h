@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mavrel {
@@ -31,6 +32,13 @@ struct TableFamilyOptions {
     // value once, so a test that fixes it sees the same deals; without, the
     // fixture's cards.
     std::optional<std::uint32_t> dealSeed;
+    // As a game server finds an opponent: a public or tournament join is
+    // seated this long after on the installed clock (a cancel before then
+    // withdraws the search), and a private table only once an invited
+    // friend accepts, this long after the invitation (AnswerInvitations);
+    // until then nobody joins it. Without, the opponent sits down at once
+    // (or with opponentWaits, at OpponentArrives).
+    std::optional<std::int64_t> seatAfterMs;
 };
 
 // The server's side of reaching and leaving a table: join (public and
@@ -52,6 +60,9 @@ public:
         std::string deck;
         // The installed clock's time of the start push: the battle's tick 0.
         std::int64_t startedMs = 0;
+        // When the opponent sits down at the waiting table (seatAfterMs);
+        // 0: not yet due.
+        std::int64_t seatAtMs = 0;
         // The battle's deals (with dealSeed; else empty) and the snapshot
         // its start pushed, which the battle is built from.
         CardDeal playerDeal;
@@ -62,6 +73,16 @@ public:
     // Installs the family's responders on the server; the family may go
     // before the server.
     TableFamily(DevServer& server, TableFamilyOptions options = {});
+    // Stops and joins the seating timer (seatAfterMs); the family must go
+    // before the server then.
+    ~TableFamily();
+    TableFamily(const TableFamily&) = delete;
+    TableFamily& operator=(const TableFamily&) = delete;
+
+    // Answers the invitation of friends to a private table: with
+    // seatAfterMs, the friend accepts and sits down that long after.
+    // Installed over any other family's answer.
+    void AnswerInvitations();
 
     // A private table the scripted opponent opened and invited the player
     // to; gives its address.
@@ -83,6 +104,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    std::thread timer_;
 };
 
 }  // namespace mavrel
