@@ -360,10 +360,12 @@ struct BattleFamily::State {
         if (options.players) {
             const std::string bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
             const auto trails = b.ownHands.find("Trail");
-            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate,
+            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
                                           trails != b.ownHands.end() ? trails->second : 0);
             MetaFamily::PushWalletTo(*server, t.connection, options.gameDomain, *options.players,
                                      bare);
+            MetaFamily::TellAchievements(*server, t.connection, options.gameDomain,
+                                         *options.players, bare);
         }
     }
 

@@ -20,7 +20,7 @@ BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
                                               MetaFamily::SampleWinnerChests(),
                                               MetaFamily::SampleStartingStats())),
       login(server),
-      tables(server, Tables(bundles, httpPort, options)),
+      tables(server, Tables(bundles, httpPort, players, options)),
       battles(server, tables, Battles(bundles, players, options)) {
     // Installed after the login family, whose least answers they replace.
     MetaFamilyOptions meta;
@@ -53,6 +53,7 @@ void BundledServer::Stop() {
 }
 
 TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t httpPort,
+                                         std::shared_ptr<PlayerRecords> players,
                                          const BundledServerOptions& bundled) {
     // Before any family: their replies name the service's address.
     bundles.Start(httpPort);
@@ -65,6 +66,7 @@ TableFamilyOptions BundledServer::Tables(BundleService& bundles, std::uint16_t h
     // An opponent is found a short while after the search starts; a
     // private table waits for the friend invited to it.
     options.seatAfterMs = kSearchMs;
+    options.players = std::move(players);
     return options;
 }
 

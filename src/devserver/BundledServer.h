@@ -57,6 +57,7 @@ public:
 
 private:
     static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort,
+                                     std::shared_ptr<PlayerRecords> players,
                                      const BundledServerOptions& options);
     static BattleFamilyOptions Battles(const BundleService& bundles,
                                        std::shared_ptr<PlayerRecords> players,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,14 @@ public:
     static std::vector<WinnerChest> SampleWinnerChests();
     // A new player's coins and trophies, the sample wallet's, and no games.
     static PlayStats SampleStartingStats();
+    // Tells the player the achievements his records have completed since
+    // they were last told (one push; none when nothing new).
+    static void TellAchievements(DevServer& server, std::size_t connection,
+                                 const std::string& gameDomain, PlayerRecords& players,
+                                 const std::string& player);
+    // The battles a tournament of the samples runs to; nullopt for one not
+    // listed.
+    static std::optional<std::int64_t> TournamentGames(const std::string& id);
     // Pushes the player's wallet from its records.
     static void PushWalletTo(DevServer& server, std::size_t connection,
                              const std::string& gameDomain, PlayerRecords& players,

@@ -35,10 +35,20 @@ PlayStats PlayerRecords::Stats(const std::string& player) {
     return Of(player).stats;
 }
 
-PlayStats PlayerRecords::RecordBattle(const std::string& player, bool won, std::int64_t amount,
-                                      bool challenge, int trails) {
+PlayStats PlayerRecords::Change(const std::string& player,
+                                const std::function<void(PlayStats&)>& change) {
     std::lock_guard guard(lock_);
     PlayStats& s = Of(player).stats;
+    change(s);
+    return s;
+}
+
+PlayStats PlayerRecords::RecordBattle(const std::string& player, bool won, std::int64_t amount,
+                                      bool challenge, bool tournament, int trails) {
+    std::lock_guard guard(lock_);
+    PlayStats& s = Of(player).stats;
+    if (tournament && !s.tournament.empty())
+        ++(won ? s.tournamentWins : s.tournamentLosses);
     ++s.games;
     s.trails += trails;
     if (won) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,18 @@ struct PlayStats {
     int trails = 0;  // Trail hands played
     int challengeWins = 0;
     int challengeLosses = 0;
+    int chestsOpened = 0;
+    // Character cards the player has, by card id.
+    std::set<std::string> cards;
+    // Achievements claimed, and those whose completion was told.
+    std::set<std::string> claimed;
+    std::set<std::string> told;
+    // The tournament joined ("" for none) and its battles so far.
+    std::string tournament;
+    int tournamentWins = 0;
+    int tournamentLosses = 0;
+    // Offers bought, by product id.
+    std::set<std::string> offers;
 };
 
 // What the test server keeps of each player for its run, in memory, as a real
@@ -79,11 +92,15 @@ public:
     void PutBack(const std::string& player, WinnerChest chest);
 
     PlayStats Stats(const std::string& player);
+    // Changes the player's stats under the records' lock; gives them as
+    // changed.
+    PlayStats Change(const std::string& player, const std::function<void(PlayStats&)>& change);
     // A battle's result for the player: the trophies and coins it moved
     // (added on a win, taken on a loss, never below 0), a challenge (a
-    // private table) counted apart, and the Trail hands it played.
+    // private table) counted apart, a tournament battle counted for the
+    // tournament joined, and the Trail hands it played.
     PlayStats RecordBattle(const std::string& player, bool won, std::int64_t amount, bool challenge,
-                           int trails);
+                           bool tournament, int trails);
 
     // True the first time a store receipt's purchase token is presented.
     bool FirstUseOfReceipt(const std::string& purchaseToken);

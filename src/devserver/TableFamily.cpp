@@ -2,6 +2,7 @@
 
 #include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
+#include "devserver/MetaFamily.h"
 #include "devserver/StanzaKit.h"
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
@@ -221,6 +222,31 @@ struct TableFamily::State {
         return reply;
     }
 
+    // The player's wins and losses in his tournament; at its end its prize.
+    std::pair<std::string, std::string> TournamentCounts(const std::string& player) {
+        if (!options.players)
+            return {"1", "0"};
+        bool over = false;
+        const PlayStats s = options.players->Change(player, [&over](PlayStats& s) {
+            const auto games = MetaFamily::TournamentGames(s.tournament);
+            over = !s.tournament.empty() &&
+                   ((games && s.tournamentWins >= *games) || s.tournamentLosses >= 3);
+            if (over)
+                s.tournament.clear();
+        });
+        if (over && s.tournamentWins > 0) {
+            WinnerChest prize;
+            prize.chestId = "golden_chest";
+            prize.unlockGems = "48";
+            prize.cardsCount = "12";
+            prize.money = "300";
+            prize.arena = "2";
+            prize.durationS = 28800;
+            options.players->Grant(player, prize);
+        }
+        return {std::to_string(s.tournamentWins), std::to_string(s.tournamentLosses)};
+    }
+
     // The invited friend accepts a short while after.
     std::unique_ptr<XmlElement> Invite(const XmlElement& iq, std::size_t connection) {
         const std::string to(iq.Attr(XmppConstants::QN_TO));
@@ -257,9 +283,10 @@ struct TableFamily::State {
         table->state = TableState::Closed;
         auto reply = Reply(iq, "result", table->id, kLeaveNs, true);
         if (table->tournament) {
+            const auto [wins, losses] = TournamentCounts(table->player);
             auto tournament = std::make_unique<XmlElement>(QName(true, kLeaveNs, "tournament"));
-            AddText(*tournament, kLeaveNs, "win_count", "1");
-            AddText(*tournament, kLeaveNs, "lose_count", "0");
+            AddText(*tournament, kLeaveNs, "win_count", wins);
+            AddText(*tournament, kLeaveNs, "lose_count", losses);
             QueryOf(*reply, kLeaveNs)->AddElement(std::move(tournament));
         }
         return reply;

@@ -2,6 +2,7 @@
 
 #include "devserver/CardDeal.h"
 #include "devserver/DevServer.h"
+#include "devserver/PlayerRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,12 @@ struct TableFamilyOptions {
     // until then nobody joins it. Without, the opponent sits down at once
     // (or with opponentWaits, at OpponentArrives).
     std::optional<std::int64_t> seatAfterMs;
+    // The players' records: leaving a tournament table tells the player's
+    // wins and losses in the tournament he joined, and once it is over
+    // (all its battles won, or three lost) pays its prize chest into his
+    // first free winner slot and ends his part in it. Without, the
+    // fixture's counts.
+    std::shared_ptr<PlayerRecords> players;
 };
 
 // The server's side of reaching and leaving a table: join (public and
