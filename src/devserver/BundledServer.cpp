@@ -5,6 +5,9 @@
 #include "devserver/SocialFamily.h"
 #include "devserver/StanzaKit.h"
 
+#include "xmpp/Jid.h"
+
+#include <algorithm>
 #include <random>
 
 namespace mavrel {
@@ -12,6 +15,7 @@ namespace mavrel {
 namespace {
 const std::string kGameSettings = "prux:iq:gamestuff";
 constexpr std::int64_t kSearchMs = 2500;
+const std::string kLeaderboard = "prux:iq:leaderboard";
 }  // namespace
 
 BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
@@ -32,6 +36,9 @@ BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
     SocialFamily::InstallWithPictures(server, DevServerOptions{}.gameDomain, bundles.PicturesUrl());
     // The invited friend comes to the player's private table.
     tables.AnswerInvitations();
+    server.SetConnectionResponder(
+        std::string(kLeaderboard),
+        [this](const XmlElement& iq, std::size_t) { return Leaderboard(iq); });
     // The game settings carry a first battle a person can play to its end.
     server.SetResponder(std::string(kGameSettings), [](const XmlElement& iq) {
         auto reply =
@@ -41,6 +48,45 @@ BundledServer::BundledServer(std::uint16_t httpPort, std::string storeKey,
             reply->AddElement(std::move(query));
         return reply;
     });
+}
+
+std::unique_ptr<XmlElement> BundledServer::Leaderboard(const XmlElement& iq) {
+    // The players this server knows, the opponent among them, most trophies
+    // first.
+    const auto opponent = stanza_kit::Properties(DevServerFixture("table/opponent.properties"));
+    struct Row {
+        std::string user, name, money, gems, trophies, level;
+    };
+    std::vector<std::pair<std::int64_t, Row>> rows;
+    for (const PlayerRecords::Known& k : players->All()) {
+        rows.push_back({k.stats.trophies,
+                        {k.player, Jid(k.player).Node(), std::to_string(k.stats.money),
+                         std::to_string(k.gems), std::to_string(k.stats.trophies), "1"}});
+    }
+    const std::int64_t botTrophies = 100;
+    rows.push_back({botTrophies,
+                    {opponent.at("node") + "@" + DevServerOptions{}.gameDomain, opponent.at("name"),
+                     opponent.at("money"), opponent.at("gems"), std::to_string(botTrophies),
+                     opponent.at("level")}});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    auto reply = stanza_kit::Reply(iq, "result", DevServerOptions{}.gameDomain, kLeaderboard, true);
+    XmlElement& query = *stanza_kit::QueryOf(*reply, kLeaderboard);
+    auto* friends =
+        query.AddElement(std::make_unique<XmlElement>(QName(true, kLeaderboard, "friend")));
+    int rank = 0;
+    for (const auto& [trophies, row] : rows) {
+        auto* leader =
+            friends->AddElement(std::make_unique<XmlElement>(QName(true, kLeaderboard, "leader")));
+        leader->AddAttr(QName(true, "", "rank"), std::to_string(++rank));
+        stanza_kit::AddText(*leader, kLeaderboard, "user", row.user);
+        stanza_kit::AddText(*leader, kLeaderboard, "name", row.name);
+        stanza_kit::AddText(*leader, kLeaderboard, "money", row.money);
+        stanza_kit::AddText(*leader, kLeaderboard, "gems", row.gems);
+        stanza_kit::AddText(*leader, kLeaderboard, "trophies", row.trophies);
+        stanza_kit::AddText(*leader, kLeaderboard, "level", row.level);
+    }
+    return reply;
 }
 
 BundledServer::~BundledServer() {

@@ -56,6 +56,7 @@ public:
     BattleFamily battles;
 
 private:
+    std::unique_ptr<XmlElement> Leaderboard(const XmlElement& iq);
     static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort,
                                      std::shared_ptr<PlayerRecords> players,
                                      const BundledServerOptions& options);

@@ -1,5 +1,7 @@
 #include "devserver/MetaFamily.h"
 
+#include "devserver/DevServerFixture.h"
+
 #include "device/Clock.h"
 #include "device/DesktopStoreSignature.h"
 #include "devserver/StanzaKit.h"
@@ -150,6 +152,7 @@ std::string WalletPush(const std::string& gameDomain, const std::string& id, Pla
     set(*query, "money", stats.money);
     set(*query, "trophies", stats.trophies);
     XmlElement& play = *query->FindOrAddNamedChild(QName(true, kWallet, "playstats"));
+    set(play, "cardunlock", static_cast<std::int64_t>(stats.cards.size()));
     set(play, "totalgame", stats.games);
     set(play, "wingame", stats.wins);
     set(play, "winstreak", stats.streak);
@@ -662,6 +665,15 @@ PlayStats MetaFamily::SampleStartingStats() {
     if (auto query = f != nullptr ? Parsed(QueryText(*f)) : nullptr) {
         stats.money = Number(Child(*query, kWallet, "money")).value_or(0);
         stats.trophies = Number(Child(*query, kWallet, "trophies")).value_or(0);
+    }
+    // The catalogue's unlocked characters are a new player's cards.
+    if (auto catalogue = Parsed("<c>" + DevServerFixture("battle/catalogue.xml") + "</c>")) {
+        const QName character("", "character");
+        for (const XmlElement* c = catalogue->FirstNamed(character); c != nullptr;
+             c = c->NextNamed(character)) {
+            if (c->TextNamed(QName("", "lockstate")) == "unlocked")
+                stats.cards.insert(std::string(c->TextNamed(QName("", "id"))));
+        }
     }
     return stats;
 }

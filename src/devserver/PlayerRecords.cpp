@@ -69,6 +69,14 @@ PlayStats PlayerRecords::RecordBattle(const std::string& player, bool won, std::
     return s;
 }
 
+std::vector<PlayerRecords::Known> PlayerRecords::All() {
+    std::lock_guard guard(lock_);
+    std::vector<Known> all;
+    for (const auto& [name, p] : players_)
+        all.push_back({name, p.gems, p.stats});
+    return all;
+}
+
 std::int64_t PlayerRecords::Gems(const std::string& player) {
     std::lock_guard guard(lock_);
     return Of(player).gems;

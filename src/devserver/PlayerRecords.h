@@ -102,6 +102,14 @@ public:
     PlayStats RecordBattle(const std::string& player, bool won, std::int64_t amount, bool challenge,
                            bool tournament, int trails);
 
+    // Every player the records know, by bare address, with his gems.
+    struct Known {
+        std::string player;
+        std::int64_t gems = 0;
+        PlayStats stats;
+    };
+    std::vector<Known> All();
+
     // True the first time a store receipt's purchase token is presented.
     bool FirstUseOfReceipt(const std::string& purchaseToken);
 
