@@ -3,6 +3,9 @@
 #include "device/Log.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -32,6 +35,15 @@ SdlAudio::SdlAudio() {
         return;
     }
     started_ = true;
+    // ALSA without a sound card writes its failure to stderr on every try;
+    // a machine without one is silent without a word.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    std::error_code ec;
+    if (driver != nullptr && std::string_view(driver) == "alsa" &&
+        !std::filesystem::exists("/dev/snd", ec)) {
+        Log::Info("sound off: no sound card");
+        return;
+    }
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
