@@ -1171,6 +1171,40 @@ TEST_F(LobbyWalkTest, TheDeckIsAsItWasAfterItsPopupsClose) {
     EXPECT_EQ(where(), before);
 }
 
+// A toast said over a popup is drawn last: nothing of any screen lies over
+// its face or its words.
+TEST_F(LobbyWalkTest, AToastLiesOverEverything) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    ASSERT_TRUE(Tap("LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/SettingButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/SettingScreen/LanguageButton"));
+    Settle(10);
+    auto* toast = engine.Find(kToast);
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->ActiveInHierarchy());
+    engine::RecordingPainter drawn;
+    engine::Renderer renderer{engine};
+    renderer.Draw(drawn);
+    const auto face = renderer.ScreenRectOf(*toast);
+    ASSERT_TRUE(face.has_value());
+    const auto& calls = drawn.Calls();
+    // The toast's own calls are the last ones, from its face on.
+    auto first = calls.end();
+    for (auto it = calls.begin(); it != calls.end(); ++it)
+        if (it->kind != engine::RecordingPainter::Kind::Clear && it->rect == *face) {
+            first = it;
+            break;
+        }
+    ASSERT_NE(first, calls.end()) << "the toast's face is not drawn";
+    bool said = false;
+    for (auto it = first; it != calls.end(); ++it) {
+        const engine::Rect inside = engine::Intersect(it->rect, *face);
+        EXPECT_TRUE(inside == it->rect) << "drawn over the toast: " << it->text;
+        said |= it->kind == engine::RecordingPainter::Kind::Text && !it->text.empty();
+    }
+    EXPECT_TRUE(said) << "the toast's words are not drawn after its face";
+}
+
 // The controls that take the player out of the lobby (to a table, or into a
 // state no close control leads back from), each from a fresh lobby.
 class LobbyWalkLeavingTest : public LobbyWalkTest,
