@@ -80,6 +80,9 @@ const std::vector<Screen>& Screens() {
         {"settings",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/SettingButton"},
          "LobbyCanvas/SubScreenPopUps/SettingScreen"},
+        {"arenas",
+         {"LobbyCanvas/MainPanel/TopBar/ArenaButton"},
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"profile",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ProfileButton"},
          "LobbyCanvas/SubScreenPopUps/ProfileScreen"},
@@ -296,6 +299,20 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
+         Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        // The test server's wallet push names the player's arena in words,
+        // which reads as no arena: every arena's cards are locked.
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
+         "CharGridBase/CharGrid/Card3",
+         I, "a card of an arena above the player's"},
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
+         "CharGridBase/CharGrid/Card7",
+         I, "a card of an arena above the player's"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available, the Google row starts the sign-in.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
@@ -468,8 +485,7 @@ const std::vector<Row>& Table() {
 // Rows and screens (by path or by screen name) that still fail, each with
 // why; the walk still taps them and prints them as open.
 const std::map<std::string_view, std::string_view>& StillOpen() {
-    static const std::map<std::string_view, std::string_view> open = {
-    };
+    static const std::map<std::string_view, std::string_view> open = {};
     return open;
 }
 
@@ -589,11 +605,12 @@ protected:
     }
 
     // Where the player is: what is shown outside the main panel (popups,
-    // dialogs, overlays) and which of the bottom bar's panels is chosen.
+    // dialogs, overlays) or over it (the arena list) and which of the
+    // bottom bar's panels is chosen.
     std::set<std::string> Place() {
         std::set<std::string> place;
         for (const auto& path : See().shown)
-            if (!path.starts_with(kMainPanel))
+            if (!path.starts_with(kMainPanel) || path == kArenaList)
                 place.insert(path);
         for (auto* toggle : engine.Find(kBottomBar)->Children())
             if (toggle->GetComponent<engine::Toggle>()->IsOn())
@@ -747,6 +764,8 @@ protected:
     static constexpr std::string_view kDialogButtons =
         "NotificationCanvas/DialogManager/DialogBox/ButtonRow/";
     static constexpr std::string_view kMainPanel = "LobbyCanvas/MainPanel/";
+    static constexpr std::string_view kArenaList =
+        "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript";
     static constexpr std::string_view kBottomBar = "LobbyCanvas/MainPanel/BottomBar";
     static constexpr std::string_view kMenuToggle = "LobbyCanvas/MainPanel/BottomBar/MenuToggle";
     std::set<std::string> ticking_;
