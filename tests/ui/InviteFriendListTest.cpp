@@ -179,5 +179,19 @@ TEST_F(InviteFriendListTest, ReopeningListensOnceAndRebuildsTheRows) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ann", "Bob"}));
 }
 
+TEST_F(InviteFriendListTest, NotLinkedTheLoginButtonSaysSoAndLeavesNoWaitingOverlay) {
+    h.Deliver(CallbackMessages::MSG_ASSO_FB_SUCCESS, std::string("Deassociate Successful"));
+    screen->SetActive(true);
+    h.kit.Step();
+    ASSERT_TRUE(list->LoginPannel->ActiveSelf());
+    h.shell.calls.clear();
+    h.kit.GetInput().Click(*list->LoginPannel);
+    h.kit.Step();
+    // No sign-in follows here, so an overlay would never end.
+    EXPECT_EQ(h.shell.calls,
+              (std::vector<std::string>{"toast:This feature is not available for this version"}));
+    EXPECT_TRUE(list->LoginPannel->ActiveSelf()) << "still not linked";
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -124,9 +124,11 @@ void InviteFriendNewUI::OnGetVcardScccess(const std::string& address,
 }
 
 void InviteFriendNewUI::OnFBLoginBtnClick() {
-    if (auto* shell = Seam<Shell>::Instance())
-        shell->showWaitingForServerUI("Waiting For Server");
-    meta::Show(LoginPannel, false);
+    // Nothing in this client starts a Facebook sign-in, so a waiting overlay
+    // would never end and would hold the match-making screen under it: say
+    // it is not available, as the leaderboard's login button does. The
+    // login panel stays, since the account is still not linked.
+    meta::Toast("This feature is not available for this version");
 }
 
 void InviteFriendNewUI::DestroyAll() {
