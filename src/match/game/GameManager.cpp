@@ -658,6 +658,7 @@ void GameManager::OnUnitPlaced(const Character& unit) {
                                            battle_.myDirection());
     }
     static const std::vector<std::int32_t> kNoCards;
+    view->setSingleDotHealthValue(static_cast<float>(singleHealthDotValue_));
     view->Initialize(placing_ != nullptr ? placing_->cardIndex : kNoCards,
                      placing_ != nullptr ? placing_->combinaitonName : std::string());
     // Drawn at its building until the first frame draws it from the battle.
