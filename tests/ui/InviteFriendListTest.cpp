@@ -5,6 +5,8 @@
 #include "ui/meta/MetaTemplates.h"
 #include "ui/meta/PrivateChallengeScreen.h"
 
+#include "ui/meta/MetaWidgets.h"
+
 #include <gtest/gtest.h>
 
 namespace mavrel {
@@ -189,7 +191,7 @@ TEST_F(InviteFriendListTest, NotLinkedTheLoginButtonSaysSoAndLeavesNoWaitingOver
     h.kit.Step();
     // No sign-in follows here, so an overlay would never end.
     EXPECT_EQ(h.shell.calls,
-              (std::vector<std::string>{"toast:This feature is not available for this version"}));
+              (std::vector<std::string>{"toast:" + std::string(meta::kFacebookUnavailable)}));
     EXPECT_TRUE(list->LoginPannel->ActiveSelf()) << "still not linked";
 }
 

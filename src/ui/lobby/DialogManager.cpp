@@ -7,6 +7,7 @@
 #include "ui/battle/ParicalAnimation.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DialogActions.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace mavrel {
 
@@ -349,6 +350,7 @@ void DialogManager::onExitClicked() {
 
 void DialogManager::onWatchVideoClick() {
     hideDialog();
+    meta::Toast(meta::kVideoUnavailable);
 }
 
 void DialogManager::onBuyGemsClick() {

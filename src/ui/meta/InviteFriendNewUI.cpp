@@ -124,11 +124,10 @@ void InviteFriendNewUI::OnGetVcardScccess(const std::string& address,
 }
 
 void InviteFriendNewUI::OnFBLoginBtnClick() {
-    // Nothing in this client starts a Facebook sign-in, so a waiting overlay
-    // would never end and would hold the match-making screen under it: say
-    // it is not available, as the leaderboard's login button does. The
-    // login panel stays, since the account is still not linked.
-    meta::Toast("This feature is not available for this version");
+    // Nothing in this client starts a Facebook sign-in: a waiting overlay
+    // would never end, so the panel says it is not available, as the
+    // leaderboard's does.
+    meta::Toast(meta::kFacebookUnavailable);
 }
 
 void InviteFriendNewUI::DestroyAll() {
