@@ -3,9 +3,8 @@
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/MetaTemplates.h"
-#include "ui/meta/PrivateChallengeScreen.h"
-
 #include "ui/meta/MetaWidgets.h"
+#include "ui/meta/PrivateChallengeScreen.h"
 
 #include <gtest/gtest.h>
 
