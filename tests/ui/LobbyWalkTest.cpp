@@ -309,11 +309,11 @@ const std::vector<Row>& Table() {
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
          "CharGridBase/CharGrid/Card3",
-         I, "a card of an arena above the player's"},
+         Effect::Toasts, "a card of an arena above the player's is locked"},
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
          "CharGridBase/CharGrid/Card7",
-         I, "a card of an arena above the player's"},
+         Effect::Toasts, "a card of an arena above the player's is locked"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
