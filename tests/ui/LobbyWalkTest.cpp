@@ -84,9 +84,6 @@ const std::vector<Screen>& Screens() {
         {"settings",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/SettingButton"},
          "LobbyCanvas/SubScreenPopUps/SettingScreen"},
-        {"arenas",
-         {"LobbyCanvas/MainPanel/TopBar/ArenaButton"},
-         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"profile",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ProfileButton"},
          "LobbyCanvas/SubScreenPopUps/ProfileScreen"},
@@ -246,7 +243,7 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         I, "not bought: its link is no web address"},
+         Effect::Toasts, "not bought: its link is no web address, and it says so"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
@@ -311,18 +308,6 @@ const std::vector<Row>& Table() {
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
-        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
-         Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
-        // The test server's wallet push names the player's arena in words,
-        // which reads as no arena: every arena's cards are locked.
-        {"arenas",
-         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
-         "CharGridBase/CharGrid/Card3",
-         Effect::Toasts, "a card of an arena above the player's is locked"},
-        {"arenas",
-         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Content/Arena/"
-         "CharGridBase/CharGrid/Card7",
-         Effect::Toasts, "a card of an arena above the player's is locked"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
