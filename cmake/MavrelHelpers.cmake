@@ -1,6 +1,6 @@
 # Shared compile settings for every target of the project.
 add_library(mavrel_options INTERFACE)
-target_compile_options(mavrel_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(mavrel_options INTERFACE -Wall -Wextra -Wpedantic -Wsuggest-override -Woverloaded-virtual)
 if(MAVREL_WERROR)
   target_compile_options(mavrel_options INTERFACE -Werror)
 endif()

@@ -35,6 +35,7 @@ class FakeShell : public Shell {
 public:
     void showWaitingForServerUI(const std::string& text) override { Add("wait:" + text); }
     void hideWaitingForServerUI() override { Add("hideWait"); }
+    using Shell::showDialog;
     void showDialog(const std::string& heading, const std::string& text, DialogType type) override {
         Add("dialog:" + heading + "|" + text + "|" + std::to_string(static_cast<int>(type)));
     }

@@ -105,7 +105,8 @@ TEST_F(AppDelegateTest, AResultIsStoredAndQueuedOnlyForTheRunningTable) {
     EXPECT_EQ(SaveLoadUpdateData::savedResultData().size(), 1u);
     EXPECT_EQ(animations, (std::vector<std::string>{"tail:33"}));
     EXPECT_EQ(game->getGameState(), ZolviGameState::GAMESTATE_GAME_RESULT);
-    EXPECT_EQ(game->resultState.m_winnerPlayerId, kMe);
+    ASSERT_TRUE(game->resultState);
+    EXPECT_EQ(game->resultState->m_winnerPlayerId, kMe);
 }
 
 TEST_F(AppDelegateTest, ChatFromStrangersIsAnnouncedAndFromFriendsStored) {

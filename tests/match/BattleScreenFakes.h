@@ -76,7 +76,7 @@ public:
     void updateCurrentUserInfo() override { Add("userInfo"); }
     void setMyCharReachedTutorial() override { Add("reachedTutorial"); }
     void activateCardInfoPanel(bool on) override { Add(on ? "cardInfo:on" : "cardInfo:off"); }
-    std::string getSpellBuyText() override { return "2"; }
+    std::string getSpellBuyText() const override { return "2"; }
     void checkBuySpellAvailable() override { Add("checkBuySpell"); }
     void OnDiamondBuySpellClicked() override { Add("buySpell"); }
     // Called every frame, so counted rather than kept as lines.

@@ -109,6 +109,28 @@ TEST_F(LiveScreenTest, EveryScoreShowsOnTheScreenAtOnceWithThePointSound) {
     EXPECT_EQ(manager->gameState(), GameState::RUNNING);
 }
 
+// The opponent's counter counts each unit he placed once: alive, or dead
+// and on the battle's dead list.
+TEST_F(LiveScreenTest, TheOpponentsCounterCountsADeadUnitOnce) {
+    ZolviGameTableInfoStruct table = BattleTable(kCards, 9);
+    table.allowedScoreDiffForGameOver = 100;
+    Running(table);
+    const auto shown = [&] { return screen->oppCharAvailableText->text; };
+    EXPECT_EQ(shown(), "0");
+
+    // Two of mine meet his one in the middle lane.
+    Echo("2001", kOpp, 5);
+    Echo("1001", kMe, 2);
+    Echo("1002", kMe, 2);
+    Frame(2);
+    EXPECT_EQ(shown(), "1");
+    ASSERT_TRUE(
+        PlayUntil([&] { return manager->battle().opponent().DeadCharacterId.size() == 1; }));
+    Frame(2);
+    EXPECT_EQ(shown(), "1");
+    EXPECT_EQ(manager->battle().getTotalOpponentCardPlaced(), 1);
+}
+
 // Every new table snapshot reloads the battle scene, which drops the battle
 // with its log: what it had not uploaded leaves first, after what it had.
 TEST_F(LiveScreenTest, TheLogNotYetUploadedLeavesBeforeTheBattleIsDropped) {

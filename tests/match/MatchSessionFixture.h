@@ -165,6 +165,7 @@ class RecordingShell : public Shell {
 public:
     void showWaitingForServerUI(const std::string&) override {}
     void hideWaitingForServerUI() override {}
+    using Shell::showDialog;
     void showDialog(const std::string& heading, const std::string& text, DialogType type) override {
         dialogs.push_back(heading + "|" + text + "|" + std::to_string(static_cast<int>(type)));
     }

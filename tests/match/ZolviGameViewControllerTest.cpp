@@ -320,7 +320,7 @@ TEST_F(ViewControllerTest, ANewMatchModelClearsTheListUnlessLoggedOut) {
     // A model already in its result state (a rejoin after the end) leaves
     // exactly its result pending.
     viewSession.loggedIn = true;
-    other->resultState.unique_ID = "end";
+    other->resultState.emplace().unique_ID = "end";
     other->setGameState(ZolviGameState::GAMESTATE_GAME_RESULT);
     view.OnSyncZolviGameTable("model error");
     EXPECT_EQ(view.game(), other);
@@ -328,6 +328,20 @@ TEST_F(ViewControllerTest, ANewMatchModelClearsTheListUnlessLoggedOut) {
     EXPECT_EQ(view.PendingCount(), 1u);
     EXPECT_TRUE(Frame());
     EXPECT_EQ(battle.calls.back(), "result:end");
+}
+
+// A snapshot in the result state (the server's "declare_winners") carries
+// no result: a rejoin then must not show an empty defeat.
+TEST_F(ViewControllerTest, ARejoinInTheResultStateWithoutAResultShowsNoResult) {
+    auto other = Start(Table("t2@table.example"));
+    other->setGameState(ZolviGameState::GAMESTATE_GAME_RESULT);
+    ASSERT_FALSE(other->resultState);
+    view.OnSyncZolviGameTable("rejoin");
+    EXPECT_EQ(view.game(), other);
+    EXPECT_EQ(view.PendingCount(), 0u);
+    while (Frame()) {
+    }
+    EXPECT_EQ(battle.calls, std::vector<std::string>{"table:t2@table.example"});
 }
 
 TEST_F(ViewControllerTest, LogoutShowsTheDialogOfItsCause) {

@@ -23,6 +23,7 @@ public:
         calls.push_back("wait:" + text);
     }
     void hideWaitingForServerUI() override { calls.push_back("hideWait"); }
+    using Shell::showDialog;
     void showDialog(const std::string& heading, const std::string&, DialogType) override {
         calls.push_back("dialog:" + heading);
     }

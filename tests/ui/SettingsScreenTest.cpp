@@ -27,6 +27,7 @@ public:
         calls.push_back("wait:" + text);
     }
     void hideWaitingForServerUI() override {}
+    using Shell::showDialog;
     void showDialog(const std::string&, const std::string&, DialogType) override {}
     void showNotification(const std::string&, bool, NotificationType) override {}
     void queueAdminMessage(const std::string&, const std::string&, const std::string&) override {}

@@ -167,7 +167,7 @@ public:
     void openOffer() override;
     void FBLoginDeepLink() override;
     void joinGame(const std::string& tableId);
-    void InitStore();
+    void InitStore() override;
     void showStore() { InitStore(); }
     void PurchaseProduct(const std::string& sku);
     void FireInventoryReceived() override { OnQueryInvertorySucceded.Raise(this); }

@@ -397,8 +397,8 @@ void GameManager::reSyncGameState(const std::shared_ptr<ZolviDemoGame>& model) {
             break;
         case ZolviGameState::GAMESTATE_GAME_RESULT:
             battle_.changeState(GameState::RESULT);
-            if (!model->resultState.m_players.empty()) {
-                showResult(model->resultState);
+            if (model->resultState && !model->resultState->m_players.empty()) {
+                showResult(*model->resultState);
             }
             break;
         case ZolviGameState::GAMESTATE_TUTORIAL:

@@ -109,9 +109,9 @@ public:
     virtual void setMyCharReachedTutorial() {}
     // What the tutorial's overlay asks of the screen.
     virtual void activateCardInfoPanel(bool /*on*/) {}
-    virtual std::string getSpellBuyText() { return {}; }
+    virtual std::string getSpellBuyText() const { return {}; }
     // The sprite of the first spell the player holds; none when none.
-    virtual std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() { return {}; }
+    virtual std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() const { return {}; }
     virtual void checkBuySpellAvailable() {}
     virtual void OnDiamondBuySpellClicked() {}
 

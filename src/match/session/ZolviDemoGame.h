@@ -170,7 +170,9 @@ public:
     std::int32_t cameraAngle = 0;
     std::int32_t opponentIndex = 0;
     std::vector<PlayerSpawnInfo> currnetActiveCharacterList;
-    ZolviGameResultStruct resultState;
+    // The last battle's result, none until one was received: a snapshot in a
+    // result state (a rejoin after the end) carries none.
+    std::optional<ZolviGameResultStruct> resultState;
 
 protected:
     ZolviDemoGame(const ZolviGameTableInfoStruct& tableInfo, AppDelegate* hub);

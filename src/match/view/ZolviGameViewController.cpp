@@ -164,9 +164,11 @@ void ZolviGameViewController::syncGame(const std::shared_ptr<ZolviDemoGame>& gam
 }
 
 void ZolviGameViewController::checkGameState(const ZolviDemoGame& game) {
-    if (game.getGameState() == ZolviGameState::GAMESTATE_GAME_RESULT)
+    // A snapshot taken in the result state carries no result: an empty one
+    // would show a defeat with no scores.
+    if (game.getGameState() == ZolviGameState::GAMESTATE_GAME_RESULT && game.resultState)
         updateUIOnNetworkEvent(
-            ZolviGameAnimations(ZolviGameAnimationEvent::ANIMATE_WINNER_COMES, game.resultState));
+            ZolviGameAnimations(ZolviGameAnimationEvent::ANIMATE_WINNER_COMES, *game.resultState));
 }
 
 void ZolviGameViewController::OnLoggedout(SHOW_PAGE page) {

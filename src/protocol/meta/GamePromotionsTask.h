@@ -33,7 +33,7 @@ protected:
     void OnTimedOut() override;
 
 private:
-    void FireError(const std::string& text);
+    void FireError(const std::string& text) override;
 
     static inline std::atomic<int> next_id{0};
 };

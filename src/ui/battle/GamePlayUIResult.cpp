@@ -87,10 +87,10 @@ void GamePlayUIScreen::setOpponentImage(const std::vector<std::uint8_t>* bytes) 
         panel->setOpponentImage();
 }
 
-void GamePlayUIScreen::updateUserImage(const std::string& id,
-                                       const std::vector<std::uint8_t>& image) {
+void GamePlayUIScreen::updateUserImage(const PlayerAvatarData& data) {
+    const std::vector<std::uint8_t> image(data.image.begin(), data.image.end());
     CurrentUser* user = User();
-    if (user != nullptr && user->FriendJid() && id == user->FriendJid()->Str())
+    if (user != nullptr && user->FriendJid() && data.id == user->FriendJid()->Str())
         setMyImage(&image);
     else
         setOpponentImage(&image);

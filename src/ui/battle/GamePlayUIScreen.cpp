@@ -258,15 +258,8 @@ void GamePlayUIScreen::setCharacterAvailable() {
     GameManager* manager = Manager();
     if (manager == nullptr)
         return;
-    std::int32_t placed = 0;
-    for (const auto& unit : manager->battle().playerList()) {
-        if (!unit->IsMe && !unit->IsAddedFromServer && !unit->isSpawnFromSpecialCharacter &&
-            !unit->madeBySimulation)
-            ++placed;
-    }
-    const BattleSide& opponent = manager->battle().opponent();
-    placed += static_cast<std::int32_t>(opponent.DeadCharacterId.size()) + opponent.deadCharCount;
-    Say(oppCharAvailableText, std::to_string(placed));
+    // The core counts a dead unit once, by its dead list, not also as a unit.
+    Say(oppCharAvailableText, std::to_string(manager->battle().getTotalOpponentCardPlaced()));
 }
 
 void GamePlayUIScreen::updateTimer() {

@@ -128,7 +128,7 @@ public:
 
     // Card-info panel and tutorial hooks.
     bool isCardInfoPanelActivated() const;
-    void activateCardInfoPanel(bool on);
+    void activateCardInfoPanel(bool on) override;
     void OnShowCardInfoPanelClicked();
     void OnCardPanelCloseBtnClick();
     void showTutorialWelcome(TutorialEventStruct step) override;
@@ -143,9 +143,9 @@ public:
     // Deploy controls.
     SpellitemUI* getSpellSelectedUIScript() const;
     std::int32_t getAddedCharacterIdSpawned() const;
-    void OnDiamondBuySpellClicked();
+    void OnDiamondBuySpellClicked() override;
     void OnBuySaveCharSlotClicked();
-    void checkBuySpellAvailable();
+    void checkBuySpellAvailable() override;
     void checkBuySaveCharSlotAvailable();
     bool isBuySpellPossible() const;
     void setEnableDisableOfSaveCharslot();
@@ -155,9 +155,9 @@ public:
     // A tap on a saved slot with three cards chosen stores the hand's
     // character there and sends the save.
     void setSelectedCardToAddedList(AddCharacterItemUI& slot);
-    void updateCurrentUserInfo();
-    std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() const;
-    std::string getSpellBuyText() const;
+    void updateCurrentUserInfo() override;
+    std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() const override;
+    std::string getSpellBuyText() const override;
     bool IsAnyCharacterPresentSavedSlot() const;
     void setSpellInfo();
     void setAddedCharacterInfo() {}
@@ -168,7 +168,7 @@ public:
     void setMyName();
     void setMyImage(const std::vector<std::uint8_t>* bytes);
     void setOpponentImage(const std::vector<std::uint8_t>* bytes);
-    void updateUserImage(const std::string& id, const std::vector<std::uint8_t>& image);
+    void updateUserImage(const PlayerAvatarData& data) override;
     void onRematchClicked();
     void OnMenuClicked();
     void leaveTableClicked();
@@ -181,7 +181,7 @@ public:
     static inline std::shared_ptr<engine::Sprite> rematchImage;
 
     // Quick chat.
-    void onChatReceived(const Jid& playerJid, const std::string& message);
+    void onChatReceived(const Jid& playerJid, const std::string& message) override;
 
     // Reading, for the controller and tests.
     std::int32_t avialableCardCount = 0;

@@ -43,9 +43,11 @@ void GameStartingInfo::OnStart() {
     opponentTrophiesCountStr = std::to_string(opponent->getTotalChips());
     myWinScoreStr = "0";
     opponentWinScoreStr = "0";
-    for (const auto& entry : model->resultState.m_players) {
-        (IsCurrentUser(entry.m_playerId) ? myWinScoreStr : opponentWinScoreStr) =
-            std::to_string(entry.winCount);
+    if (model->resultState) {
+        for (const auto& entry : model->resultState->m_players) {
+            (IsCurrentUser(entry.m_playerId) ? myWinScoreStr : opponentWinScoreStr) =
+                std::to_string(entry.winCount);
+        }
     }
     if (me)
         setMessage(me->playerMessageAtStartInfo);

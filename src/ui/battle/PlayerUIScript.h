@@ -49,8 +49,6 @@ public:
     void changeAlpha(float alpha);
     void updatePlayerToSpawnImage(std::int32_t) {}
     void onValueChange(bool) {}
-    void OnDrag() {}
-    void OnEndDrag() {}
 
     void OnPointerDown(const engine::PointerEvent&) override { OnTapped(); }
 
