@@ -50,9 +50,11 @@ endif()
 # file level (a constant, function, type, alias or macro: any declaration
 # that starts a line), read from the sources each time CMake runs; a changed
 # source runs CMake again, so a name added to a file moves it to another
-# batch rather than breaking the build. A clash the reading misses (a
-# file-local name that hides one of a header) is mended by renaming, or the
-# file is listed in MAVREL_UNITY_SKIP to be compiled alone. MAVREL_UNITY=OFF
+# batch rather than breaking the build. A file whose file-local name is one a
+# header declares too (it would hide the header's from the files after it),
+# or that uses a whole namespace, is compiled alone. A clash the reading
+# misses is mended by renaming, or the file is listed in MAVREL_UNITY_SKIP to
+# be compiled alone. MAVREL_UNITY=OFF
 # (the dev preset) compiles file by file.
 option(MAVREL_UNITY "Compile each target's sources in small batches" ON)
 set(MAVREL_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
@@ -84,6 +86,11 @@ function(mavrel_unity_names source out_var local_var)
       set(anonymous 0)
     elseif(line MATCHES "^#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(name ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^using[ \t]+namespace[ \t]+([A-Za-z0-9_:]+)" AND
+           NOT CMAKE_MATCH_1 MATCHES "literals$")
+      # Every name of that namespace, seen by the files after it in a batch:
+      # such a file is compiled alone.
+      list(APPEND locals "using namespace")
     elseif(line MATCHES "^(}|#|namespace|template|using[ \t]+namespace|extern|static_assert)")
     elseif(line MATCHES "^(struct|class|union|enum([ \t]+class|[ \t]+struct)?)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(name ${CMAKE_MATCH_3})
@@ -148,7 +155,7 @@ function(mavrel_unity_batches target folder)
     # library (the test kit's): a batch holding it would bring it into every
     # program that needs another file of its batch.
     set(hides 0)
-    if("main" IN_LIST names)
+    if("main" IN_LIST names OR "using namespace" IN_LIST locals)
       set(hides 1)
     endif()
     foreach(name IN LISTS locals)
