@@ -50,14 +50,18 @@ function(mavrel_precompile target set)
 endfunction()
 
 # mavrel_precompile_suite(<target> <set name>): the set's headers with the
-# test headers. The suites of one set share one precompiled header: the first
-# target to ask for it builds it, the others reuse it.
+# test headers. The suites of the client's and the XMPP set share one
+# precompiled header each: the first target to ask for it builds it, the
+# others reuse it. GCC takes a precompiled header only where the same macros
+# are defined, and all of those suites link the XMPP layer and so asio's;
+# the engine's and the base set's suites do not all, so each builds its own.
+set(MAVREL_PCH_SHARED_SETS MAVREL_PCH_CLIENT MAVREL_PCH_XMPP)
 function(mavrel_precompile_suite target set)
   if(NOT MAVREL_PCH)
     return()
   endif()
   get_property(owner GLOBAL PROPERTY MAVREL_PCH_SUITE_OWNER_${set})
-  if(owner)
+  if(owner AND set IN_LIST MAVREL_PCH_SHARED_SETS)
     target_precompile_headers(${target} REUSE_FROM ${owner})
   else()
     set(suite_pch ${${set}} ${MAVREL_PCH_TEST})
