@@ -237,13 +237,13 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character3/XpSlider",
          I, "shows the cards won"},
-        // A bought promotion says so in a toast; one not bought performs its
-        // link, and the client hands no address that is not a web address
-        // to the system (the test server's link for the second is "a/p2").
+        // A promotion a new player has not bought performs its link, and the
+        // client hands no address that is not a web address to the system
+        // (the test server's links are "a/p1" and "a/p2").
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         C, "the promotion's claim"},
+         I, "not bought: its link is no web address"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
@@ -266,17 +266,26 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest4",
          Effect::Toasts, "no offer"},
-        // The deck's hand classes: the one holding a default card opens
-        // its popup. The test server's catalogue has a card of no other
-        // class, so those tiles hold no card, which a tap on them says.
+        // The deck's hand classes: one holding a default card opens its
+        // popup. The test server's new player has default cards of three
+        // classes; a tap on a tile that is no default card and has no parent
+        // to show a bubble in "stops here". A locked card of the collection
+        // says so in a toast.
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll", I,
+         "a tap is no swipe"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardCollection/TrailSection/Grid/cardDeck107",
+         Effect::Toasts, "locked"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/colourD",
-         Effect::Toasts, "no card of its class yet"},
+         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/highCardD",
-         Effect::Toasts, "no card of its class yet"},
+         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pairD",

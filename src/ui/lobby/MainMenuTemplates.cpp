@@ -40,7 +40,10 @@ engine::GameObject& Badge(engine::GameObject& holder, const char* name, engine::
     auto& transform = badge.GetTransform();
     transform.rectSize = {44, 44};
     transform.localPosition = at;
-    badge.AddComponent<engine::Image>().color = {1, 0.15f, 0.15f, 1};
+    // A plain red face: an unnamed picture would be drawn as a stand-in frame.
+    auto& face = badge.AddComponent<engine::Image>();
+    face.sprite = engine::Sprite::Solid(engine::Color::White());
+    face.color = {1, 0.15f, 0.15f, 1};
     auto& mark = LabelChild(badge, "Mark");
     mark.text = "!";
     mark.fontSize = 32;
