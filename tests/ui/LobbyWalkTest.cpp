@@ -165,6 +165,16 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
          Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        // The test server's wallet push names the player's arena in words,
+        // which reads as no arena: every arena's cards are locked.
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
+         "CharGridBase/CharGrid/Card3",
+         Effect::Toasts, "a card of an arena above the player's is locked"},
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
+         "CharGridBase/CharGrid/Card7",
+         Effect::Toasts, "a card of an arena above the player's is locked"},
         {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List", I,
          "a tap is no scroll"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/AchievementButton", O,
@@ -254,7 +264,7 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         Effect::Toasts, "not bought: its link is no web address, which a toast says"},
+         Effect::Toasts, "not bought: its link is no web address, and it says so"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
@@ -613,12 +623,13 @@ protected:
     }
 
     // Where the player is: what is shown outside the main panel (popups,
-    // dialogs, overlays) and which of the bottom bar's panels is chosen.
+    // dialogs, overlays) or over it (the arena list) and which of the
+    // bottom bar's panels is chosen.
     std::set<std::string> Place() {
         std::set<std::string> place;
         // The arena list lies over the menu inside the main panel.
         for (const auto& path : See().shown)
-            if (!path.starts_with(kMainPanel) || path.starts_with(kArenaList))
+            if (!path.starts_with(kMainPanel) || path == kArenaList)
                 place.insert(path);
         for (auto* toggle : engine.Find(kBottomBar)->Children())
             if (toggle->GetComponent<engine::Toggle>()->IsOn())

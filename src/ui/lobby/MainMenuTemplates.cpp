@@ -19,6 +19,8 @@ namespace mavrel {
 
 namespace {
 
+constexpr float kTopBarHeight = 80;
+
 using tree::Child;
 using tree::LabelChild;
 using tree::OnClick;
@@ -192,17 +194,24 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     menu.DeckPanel = &deck;
     menu.deckScroll = &deck;
     menu.spellPanel = &Panel(content, "SpellPanel", kSpellDeckTemplate);
-    // The arena list is what Arenas shows and its close and the back key
-    // hide; its holder stays, so the list is shown whole again each time.
-    auto& arenas = Child(root, "ArenaPanel", false);
-    arenas.GetTransform().rectSize = size;
-    menu.arenaPanel = &arenas;
+    // The bar lies over the panels' scroll view, which takes the whole
+    // screen's drags: drawn under it, its buttons took no tap. Placed at the
+    // top by its own position, it keeps its place after the view.
+    top.GetTransform().rectSize = {size.x, kTopBarHeight};
+    top.GetTransform().localPosition = {0, (size.y - kTopBarHeight) / 2, 0};
+    top.SetAsLastSibling();
+    menu.arenaPanel = &Child(root, "ArenaPanel", false);
     if (root.GetEngine().HasTemplate(kArenaListTemplate)) {
-        root.GetEngine().Instantiate(kArenaListTemplate, &arenas);
-        if (auto* list = arenas.GetComponentInChildren<ArenaPanelScript>(true)) {
+        // The list hides its own object when it closes or is disabled, so
+        // that object is the one the menu shows, hides and asks about; its
+        // holder stays shown.
+        auto& holder = *menu.arenaPanel;
+        holder.GetTransform().rectSize = size;
+        root.GetEngine().Instantiate(kArenaListTemplate, &holder);
+        if (auto* list = holder.GetComponentInChildren<ArenaPanelScript>(true)) {
             list->Object().SetActive(false);
             menu.arenaPanel = &list->Object();
-            arenas.SetActive(true);
+            holder.SetActive(true);
         }
     }
 
