@@ -344,9 +344,10 @@ GameManager::CharacterLook GameManager::prepareLook(const playerInfo& def, bool 
     }
     look.modelName = catalogue->getModelName(def.elementId);
     if (look.modelName.empty()) {
-        if (auto* shell = Seam<Shell>::Instance())
-            shell->HandleException("no model for character " + std::to_string(def.elementId) +
-                                   " (" + def.characterName + ")");
+        // Told, not thrown: the shell's exception handler resyncs a battle
+        // it thinks half-updated, and a missing model leaves nothing so.
+        Log::Infof("no model for character {} ({}); it takes the first one's", def.elementId,
+                   def.characterName);
         look.modelName = catalogue->getModelName(1);
     }
     auto& resources = catalogue->GetEngine().GetResources();
