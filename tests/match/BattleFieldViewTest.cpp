@@ -309,6 +309,21 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
     EXPECT_NE(
         std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.text == "100/100"; }),
         calls.end());
+
+    // A unit whose hand came without its name carries no badge at all.
+    PlayerSpawnInfo nameless =
+        FieldEcho("2002", kOpp, manager.battle().lastSimulationDT() + 1, 4, 2);
+    nameless.cardIndex = {5, 19, 33};  // a Five, a Six and a Seven
+    manager.setCharacterFromServer(nameless);
+    Frames(1);
+    const auto later = Paint();
+    for (const char* rank : {"5", "6", "7"}) {
+        EXPECT_EQ(
+            std::find_if(later.begin(), later.end(),
+                         [&](const Call& c) { return c.kind == CallKind::Text && c.text == rank; }),
+            later.end())
+            << rank;
+    }
 }
 
 TEST_F(FieldViewTest, TheTurnedTableAngleShowsTheFieldHalfATurnRound) {

@@ -83,6 +83,9 @@ constexpr Spot kResultPanel{{760, 1080}, {0, -236, 0}};
 // buttons: a row a hand, its name, the player's count, the opponent's count
 // and the player's character for it.
 constexpr engine::Vector3 kResultTableAt{0, -370, 0};
+// The outcome's words at the panel's top, over the score.
+constexpr engine::Vector3 kResultOutcomeAt{0, 230, 0};
+constexpr engine::Vector2 kResultOutcomeSize{700, 90};
 constexpr engine::Vector2 kResultTableRow{700, 44};
 constexpr float kResultButtonsY = -590;
 constexpr float kResultLeaveY = -710;
@@ -361,6 +364,12 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.notEnoughExiler = &hint;
     screen.notEnoughExilerText = &LabelChild(hint, "Text");
 
+    // Shown from the battle's end until it runs again.
+    auto& gameOver = Child(hud, "GameOverText", false);
+    gameOver.GetTransform().rectSize = {900, 120};
+    screen.gameOverText = &gameOver.AddComponent<engine::Label>();
+    screen.gameOverText->text = "Game Over";
+
     auto& overlay = Child(hud, "NetworkLoading", false);
     overlay.AddComponent<engine::Image>();
     screen.networkLoadingObj = &overlay;
@@ -421,9 +430,17 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     // First, so that everything else of the result is drawn on it.
     Place(Child(dialog, "Panel"), kResultPanel).AddComponent<engine::Image>().sprite =
         engine::Sprite::Solid(kResultFace);
-    screen.winnerObj = &Child(dialog, "Winner", false);
-    screen.LoserObj = &Child(dialog, "Loser", false);
-    screen.drawObj = &Child(dialog, "Draw", false);
+    // Who won, in words, at the top of the panel: one of the three shows.
+    const auto outcome = [&dialog](const char* name, const char* words) {
+        auto& object = Child(dialog, name, false);
+        object.GetTransform().localPosition = kResultOutcomeAt;
+        object.GetTransform().rectSize = kResultOutcomeSize;
+        LabelChild(object, "Text").text = words;
+        return &object;
+    };
+    screen.winnerObj = outcome("Winner", "Victory");
+    screen.LoserObj = outcome("Loser", "Defeat");
+    screen.drawObj = outcome("Draw", "Draw");
     screen.bottomGlow = &ImageChild(dialog, "BottomGlow");
     screen.outerGlow = &ImageChild(dialog, "OuterGlow");
     screen.finalScore = &LabelChild(dialog, "FinalScore");
