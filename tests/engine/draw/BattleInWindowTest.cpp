@@ -219,6 +219,32 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
     EXPECT_NEAR(FigureTop(first, before) - FigureTop(later, after), moved, 3);
 }
 
+// My buildings stand above the card row, where the player sees them, and
+// each takes the drop over its lane's own half of the field: a hand let go
+// on the middle of that half deploys.
+TEST_F(BattleInWindowTest, AHandDroppedOnTheMiddleOfMyHalfOfALaneDeploys) {
+    ASSERT_TRUE(JoinAndSettle());
+    const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
+    for (std::int32_t lane = 1; lane <= GameConst::lane_count; ++lane) {
+        const float x = static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
+        EXPECT_LT(FieldPixel(x, -0.5f).y, row.y) << "building " << lane << " over the card row";
+    }
+    TapCards({2, 4, 6});
+    if (HasFatalFailure())
+        return;
+    const float x = static_cast<float>(BattleGeometry::BuildingX(2)) / 1000.0f;
+    const Vector2 middle = FieldPixel(x, kLaneLength / 4);
+    ASSERT_LT(middle.y, row.y);
+    const std::int32_t before = Battle().deployCounter();
+    Frame(0);
+    win->DragFromTo(win->RectOf(Screen().selectedCharacterUI->Object()).Centre(), middle);
+    Frame(0);
+    ASSERT_TRUE(DeployedAndPlaced(before)) << "the drop on the lane's middle deployed nothing";
+    const Character* unit = Battle().battle().FindUnit(std::to_string(Battle().deployCounter()));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(BattleGeometry::getLaneIdFromBuidlingId(unit->buildingId), 2);
+}
+
 TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(JoinAndSettle());
