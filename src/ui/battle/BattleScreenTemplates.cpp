@@ -68,6 +68,9 @@ constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+// The card-info button at the left edge, across from the quick chat, clear
+// of the lanes so that no unit walks under it.
+constexpr Spot kCardInfoButton{{120, 120}, {-455, 160, 0}};
 // The card-info panel over the middle of the field, between the score panel
 // and the card row, and its close button in its top right corner.
 constexpr Spot kCardInfoPanel{{900, 1100}, {0, 40, 0}};
@@ -375,7 +378,7 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.networkLoadingObj = &overlay;
     screen.networkLoadingText = &LabelChild(overlay, "Text");
 
-    auto& infoButton = Wordless(Child(hud, "CardInfoButton", false));
+    auto& infoButton = Wordless(Place(Child(hud, "CardInfoButton", false), kCardInfoButton));
     infoButton.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnShowCardInfoPanelClicked(); });
     screen.cardInfoPanelBtn = &infoButton;

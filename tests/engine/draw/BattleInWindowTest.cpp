@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -243,6 +244,40 @@ TEST_F(BattleInWindowTest, AHandDroppedOnTheMiddleOfMyHalfOfALaneDeploys) {
     const Character* unit = Battle().battle().FindUnit(std::to_string(Battle().deployCounter()));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(BattleGeometry::getLaneIdFromBuidlingId(unit->buildingId), 2);
+}
+
+// Nothing of the screen lies over a lane between its buildings, where the
+// units walk: every picture and word of the canvas is drawn beside them.
+TEST_F(BattleInWindowTest, NothingOfTheScreenLiesOverTheLanesWhereTheUnitsWalk) {
+    ASSERT_TRUE(JoinAndSettle());
+    win->Shot();
+    std::vector<std::string> over;
+    const std::function<void(const engine::GameObject&, const Rect&)> walk =
+        [&](const engine::GameObject& object, const Rect& lane) {
+            if (!object.ActiveInHierarchy())
+                return;
+            const bool drawsSomething = object.GetComponent<engine::Image>() != nullptr ||
+                                        object.GetComponent<engine::Label>() != nullptr;
+            if (const auto drawn = win->renderer.ScreenRectOf(object); drawn && drawsSomething) {
+                const Rect both = engine::Intersect(*drawn, lane);
+                if (both.width > 0 && both.height > 0)
+                    over.push_back(object.Name());
+            }
+            for (const engine::GameObject* child : object.Children())
+                walk(*child, lane);
+        };
+    for (std::int32_t lane = 1; lane <= GameConst::lane_count; ++lane) {
+        const float x = static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
+        const Vector2 near = FieldPixel(x - 0.5f, 0.6f),
+                      far = FieldPixel(x + 0.5f, kLaneLength - 0.6f);
+        const Rect walked{std::min(near.x, far.x), std::min(near.y, far.y),
+                          std::abs(far.x - near.x), std::abs(far.y - near.y)};
+        walk(*Canvas(), walked);
+    }
+    std::string names;
+    for (const std::string& name : over)
+        names += " " + name;
+    EXPECT_TRUE(over.empty()) << "over the lanes:" << names;
 }
 
 TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
