@@ -4,8 +4,7 @@
 # are built.
 if(MAVREL_TESTS)
   mavrel_benchmark(bench_draw_frame DrawFrameBench.cpp
-    LIBS mavrel_draw mavrel_client mavrel_devserver mavrel_testkit GTest::gtest)
-  target_sources(bench_draw_frame PRIVATE ${PROJECT_SOURCE_DIR}/tests/app/ControllerHarness.cpp)
+    LIBS mavrel_draw mavrel_client mavrel_devserver mavrel_testkit mavrel_controller_harness GTest::gtest)
   target_include_directories(bench_draw_frame PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(bench_draw_frame PRIVATE MAVREL_BENCH_FULL_BATTLE)
 else()

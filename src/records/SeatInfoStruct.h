@@ -3,8 +3,8 @@
 #include "records/playerInfo.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mavrel {
@@ -37,8 +37,10 @@ struct SeatInfoStruct {
     std::string message;
     std::string lastCardId;
     std::vector<playerInfo> allAvailableCharacterList;
-    // Card index to the tick at which that card opens.
-    std::map<std::int32_t, std::int32_t> cardSequenceList;
+    // Card index and the tick at which that card opens, in the order the
+    // table gave them: cards that open at the same tick are dealt in this
+    // order (the tutorial's opening hand depends on it). A card is listed once.
+    std::vector<std::pair<std::int32_t, std::int32_t>> cardSequenceList;
     std::vector<std::int32_t> availableSpells;
     std::vector<std::int32_t> savedCharactersList;
 };

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -134,13 +136,30 @@ protected:
             Frame(100);
         return over();
     }
-    // The client uploaded its whole log and the server's own battle agrees.
+    // The client uploaded its whole log, each tick once, with one end marker
+    // last, and the server's own battle agrees. The last chunk may leave
+    // with the server's result, so it is waited for.
     void ExpectTheServerAgreesWithTheLog(const std::string& table) {
+        ASSERT_TRUE(RunUntil([&] { return peer.battle.Comparison(table).has_value(); }, 0));
         const auto uploads = peer.battle.Uploads();
         ASSERT_GE(uploads.size(), 2u);
         EXPECT_TRUE(uploads.back().last);
+        EXPECT_TRUE(uploads.back().text.empty());
+        std::int64_t before = 0;  // the last tick of the uploads so far
+        int markers = 0;
+        for (const auto& upload : uploads) {
+            markers += upload.last ? 1 : 0;
+            std::istringstream lines(upload.text);
+            std::int64_t last = before;
+            for (std::string line; std::getline(lines, line);) {
+                const std::int64_t tick = std::stoll(line.substr(0, line.find(',')));
+                EXPECT_GT(tick, before) << "a tick uploaded again: " << line;
+                last = std::max(last, tick);
+            }
+            before = last;
+        }
+        EXPECT_EQ(markers, 1);
         const auto comparison = peer.battle.Comparison(table);
-        ASSERT_TRUE(comparison.has_value());
         EXPECT_TRUE(comparison->agreed) << comparison->firstDifference;
     }
 

@@ -170,7 +170,7 @@ protected:
         }
         auto& mine = t.m_seats[0];
         for (std::size_t i = 0; i < cards.size(); ++i)
-            mine.cardSequenceList[cards[i]] = i < unlocked ? 0 : 100000;
+            mine.cardSequenceList.emplace_back(cards[i], i < unlocked ? 0 : 100000);
         return t;
     }
 

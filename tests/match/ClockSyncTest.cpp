@@ -245,6 +245,12 @@ TEST(Results, ALateEchoAfterTheEndSendsNoSecondEndMarker) {
     EXPECT_EQ(h.battle.gameState(), GameState::RUNNING);
     h.battle.Frame();
     EXPECT_EQ(h.battle.gameState(), GameState::RESULT);
+    // The end stands once no echo can reach back to it.
+    h.clock.Advance(std::int64_t{BattleTuning::SYNC_TIME_FOR_DELAY} * 200);
+    h.battle.Frame();
+    EXPECT_TRUE(h.uploader.chunks.empty()) << "not yet: an echo may still undo it";
+    h.clock.Advance(200);
+    h.battle.Frame();
     int ends = 0;
     for (const auto& chunk : h.uploader.chunks) {
         ends += chunk.bToProcess ? 1 : 0;

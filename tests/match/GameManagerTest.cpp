@@ -274,6 +274,37 @@ TEST_F(GameManagerTest, AHeadlessBattleFromSnapshotToResult) {
     EXPECT_EQ(manager.opponentInfo()->FinalScore, 0);
 }
 
+TEST_F(GameManagerTest, TheEndsLogLeavesOnceItStandsAndNotBefore) {
+    Running();
+    const std::int64_t now = manager.battle().lastSimulationDT();
+    manager.setCharacterFromServer(Echo("1001", kMe, std::int32_t(now + 1), 1));
+    // The knight scores the lead that ends the battle; its frames in RESULT
+    // run no tick.
+    for (int i = 0; i < 200 && manager.gameState() != GameState::RESULT; ++i) {
+        Frames(1);
+    }
+    ASSERT_EQ(manager.gameState(), GameState::RESULT);
+    const std::int64_t end = manager.battle().endTicks().front();
+    auto markers = [this] {
+        std::size_t n = 0;
+        for (const auto& r : Sent(OutgoingNetworkEventForGame::SEND_CHARACTER_DESTROYED)) {
+            n += std::get<CharacterDestroyedInfo>(r.m_data).bToProcess ? 1 : 0;
+        }
+        return n;
+    };
+    while (manager.battle().GetCurrentDT() < end + BattleTuning::SYNC_TIME_FOR_DELAY) {
+        Frames(1);
+    }
+    EXPECT_EQ(markers(), 0u) << "an echo may still undo the end";
+    EXPECT_EQ(manager.battle().lastSimulationDT(), end);
+    Frames(10);
+    EXPECT_EQ(markers(), 1u);
+    ZolviGameResultStruct result;
+    result.m_players = {Entry(kMe, "10", "", 1), Entry(kOpp, "0", "", 0)};
+    manager.showResult(result);
+    EXPECT_EQ(markers(), 1u) << "once";
+}
+
 TEST_F(GameManagerTest, TheFrameWaitsForTheScreenCountsDownAndStepsIt) {
     // No table yet: the screen waits for the opponent with the names shown.
     Frames(2);
@@ -474,6 +505,9 @@ TEST_F(GameManagerTest, GrantedSpellsAndSavedCharactersGoToTheirSide) {
         EXPECT_EQ(ui.calls, c.screen);
         EXPECT_EQ(manager.myInfo()->savedCharacterList.size(), c.mySaved);
         EXPECT_EQ(manager.opponentInfo()->savedCharacterList.size(), c.theirSaved);
+        // The battle's own lists, which decide when a side has nothing left.
+        EXPECT_EQ(manager.battle().me().savedCharacterList.size(), c.mySaved);
+        EXPECT_EQ(manager.battle().opponent().savedCharacterList.size(), c.theirSaved);
     }
 }
 

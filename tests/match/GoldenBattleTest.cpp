@@ -129,8 +129,9 @@ TEST(GoldenBattle, LogScoresDeadCardsAndUploads) {
     EXPECT_EQ(h.battle.me().DeadCharacterId, std::vector<std::string>{"1"});
     EXPECT_EQ(h.battle.opponent().DeadCharacterId, std::vector<std::string>{"1001"});
 
-    // Ticks 1-30 leave at tick 51, 31-60 at tick 81, the rest at the end,
-    // followed by the empty end marker.
+    // Ticks 1-30 leave at tick 51, 31-60 at tick 81, the rest once the end
+    // at 102 stands (no echo can reach back to it), followed by the empty
+    // end marker.
     const auto& chunks = h.uploader.chunks;
     ASSERT_EQ(chunks.size(), 4u);
     EXPECT_EQ(chunks[0].fileText, Concat(expected, 1, 30));
@@ -156,6 +157,8 @@ TEST(GoldenBattle, ServerDrivenRunGivesTheClientsLog) {
     server.RunToTick(40);
     server.setCharacterFromServer(Echo("me", "2", 14, 1, 45));
     server.RunToTick(102);
+    // The server's own battle has nobody's echo to wait for.
+    server.OnServerResult();
 
     Harness client(GoldenTable());
     PlayGolden(client);

@@ -184,6 +184,9 @@ TEST_P(EndOfBattle, EndsExactlyWhenASideIsSpentOrTheLeadIsReached) {
     battle.setPlayerAccordingToTable(placed, {});
     battle.RunToTick(1);
     EXPECT_EQ(battle.gameState(), c.after);
+    // The end's log waits until the end stands; the server's result makes it.
+    EXPECT_TRUE(uploader.chunks.empty());
+    battle.OnServerResult();
     EXPECT_EQ(!uploader.chunks.empty() && uploader.chunks.back().bToProcess,
               c.after == GameState::RESULT);
 }

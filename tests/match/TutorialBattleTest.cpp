@@ -10,6 +10,7 @@
 #include "BattleScreenFakes.h"
 #include "MatchSessionFixture.h"
 #include "TutorialFixture.h"
+#include "core/HandEvaluator.h"
 #include "device/Config.h"
 #include "match/game/GameManager.h"
 #include "match/tutorial/Tutorial.h"
@@ -184,6 +185,23 @@ TEST_F(TutorialBattleTest, TheMadeUpTableIsAPlayableBattleAgainstTheBot) {
     EXPECT_TRUE(hit == nullptr || hit->health <= 0) << "the bomb took the bot's walking unit";
     Frames(150);
     EXPECT_EQ(manager.battle().FindUnit("202"), nullptr) << "the bot stopped";
+}
+
+TEST_F(TutorialBattleTest, TheGuidedFirstHandIsTheThreeTwosTheTutorialDeals) {
+    // The six opening cards all open at tick 0: dealt by card number the
+    // first three would be a two, a queen and an eight (a High Card).
+    tutorial.StartTutorial();
+    Frames(1);
+    for (const ZolviGamePlayer* player :
+         {ZolviDemoGame::getInstance()->myPlayer().get(), manager.myInfo()}) {
+        ASSERT_NE(player, nullptr);
+        std::vector<std::int32_t> cards = player->CardsInUnlockOrder();
+        ASSERT_GE(cards.size(), 6u);
+        EXPECT_THAT(std::vector<std::int32_t>(cards.begin(), cards.begin() + 6),
+                    ElementsAre(2, 28, 41, 22, 21, 12));
+        std::vector<std::int32_t> hand(cards.begin(), cards.begin() + 3);
+        EXPECT_EQ(HandEvaluator().GetHandType(hand), HandType::Trail);
+    }
 }
 
 TEST_F(TutorialBattleTest, MyUnitScoringMovesTheTutorialOnThroughTheScreen) {

@@ -82,13 +82,13 @@ TEST_F(TutorialTest, TheSnapshotSeatsThePlayerThenTheBotOnATutorialTable) {
         EXPECT_EQ(seat->m_spellPriceCSV, "2");
         ASSERT_EQ(seat->allAvailableCharacterList.size(), 7u);
     }
-    // The opening hand at tick 0, the rest of the deck from tick 2000.
-    EXPECT_EQ(me.cardSequenceList.size(), 6u + 47u);
-    for (std::int32_t card : {2, 28, 41, 22, 21, 12})
-        EXPECT_EQ(me.cardSequenceList.at(card), 0) << card;
-    EXPECT_EQ(me.cardSequenceList.at(42), 2000);
-    EXPECT_EQ(me.cardSequenceList.at(88), 2000);
-    EXPECT_EQ(me.cardSequenceList.count(89), 0u);
+    // The opening hand at tick 0 in the tutorial's order, the rest of the
+    // deck from tick 2000.
+    std::vector<std::pair<std::int32_t, std::int32_t>> schedule = {{2, 0},  {28, 0}, {41, 0},
+                                                                   {22, 0}, {21, 0}, {12, 0}};
+    for (std::int32_t card = 42; card <= 88; ++card)
+        schedule.emplace_back(card, 2000);
+    EXPECT_EQ(me.cardSequenceList, schedule);
     EXPECT_THAT(bot.cardSequenceList, IsEmpty());
 
     struct Row {

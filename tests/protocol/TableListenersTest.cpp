@@ -77,7 +77,7 @@ TEST_F(TableListenerTest, SnapshotBecomesOneRecordAndIsAcknowledged) {
     EXPECT_TRUE(me.m_cardInfoAvialable);
     EXPECT_EQ(me.message, "Good luck");
     EXPECT_EQ(me.cardSequenceList.size(), 6u);
-    EXPECT_EQ(me.cardSequenceList.at(6), 80);
+    EXPECT_EQ(me.cardSequenceList.back(), (std::pair<std::int32_t, std::int32_t>{6, 80}));
     ASSERT_EQ(me.allAvailableCharacterList.size(), 5u);
     const playerInfo& knight = me.allAvailableCharacterList[0];
     EXPECT_EQ(knight.characterName, "Knight");

@@ -104,7 +104,14 @@ INSTANTIATE_TEST_SUITE_P(Fields, SnapshotFieldTest, ::testing::ValuesIn(kCases),
 
 TEST(SnapshotTest, CardScheduleTakesWellFormedItemsAndTheFirstOfEachCard) {
     const auto schedule = TableSnapshotReader::CardSchedule("3:100,3:200,-1:5,7:x,9:0,4");
-    EXPECT_EQ(schedule, (std::map<std::int32_t, std::int32_t>{{3, 100}, {9, 0}}));
+    EXPECT_EQ(schedule, (std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 100}, {9, 0}}));
+}
+
+TEST(SnapshotTest, CardScheduleKeepsTheTablesOrderOfCardsOpeningTogether) {
+    // Sorted by card the first three would be 2, 12, 21; the table deals 2, 28, 41.
+    const auto schedule = TableSnapshotReader::CardSchedule("2:0,28:0,41:0,22:0,21:0,12:0,5:40");
+    EXPECT_EQ(schedule, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                            {2, 0}, {28, 0}, {41, 0}, {22, 0}, {21, 0}, {12, 0}, {5, 40}}));
 }
 
 TEST(SnapshotTest, FieldSpellsComeBeforeFieldCharacters) {

@@ -117,6 +117,13 @@ void LaneBattle::Frame() {
             if (lastSimulationDT_ >= dtCount_) {
                 ShowNetworkIconIfLowServerTime();
             }
+            settleEnd();
+            break;
+        case GameState::RESULT:
+            // No tick runs, but the clock goes on: it decides when the end
+            // stands.
+            recomputeClock();
+            settleEnd();
             break;
         case GameState::PAUSE:
             view().OnNetworkLoading("Delay encounter . Waiting for server ", true);
@@ -131,6 +138,7 @@ void LaneBattle::RunToTick(std::int64_t tick) {
         dtCount_ = tick;
     }
     simulateTicks(tick, INT_MAX);
+    settleEnd();
 }
 
 void LaneBattle::simulateTicks(std::int64_t target, int cap) {
@@ -149,24 +157,37 @@ bool LaneBattle::setCharacterFromServer(PlayerSpawnInfo record) {
                     record.buildingId);
         return false;
     }
-    if (record.isAddedFromServer) {
-        const playerInfo* def = me_.getPlayerInfoOfType(record.elementId);
-        if (def != nullptr && def->elementType == ElementType::character) {
-            side(isCurrentUser(record.playerId)).removeFromSavedCharList(record.elementId);
-        }
-    }
     if (gameState_ == GameState::RESULT) {
         changeState(GameState::RUNNING);
     }
     serverSimulatedDT_ = record.serverSimulatedDTCount;
     record.spawnTime = record.dtCount;
     const std::int64_t tick = record.dtCount;
+    // A saved character's echo: its unit takes over from the saved slot (and
+    // keeps the side in the battle from its placement, as the slot did).
+    // Looked up in the owner's own list: the opponent's saved characters
+    // need not be among mine.
+    auto takeFromSavedList = [this, &record] {
+        if (!record.isAddedFromServer) {
+            return;
+        }
+        BattleSide& owner = side(isCurrentUser(record.playerId));
+        const playerInfo* def = owner.getPlayerInfoOfType(record.elementId);
+        if (def != nullptr && def->elementType == ElementType::character) {
+            owner.removeFromSavedCharList(record.elementId);
+        }
+    };
     if (dtCount_ < tick) {
+        takeFromSavedList();
         AddCharacter(record, false);
         return false;
     }
     const std::int64_t lag = dtCount_ - tick;
     if (lag > syncTimeForDelay_) {
+        // Dropped: the table's snapshot after the rejoin re-applies it.
+        if (!rejoinTick_ || tick < *rejoinTick_) {
+            rejoinTick_ = tick;
+        }
         changeState(GameState::PAUSE);
         view().OnNetworkLoading("Delay in packet", true);
         view().OnRejoinRequired();
@@ -182,12 +203,36 @@ bool LaneBattle::setCharacterFromServer(PlayerSpawnInfo record) {
         lastSimulationDT_ = tick - 1;
         // An end the re-simulation may no longer reach is undone with the
         // ticks that led to it.
-        while (!endTicks_.empty() && endTicks_.back() >= tick) {
-            endTicks_.pop_back();
-        }
+        undoEndsFrom(tick);
     }
+    takeFromSavedList();
     AddCharacter(record, false);
     return false;
+}
+
+void LaneBattle::GrantSavedCharacter(bool isMe, std::int32_t elementId) {
+    BattleSide& owner = side(isMe);
+    const playerInfo* def = owner.getPlayerInfoOfType(elementId);
+    if (def == nullptr || def->elementType != ElementType::character) {
+        return;
+    }
+    owner.savedCharacterList.push_back(elementId);
+    if (finalUploadSent_) {
+        return;
+    }
+    const std::uint8_t onlyThisSide = isMe ? kMineSpent : kTheirsSpent;
+    bool undone = false;
+    for (std::size_t i = endTicks_.size(); i-- > 0;) {
+        if (endCauses_[i] == onlyThisSide) {
+            endTicks_.erase(endTicks_.begin() + static_cast<std::ptrdiff_t>(i));
+            endCauses_.erase(endCauses_.begin() + static_cast<std::ptrdiff_t>(i));
+            undone = true;
+        }
+    }
+    // A result the screen or the server set stays.
+    if (undone && endTicks_.empty() && gameState_ == GameState::RESULT) {
+        changeState(GameState::RUNNING);
+    }
 }
 
 void LaneBattle::CheckServerSyncTime(std::int64_t syncDT) {

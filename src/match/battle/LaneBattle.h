@@ -69,7 +69,8 @@ public:
     // Tick 0 is now; the battle runs.
     void StartTimeNow();
     // One frame: in RUNNING the clock, then the due ticks (at most
-    // MAX_TICKS_PER_FRAME; the rest follow in the next frames).
+    // MAX_TICKS_PER_FRAME; the rest follow in the next frames); in RESULT the
+    // clock, until the end stands and its log leaves.
     void Frame();
     // Runs every tick up to `tick` without the clock (servers, tests).
     void RunToTick(std::int64_t tick);
@@ -78,6 +79,19 @@ public:
     bool setCharacterFromServer(PlayerSpawnInfo record);
     // A tick push from the server.
     void CheckServerSyncTime(std::int64_t syncDT);
+    // A character the server granted a side to hold in a saved slot: it keeps
+    // that side in the battle until its unit has started. An end that only
+    // this side's want of anything to play made, and that has not stood yet,
+    // is undone. A spell or an unknown element changes nothing.
+    void GrantSavedCharacter(bool isMe, std::int32_t elementId);
+    // The server's result: the battle's end stands at once, so its last log
+    // chunk and the end marker leave now (or as soon as the battle ends).
+    void OnServerResult();
+    // The battle is dropped (a new snapshot reloads the scene, or the player
+    // leaves): the log not yet uploaded leaves, up to the end when the battle
+    // ended (with the end marker) and before the tick of the echo that forced
+    // a rejoin, whose ticks are known to be wrong.
+    void FlushLog();
     // Places a unit or spell object for a spawn record (a ghost when asked);
     // re-uses the object of the same card id. False when refused.
     bool AddCharacter(const PlayerSpawnInfo& record, bool isGhost);
@@ -117,8 +131,10 @@ public:
     // Heap bytes of the kept log records.
     std::size_t LogRecordBytes() const { return stateLog_.RecordBytes(); }
     // The ticks at which the end test ended the battle (more than one when a
-    // result was re-opened).
+    // result was re-opened); the first is the battle's end, once it stands.
     const std::vector<std::int64_t>& endTicks() const { return endTicks_; }
+    // The end's last chunk and marker have left.
+    bool finalUploadSent() const { return finalUploadSent_; }
     // The last tick whose log entry has been uploaded.
     std::int64_t uploadedLogDT() const { return startLogDT_; }
     const BattleSide& me() const { return me_; }
@@ -130,8 +146,10 @@ public:
     const Character* FindUnit(const std::string& cardId) const;
     const ImmediateSpell* FindSpell(const std::string& cardId) const;
     bool isAnyCharacterAlive(bool isMe) const;
-    // Whether a unit of that side is alive at `tick` and has started by then.
-    bool isAnyCharacterAliveAt(bool isMe, std::int64_t tick) const;
+    // Whether a unit of that side can still fight or score at `tick`: a unit
+    // from its start tick, a minion from its release, a saved character the
+    // server placed from its placement; never a ghost.
+    bool hasUnitInPlayAt(bool isMe, std::int64_t tick) const;
     // The opponent's cards on the field or spent, as the battle screen counts them.
     std::int64_t getTotalOpponentCardPlaced() const;
     std::int32_t getMyScoreLaneWise(std::int32_t buildingId) const;
@@ -197,6 +215,12 @@ private:
     void PrintDTStateToFile(std::int64_t t, bool isRejoin);
     void assignLogKey(Character& unit);
     void checkForGameOver();
+    // Sends the end's last chunk and the marker once the end stands: no echo
+    // can reach a tick at or before it any more, or the server has judged.
+    void settleEnd();
+    void sendFinal(std::int64_t endTick);
+    // Forgets the ends at or after `tick`: the re-simulation decides again.
+    void undoEndsFrom(std::int64_t tick);
     void sendChunk(std::int64_t endTick, bool end);
     void sendEndMarker();
     void dropUploadedLog();
@@ -260,6 +284,13 @@ private:
     BattleStateLog stateLog_;
     std::string chunkText_;
     std::vector<std::int64_t> endTicks_;
+    // Why each end of endTicks_ came: the sides with nothing left and the lead.
+    enum EndCause : std::uint8_t { kMineSpent = 1, kTheirsSpent = 2, kLead = 4 };
+    std::vector<std::uint8_t> endCauses_;
+    bool serverResult_ = false;
+    // The tick of the earliest echo too late to roll back: the log from it on
+    // is known to be wrong.
+    std::optional<std::int64_t> rejoinTick_;
     std::int64_t startLogDT_ = 0;
     std::int64_t endLogDT_ = 0;
     std::int64_t debugDtPrinted_ = 0;

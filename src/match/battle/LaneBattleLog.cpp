@@ -45,36 +45,80 @@ void LaneBattle::checkForGameOver() {
         return;
     }
     const std::int64_t t = lastSimulationDT_;
-    // Units count from their start tick on: one whose echo is in but whose
-    // tick lies ahead (a ghost's never comes) does not yet keep a side in the
-    // battle, so the end does not hang on when the echoes arrived.
+    // A side is spent when nothing of it can still enter the field or score:
+    // all its cards played and gone, no unit in play, no saved character.
+    // What counts depends only on ticks, never on when an echo arrived, so a
+    // late echo's battle ends where the on-time one does.
     auto spent = [this, t](bool isMe) {
         const BattleSide& s = side(isMe);
         return std::int64_t(s.DeadCharacterId.size()) + s.deadCharCount >=
                    GameConst::TOTAL_CHARACTERS_ALLOWED &&
-               !isAnyCharacterAliveAt(isMe, t) && s.savedCharacterList.empty();
+               !hasUnitInPlayAt(isMe, t) && s.savedCharacterList.empty();
     };
     const std::int64_t lead = std::llabs(std::int64_t{me_.FinalScore} - opponent_.FinalScore);
-    if (spent(true) || spent(false) || lead >= allowedScoreDiff_) {
+    const std::uint8_t cause = (spent(true) ? kMineSpent : 0) | (spent(false) ? kTheirsSpent : 0) |
+                               (lead >= allowedScoreDiff_ ? kLead : 0);
+    if (cause != 0) {
         changeState(GameState::RESULT);
         endTicks_.push_back(t);
-        if (!finalUploadSent_) {
-            finalUploadSent_ = true;
-            sendChunk(t, false);
-            sendEndMarker();
-        } else if (t > startLogDT_ && stateLog_.HasEntries(startLogDT_, t)) {
-            // A result re-opened after the log was closed: what the battle
-            // logged since goes too, and the log is closed again.
-            sendChunk(t, false);
-            sendEndMarker();
-        }
-        return;
+        endCauses_.push_back(cause);
+        return;  // the last chunk waits until the end stands
     }
     // A chunk leaves only once every tick in it is older than the deepest
     // roll-back an echo can cause, so no uploaded tick is rewritten later.
-    if (stateLog_.EntryCount() > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
+    // While an end waits to stand, the last chunk takes the rest.
+    if (endTicks_.empty() && stateLog_.EntryCount() > startLogDT_ + GameConst::LOG_LINE_TO_SEND &&
         startLogDT_ + 30 < t - syncTimeForDelay_) {
         sendChunk(startLogDT_ + 30, false);
+    }
+}
+
+void LaneBattle::settleEnd() {
+    if (finalUploadSent_ || endTicks_.empty()) {
+        return;
+    }
+    // An echo for a tick at or before the end would now come too late to be
+    // rolled back (it makes a rejoin instead), so nothing undoes the end.
+    if (!serverResult_ && dtCount_ - endTicks_.front() <= syncTimeForDelay_) {
+        return;
+    }
+    sendFinal(endTicks_.front());
+}
+
+void LaneBattle::sendFinal(std::int64_t endTick) {
+    finalUploadSent_ = true;
+    sendChunk(std::max(endTick, startLogDT_), false);
+    sendEndMarker();
+}
+
+void LaneBattle::undoEndsFrom(std::int64_t tick) {
+    while (!endTicks_.empty() && endTicks_.back() >= tick) {
+        endTicks_.pop_back();
+        endCauses_.pop_back();
+    }
+}
+
+void LaneBattle::OnServerResult() {
+    serverResult_ = true;
+    settleEnd();
+}
+
+void LaneBattle::FlushLog() {
+    if (finalUploadSent_) {
+        return;
+    }
+    // An end before the echo that forced a rejoin (or without one) is the
+    // battle's: nothing this battle hears any more can undo it.
+    if (!endTicks_.empty() && (!rejoinTick_ || endTicks_.front() < *rejoinTick_)) {
+        sendFinal(endTicks_.front());
+        return;
+    }
+    std::int64_t upTo = lastSimulationDT_;
+    if (rejoinTick_) {
+        upTo = std::min(upTo, *rejoinTick_ - 1);
+    }
+    if (upTo > startLogDT_ && stateLog_.HasEntries(startLogDT_, upTo)) {
+        sendChunk(upTo, false);
     }
 }
 

@@ -371,10 +371,16 @@ bool LaneBattle::isAnyCharacterAlive(bool isMe) const {
     return false;
 }
 
-bool LaneBattle::isAnyCharacterAliveAt(bool isMe, std::int64_t tick) const {
+bool LaneBattle::hasUnitInPlayAt(bool isMe, std::int64_t tick) const {
     for (const auto& unit : playerList_) {
-        if (unit->IsMe == isMe && !unit->isDead() && !unit->parked &&
-            unit->StartReadyStateTime <= tick) {
+        if (unit->IsMe != isMe || unit->isDead() || unit->parked || unit->isGhost) {
+            continue;
+        }
+        // A minion exists only from its release (a roll-back before it parks
+        // it), and a saved character the server placed stands for the saved
+        // slot it came from until it starts, whenever its echo came.
+        if (unit->StartReadyStateTime <= tick || unit->madeBySimulation ||
+            unit->isSpawnFromSpecialCharacter || unit->IsAddedFromServer) {
             return true;
         }
     }

@@ -240,6 +240,11 @@ void GameManager::Update() {
                     screen->m_update();
                 }
                 break;
+            case GameState::RESULT:
+                // The battle stands still; its clock decides when the end's
+                // log may leave.
+                battle_.Frame();
+                break;
             default:
                 break;
         }
@@ -754,21 +759,14 @@ void GameManager::refreshScore() {
 }
 
 void GameManager::flushStateLog() {
-    if (battle_.gameState() == GameState::START || isTutorialActivated()) {
+    if (battle_.gameState() == GameState::START || isTutorialActivated() || !game()) {
         return;
     }
-    const std::shared_ptr<ZolviDemoGame> model = game();
-    if (!model) {
-        return;
+    const std::int64_t uploaded = battle_.uploadedLogDT();
+    battle_.FlushLog();
+    if (battle_.uploadedLogDT() != uploaded) {
+        Log::Infof("battle: sent the log after tick {} before the battle is dropped", uploaded);
     }
-    CharacterDestroyedInfo chunk;
-    chunk.fileText = battle_.LogText(battle_.uploadedLogDT(), battle_.lastSimulationDT());
-    if (chunk.fileText.empty()) {
-        return;
-    }
-    Log::Infof("battle: sending the log after tick {} before the battle is dropped",
-               battle_.uploadedLogDT());
-    Upload(chunk);
 }
 
 void GameManager::Upload(const CharacterDestroyedInfo& chunk) {
@@ -844,12 +842,18 @@ void GameManager::spellFound(const SpellReceivedInfoStruct& info) {
     } else if (!spell && opponentGameInfo) {
         opponentGameInfo->setCharacterToSaveList(info.elementId);
     }
+    if (!spell) {
+        // The battle's own saved list decides when a side has nothing left.
+        battle_.GrantSavedCharacter(mine, info.elementId);
+    }
 }
 
 void GameManager::showResult(const std::optional<ZolviGameResultStruct>& result) {
     if (!result) {
         return;
     }
+    // The server has judged: the battle's end stands and its log leaves.
+    battle_.OnServerResult();
     std::int32_t myWins = 0, theirWins = 0;
     for (const ZolviGamePlayerStruct& entry : result->m_players) {
         const std::int32_t score = ParseInt32(entry.m_score).value_or(0);

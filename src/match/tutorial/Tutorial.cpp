@@ -153,9 +153,9 @@ SeatInfoStruct Tutorial::getPlayerFromData(bool isMe) {
     seat.m_spellPriceCSV = "2";
     if (isMe) {
         for (std::int32_t card : {2, 28, 41, 22, 21, 12})
-            seat.cardSequenceList[card] = 0;
+            seat.cardSequenceList.emplace_back(card, 0);
         for (std::int32_t card = 42; card <= 88; ++card)
-            seat.cardSequenceList[card] = 2000;
+            seat.cardSequenceList.emplace_back(card, 2000);
     }
     getAllAvaialbleCharacter(seat);
     addSpellAvialableList(seat);

@@ -280,8 +280,9 @@ void ParseWinnerStateVariables(ZolviGameResultStruct& result, const XmlElement& 
 
 }  // namespace
 
-std::map<std::int32_t, std::int32_t> TableSnapshotReader::CardSchedule(std::string_view text) {
-    std::map<std::int32_t, std::int32_t> schedule;
+std::vector<std::pair<std::int32_t, std::int32_t>> TableSnapshotReader::CardSchedule(
+    std::string_view text) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> schedule;
     for (std::string_view item : Split(text, ',')) {
         const std::vector<std::string_view> parts = Split(item, ':');
         std::int32_t card = 0;
@@ -289,7 +290,10 @@ std::map<std::int32_t, std::int32_t> TableSnapshotReader::CardSchedule(std::stri
         if (parts.size() != 2 || !TryWhole(parts[0], card) || !TryWhole(parts[1], tick) ||
             card == -1)
             continue;
-        schedule.emplace(card, tick);  // the first occurrence of a card wins
+        // The first occurrence of a card wins; the order stays the table's.
+        if (std::none_of(schedule.begin(), schedule.end(),
+                         [card](const auto& entry) { return entry.first == card; }))
+            schedule.emplace_back(card, tick);
     }
     return schedule;
 }

@@ -4,8 +4,9 @@
 #include "xmpp/xml/XmlElement.h"
 
 #include <cstdint>
-#include <map>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace mavrel {
 
@@ -14,9 +15,9 @@ namespace mavrel {
 struct TableSnapshotReader {
     // Throws ProtocolParseError when a strictly read field fails.
     static ZolviGameTableInfoStruct Read(const XmlElement& push);
-    // "index:tick" items joined by ","; malformed items, key -1 and repeated
-    // keys are skipped.
-    static std::map<std::int32_t, std::int32_t> CardSchedule(std::string_view text);
+    // "index:tick" items joined by ",", in their given order; malformed
+    // items, key -1 and repeated keys are skipped.
+    static std::vector<std::pair<std::int32_t, std::int32_t>> CardSchedule(std::string_view text);
 };
 
 }  // namespace mavrel

@@ -350,7 +350,9 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
         return;
 
     // Then only the clock moves: the server's tick pushes keep the battle
-    // in step, its opponent deploys, and its lead ends the battle.
+    // in step, its opponent deploys, and its lead ends the battle. The log's
+    // end leaves once the end stands (at the latest with the result), and
+    // the server's answer to it is written on the result.
     win->window->Detach();
     bool paused = false;
     std::int64_t widest = 0;  // the battle's lead over the last server tick
@@ -358,7 +360,9 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
         const LaneBattle& b = Battle().battle();
         paused = paused || b.gameState() == GameState::PAUSE;
         widest = std::max(widest, b.lastSimulationDT() - b.serverSimulatedDT());
-        return Shown("ResultDialog");
+        const engine::GameObject* sync = battletest::Named(*Canvas(), "SyncText");
+        return Shown("ResultDialog") && sync != nullptr &&
+               !sync->GetComponent<engine::Label>()->text.empty();
     }));
     win->window->Attach(*h.engine);
     EXPECT_FALSE(paused) << "the battle never waited for the server";
