@@ -86,9 +86,9 @@ constexpr Spot kResultPanel{{760, 1080}, {0, -236, 0}};
 // buttons: a row a hand, its name, the player's count, the opponent's count
 // and the player's character for it.
 constexpr engine::Vector3 kResultTableAt{0, -370, 0};
-// The outcome's words at the panel's top, over the score.
-constexpr engine::Vector3 kResultOutcomeAt{0, 230, 0};
-constexpr engine::Vector2 kResultOutcomeSize{700, 90};
+// The outcome's words along the panel's top edge, above the glows and the score.
+constexpr engine::Vector3 kResultOutcomeAt{0, 268, 0};
+constexpr engine::Vector2 kResultOutcomeSize{700, 56};
 constexpr engine::Vector2 kResultTableRow{700, 44};
 constexpr float kResultButtonsY = -590;
 constexpr float kResultLeaveY = -710;

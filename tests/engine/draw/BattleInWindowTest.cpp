@@ -396,6 +396,36 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
     }
     EXPECT_TRUE(ColorNear(PixelAt(win->Shot(), under.x + 3, under.y + 3),
                           face->sprite->texture->GetPixel(0, 0)));
+    // It says who won, in words written on the panel, clear of its glows.
+    const engine::GameObject* outcome = nullptr;
+    for (const char* name : {"Winner", "Loser", "Draw"}) {
+        const engine::GameObject* part = battletest::Named(*dialog, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->ActiveInHierarchy()) {
+            EXPECT_EQ(outcome, nullptr) << "more than one outcome shows";
+            outcome = part;
+        }
+    }
+    ASSERT_NE(outcome, nullptr) << "no outcome shows";
+    const auto* words = outcome->FindChild("Text")->GetComponent<engine::Label>();
+    const std::string expected = outcome->Name() == "Winner"  ? "Victory"
+                                 : outcome->Name() == "Loser" ? "Defeat"
+                                                              : "Draw";
+    EXPECT_EQ(words->text, expected);
+    const Rect said = win->RectOf(words->Object());
+    EXPECT_TRUE(under.Contains(said.x, said.y) &&
+                under.Contains(said.x + said.width, said.y + said.height));
+    for (const char* name : {"BottomGlow", "OuterGlow", "FinalScore"}) {
+        const engine::GameObject* part = battletest::Named(*dialog, name);
+        ASSERT_NE(part, nullptr) << name;
+        const Rect both = engine::Intersect(said, win->RectOf(*part));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " over the outcome";
+    }
+    const engine::Texture written = win->Shot();
+    EXPECT_GT(engine::testing::PixelsDifferentFrom(written, said,
+                                                   PixelAt(written, said.x + 1, said.y + 1)),
+              20)
+        << "\"" << expected << "\" is written";
     for (int frame = 0; frame < 100; ++frame)
         Frame(100);
     EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);
