@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     long port = 5222;
     long httpPort = 0;
     std::string storeKey;
+    mavrel::BundledServerOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--store-key-file" && i + 1 < argc) {
@@ -58,10 +59,26 @@ int main(int argc, char** argv) {
                 return 2;
             }
             (arg == "--port" ? port : httpPort) = value;
+        } else if (arg == "--opponent-strength" && i + 1 < argc) {
+            const auto strength = mavrel::OpponentStrengthNamed(argv[++i]);
+            if (!strength) {
+                std::fprintf(stderr, "mavrel-devserver: bad opponent strength '%s'\n", argv[i]);
+                return 2;
+            }
+            options.opponent = *strength;
+        } else if (arg == "--deal-seed" && i + 1 < argc) {
+            char* end = nullptr;
+            const unsigned long long seed = std::strtoull(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || seed > 0xffffffffULL) {
+                std::fprintf(stderr, "mavrel-devserver: bad deal seed '%s'\n", argv[i]);
+                return 2;
+            }
+            options.dealSeed = static_cast<std::uint32_t>(seed);
         } else {
             std::fprintf(stderr,
                          "usage: mavrel-devserver [--port N] [--http-port N] "
-                         "[--store-key-file FILE]\n");
+                         "[--store-key-file FILE] [--opponent-strength weak|normal|strong] "
+                         "[--deal-seed N]\n");
             return 2;
         }
     }
@@ -76,8 +93,8 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<mavrel::BundledServer> server;
     try {
-        server =
-            std::make_unique<mavrel::BundledServer>(static_cast<std::uint16_t>(httpPort), storeKey);
+        server = std::make_unique<mavrel::BundledServer>(static_cast<std::uint16_t>(httpPort),
+                                                         storeKey, options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mavrel-devserver: cannot serve bundles on port %ld: %s\n", httpPort,
                      e.what());

@@ -25,6 +25,9 @@ class PlayGamesClient {
 public:
     virtual ~PlayGamesClient() = default;
 
+    // Whether this platform has a sign-in at all; the screens say so where
+    // it has none instead of starting a sign-in that can only fail.
+    virtual bool SignInAvailable() const { return true; }
     virtual void Initialize(const PlayGamesConfig& config) = 0;
     virtual void SetDebugLog(bool on) = 0;
     // Makes the client the application's social platform.
@@ -55,6 +58,7 @@ public:
 // answers "not available", and nobody is ever signed in.
 class DesktopPlayGamesClient final : public PlayGamesClient {
 public:
+    bool SignInAvailable() const override { return false; }
     void Initialize(const PlayGamesConfig&) override {}
     void SetDebugLog(bool) override {}
     void Activate() override {}

@@ -5,6 +5,7 @@
 #include "device/Log.h"
 #include "devserver/DevServerFixture.h"
 #include "devserver/HandCharacter.h"
+#include "devserver/MetaFamily.h"
 #include "devserver/StanzaKit.h"
 #include "match/battle/BattleSetupFromTable.h"
 #include "match/battle/LaneBattle.h"
@@ -15,6 +16,7 @@
 #include "xmpp/XmppConstants.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -148,6 +150,10 @@ struct BattleFamily::State {
         // How often each side played each kind of hand, by the hand's name.
         std::map<std::string, int> ownHands;
         std::map<std::string, int> opponentHands;
+        // The opponent's cards played so far (opponentPlays) and its
+        // characters, read from the snapshot once.
+        std::vector<std::int32_t> opponentUsed;
+        std::optional<std::vector<playerInfo>> opponentCharacters;
     };
     std::function<void(const std::string&)> rematch;
     std::map<std::string, Battle> battles;  // by table address
@@ -188,6 +194,10 @@ struct BattleFamily::State {
     // The table's snapshot as the client's battle reads it, from the
     // player's seat.
     BattleSetup Setup(const TableFamily::Table& t) const {
+        if (!t.snapshot.empty()) {
+            if (const auto pushed = Parsed(t.snapshot))
+                return BattleSetupFromTable(TableSnapshotReader::Read(*pushed), Mine(t));
+        }
         const std::string player = server->BoundJidOf(t.connection);
         const std::string domain = Jid(t.id).Domain();
         const auto push =
@@ -343,7 +353,20 @@ struct BattleFamily::State {
         }
         if (b.core)
             text = WithHands(text, {{Own(t), &b.ownHands}, {Opponent(t), &b.opponentHands}});
+        const bool won = winner == Own(t);
+        // The result's own amount is the player's: what he won, or lost.
+        text = WithOwnAmount(text, won);
         server->PushTo(t.connection, text);
+        if (options.players) {
+            const std::string bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
+            const auto trails = b.ownHands.find("Trail");
+            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
+                                          trails != b.ownHands.end() ? trails->second : 0);
+            MetaFamily::PushWalletTo(*server, t.connection, options.gameDomain, *options.players,
+                                     bare);
+            MetaFamily::TellAchievements(*server, t.connection, options.gameDomain,
+                                         *options.players, bare);
+        }
     }
 
     // The result with each player's hands as the server's battle counted
@@ -413,6 +436,33 @@ struct BattleFamily::State {
         return chest;
     }
 
+    // The result's amount, the player's, signed by the result: the winner's
+    // win, the loser's loss.
+    static std::string WithOwnAmount(const std::string& text, bool won) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        XmlElement* amount =
+            query != nullptr ? query->FirstNamed(QName(true, ns, "winamount")) : nullptr;
+        if (amount == nullptr)
+            return text;
+        std::string value(amount->BodyText());
+        while (!value.empty() && (value.front() == '-' || value.front() == '+'))
+            value.erase(0, 1);
+        amount->SetBodyText(won ? value : "-" + value);
+        return Printed(*iq);
+    }
+    static std::int64_t OwnAmount(const std::string& text) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        const XmlElement* query =
+            iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        const std::int64_t amount =
+            query != nullptr ? Number(std::string(query->TextNamed(QName(true, ns, "winamount"))))
+                             : 0;
+        return amount < 0 ? -amount : amount;
+    }
+
     static std::string WithoutChest(std::string text) {
         const auto from = text.find("<winnerchest>");
         const std::string close = "</winnerchest>";
@@ -443,6 +493,61 @@ struct BattleFamily::State {
               {"health", battle.at("opponent_health")}});
     }
 
+    bool PlaysItsDeal(const TableFamily::Table& t) const {
+        return options.botDeploys && options.opponentPlays && !t.opponentDeal.Empty();
+    }
+
+    // The opponent's next hand from its open cards, on the lane the field
+    // calls for, echoed like the player's; false when fewer than three of
+    // its cards are open.
+    bool PlayHand(const TableFamily::Table& t, Battle& b) {
+        std::vector<std::int32_t> open;
+        for (std::int32_t card : t.opponentDeal.OpenAt(b.tick)) {
+            if (std::find(b.opponentUsed.begin(), b.opponentUsed.end(), card) ==
+                b.opponentUsed.end())
+                open.push_back(card);
+        }
+        const OpponentPlay play(*options.opponentPlays);
+        const std::vector<std::int32_t> hand = play.Hand(open);
+        if (hand.empty())
+            return false;
+        if (!b.opponentCharacters)
+            b.opponentCharacters = Setup(t).opponent.allAvailableCharacterList;
+        const std::int32_t element = HandCharacter(*b.opponentCharacters, hand);
+        if (element == 0)
+            return false;
+        std::array<int, 3> players{}, own{};
+        for (const auto& unit : b.core->playerList()) {
+            if (unit->isDead() || unit->lane < 1 || unit->lane > 3)
+                continue;
+            ++(unit->IsMe ? players : own)[static_cast<std::size_t>(unit->lane - 1)];
+        }
+        const int n = b.botDeploys++;
+        b.opponentUsed.insert(b.opponentUsed.end(), hand.begin(), hand.end());
+        // Seat 1's card ids are 1000 and up.
+        const std::string card = std::to_string(1001 + n);
+        const std::string building = std::to_string(3 + play.Lane(n, players, own));
+        std::string cards;
+        for (std::int32_t c : hand)
+            cards += (cards.empty() ? "" : ",") + std::to_string(c);
+        std::vector<std::int32_t> typed = hand;
+        const HandType type = HandEvaluator().GetHandType(typed);
+        Echo(b, Opponent(t), card, std::to_string(element), building, b.tick + Value("delay"),
+             false);
+        CountHand(b.opponentHands, hand);
+        Push(t, "spawn.xml",
+             {{"card", card},
+              {"player", Opponent(t)},
+              {"element", std::to_string(element)},
+              {"cards", cards},
+              {"comb", std::string(HandTypeName(type))},
+              {"building", building},
+              {"dt", std::to_string(b.tick + Value("delay"))},
+              {"serverdt", std::to_string(b.tick)},
+              {"health", battle.at("opponent_health")}});
+        return true;
+    }
+
     // One wake of the timer: every running table's battle moves to the
     // installed clock, then whatever is due goes out.
     void Wake() {
@@ -471,8 +576,14 @@ struct BattleFamily::State {
                 Push(t, "clock.xml", {{"serverdt", std::to_string(b.tick)}});
                 b.nextClockTick = b.tick + BattleFamily::kClockPushTicks;
             }
-            if (options.botDeploys && b.botDeploys < BattleFamily::kBotMaxDeploys &&
-                b.tick >= b.nextBotTick) {
+            if (PlaysItsDeal(t)) {
+                if (b.botDeploys < CardDeal::kDeploys && b.tick >= b.nextBotTick)
+                    b.nextBotTick =
+                        b.tick + (PlayHand(t, b) ? OpponentPlay(*options.opponentPlays)
+                                                       .PaceTicks(t.opponentDeal.OpenEveryTicks())
+                                                 : 1);
+            } else if (options.botDeploys && b.botDeploys < BattleFamily::kBotMaxDeploys &&
+                       b.tick >= b.nextBotTick) {
                 BotDeploy(t, b);
                 b.nextBotTick = b.tick + BattleFamily::kBotDeployTicks;
             }
@@ -501,7 +612,7 @@ struct BattleFamily::State {
                   {"element", battle.at("spell_element")},
                   {"dt", std::to_string(b.tick * Value("tick"))},
                   {"power", battle.at("spell_power")}});
-        } else if (action == "opponent") {
+        } else if (action == "opponent" && !PlaysItsDeal(t)) {
             if (b.core)
                 Echo(b, Opponent(t), battle.at("opponent_card"), OpponentElement(),
                      battle.at("opponent_building"), b.tick + Value("delay"), false);

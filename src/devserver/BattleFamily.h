@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevServer.h"
+#include "devserver/OpponentPlay.h"
 #include "devserver/PlayerRecords.h"
 #include "devserver/TableFamily.h"
 
@@ -36,6 +37,11 @@ struct BattleFamilyOptions {
     // slot, which the result names; a result that wins no chest (a loss,
     // four full slots) names none. Without, the fixture's slot.
     std::shared_ptr<PlayerRecords> players;
+    // With runBattle and botDeploys, at a table that dealt its cards
+    // (TableFamilyOptions::dealSeed): the opponent plays its own deal as a
+    // person would, at this strength (OpponentPlay), in place of the
+    // scripted deploys; its unit is its hand's character.
+    std::optional<OpponentStrength> opponentPlays;
 };
 
 // What the server's battle made of a client's uploaded log.

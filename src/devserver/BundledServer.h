@@ -8,16 +8,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mavrel {
+
+// How the bundled server deals and plays.
+struct BundledServerOptions {
+    // The seed of the battles' deals; without, a new one each run.
+    std::optional<std::uint32_t> dealSeed;
+    // The opponent's play: by default one a new player can beat.
+    OpponentStrength opponent = OpponentStrength::Weak;
+};
 
 // The test server as the bundled program `mavrel-devserver` runs it, a peer
 // for the client on a fresh machine: every request family, game settings
 // whose first battle plays to its end (fixtures/social/gamestuff.xml), the
 // player's wallet after the login's fetch, tables with the scripted
 // opponent, battles the server plays its side of (its own battle, clock,
-// opponent's deploys and result), the players' records for its run (gems,
+// a deal of each battle's cards, the opponent's play of its own deal and the
+// result), the players' records for its run (gems,
 // the chests won, the store receipts granted; PlayerRecords), and the
 // catalogue's content bundles and every picture its replies name over HTTP
 // on a port of their own. Made,
@@ -27,7 +37,8 @@ class BundledServer {
 public:
     // httpPort 0: any free one. Throws when the port cannot be had. Store
     // receipts are checked with the store key; without one they are refused.
-    explicit BundledServer(std::uint16_t httpPort = 0, std::string storeKey = "");
+    explicit BundledServer(std::uint16_t httpPort = 0, std::string storeKey = "",
+                           BundledServerOptions options = {});
     ~BundledServer();
     BundledServer(const BundledServer&) = delete;
     BundledServer& operator=(const BundledServer&) = delete;
@@ -45,9 +56,13 @@ public:
     BattleFamily battles;
 
 private:
-    static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort);
+    std::unique_ptr<XmlElement> Leaderboard(const XmlElement& iq);
+    static TableFamilyOptions Tables(BundleService& bundles, std::uint16_t httpPort,
+                                     std::shared_ptr<PlayerRecords> players,
+                                     const BundledServerOptions& options);
     static BattleFamilyOptions Battles(const BundleService& bundles,
-                                       std::shared_ptr<PlayerRecords> players);
+                                       std::shared_ptr<PlayerRecords> players,
+                                       const BundledServerOptions& options);
 };
 
 }  // namespace mavrel

@@ -1,5 +1,7 @@
 #include "devserver/MetaFamily.h"
 
+#include "devserver/DevServerFixture.h"
+
 #include "device/Clock.h"
 #include "device/DesktopStoreSignature.h"
 #include "devserver/StanzaKit.h"
@@ -29,6 +31,10 @@ constexpr std::string_view kTournaments = "prux:iq:tournamentinfo";
 constexpr std::string_view kChestInfo = "prux:iq:chest:info";
 constexpr std::string_view kOpenChest = "prux:iq:openchest";
 constexpr std::string_view kCatalogue = "prux:iq:productlist";
+constexpr std::string_view kAchievements = "prux:iq:achievementdetail";
+constexpr std::string_view kClaim = "prux:iq:claimachieve";
+constexpr std::string_view kAchieved = "prux:iq:compachieve";
+constexpr std::string_view kJoinTournament = "prux:iq:jointournament";
 
 // Requests after whose answer the player's wallet has changed.
 bool ChangesWallet(std::string_view ns) {
@@ -127,27 +133,42 @@ std::string Child(const XmlElement& parent, std::string_view ns, std::string_vie
     return std::string(parent.TextNamed(QName(true, ns, name)));
 }
 
-// The wallet push; with the player's gems in place of the sample's.
-std::string WalletPush(const std::string& gameDomain, const std::string& id,
-                       std::optional<std::int64_t> gems) {
+// The wallet push; with the player's records, its gems, coins, trophies and
+// play counts in place of the sample's.
+std::string WalletPush(const std::string& gameDomain, const std::string& id, PlayerRecords* players,
+                       const std::string& player) {
     std::string text = MetaFamily::PushText(kWallet, gameDomain, id);
-    if (!gems)
+    if (players == nullptr)
         return text;
     auto iq = Parsed(text);
     XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, kWallet, "query")) : nullptr;
     if (query == nullptr)
         return text;
-    query->FindOrAddNamedChild(QName(true, kWallet, "diamonds"))
-        ->SetBodyText(std::to_string(*gems));
+    const auto set = [](XmlElement& parent, const char* name, std::int64_t value) {
+        parent.FindOrAddNamedChild(QName(true, kWallet, name))->SetBodyText(std::to_string(value));
+    };
+    const PlayStats stats = players->Stats(player);
+    set(*query, "diamonds", players->Gems(player));
+    set(*query, "money", stats.money);
+    set(*query, "trophies", stats.trophies);
+    XmlElement& play = *query->FindOrAddNamedChild(QName(true, kWallet, "playstats"));
+    set(play, "cardunlock", static_cast<std::int64_t>(stats.cards.size()));
+    set(play, "totalgame", stats.games);
+    set(play, "wingame", stats.wins);
+    set(play, "winstreak", stats.streak);
+    set(play, "totalwinnings", stats.winnings);
+    set(play, "trailcount", stats.trails);
+    XmlElement& challenges = *query->FindOrAddNamedChild(QName(true, kWallet, "challengestats"));
+    set(challenges, "challengewin", stats.challengeWins);
+    set(challenges, "challengeloss", stats.challengeLosses);
     return iq->Str();
 }
 
 void PushWallet(DevServer& server, std::size_t connection, const std::string& gameDomain,
                 PlayerRecords* players, const std::string& player) {
     static std::atomic<int> pushes{0};
-    server.PushTo(connection, WalletPush(gameDomain, "wallet" + std::to_string(++pushes),
-                                         players != nullptr ? std::optional(players->Gems(player))
-                                                            : std::nullopt));
+    server.PushTo(connection,
+                  WalletPush(gameDomain, "wallet" + std::to_string(++pushes), players, player));
 }
 
 // A product the store sells, from the catalogue: the gems a pack grants (0 for
@@ -292,6 +313,7 @@ std::unique_ptr<XmlElement> OpenOnRecords(const XmlElement& iq, const std::strin
     const auto slot = SlotOf(iq, kOpenChest, "chestid");
     if (!slot)
         return OpenChestRefusal(iq, from, "No such chest", false);
+    std::optional<WinnerChest> won;
     if (*slot >= 1 && *slot <= PlayerRecords::kWinnerSlots) {
         auto chest = players.Take(player, *slot);
         if (!chest)
@@ -308,6 +330,7 @@ std::unique_ptr<XmlElement> OpenOnRecords(const XmlElement& iq, const std::strin
                 return OpenChestRefusal(iq, from, "Not enough gems", true);
             }
         }
+        won = chest;
     }
     auto query = SampleQuery(kOpenChest);
     if (query == nullptr)
@@ -315,7 +338,141 @@ std::unique_ptr<XmlElement> OpenOnRecords(const XmlElement& iq, const std::strin
     const std::int64_t gained = Number(Child(*query, kOpenChest, "gemsgained")).value_or(0);
     const std::int64_t gems = players.AddGems(player, gained);
     query->FindOrAddNamedChild(QName(true, kOpenChest, "gems"))->SetBodyText(std::to_string(gems));
+    // The coins and cards it holds are the player's: the wallet pushed
+    // after shows them.
+    const std::int64_t coins = won ? Number(won->money).value_or(0)
+                                   : Number(Child(*query, kOpenChest, "money")).value_or(0);
+    query->FindOrAddNamedChild(QName(true, kOpenChest, "money"))
+        ->SetBodyText(std::to_string(coins));
+    const QName character(true, kOpenChest, "character");
+    std::vector<std::string> cards;
+    for (XmlElement* c = query->FirstNamed(character); c != nullptr; c = c->NextNamed(character))
+        cards.push_back(Child(*c, kOpenChest, "cardid"));
+    players.Change(player, [&](PlayStats& s) {
+        s.money += coins;
+        ++s.chestsOpened;
+        s.cards.insert(cards.begin(), cards.end());
+    });
     return ResultWith(iq, from, std::move(query));
+}
+
+// What completes each of the samples' achievements.
+bool Completed(const std::string& id, const PlayStats& stats) {
+    if (id == "1")  // First win
+        return stats.wins >= 1;
+    if (id == "7")  // Open ten chests
+        return stats.chestsOpened >= 10;
+    return false;
+}
+
+struct Achievement {
+    std::string id;
+    std::string hash;
+    std::int64_t gems = 0;
+};
+
+std::vector<Achievement> SampleAchievements() {
+    std::vector<Achievement> list;
+    auto query = SampleQuery(kAchievements);
+    const QName achievement(true, kAchievements, "achievement");
+    for (const XmlElement* a = query ? query->FirstNamed(achievement) : nullptr; a != nullptr;
+         a = a->NextNamed(achievement)) {
+        list.push_back({Child(*a, kAchievements, "id"), Child(*a, kAchievements, "googlehash"),
+                        Number(Child(*a, kAchievements, "gems")).value_or(0)});
+    }
+    return list;
+}
+
+// The achievements with the player's own state: claimed, complete
+// ("unlocked") or not yet ("locked").
+std::unique_ptr<XmlElement> AchievementsOf(const PlayStats& stats) {
+    auto query = SampleQuery(kAchievements);
+    if (query == nullptr)
+        return nullptr;
+    const QName achievement(true, kAchievements, "achievement");
+    for (XmlElement* a = query->FirstNamed(achievement); a != nullptr;
+         a = a->NextNamed(achievement)) {
+        const std::string id = Child(*a, kAchievements, "id");
+        a->FindOrAddNamedChild(QName(true, kAchievements, "status"))
+            ->SetBodyText(stats.claimed.contains(id) ? "claimed"
+                          : Completed(id, stats)     ? "unlocked"
+                                                     : "locked");
+    }
+    return query;
+}
+
+// A claim pays the achievement's gems once, once it is complete.
+std::unique_ptr<XmlElement> ClaimOnRecords(const XmlElement& iq, const std::string& from,
+                                           PlayerRecords& players, const std::string& player) {
+    const std::string ns(kClaim);
+    const XmlElement* query = iq.FirstWithNamespace(kClaim);
+    const std::string id = query != nullptr ? Child(*query, kClaim, "id") : "";
+    std::optional<std::int64_t> reward;
+    for (const Achievement& a : SampleAchievements())
+        if (a.id == id)
+            reward = a.gems;
+    if (!reward)
+        return stanza_kit::ErrorReply(iq, from, ns, "No such achievement");
+    bool paid = false;
+    bool complete = false;
+    players.Change(player, [&](PlayStats& s) {
+        complete = Completed(id, s);
+        if (complete && !s.claimed.contains(id)) {
+            s.claimed.insert(id);
+            paid = true;
+        }
+    });
+    if (!complete)
+        return stanza_kit::ErrorReply(iq, from, ns, "Achievement is not complete");
+    if (!paid)
+        return stanza_kit::ErrorReply(iq, from, ns, "Achievement already claimed");
+    const std::int64_t gems = players.AddGems(player, *reward);
+    auto reply = stanza_kit::Reply(iq, "result", from, ns, true);
+    XmlElement& r = *stanza_kit::QueryOf(*reply, ns);
+    stanza_kit::AddText(r, ns, "id", id);
+    stanza_kit::AddText(r, ns, "gems", std::to_string(gems));
+    return reply;
+}
+
+// The tournament's entry fee, from the samples; nullopt for one not listed.
+std::optional<std::int64_t> TournamentFee(const std::string& id) {
+    auto query = SampleQuery(kTournaments);
+    const QName tournament(true, kTournaments, "tournament");
+    for (const XmlElement* t = query ? query->FirstNamed(tournament) : nullptr; t != nullptr;
+         t = t->NextNamed(tournament)) {
+        if (Child(*t, kTournaments, "id") == id)
+            return Number(Child(*t, kTournaments, "join_fee")).value_or(0);
+    }
+    return std::nullopt;
+}
+
+// A join takes the tournament's entry fee from the player's coins and starts
+// his count of its battles.
+std::unique_ptr<XmlElement> JoinTournamentOnRecords(const XmlElement& iq, const std::string& from,
+                                                    PlayerRecords& players,
+                                                    const std::string& player) {
+    const std::string ns(kJoinTournament);
+    const XmlElement* query = iq.FirstWithNamespace(kJoinTournament);
+    const std::string id = query != nullptr ? Child(*query, kJoinTournament, "id") : "";
+    const auto fee = TournamentFee(id);
+    if (!fee)
+        return stanza_kit::ErrorReply(iq, from, ns, "No such tournament");
+    bool joined = false;
+    players.Change(player, [&](PlayStats& s) {
+        if (s.tournament == id) {
+            joined = true;  // already in it: nothing more to pay
+        } else if (s.money >= *fee) {
+            s.money -= *fee;
+            s.tournament = id;
+            s.tournamentWins = s.tournamentLosses = 0;
+            joined = true;
+        }
+    });
+    if (!joined)
+        return stanza_kit::ErrorReply(iq, from, ns, "Not enough coins");
+    auto reply = stanza_kit::Reply(iq, "result", from, ns, true);
+    stanza_kit::AddText(*stanza_kit::QueryOf(*reply, ns), ns, "id", id);
+    return reply;
 }
 
 std::unique_ptr<XmlElement> UnlockOnRecords(const XmlElement& iq, const std::string& from,
@@ -339,6 +496,18 @@ std::unique_ptr<XmlElement> UnlockOnRecords(const XmlElement& iq, const std::str
     return reply;
 }
 
+// The samples' short picture addresses ("u/...") as addresses of the
+// server's own picture service; unchanged without one.
+std::string WithPictures(std::string text, const std::string& pictures) {
+    if (pictures.empty())
+        return text;
+    const std::string shortForm = ">u/";
+    for (std::size_t at = text.find(shortForm); at != std::string::npos;
+         at = text.find(shortForm, at + 1))
+        text.replace(at + 1, 1, pictures);
+    return text;
+}
+
 }  // namespace
 
 void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
@@ -348,8 +517,9 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
         const bool walletAfter =
             ChangesWallet(f.ns) || (options.walletAfterLogin && f.ns == kTournaments);
         server.SetConnectionResponder(
-            std::string(f.ns), [&server, &f, gameDomain, walletAfter, players](
-                                   const XmlElement& iq, std::size_t connection) {
+            std::string(f.ns),
+            [&server, &f, gameDomain, walletAfter, players, pictures = options.picturesUrl](
+                const XmlElement& iq, std::size_t connection) {
                 auto reply = std::make_unique<XmlElement>(XmppConstants::QN_IQ);
                 reply->AddAttr(XmppConstants::QN_ID, iq.Attr(XmppConstants::QN_ID));
                 reply->AddAttr(XmppConstants::QN_FROM, From(f, gameDomain));
@@ -368,7 +538,7 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
                     return reply;
                 }
                 reply->AddAttr(XmppConstants::QN_TYPE, "result");
-                if (auto query = Parsed(QueryText(f)))
+                if (auto query = Parsed(WithPictures(QueryText(f), pictures)))
                     reply->AddElement(std::move(query));
                 NameUpgradedCard(*reply, card);
                 if (walletAfter) {
@@ -399,6 +569,8 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
             const std::string player = Bare(server.BoundJidOf(connection));
             if (players && check.gems > 0)
                 players->AddGems(player, check.gems);
+            if (players && check.gems == 0)
+                players->Change(player, [&](PlayStats& s) { s.offers.insert(check.product); });
             auto reply = stanza_kit::Reply(iq, "result", gameDomain, std::string(kPayment), true);
             PushWallet(server, connection, gameDomain, players.get(), player);
             return reply;
@@ -414,7 +586,54 @@ void MetaFamily::Install(DevServer& server, const std::string& gameDomain,
         server.SetConnectionResponder(
             std::string(kOpenChest),
             [&server, gameDomain, players](const XmlElement& iq, std::size_t connection) {
-                return OpenOnRecords(iq, gameDomain, *players, Bare(server.BoundJidOf(connection)));
+                const std::string player = Bare(server.BoundJidOf(connection));
+                auto reply = OpenOnRecords(iq, gameDomain, *players, player);
+                if (reply != nullptr && reply->Attr(XmppConstants::QN_TYPE) == "result") {
+                    PushWallet(server, connection, gameDomain, players.get(), player);
+                    MetaFamily::TellAchievements(server, connection, gameDomain, *players, player);
+                }
+                return reply;
+            });
+        // An offer shows as consumed only once the player bought it.
+        server.SetConnectionResponder(
+            std::string(kCatalogue),
+            [&server, gameDomain, players, pictures = options.picturesUrl](
+                const XmlElement& iq, std::size_t connection) -> std::unique_ptr<XmlElement> {
+                const MetaFixture* f = Find(MetaReplyFixtures(), kCatalogue);
+                auto query = f != nullptr ? Parsed(WithPictures(QueryText(*f), pictures)) : nullptr;
+                if (query == nullptr)
+                    return nullptr;
+                const PlayStats s = players->Stats(Bare(server.BoundJidOf(connection)));
+                const QName product(true, kCatalogue, "product");
+                for (XmlElement* p = query->FirstNamed(product); p != nullptr;
+                     p = p->NextNamed(product)) {
+                    if (!s.offers.contains(Child(*p, kCatalogue, "productid")))
+                        p->ClearNamedChildren(QName(true, kCatalogue, "state"));
+                }
+                return ResultWith(iq, gameDomain, std::move(query));
+            });
+        server.SetConnectionResponder(
+            std::string(kAchievements),
+            [&server, gameDomain, players](const XmlElement& iq,
+                                           std::size_t connection) -> std::unique_ptr<XmlElement> {
+                auto query = AchievementsOf(players->Stats(Bare(server.BoundJidOf(connection))));
+                return query ? ResultWith(iq, gameDomain, std::move(query)) : nullptr;
+            });
+        server.SetConnectionResponder(std::string(kClaim), [&server, gameDomain, players](
+                                                               const XmlElement& iq,
+                                                               std::size_t connection) {
+            return ClaimOnRecords(iq, gameDomain, *players, Bare(server.BoundJidOf(connection)));
+        });
+        server.SetConnectionResponder(
+            std::string(kJoinTournament),
+            [&server, gameDomain, players](const XmlElement& iq, std::size_t connection) {
+                const std::string player = Bare(server.BoundJidOf(connection));
+                const MetaFixture* f = Find(MetaReplyFixtures(), kJoinTournament);
+                auto reply = JoinTournamentOnRecords(
+                    iq, f != nullptr ? From(*f, gameDomain) : gameDomain, *players, player);
+                if (reply->Attr(XmppConstants::QN_TYPE) == "result")
+                    PushWallet(server, connection, gameDomain, players.get(), player);
+                return reply;
             });
         server.SetConnectionResponder(std::string(kUnlock), [&server, gameDomain, players](
                                                                 const XmlElement& iq,
@@ -438,6 +657,66 @@ std::int64_t MetaFamily::SampleGems() {
     const MetaFixture* f = Find(MetaPushFixtures(), kWallet);
     auto query = f != nullptr ? Parsed(QueryText(*f)) : nullptr;
     return query != nullptr ? Number(Child(*query, kWallet, "diamonds")).value_or(0) : 0;
+}
+
+PlayStats MetaFamily::SampleStartingStats() {
+    PlayStats stats;
+    const MetaFixture* f = Find(MetaPushFixtures(), kWallet);
+    if (auto query = f != nullptr ? Parsed(QueryText(*f)) : nullptr) {
+        stats.money = Number(Child(*query, kWallet, "money")).value_or(0);
+        stats.trophies = Number(Child(*query, kWallet, "trophies")).value_or(0);
+    }
+    // The catalogue's unlocked characters are a new player's cards.
+    if (auto catalogue = Parsed("<c>" + DevServerFixture("battle/catalogue.xml") + "</c>")) {
+        const QName character("", "character");
+        for (const XmlElement* c = catalogue->FirstNamed(character); c != nullptr;
+             c = c->NextNamed(character)) {
+            if (c->TextNamed(QName("", "lockstate")) == "unlocked")
+                stats.cards.insert(std::string(c->TextNamed(QName("", "id"))));
+        }
+    }
+    return stats;
+}
+
+void MetaFamily::TellAchievements(DevServer& server, std::size_t connection,
+                                  const std::string& gameDomain, PlayerRecords& players,
+                                  const std::string& player) {
+    const std::vector<Achievement> all = SampleAchievements();
+    std::vector<Achievement> done;
+    players.Change(player, [&](PlayStats& s) {
+        for (const Achievement& a : all) {
+            if (Completed(a.id, s) && !s.told.contains(a.id)) {
+                s.told.insert(a.id);
+                done.push_back(a);
+            }
+        }
+    });
+    if (done.empty())
+        return;
+    static std::atomic<int> pushes{0};
+    std::string text = "<iq type=\"set\" id=\"achieved" + std::to_string(++pushes) + "\" from=\"" +
+                       gameDomain + "\"><query xmlns=\"" + std::string(kAchieved) + "\">";
+    for (const Achievement& a : done)
+        text += "<achievement><googlehash>" + a.hash + "</googlehash><id>" + a.id +
+                "</id><status>unlocked</status></achievement>";
+    server.PushTo(connection, text + "</query></iq>");
+}
+
+std::optional<std::int64_t> MetaFamily::TournamentGames(const std::string& id) {
+    auto query = SampleQuery(kTournaments);
+    const QName tournament(true, kTournaments, "tournament");
+    for (const XmlElement* t = query ? query->FirstNamed(tournament) : nullptr; t != nullptr;
+         t = t->NextNamed(tournament)) {
+        if (Child(*t, kTournaments, "id") == id)
+            return Number(Child(*t, kTournaments, "total_game"));
+    }
+    return std::nullopt;
+}
+
+void MetaFamily::PushWalletTo(DevServer& server, std::size_t connection,
+                              const std::string& gameDomain, PlayerRecords& players,
+                              const std::string& player) {
+    PushWallet(server, connection, gameDomain, &players, player);
 }
 
 std::vector<WinnerChest> MetaFamily::SampleWinnerChests() {

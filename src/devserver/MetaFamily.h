@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,10 @@ struct MetaFamilyOptions {
     // an opening act on the player's winner slots. Without, the samples'
     // values answer.
     std::shared_ptr<PlayerRecords> players;
+    // The server's own picture service (BundleService::PicturesUrl): the
+    // samples' picture addresses name pictures under it. Empty: as the
+    // samples write them.
+    std::string picturesUrl;
 };
 
 class MetaFamily {
@@ -46,6 +51,20 @@ public:
     // The sample wallet's gems and winner chests: where a new player starts.
     static std::int64_t SampleGems();
     static std::vector<WinnerChest> SampleWinnerChests();
+    // A new player's coins and trophies, the sample wallet's, and no games.
+    static PlayStats SampleStartingStats();
+    // Tells the player the achievements his records have completed since
+    // they were last told (one push; none when nothing new).
+    static void TellAchievements(DevServer& server, std::size_t connection,
+                                 const std::string& gameDomain, PlayerRecords& players,
+                                 const std::string& player);
+    // The battles a tournament of the samples runs to; nullopt for one not
+    // listed.
+    static std::optional<std::int64_t> TournamentGames(const std::string& id);
+    // Pushes the player's wallet from its records.
+    static void PushWalletTo(DevServer& server, std::size_t connection,
+                             const std::string& gameDomain, PlayerRecords& players,
+                             const std::string& player);
 
     // The sample push of a listener's namespace as the server writes it; ""
     // for a namespace without one.

@@ -11,19 +11,70 @@ std::int64_t WinnerChest::RemainingS(std::int64_t nowMs) const {
     return leftMs <= 0 ? 0 : (leftMs + 999) / 1000;
 }
 
-PlayerRecords::PlayerRecords(std::int64_t startingGems, std::vector<WinnerChest> startingChests)
-    : startingGems_(startingGems), startingChests_(std::move(startingChests)) {}
+PlayerRecords::PlayerRecords(std::int64_t startingGems, std::vector<WinnerChest> startingChests,
+                             PlayStats startingStats)
+    : startingGems_(startingGems),
+      startingChests_(std::move(startingChests)),
+      startingStats_(startingStats) {}
 
 PlayerRecords::Player& PlayerRecords::Of(const std::string& player) {
     auto [it, added] = players_.try_emplace(player);
     if (added) {
         it->second.gems = startingGems_;
+        it->second.stats = startingStats_;
         for (const WinnerChest& c : startingChests_) {
             if (c.slot >= 1 && c.slot <= kWinnerSlots)
                 it->second.chests.emplace(c.slot, c);
         }
     }
     return it->second;
+}
+
+PlayStats PlayerRecords::Stats(const std::string& player) {
+    std::lock_guard guard(lock_);
+    return Of(player).stats;
+}
+
+PlayStats PlayerRecords::Change(const std::string& player,
+                                const std::function<void(PlayStats&)>& change) {
+    std::lock_guard guard(lock_);
+    PlayStats& s = Of(player).stats;
+    change(s);
+    return s;
+}
+
+PlayStats PlayerRecords::RecordBattle(const std::string& player, bool won, std::int64_t amount,
+                                      bool challenge, bool tournament, int trails) {
+    std::lock_guard guard(lock_);
+    PlayStats& s = Of(player).stats;
+    if (tournament && !s.tournament.empty())
+        ++(won ? s.tournamentWins : s.tournamentLosses);
+    ++s.games;
+    s.trails += trails;
+    if (won) {
+        ++s.wins;
+        ++s.streak;
+        s.winnings += amount;
+        s.money += amount;
+        s.trophies += amount;
+        if (challenge)
+            ++s.challengeWins;
+    } else {
+        s.streak = 0;
+        s.money = std::max<std::int64_t>(0, s.money - amount);
+        s.trophies = std::max<std::int64_t>(0, s.trophies - amount);
+        if (challenge)
+            ++s.challengeLosses;
+    }
+    return s;
+}
+
+std::vector<PlayerRecords::Known> PlayerRecords::All() {
+    std::lock_guard guard(lock_);
+    std::vector<Known> all;
+    for (const auto& [name, p] : players_)
+        all.push_back({name, p.gems, p.stats});
+    return all;
 }
 
 std::int64_t PlayerRecords::Gems(const std::string& player) {

@@ -2,14 +2,18 @@
 
 #include "device/Clock.h"
 #include "devserver/DevServerFixture.h"
+#include "devserver/MetaFamily.h"
 #include "devserver/StanzaKit.h"
 #include "xmpp/Jid.h"
 #include "xmpp/XmppConstants.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <random>
 
 namespace mavrel {
 
@@ -22,6 +26,7 @@ const std::string kInviteReplyNs = "prux:iq:invitereply";
 const std::string kLeaveNs = "prux:iq:leavetable";
 const std::string kActiveNs = "game:iq:activetable";
 const std::string kRejoinNs = "game:iq:joinactivetable";
+const std::string kInviteNs = "prux:iq:invitefriend";
 
 using namespace stanza_kit;
 
@@ -39,9 +44,12 @@ struct TableFamily::State {
     Values opponent;
     Values battle;
     mutable std::mutex lock;
+    std::condition_variable wake;  // the seating timer's, with `lock`
+    bool stopping = false;
     std::map<std::string, Table> tables;  // by table address
     int nextTable = 1;
     int nextPush = 1;
+    std::mt19937 random;
 
     std::string Domain() const { return options.gameDomain; }
     std::string OpponentJid() const { return opponent.at("node") + "@" + Domain(); }
@@ -78,23 +86,35 @@ struct TableFamily::State {
         values["to"] = server->BoundJidOf(t.connection);
         server->PushTo(t.connection, TableFixture(fixture, values));
     }
+    // The snapshot as the table shows it now; with a deal, the battle's
+    // cards.
+    std::string Snapshot(const Table& t, const std::string& currentDt, const std::string& state) {
+        Values values{
+            {"type", t.tournament ? "tournament" : (t.isPrivate ? "private" : "public")},
+            {"level", t.tournament ? "T1" : "1"},
+            {"current_dt", currentDt},
+            {"cards_used", currentDt == "0" ? "0" : "2"},
+            {"spawncount", currentDt == "0" ? "0" : "3"},
+            {"state", state},
+            {"player", server->BoundJidOf(t.connection)},
+            {"playerName", Jid(t.player).Node()},
+            {"opponent", OpponentJid()},
+            {"opponentName", opponent.at("name")},
+            {"opponentLevel", opponent.at("level")},
+            {"opponentMoney", opponent.at("money")},
+            {"opponentGems", opponent.at("gems")},
+            {"opponentPicture",
+             options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}};
+        values["id"] = "tbl" + std::to_string(nextPush++);
+        values["table"] = t.id;
+        values["to"] = server->BoundJidOf(t.connection);
+        std::string text = TableFixture("snapshot.xml", values);
+        if (!t.playerDeal.Empty())
+            text = DealtSnapshot(std::move(text), t.playerDeal, t.opponentDeal);
+        return text;
+    }
     void PushSnapshot(const Table& t, const std::string& currentDt, const std::string& state) {
-        Push(t, "snapshot.xml",
-             {{"type", t.tournament ? "tournament" : (t.isPrivate ? "private" : "public")},
-              {"level", t.tournament ? "T1" : "1"},
-              {"current_dt", currentDt},
-              {"cards_used", currentDt == "0" ? "0" : "2"},
-              {"spawncount", currentDt == "0" ? "0" : "3"},
-              {"state", state},
-              {"player", server->BoundJidOf(t.connection)},
-              {"playerName", Jid(t.player).Node()},
-              {"opponent", OpponentJid()},
-              {"opponentName", opponent.at("name")},
-              {"opponentLevel", opponent.at("level")},
-              {"opponentMoney", opponent.at("money")},
-              {"opponentGems", opponent.at("gems")},
-              {"opponentPicture",
-               options.opponentPicture.empty() ? kFixturePicture : options.opponentPicture}});
+        server->PushTo(t.connection, Snapshot(t, currentDt, state));
     }
     // Both seats, the snapshot, the player's table money and the start.
     void Seat(Table& t) {
@@ -117,7 +137,13 @@ struct TableFamily::State {
               {"gems", opponent.at("gems")},
               {"level", opponent.at("level")},
               {"rank", opponent.at("rank")}});
-        PushSnapshot(t, "0", "running");
+        if (options.dealSeed) {
+            const int tickMs = std::max(1, std::atoi(battle.at("tick").c_str()));
+            t.playerDeal = CardDeal::Shuffled(random, tickMs);
+            t.opponentDeal = CardDeal::Shuffled(random, tickMs);
+        }
+        t.snapshot = Snapshot(t, "0", "running");
+        server->PushTo(t.connection, t.snapshot);
         Push(t, "money.xml", {{"player", server->BoundJidOf(t.connection)}, {"money", "1400"}});
         Push(t, "start.xml", {});
         t.startedMs = Clock::NowMs();
@@ -139,7 +165,9 @@ struct TableFamily::State {
         }
         table->deck = ChildText(q, kJoinNs, "deck_ele");
         auto reply = Reply(iq, "result", table->id + "/seat0", kJoinNs, true);
-        if (!options.opponentWaits)
+        if (options.seatAfterMs)
+            table->seatAtMs = Clock::NowMs() + std::max<std::int64_t>(1, *options.seatAfterMs);
+        else if (!options.opponentWaits)
             Seat(*table);
         return reply;
     }
@@ -170,7 +198,7 @@ struct TableFamily::State {
         const std::string challenged = ChildText(q, kCreateNs, "challengeplayer");
         if (!challenged.empty())
             AddText(r, kCreateNs, "challengeplayer", challenged);
-        if (!options.opponentWaits)
+        if (!options.opponentWaits && !options.seatAfterMs)
             Seat(table);
         return reply;
     }
@@ -194,6 +222,58 @@ struct TableFamily::State {
         return reply;
     }
 
+    // The player's wins and losses in his tournament; at its end its prize.
+    std::pair<std::string, std::string> TournamentCounts(const std::string& player) {
+        if (!options.players)
+            return {"1", "0"};
+        bool over = false;
+        const PlayStats s = options.players->Change(player, [&over](PlayStats& s) {
+            const auto games = MetaFamily::TournamentGames(s.tournament);
+            over = !s.tournament.empty() &&
+                   ((games && s.tournamentWins >= *games) || s.tournamentLosses >= 3);
+            if (over)
+                s.tournament.clear();
+        });
+        if (over && s.tournamentWins > 0) {
+            WinnerChest prize;
+            prize.chestId = "golden_chest";
+            prize.unlockGems = "48";
+            prize.cardsCount = "12";
+            prize.money = "300";
+            prize.arena = "2";
+            prize.durationS = 28800;
+            options.players->Grant(player, prize);
+        }
+        return {std::to_string(s.tournamentWins), std::to_string(s.tournamentLosses)};
+    }
+
+    // The invited friend accepts a short while after.
+    std::unique_ptr<XmlElement> Invite(const XmlElement& iq, std::size_t connection) {
+        const std::string to(iq.Attr(XmppConstants::QN_TO));
+        std::lock_guard guard(lock);
+        Table* table = Find(to);
+        if (table == nullptr || !table->isPrivate || table->state != TableState::Waiting ||
+            table->player != PlayerOf(connection))
+            return ErrorReply(iq, to, kInviteNs, "No private table waiting");
+        if (options.seatAfterMs && table->seatAtMs == 0)
+            table->seatAtMs = Clock::NowMs() + std::max<std::int64_t>(1, *options.seatAfterMs);
+        return Reply(iq, "result", table->id, kInviteNs, true);
+    }
+
+    void RunTimer() {
+        std::unique_lock guard(lock);
+        while (!stopping) {
+            const std::int64_t now = Clock::NowMs();
+            for (auto& [id, t] : tables) {
+                if (t.state == TableState::Waiting && t.seatAtMs != 0 && now >= t.seatAtMs) {
+                    t.seatAtMs = 0;
+                    Seat(t);
+                }
+            }
+            wake.wait_for(guard, std::chrono::milliseconds(2), [this] { return stopping; });
+        }
+    }
+
     std::unique_ptr<XmlElement> Leave(const XmlElement& iq, std::size_t) {
         const std::string to(iq.Attr(XmppConstants::QN_TO));
         std::lock_guard guard(lock);
@@ -203,9 +283,10 @@ struct TableFamily::State {
         table->state = TableState::Closed;
         auto reply = Reply(iq, "result", table->id, kLeaveNs, true);
         if (table->tournament) {
+            const auto [wins, losses] = TournamentCounts(table->player);
             auto tournament = std::make_unique<XmlElement>(QName(true, kLeaveNs, "tournament"));
-            AddText(*tournament, kLeaveNs, "win_count", "1");
-            AddText(*tournament, kLeaveNs, "lose_count", "0");
+            AddText(*tournament, kLeaveNs, "win_count", wins);
+            AddText(*tournament, kLeaveNs, "lose_count", losses);
             QueryOf(*reply, kLeaveNs)->AddElement(std::move(tournament));
         }
         return reply;
@@ -251,6 +332,8 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
     state_->options = std::move(options);
     state_->opponent = Properties(DevServerFixture("table/opponent.properties"));
     state_->battle = Properties(DevServerFixture("battle/battle.properties"));
+    if (state_->options.dealSeed)
+        state_->random.seed(*state_->options.dealSeed);
     using Handler = std::unique_ptr<XmlElement> (State::*)(const XmlElement&, std::size_t);
     const std::pair<const std::string*, Handler> handlers[] = {
         {&kJoinNs, &State::Join},     {&kCancelNs, &State::Cancel},
@@ -264,6 +347,25 @@ TableFamily::TableFamily(DevServer& server, TableFamilyOptions options)
                 return ((*state).*handler)(iq, connection);
             });
     }
+    if (state_->options.seatAfterMs)
+        timer_ = std::thread([state = state_] { state->RunTimer(); });
+}
+
+TableFamily::~TableFamily() {
+    {
+        std::lock_guard guard(state_->lock);
+        state_->stopping = true;
+    }
+    state_->wake.notify_all();
+    if (timer_.joinable())
+        timer_.join();
+}
+
+void TableFamily::AnswerInvitations() {
+    state_->server->SetConnectionResponder(
+        kInviteNs, [state = state_](const XmlElement& iq, std::size_t connection) {
+            return state->Invite(iq, connection);
+        });
 }
 
 std::string TableFamily::OpenInvitation(const std::string& playerBare) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "devserver/CardDeal.h"
 #include "devserver/DevServer.h"
+#include "devserver/PlayerRecords.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mavrel {
@@ -24,6 +28,24 @@ struct TableFamilyOptions {
     // since the start, where the server's own battle is (BattleFamily with
     // runBattle); off, the fixture's tick 250.
     bool rejoinAtBattleTick = false;
+    // Deals each battle's cards as a game server does (CardDeal): a
+    // shuffled deck per seat and battle, from a generator seeded with this
+    // value once, so a test that fixes it sees the same deals; without, the
+    // fixture's cards.
+    std::optional<std::uint32_t> dealSeed;
+    // As a game server finds an opponent: a public or tournament join is
+    // seated this long after on the installed clock (a cancel before then
+    // withdraws the search), and a private table only once an invited
+    // friend accepts, this long after the invitation (AnswerInvitations);
+    // until then nobody joins it. Without, the opponent sits down at once
+    // (or with opponentWaits, at OpponentArrives).
+    std::optional<std::int64_t> seatAfterMs;
+    // The players' records: leaving a tournament table tells the player's
+    // wins and losses in the tournament he joined, and once it is over
+    // (all its battles won, or three lost) pays its prize chest into his
+    // first free winner slot and ends his part in it. Without, the
+    // fixture's counts.
+    std::shared_ptr<PlayerRecords> players;
 };
 
 // The server's side of reaching and leaving a table: join (public and
@@ -45,11 +67,29 @@ public:
         std::string deck;
         // The installed clock's time of the start push: the battle's tick 0.
         std::int64_t startedMs = 0;
+        // When the opponent sits down at the waiting table (seatAfterMs);
+        // 0: not yet due.
+        std::int64_t seatAtMs = 0;
+        // The battle's deals (with dealSeed; else empty) and the snapshot
+        // its start pushed, which the battle is built from.
+        CardDeal playerDeal;
+        CardDeal opponentDeal;
+        std::string snapshot;
     };
 
     // Installs the family's responders on the server; the family may go
     // before the server.
     TableFamily(DevServer& server, TableFamilyOptions options = {});
+    // Stops and joins the seating timer (seatAfterMs); the family must go
+    // before the server then.
+    ~TableFamily();
+    TableFamily(const TableFamily&) = delete;
+    TableFamily& operator=(const TableFamily&) = delete;
+
+    // Answers the invitation of friends to a private table: with
+    // seatAfterMs, the friend accepts and sits down that long after.
+    // Installed over any other family's answer.
+    void AnswerInvitations();
 
     // A private table the scripted opponent opened and invited the player
     // to; gives its address.
@@ -71,6 +111,7 @@ public:
 private:
     struct State;
     std::shared_ptr<State> state_;
+    std::thread timer_;
 };
 
 }  // namespace mavrel

@@ -66,6 +66,62 @@ std::optional<int> DecimalInt(const std::string& text) {
     return value;
 }
 
+// The game's own scheme: "mavrel://KEY/VALUE" names its action by its host,
+// either one of the action keys or one of the game's places below; a query
+// names it as the web form's does.
+constexpr std::string_view kGameScheme = "mavrel";
+
+struct PlaceAction {
+    std::string_view place;
+    std::string_view key;
+    std::string_view value;
+};
+constexpr std::array<PlaceAction, 9> kPlaces = {{
+    {"store", "open_shop", "cards"},
+    {"shop", "open_shop", "cards"},
+    {"gems", "open_shop", "gems"},
+    {"offer", "open_offer_panel", ""},
+    {"deck", "open_card_deck", ""},
+    {"arena", "open_main_panel", ""},
+    {"home", "open_main_panel", ""},
+    {"leaderboard", "open_leaderboard", ""},
+    {"messages", "open_game_messages", ""},
+}};
+
+// The actions a "mavrel:" link names; none when it names none.
+std::vector<DeepLinkStruct> GameSchemeActions(const LinkAddress& address) {
+    std::vector<DeepLinkStruct> actions;
+    if (address.hasQuery && !address.query.empty()) {
+        std::string_view query = address.query;
+        while (!query.empty()) {
+            const auto amp = query.find('&');
+            actions.push_back(Pair(query.substr(0, amp)));
+            query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        }
+    }
+    std::string_view value = address.path;
+    while (value.starts_with('/'))
+        value.remove_prefix(1);
+    value = value.substr(0, value.find('/'));
+    if (DeepLinkData::ISUrlKeyValid(address.host)) {
+        actions.push_back({address.host, std::string(value)});
+    } else {
+        for (const auto& p : kPlaces) {
+            if (p.place == address.host)
+                actions.push_back({std::string(p.key), std::string(p.value)});
+        }
+    }
+    return actions;
+}
+
+// What the player reads when a link leads nowhere this client can go.
+constexpr std::string_view kLinkUnavailable = "This link cannot be opened";
+
+void SayLinkUnavailable() {
+    if (auto* shell = Seam<Shell>::Instance())
+        shell->showToast(std::string(kLinkUnavailable));
+}
+
 bool LoggedIn() {
     return MainApp::m_mainApp != nullptr && MainApp::m_mainApp->IsLoggedIn();
 }
@@ -117,6 +173,7 @@ bool DeepLink::OpenOutside(const std::string& url) {
     if (!address || !address->IsWeb()) {
         Log::Errorf("deep link: refused to open an address of scheme \"{}\" outside",
                     address ? address->scheme : std::string("?"));
+        SayLinkUnavailable();
         return false;
     }
     OutsideBrowser::getInstance().OpenURL(url);
@@ -126,6 +183,15 @@ bool DeepLink::OpenOutside(const std::string& url) {
 void DeepLink::PerformDeepLinkOnUrl(const std::string& deepLinkUrl) {
     if (!LoggedIn() || deepLinkUrl.empty())
         return;
+    // The game's own links are acted on here, never handed to the system.
+    if (auto address = LinkAddress::Parse(deepLinkUrl); address && address->scheme == kGameScheme) {
+        const auto actions = GameSchemeActions(*address);
+        if (actions.empty() || !DeepLinkAction(actions)) {
+            Log::Infof("deep link: the game link names no action of this game: {}", deepLinkUrl);
+            SayLinkUnavailable();
+        }
+        return;
+    }
     if (IsMavrelDeepLinkURL(deepLinkUrl, Config::Current().deepLinkHost)) {
         auto pairs = getQueryParameter(deepLinkUrl);
         if (pairs && !pairs->empty() && DeepLinkAction(*pairs))

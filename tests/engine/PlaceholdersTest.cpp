@@ -2,6 +2,7 @@
 #include "engine/paint/PlaceholderShapes.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/testing/RecordingPainter.h"
+#include "engine/ui/StandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Card_Texture/1", Kind::CardBack}, NameCase{"card/0", Kind::CardBack},
         NameCase{"card", Kind::CardBack}, NameCase{"card_back", Kind::CardBack},
         // Not cards.
-        NameCase{"card/53", Kind::Tile}, NameCase{"cardDeck12", Kind::Tile},
-        NameCase{"card_ZX", Kind::Tile}));
+        NameCase{"card/53", Kind::Frame}, NameCase{"cardDeck12", Kind::Frame},
+        NameCase{"card_ZX", Kind::Frame}));
 
 struct OtherCase {
     const char* name;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OtherCase{"default male", Kind::Avatar}, OtherCase{"xpbar_full", Kind::XpBar},
                       OtherCase{"xpbar_notfull", Kind::XpBar}, OtherCase{"close", Kind::Cross},
                       OtherCase{"CrossButton", Kind::Cross}, OtherCase{"ClosedChest", Kind::Chest},
-                      OtherCase{"DeckBorder/gold_frame", Kind::Tile}, OtherCase{"", Kind::Tile}));
+                      OtherCase{"DeckBorder/gold_frame", Kind::Frame}, OtherCase{"", Kind::Frame}));
 
 struct ChestCase {
     const char* name;
@@ -169,23 +170,22 @@ TEST(PlaceholderDrawing, ACardShowsItsRankInItsSuitsColourOnPaper) {
     }
 }
 
-TEST(PlaceholderDrawing, AnUnknownNameIsATileWithItsShortName) {
-    struct Case {
-        const char* name;
-        const char* label;
-    };
-    for (const Case& c : {Case{"DeckBorder/gold_frame", "gold_frame"},
-                          Case{"ui/ServerControlBtn.png", "ServerCont"}, Case{"", ""}}) {
+TEST(PlaceholderDrawing, AnUnknownNameIsANeutralFrameWithNothingWrittenOnIt) {
+    RecordingPainter frame;
+    PaintPlaceholder(frame, "", kBounds, Color::White());
+    for (const char* name : {"DeckBorder/gold_frame", "ui/ServerControlBtn.png", "Test"}) {
         RecordingPainter painter;
-        PaintPlaceholder(painter, c.name, kBounds, Color::White());
-        ASSERT_FALSE(painter.Calls().empty()) << c.name;
-        EXPECT_EQ(painter.Calls().front().kind, RecordingPainter::Kind::FillRect) << c.name;
-        EXPECT_EQ(painter.Calls().front().rect, kBounds) << c.name;
-        if (*c.label != '\0') {
-            EXPECT_NE(painter.FindText(c.label), nullptr) << c.name;
-        } else {
-            for (const auto& call : painter.Calls())
-                EXPECT_NE(call.kind, RecordingPainter::Kind::Text) << "nameless, so unwritten";
+        PaintPlaceholder(painter, name, kBounds, Color::White());
+        ASSERT_EQ(painter.Calls().size(), frame.Calls().size()) << name;
+        EXPECT_EQ(painter.Calls().front().kind, RecordingPainter::Kind::FillRect) << name;
+        EXPECT_EQ(painter.Calls().front().rect, kBounds) << name;
+        for (const auto& call : painter.Calls()) {
+            EXPECT_NE(call.kind, RecordingPainter::Kind::Text) << name;
+            // Neither a "missing" magenta nor any strong colour: a grey frame.
+            EXPECT_LT(std::max({call.color.r, call.color.g, call.color.b}) -
+                          std::min({call.color.r, call.color.g, call.color.b}),
+                      0.15f)
+                << name;
         }
     }
 }
@@ -205,7 +205,7 @@ TEST(PlaceholderDrawing, AnXpBarsFillShowsWhetherItIsFull) {
     EXPECT_NE(full.Calls().front().color, filling.Calls().front().color);
 }
 
-TEST(PlaceholderDrawing, AGreyStyleDrawsOnlyGreysAndAnUnlabelledTileNoText) {
+TEST(PlaceholderDrawing, AGreyStyleDrawsOnlyGreys) {
     for (const char* name : kEveryKindForStyles) {
         RecordingPainter painter;
         PaintPlaceholder(painter, name, kBounds, Color::White(), {.grey = true});
@@ -215,18 +215,15 @@ TEST(PlaceholderDrawing, AGreyStyleDrawsOnlyGreysAndAnUnlabelledTileNoText) {
             EXPECT_FLOAT_EQ(call.color.g, call.color.b) << name;
         }
     }
-    RecordingPainter painter;
-    PaintPlaceholder(painter, "FillImg", kBounds, Color::White(), {.labelled = false});
-    ASSERT_FALSE(painter.Calls().empty());
-    for (const auto& call : painter.Calls())
-        EXPECT_NE(call.kind, RecordingPainter::Kind::Text);
 }
 
 // One name of each kind.
 const char* const kEveryKind[] = {
     "card/27",        "card/0",       "character/3", "element/2",  "chestbox/goldboxopen",
     "lockedChest",    "gems",         "coins",       "Arena/4",    "guest_avatar_2",
-    "default female", "DeckBorder/x", "close",       "xpbar_full",
+    "default female", "DeckBorder/x", "close",       "xpbar_full", "trophies",
+    "spell/0",        "spell/1",      "spell/2",     "spell/3",    "lock",
+    "emptyslot",
 };
 
 bool Inside(Rect inner, Rect outer) {
@@ -317,6 +314,129 @@ TEST(PlaceholderDrawing, AnArenaIsLabelledWithItsNumber) {
     RecordingPainter painter;
     PaintPlaceholder(painter, "Arena/4.png", {0, 0, 540, 300}, Color::White());
     EXPECT_NE(painter.FindText("Arena 4"), nullptr);
+}
+
+}  // namespace
+}  // namespace mavrel::engine
+
+namespace mavrel::engine {
+namespace {
+
+struct ObjectCase {
+    const char* object;
+    const char* parent;
+    Kind kind;
+};
+
+class PlaceholderObjectNames : public ::testing::TestWithParam<ObjectCase> {};
+
+TEST_P(PlaceholderObjectNames, TellWhatAPictureWithoutANameShows) {
+    const ObjectCase& c = GetParam();
+    EXPECT_EQ(ReadObjectName(c.object, c.parent).kind, c.kind) << c.parent << "/" << c.object;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PlaceholderObjectNames,
+    ::testing::Values(
+        ObjectCase{"OpponentImage", "ScorePanel", Kind::Avatar},
+        ObjectCase{"MyPlayerImage", "", Kind::Avatar}, ObjectCase{"ProfileImage", "", Kind::Avatar},
+        ObjectCase{"SpellImage", "SpellSlot0", Kind::Spell},
+        ObjectCase{"CharacterImage", "SavedSlot0", Kind::EmptySlot},
+        ObjectCase{"CharacterImage", "DetailPanel", Kind::Character},
+        ObjectCase{"LockedImg", "spellDeck19", Kind::LockedSlot},
+        ObjectCase{"ArenaImage", "", Kind::Arena}, ObjectCase{"TrophyIcon", "", Kind::Trophy},
+        ObjectCase{"ChestSlot", "", Kind::Chest}, ObjectCase{"SaveSlot", "", Kind::EmptySlot},
+        // Names that only say "a picture" are read through the parent's.
+        ObjectCase{"Face", "CrossButton", Kind::Cross}, ObjectCase{"Icon", "GemsButton", Kind::Gem},
+        ObjectCase{"Face", "ChatOpenButton", Kind::Frame}, ObjectCase{"Backdrop", "", Kind::Frame},
+        ObjectCase{"DeviderSpell", "SpellGrid", Kind::Frame},
+        ObjectCase{"CommunityBadge", "", Kind::Frame}));
+
+TEST(PlaceholderStandIns, WhatAScreenSaysOverridesEveryName) {
+    StandIn avatar = StandIn::Avatar("guest_7");
+    const PlaceholderPicture face = ResolvePicture(avatar, "chestbox/goldbox", true, "ChestImage");
+    EXPECT_EQ(face.kind, Kind::Avatar);
+    EXPECT_EQ(face.caption, "guest_7");
+    const PlaceholderPicture chest = ResolvePicture(StandIn::Chest(4, true), "", false, "Avatar");
+    EXPECT_EQ(chest.kind, Kind::Chest);
+    EXPECT_EQ(chest.chest, Chest::Gold);
+    EXPECT_TRUE(chest.open);
+    // Left as ByName, the picture's name leads, then the object's.
+    EXPECT_EQ(ResolvePicture({}, "gems", true, "OpponentImage").kind, Kind::Gem);
+    EXPECT_EQ(ResolvePicture({}, "", false, "OpponentImage").kind, Kind::Avatar);
+}
+
+TEST(PlaceholderStandIns, AnAvatarWritesItsPlayersInitialOnThePlayersColour) {
+    for (const char* name : {"guest_7", "Zed", "  anna", "Émile"}) {
+        RecordingPainter painter;
+        PaintPlaceholderShapes(painter, ResolvePicture(StandIn::Avatar(name), "", false, ""),
+                               kBounds, Color::White());
+        const std::string initial = InitialOf(name);
+        ASSERT_NE(painter.FindText(initial), nullptr) << name;
+        EXPECT_EQ(painter.Calls().front().color,
+                  PlayerColor(ResolvePicture(StandIn::Avatar(name), "", false, "")))
+            << name;
+    }
+    EXPECT_EQ(InitialOf("guest_7"), "G");
+    EXPECT_EQ(InitialOf("  anna"), "A");
+    EXPECT_EQ(InitialOf("Émile"), "É");
+    EXPECT_EQ(InitialOf(""), "?");
+    // The same name, the same colour; the player's own colour where given.
+    EXPECT_EQ(PlayerColor(ResolvePicture(StandIn::Avatar("Zed"), "", false, "")),
+              PlayerColor(ResolvePicture(StandIn::Avatar("Zed"), "", false, "")));
+    EXPECT_EQ(PlayerColor(ResolvePicture(StandIn::Avatar("Zed", 2), "", false, "")),
+              ElementColor(2));
+}
+
+TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
+    using K = StandIn::Kind;
+    const std::vector<StandIn> kinds{StandIn::Of(K::Frame),
+                                     StandIn::Avatar("Ann"),
+                                     StandIn::Avatar(""),
+                                     StandIn::Chest(1),
+                                     StandIn::Chest(4, true),
+                                     StandIn::Chest(7, false, true),
+                                     StandIn::Of(K::Coin),
+                                     StandIn::Of(K::Gem),
+                                     StandIn::Of(K::Trophy),
+                                     StandIn::Of(K::Unit, {}, 1),
+                                     StandIn::Of(K::Spell, {}, 0),
+                                     StandIn::Of(K::Spell, {}, 1),
+                                     StandIn::Of(K::Spell, {}, 2),
+                                     StandIn::Of(K::Spell, {}, 3),
+                                     StandIn::DeckTile("Knight", 3),
+                                     StandIn::Of(K::EmptySlot),
+                                     StandIn::Of(K::LockedSlot)};
+    std::vector<std::vector<Call>> drawn;
+    for (const StandIn& s : kinds) {
+        RecordingPainter painter;
+        PaintPlaceholderShapes(painter, ResolvePicture(s, "", false, ""), kBounds, Color::White());
+        ASSERT_FALSE(painter.Calls().empty());
+        for (const Call& call : painter.Calls()) {
+            EXPECT_TRUE(Inside(call.rect, kBounds));
+            const Color c = call.color;
+            EXPECT_FALSE(c.r > 0.85f && c.b > 0.85f && c.g < 0.25f) << "magenta";
+        }
+        for (const auto& other : drawn) {
+            const bool same = std::equal(other.begin(), other.end(), painter.Calls().begin(),
+                                         painter.Calls().end(), [](const Call& a, const Call& b) {
+                                             return a.kind == b.kind && a.color == b.color;
+                                         });
+            EXPECT_FALSE(same) << "two kinds drawn alike";
+        }
+        drawn.push_back(painter.Calls());
+    }
+    // A deck tile is captioned with its character's name; an empty slot
+    // holds nothing opaque.
+    RecordingPainter tile;
+    PaintPlaceholderShapes(tile, ResolvePicture(StandIn::DeckTile("Knight"), "", false, ""),
+                           kBounds, Color::White());
+    EXPECT_NE(tile.FindText("Knight"), nullptr);
+    RecordingPainter empty;
+    PaintPlaceholderShapes(empty, ResolvePicture(StandIn::Of(K::EmptySlot), "", false, ""), kBounds,
+                           Color::White());
+    for (const Call& call : empty.Calls())
+        EXPECT_LT(call.color.a, 0.5f);
 }
 
 }  // namespace

@@ -333,20 +333,24 @@ TEST_F(RendererPaintTest, ACanvasSortedOnTopDrawsAndHitsAboveOnesMadeLater) {
     EXPECT_EQ(renderer.HitTest({590, 960}), &field.Object());
 }
 
-TEST_F(RendererPaintTest, APictureWithoutATextureIsAPlaceholderOfItsNameNeverCaptionedByItsObject) {
+TEST_F(RendererPaintTest, APictureWithoutATextureIsDrawnAsWhatItsNamesTellNeverCaptionedByThem) {
     GameObject& canvas = Canvas();
     Image& card = Sized("Card", canvas, {150, 200}).AddComponent<Image>();
     card.sprite = Sprite::Create(nullptr, {}, {0.5f, 0.5f}, "card_hearts_queen");
     card.color = {1, 1, 1, 0.5f};
     Image& bare = Sized("GemIcon", canvas, {80, 80}, {0, 400, 0}).AddComponent<Image>();
-    // An object's name that names no kind of picture is not written on it.
-    Image& named = Sized("SpellImage", canvas, {80, 80}, {0, -400, 0}).AddComponent<Image>();
+    // An object's name is read for what it shows, never written on it; one
+    // that names no kind of picture is a neutral frame.
+    Image& spell = Sized("SpellImage", canvas, {80, 80}, {0, -400, 0}).AddComponent<Image>();
+    Image& plain = Sized("Backdrop", canvas, {80, 80}, {0, -600, 0}).AddComponent<Image>();
     Draw();
     RecordingPainter expected;
     PaintPlaceholder(expected, "card_hearts_queen", RectOf(card.Object()), {1, 1, 1, 0.5f});
     PaintPlaceholder(expected, "GemIcon", RectOf(bare.Object()), Color::White());
-    PaintPlaceholder(expected, "", RectOf(named.Object()), Color::White());
+    PaintPlaceholder(expected, "SpellImage", RectOf(spell.Object()), Color::White());
+    PaintPlaceholder(expected, "", RectOf(plain.Object()), Color::White());
     EXPECT_EQ(painter.FindText("SpellImage"), nullptr);
+    EXPECT_EQ(painter.FindText("Backdrop"), nullptr);
     ASSERT_EQ(painter.Calls().size(), expected.Calls().size() + 1);  // and the clear
     for (std::size_t i = 0; i < expected.Calls().size(); ++i) {
         const auto& got = painter.Calls()[i + 1];

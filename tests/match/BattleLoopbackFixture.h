@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,23 +35,35 @@ namespace mavrel::battletest {
 // the snapshot's second seat: after the player's second deploy, and with
 // botDeploys on its own clock too.
 struct BattleServer {
-    explicit BattleServer(bool botDeploys = false) : battle{server, tables, Options(botDeploys)} {
+    // A table that deals each battle's cards from a deck shuffled with the
+    // seed, and an opponent that plays its own deal at the strength.
+    struct Dealt {
+        std::uint32_t seed = 0;
+        OpponentStrength opponent = OpponentStrength::Weak;
+    };
+    explicit BattleServer(bool botDeploys = false, std::optional<Dealt> dealt = std::nullopt)
+        : tables{server, Tables(dealt)}, battle{server, tables, Options(botDeploys, dealt)} {
         const std::string game = ZolviGameJabber::GAME_SERVER().Domain();
         MetaFamily::Install(server, game);
         SocialFamily::Install(server, game);
         port = server.Start();
     }
-    static TableFamilyOptions Tables() {
+    static TableFamilyOptions Tables(const std::optional<Dealt>& dealt = std::nullopt) {
         TableFamilyOptions options;
         options.rejoinAtBattleTick = true;
+        if (dealt)
+            options.dealSeed = dealt->seed;
         return options;
     }
-    static BattleFamilyOptions Options(bool botDeploys) {
+    static BattleFamilyOptions Options(bool botDeploys,
+                                       const std::optional<Dealt>& dealt = std::nullopt) {
         BattleFamilyOptions options;
         options.runBattle = true;
         options.botDeploys = botDeploys;
         options.addressPlayers = true;
         options.opponentElement = "102";
+        if (dealt)
+            options.opponentPlays = dealt->opponent;
         return options;
     }
 
@@ -68,7 +81,9 @@ struct BattleServer {
 // the same clock.
 class BattleLoopbackFixture : public ::testing::Test {
 protected:
-    explicit BattleLoopbackFixture(bool botDeploys = false) : peer(botDeploys) {
+    explicit BattleLoopbackFixture(bool botDeploys = false,
+                                   std::optional<BattleServer::Dealt> dealt = std::nullopt)
+        : peer(botDeploys, dealt) {
         h.engine->RegisterScene(0, "lobby", [](engine::Engine&) {});
         h.engine->RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
         hub = dynamic_cast<AppDelegate*>(h.app->getAppDelegate());

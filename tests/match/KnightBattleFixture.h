@@ -49,9 +49,12 @@ inline std::string KnightDeckSnapshot() {
 // deck above.
 class KnightBattleFixture : public BattleLoopbackFixture {
 protected:
-    explicit KnightBattleFixture(bool botDeploys = false) : BattleLoopbackFixture(botDeploys) {
+    explicit KnightBattleFixture(bool botDeploys = false,
+                                 std::optional<BattleServer::Dealt> dealt = std::nullopt)
+        : BattleLoopbackFixture(botDeploys, dealt) {
         RegisterBattleScreenTemplates(*h.engine);
-        for (const char* name : {"Knight", "Giant", "Freeze", "Scout"}) {
+        for (const char* name :
+             {"Knight", "Giant", "Freeze", "Scout", "Archer", "Mage", "Dragon"}) {
             auto sprite = std::make_shared<engine::Sprite>();
             sprite->name = name;
             h.engine->GetResources().AddSprite(std::string("CharacterSprites/character/") + name,

@@ -145,7 +145,8 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
         {game + "google_login", V{"login:manual"}},
         {game + "open_webview_outside=https%3A%2F%2Fexample.org%2Fa%3Fb%3Dc",
          V{"outside:https://example.org/a?b=c"}},
-        {game + "open_webview_outside=javascript%3Aalert(1)", V{}},
+        {game + "open_webview_outside=javascript%3Aalert(1)",
+         V{"toast:This link cannot be opened"}},
         {game + "open_webview_inside=https%3A%2F%2Fpages.mavrel.test%2Fhelp",
          V{"wait:Loading....", "view:load:https://pages.mavrel.test/help"}},
         // Not an action, or not a game link: the address opens outside.
@@ -165,9 +166,16 @@ TEST_F(DeepLinkTest, EachKeyRunsItsActionAndOtherAddressesOpenOutside) {
         {"https://evil.example/links.mavrel.test/mavrel?open_shop=gems",
          V{"outside:https://evil.example/links.mavrel.test/mavrel?open_shop=gems"}},
         {"HTTP://Links.Mavrel.Test:8443/mavrel?open_invite", V{"chalangeFriend"}},
+        // The game's own scheme is acted on in the game, by its query or by
+        // the action or place it names, and never handed outside.
+        {"mavrel://game?open_shop=gems", V{"openMenu", "menu:0"}},
+        {"mavrel://store", V{"openMenu", "menu:1"}},
+        {"mavrel://arena/2", V{"openMenu", "menu:4"}},
+        {"mavrel://open_battle_report", V{"openBattleReport"}},
+        {"mavrel://nowhere/1", V{"toast:This link cannot be opened"}},
         // Outside only over http or https.
-        {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{}},
-        {"intent://scan/#Intent;end", V{}},
+        {"ftp://links.mavrel.test/mavrel?open_shop=gems", V{"toast:This link cannot be opened"}},
+        {"intent://scan/#Intent;end", V{"toast:This link cannot be opened"}},
         {"", V{}},
     };
     for (const Case& c : cases) {

@@ -41,6 +41,7 @@ public:
     void showNotification(const std::string& text, bool, NotificationType) override {
         Add("notify:" + text);
     }
+    void showToast(const std::string& text) override { Add("toast:" + text); }
     void queueAdminMessage(const std::string&, const std::string&, const std::string&) override {}
     void changeLoadingText(const std::string&) override {}
     void updateDataLoading(float) override {}

@@ -37,7 +37,7 @@ TEST_F(CatalogueTest, TheTestServersCatalogueBecomesItsEntries) {
     ASSERT_EQ(ok.Count(), 1u);
     const auto list = ok.At(0).data1_;
     EXPECT_EQ(ok.At(0).data2_, "http://127.0.0.1:8080/bundles");
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 7u);  // a character of every other hand kind after the two
     const auto& knight = list[0];
     EXPECT_EQ(knight.m_charID, 101);
     EXPECT_EQ(knight.m_level, 3);

@@ -126,7 +126,7 @@ TEST_F(ServeOwnBattleTest, ALeftBattleEndsByItsRulesAndTheResultWithTheChestCome
     ASSERT_TRUE(h.WaitFor("Result"));
     const std::vector<std::string> results = Starting(h.log, "Result");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0], "Result bot7 chest7 slot2 bot7=60 u1=0")
+    EXPECT_EQ(results[0], "Result bot7 chestsilver_chest slot2 bot7=60 u1=0")
         << "the opponent wins by the table's lead for the end, 60";
     // Each side's hands as the server's battle counted them, both sides
     // listing the same hands: the opponent's every deploy a pair, the

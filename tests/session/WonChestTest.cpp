@@ -72,14 +72,15 @@ TEST(WonChestTest, WonChestsFillTheFreeWinnerSlotsAndAreKeptUntilAllFourAreTaken
         player = bare;
     }
     // The sample player holds slots 1 and 2 already.
-    EXPECT_EQ(results, (std::vector<std::string>{"Result u1 slot 3 7", "Result u1 slot 4 7",
-                                                 "Result u1 none"}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"Result u1 slot 3 silver_chest",
+                                        "Result u1 slot 4 silver_chest", "Result u1 none"}));
     EXPECT_EQ(Slots(*records, player),
               (std::vector<std::string>{"1:golden_chest:locked", "2:silver_chest:unlocking",
-                                        "3:7:locked", "4:7:locked"}));
+                                        "3:silver_chest:locked", "4:silver_chest:locked"}));
     // An opened chest frees its slot for the next win.
     ASSERT_TRUE(records->Take(player, 3).has_value());
-    EXPECT_EQ(WinABattle(records).first, "Result u1 slot 3 7");
+    EXPECT_EQ(WinABattle(records).first, "Result u1 slot 3 silver_chest");
 }
 
 TEST(WonChestTest, ALostBattleWinsNoChest) {

@@ -191,7 +191,7 @@ TEST(GameClientBattleTest, BattleRequestsReachTheirEvents) {
                   "Saved 12", "SpellBought 6", "SlotError Not enough gems", "Echo 42",
                   "PlayAgainError " + kTable + " No finished battle", "RematchCancelled " + kTable,
                   "Chat bot7 block", "Info bot7 1200 unblocked",
-                  "Catalogue 2 http://127.0.0.1:8080/bundles", "Deck 101,106"}));
+                  "Catalogue 7 http://127.0.0.1:8080/bundles", "Deck 101,106"}));
     // The default deck goes to the chat server's own host.
     EXPECT_NE(h.Written("characterToDefault").find("to=\"chat.test\""), std::string::npos)
         << h.Written("characterToDefault");

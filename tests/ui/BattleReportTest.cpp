@@ -3,6 +3,7 @@
 #include "device/DataFolder.h"
 #include "device/Files.h"
 #include "engine/Texture.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/DrawnScreen.h"
 #include "ui/MetaHarness.h"
 #include "ui/lobby/LobbyTemplates.h"
@@ -127,6 +128,30 @@ TEST_F(BattleReportTest, RowsWordsAndCountsAreDrawnApart) {
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             EXPECT_FALSE(overlap(texts[i].rect, texts[j].rect))
                 << "\"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+}
+
+// Rows past the popup's room scroll inside a view that lies within the popup,
+// the newest first.
+TEST_F(BattleReportTest, ALongHistoryScrollsInsideThePopup) {
+    Save({Report("A"), Report("B"), Report("C")});
+    Open();
+    ASSERT_EQ(Rows().size(), 3u);
+    auto* list = screen->scrollPanel->Parent();
+    auto* view = list->GetComponent<engine::ScrollView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->horizontal);
+    testkit::DrawnScreen drawn(h.kit.engine);
+    const auto popup = drawn.Where(*host->BattleReportScreen);
+    const auto shown = drawn.Where(*list);
+    ASSERT_TRUE(popup && shown);
+    EXPECT_GE(shown->y, popup->y);
+    EXPECT_LE(shown->y + shown->height, popup->y + popup->height);
+    EXPECT_LT(shown->height, 3 * (screen->rowTemplateHeight + 10)) << "the rows run past the view";
+    const auto newest = [&] { return drawn.Where(Rows()[2]->Object())->y; };
+    const float top = newest();
+    EXPECT_NEAR(top, shown->y, screen->rowTemplateHeight) << "the newest row shows first";
+    view->SetNormalizedPosition({0, 0});
+    EXPECT_LT(newest(), top) << "scrolled to the end, the rows move up";
 }
 
 TEST_F(BattleReportTest, TheOpponentsPictureShowsWhenSaved) {

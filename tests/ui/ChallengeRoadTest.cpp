@@ -1,8 +1,9 @@
 // The home panel's Challenge button in the program's lobby against the test
 // server, taken as a player takes it: the private table's screen covers the
 // lobby and takes its taps, its Cancel asks before leaving the table and
-// brings the player back to the lobby, and once hidden, over the lobby or
-// the starting battle, it takes no tap at all.
+// brings the player back to the lobby, nobody but an invited friend takes
+// the table, and once hidden, over the lobby or a starting battle, the
+// screen takes no tap at all.
 #include "LobbyRoad.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
@@ -73,6 +74,10 @@ TEST_F(ChallengeRoadTest, FromTheHomeButtonToThePrivateTableAndBackByTaps) {
         << (covering != nullptr ? covering->Name() : "nothing");
 
     ASSERT_TRUE(Until([&] { return !screen.tableId_.empty(); })) << "the server made the table";
+    // Nobody takes a private table but the friend invited to it: longer
+    // than a public search takes, the screen stays, no battle starts.
+    EXPECT_FALSE(Until([&] { return MainApplication::mApp->ActiveSceneIndex() == 1; }, 4));
+    EXPECT_TRUE(screen.Object().ActiveInHierarchy());
     GameObject* cancel = screen.Object().FindChild("CancelButton");
     ASSERT_NE(cancel, nullptr);
     Tap(*cancel);
@@ -94,12 +99,39 @@ TEST_F(ChallengeRoadTest, FromTheHomeButtonToThePrivateTableAndBackByTaps) {
     EXPECT_TRUE(Until([&] { return OnTop(*challenge); }, 5));
     EXPECT_EQ(ReachableOnCanvas(canvas), "") << "the hidden screen takes no taps";
 
-    // Again, and this time the table's battle starts: the screen stays over
-    // it a moment, then leaves every tap to the battle.
-    Tap(*challenge);
+    // A public battle this time, whose opponent the server finds: the
+    // screen stays over the battle a moment, then leaves every tap to it.
+    battle = home->Object().FindChild("BattleButton");
+    ASSERT_NE(battle, nullptr);
+    Tap(*battle);
     ASSERT_TRUE(Until([&] { return MainApplication::mApp->ActiveSceneIndex() == 1; }));
     ASSERT_TRUE(Until([&] { return !screen.Object().ActiveInHierarchy(); }, 5));
     EXPECT_EQ(ReachableOnCanvas(canvas), "") << "the hidden screen takes no taps in battle";
+}
+
+// Cancel while the server searches for an opponent withdraws the search:
+// no battle starts, the table is closed.
+TEST_F(ChallengeRoadTest, CancelWhileSearchingStartsNoMatch) {
+    auto* home = engine.FindComponent<MainMenuCenterScript>(true);
+    ASSERT_NE(home, nullptr);
+    GameObject* battle = home->Object().FindChild("BattleButton");
+    ASSERT_NE(battle, nullptr);
+    auto* controller = dynamic_cast<matchmaking::MatchMakingController*>(
+        MainApplication::mApp->matchMakingcontroller);
+    ASSERT_NE(controller, nullptr);
+    matchmaking::MatchMakingScreen& screen = *controller->Screen();
+    Tap(*battle);
+    ASSERT_TRUE(Until([&] { return !peer.bundled.tables.Tables().empty(); }, 5));
+    GameObject* cancel = screen.Object().FindChild("CancelButton");
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(Until([&] { return OnTop(*cancel); }, 5));
+    Tap(*cancel);
+    if (GameObject* ok = nullptr; Until([&] { return (ok = DialogButton("OK")) != nullptr; }, 1))
+        Tap(*ok);
+    EXPECT_FALSE(Until([&] { return MainApplication::mApp->ActiveSceneIndex() == 1; }, 4))
+        << "a match started";
+    for (const auto& table : peer.bundled.tables.Tables())
+        EXPECT_EQ(table.state, TableFamily::TableState::Closed) << table.id << " was withdrawn";
 }
 
 }  // namespace

@@ -181,6 +181,9 @@ TEST_F(ChestRevealTest, AfterTheLastItemADueTutorialStarts) {
         {false, 4, {12}, {}},
         {true, 4, {12}, {4}},
         {true, -1, {12}, {4}},
+        // A new card the deck holds in no hand has no tile to lead to: the
+        // change tour would name no hand and never end.
+        {true, 77, {12}, {4}},
     };
     for (const Case& c : cases) {
         CharacterUIManager::Instance().setOpenFirstChest(c.firstChestOpened);

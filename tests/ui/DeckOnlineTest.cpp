@@ -154,7 +154,8 @@ TEST_F(DeckOnlineTest, ARefusedUpgradeKeepsTheCardAsItWas) {
 }
 
 TEST_F(DeckOnlineTest, TableRequestsSendTheDeckAsTheCatalogueHoldsItThen) {
-    // The server's Knight (101) is the Pair default until 7 takes its place.
+    // The server's Knight (101) is the Pair default until 7 takes its place;
+    // its Scout (102) and Archer (103) stand for their classes.
     struct Case {
         const char* name;
         int newDefault;  // 0: no change first
@@ -164,9 +165,9 @@ TEST_F(DeckOnlineTest, TableRequestsSendTheDeckAsTheCatalogueHoldsItThen) {
     };
     const Case cases[] = {
         {"private table before a change", 0, [&] { app.CreateZolviGamePrivateTable({}); },
-         "prux:iq:createtable", "101,8"},
+         "prux:iq:createtable", "101,102,103,8"},
         {"public join after a change", 7, [&] { app.joinTable("", false); }, "prux:iq:jointable",
-         "7,8"},
+         "102,103,7,8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +178,7 @@ TEST_F(DeckOnlineTest, TableRequestsSendTheDeckAsTheCatalogueHoldsItThen) {
         EXPECT_EQ(Sent(peer.server, c.ns, "deck_ele"), (std::vector<std::string>{c.deck}));
     }
     const std::string saved = AppSettings::Instance().DeckCharacters();
-    EXPECT_EQ(saved.substr(saved.find("deckis_")), "deckis_7,8");
+    EXPECT_EQ(saved.substr(saved.find("deckis_")), "deckis_102,103,7,8");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/meta/InfiniteLeaderBoardListPopulator.h"
 #include "ui/meta/LeaderBoardContent.h"
 #include "ui/meta/MetaTemplates.h"
+#include "ui/meta/MetaWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -240,7 +241,7 @@ TEST_F(LeaderBoardListTest, NotLinkedShowsTheLoginPanelAndAsksNothing) {
     EXPECT_TRUE(list->LoginPannel->ActiveSelf());
     EXPECT_EQ(h.app->QueuedCount(), 0u) << "no leaderboard asked, so no offline error queued";
     list->OnFBLoginBtnClick();
-    EXPECT_EQ(h.shell.calls.back(), "toast:This feature is not available for this version")
+    EXPECT_EQ(h.shell.calls.back(), "toast:" + std::string(meta::kFacebookUnavailable))
         << "no sign-in would end a waiting overlay";
     h.LinkFacebook();
     EXPECT_FALSE(list->LoginPannel->ActiveSelf());

@@ -186,8 +186,9 @@ TEST_F(LobbyLooksTest, ANewCardsBadgeIsDrawnOnItsToggleUntilThePlayerOpensTheDec
         EXPECT_TRUE(Overlap(*rect, *holder)) << "the badge sits on its toggle";
         bool marked = false;
         for (const Call& call : painter.Calls())
-            marked = marked || (call.kind == Kind::FillRect && Inside(call.rect, *rect) &&
-                                call.color.r > 0.5f && call.color.g < 0.3f);
+            marked =
+                marked || ((call.kind == Kind::FillRect || call.kind == Kind::Texture) &&
+                           Inside(call.rect, *rect) && call.color.r > 0.5f && call.color.g < 0.3f);
         EXPECT_TRUE(marked) << "the badge has a red face";
     }
 

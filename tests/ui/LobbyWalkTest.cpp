@@ -4,12 +4,15 @@
 // against the table below. A control that is not in the table, or whose tap
 // changes nothing although the table does not call it inert, fails the walk.
 #include "ProgramLobby.h"
+#include "app/MainApp.h"
+#include "core/CurrentUser.h"
 #include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -181,16 +185,14 @@ const std::vector<Row>& Table() {
         {"home",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest3",
-         I, "an empty slot"},
+         I, "an empty slot, drawn disabled"},
         {"home",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/ChestBox/ChestBoxes/"
          "WinChest4",
-         I, "an empty slot"},
-        // The desktop's Google sign-in ends as "usercancelled"; for a player
-        // still connected a cancelled sign-in keeps the connection: the
-        // waiting overlay is shown and hidden again and the guest stays.
-        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton", I,
-         "a cancelled sign-in keeps the connection"},
+         I, "an empty slot, drawn disabled"},
+        // The desktop has no Google sign-in, and says so.
+        {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/GoogleLoginButton",
+         Effect::Toasts, "not available"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/LeaderBoardButton", O,
          "LobbyCanvas/SubScreenPopUps/LeaderBoard"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/MessageButton", O,
@@ -235,19 +237,19 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character3/XpSlider",
          I, "shows the cards won"},
-        // A bought promotion says so in a toast; one not bought performs its
-        // link, and the client hands no address that is not a web address
-        // to the system (the test server's link for the second is "a/p2").
+        // A promotion a new player has not bought performs its link, and the
+        // client hands no address that is not a web address to the system
+        // (the test server's links are "a/p1" and "a/p2").
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         C, "the promotion's claim"},
+         I, "not bought: its link is no web address"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
-         I, "its link is no web address"},
+         Effect::Toasts, "its link is no web address: it cannot be opened"},
         // The test server offers one chest: the offer dialog opens only "when
-        // the tile has data", so the veiled tiles without one do nothing.
+        // the tile has data", so the veiled tiles without one say so.
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest1",
@@ -255,27 +257,35 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest2",
-         I, "no offer"},
+         Effect::Toasts, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest3",
-         I, "no offer"},
+         Effect::Toasts, "no offer"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest4",
-         I, "no offer"},
-        // The deck's hand classes: the one holding a default card opens
-        // its popup. The test server's catalogue has a card of no other
-        // class, so those tiles hold no card; a tap on a tile that is no
-        // default card and has no parent to show a bubble in "stops here".
+         Effect::Toasts, "no offer"},
+        // The deck's hand classes: one holding a default card opens its
+        // popup. The test server's new player has default cards of three
+        // classes; a tap on a tile that is no default card and has no parent
+        // to show a bubble in "stops here". A locked card of the collection
+        // says so in a toast.
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll", I,
+         "a tap is no swipe"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardCollection/TrailSection/Grid/cardDeck107",
+         Effect::Toasts, "locked"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/colourD",
-         I, "no card of its class: a tap stops here"},
+         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/highCardD",
-         I, "no card of its class: a tap stops here"},
+         O, "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pairD",
@@ -283,26 +293,27 @@ const std::vector<Row>& Table() {
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pureSequenceD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/sequenceD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/trailD",
-         I, "no card of its class: a tap stops here"},
+         Effect::Toasts, "no card of its class yet"},
         {"spells",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         // The settings: the switches flip, the pages and mail open or say
-        // they are not available, the Google row starts the sign-in.
+        // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/SettingScreen"},
-        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/GoogleButton", I,
-         "the desktop's sign-in is not available and the row keeps its label until the next "
-         "opening"},
+        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/GoogleButton", Effect::Toasts,
+         "the desktop's sign-in is not available"},
+        {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/LanguageButton", Effect::Toasts,
+         "one language"},
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/HelpAndSupport", Effect::Toasts,
          "not available"},
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/HowToPlay", Effect::Toasts,
@@ -324,6 +335,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/BattleReportScreen"},
+        {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/ScrollView", I,
+         "a tap is no scroll"},
         {"chest", "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog/Close", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/WinningChestInfoDialog"},
         // Opening with gems asks the server, which answers with the reveal.
@@ -340,8 +353,8 @@ const std::vector<Row>& Table() {
          "the grid turns to choosing the card to change"},
         {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail"},
-        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard", I,
-         "a deck card's own tap does nothing"},
+        {"card class", "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard", O,
+         "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"card class",
          "LobbyCanvas/SubScreenPopUps/CardDeckDetail/Container/DefaultCard/BottomInfo/XpSlider", I,
          "shows the cards won"},
@@ -351,8 +364,6 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/CrossButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
-        {"card detail", "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton", I,
-         "disabled while the card cannot be upgraded"},
         {"card detail",
          "LobbyCanvas/SubScreenPopUps/CharacterDetailUi/UpgradeButton/UpgradeButtonGray",
          Effect::Toasts, "why it cannot be upgraded"},
@@ -469,6 +480,8 @@ const std::vector<Row>& Table() {
 // why; the walk still taps them and prints them as open.
 const std::map<std::string_view, std::string_view>& StillOpen() {
     static const std::map<std::string_view, std::string_view> open = {
+        {"home LobbyCanvas/MainPanel/ViewPort/ScrollView",
+         "the home panel's rows now cover the whole view, so no bare spot of it takes a tap"},
     };
     return open;
 }
@@ -815,6 +828,18 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
             faults.push_back("not in the table: " + what);
             return;
         }
+        // A button that changes nothing must at least say why: only what is
+        // no working button (a slider that shows, a view that scrolls, a tab
+        // already chosen, a button drawn disabled) may take a tap silently.
+        if (row->effect == Effect::Inert && Holds(*row, before, after)) {
+            auto* control = engine.Find(path);
+            auto* button = control != nullptr ? control->GetComponent<engine::Button>() : nullptr;
+            if (button != nullptr && button->Interactable() &&
+                control->GetComponent<engine::Toggle>() == nullptr &&
+                !StillOpen().contains(row->control))
+                faults.push_back("a button that answers with silence: " + what);
+            return;
+        }
         if (Holds(*row, before, after))
             return;
         if (auto open = StillOpen().find(row->control); open != StillOpen().end())
@@ -880,6 +905,256 @@ TEST_F(LobbyWalkTest, EveryDrawnControlOfEveryScreenDoesWhatItsRowSays) {
             all += "\n  " + f;
         return all;
     }();
+}
+
+// What a player reads on a screen, as drawn: every text is a game's word (no
+// object's name standing in for a caption, no identifier), texts do not lie
+// over each other, nothing is drawn outside the window or, for a popup,
+// outside its panel, and no picture is painted in the "missing" colour.
+class LobbyLooksWalkTest : public LobbyWalkTest,
+                           public ::testing::WithParamInterface<engine::Vector2> {
+protected:
+    // How the layout names a button with no text of its own.
+    static std::string NameCaption(std::string_view name) {
+        for (std::string_view suffix : {"Button", "Btn", "Toggle"})
+            if (name.size() > suffix.size() && name.ends_with(suffix))
+                name.remove_suffix(suffix.size());
+        std::string caption;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const char c = name[i];
+            if (c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z')
+                caption.push_back(' ');
+            caption.push_back(c == '_' ? ' ' : c);
+        }
+        return caption;
+    }
+
+    // A word written as code writes it: "PureSequence", "MAKE_DEFAULT", or a
+    // hand type's name for no hand.
+    static bool Identifier(const std::string& text, const std::string& player) {
+        std::string rest = text;
+        if (!player.empty())
+            for (auto at = rest.find(player); at != std::string::npos; at = rest.find(player))
+                rest.erase(at, player.size());
+        std::istringstream words(rest);
+        for (std::string word; words >> word;) {
+            std::erase_if(word, [](char c) {
+                return !std::isalnum(static_cast<unsigned char>(c)) && c != '_';
+            });
+            if (word == "NOTHING" || word == "Nothing")
+                return true;
+            for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+                const bool camel = std::islower(static_cast<unsigned char>(word[i])) &&
+                                   std::isupper(static_cast<unsigned char>(word[i + 1]));
+                if (camel ||
+                    (word[i] == '_' && std::isalpha(static_cast<unsigned char>(word[i - 1]))))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        constexpr float slack = 1.5f;
+        return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+               inner.x + inner.width <= outer.x + outer.width + slack &&
+               inner.y + inner.height <= outer.y + outer.height + slack;
+    }
+
+    // A control that shows nothing of its own: no picture, no text, nothing
+    // drawn below it; the layout captions it with its name.
+    static bool Bare(const engine::GameObject& control) {
+        if (control.GetComponent<engine::Image>() != nullptr)
+            return false;
+        std::vector<const engine::GameObject*> below(control.Children().begin(),
+                                                     control.Children().end());
+        while (!below.empty()) {
+            const auto* object = below.back();
+            below.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if (auto* label = object->GetComponent<engine::Label>();
+                (label != nullptr && !label->text.empty()) ||
+                object->GetComponent<engine::Image>() != nullptr)
+                return false;
+            below.insert(below.end(), object->Children().begin(), object->Children().end());
+        }
+        return true;
+    }
+
+    // Whether a scroll view inside the screen holds the object (its content
+    // runs past the view by design and is clipped to it).
+    static bool UnderScroll(const engine::GameObject& object, const engine::GameObject& scope) {
+        for (auto* p = object.Parent(); p != nullptr && p != &scope; p = p->Parent())
+            if (p->GetComponent<engine::ScrollView>() != nullptr)
+                return true;
+        return false;
+    }
+
+    // The faults of what is drawn now, `scope` being the screen's own object.
+    std::vector<std::string> Faults(const std::string& screen, engine::GameObject& scope) {
+        std::vector<std::string> faults;
+        const engine::Vector2 size = GetParam();
+        engine::RecordingPainter sized{static_cast<int>(size.x), static_cast<int>(size.y)};
+        engine::Renderer drawn{engine};
+        drawn.Draw(sized);
+        const engine::Rect window{0, 0, size.x, size.y};
+        auto* app = MainApp::m_mainApp;
+        auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
+        const std::string player = user != nullptr ? user->FriendName() : std::string();
+
+        // The captions the layout would make of bare controls' names.
+        std::set<std::string> nameCaptions;
+        std::vector<engine::GameObject*> roots;
+        engine.CollectRoots(roots);
+        std::vector<engine::GameObject*> todo(roots.begin(), roots.end());
+        std::vector<engine::GameObject*> labels;
+        while (!todo.empty()) {
+            auto* object = todo.back();
+            todo.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if ((object->GetComponent<engine::Button>() ||
+                 object->GetComponent<engine::Toggle>()) &&
+                Bare(*object))
+                nameCaptions.insert(NameCaption(object->Name()));
+            if (auto* label = object->GetComponent<engine::Label>();
+                label != nullptr && !label->text.empty())
+                labels.push_back(object);
+            for (auto* child : object->Children())
+                todo.push_back(child);
+        }
+        for (const auto& call : sized.Calls()) {
+            using K = engine::RecordingPainter::Kind;
+            if (call.kind == K::Clear)
+                continue;
+            const engine::Rect shown = engine::Intersect(call.rect, call.clip);
+            if (call.kind == K::Text) {
+                if (nameCaptions.contains(call.text))
+                    faults.push_back(screen + ": an object's name as a caption: '" + call.text +
+                                     "'");
+                if (Identifier(call.text, player))
+                    faults.push_back(screen + ": an identifier drawn: '" + call.text.substr(0, 80) +
+                                     "'");
+                if (shown.width > 0 && shown.height > 0 && !Inside(shown, window))
+                    faults.push_back(screen + ": text outside the window: '" +
+                                     call.text.substr(0, 40) + "'");
+            }
+            const engine::Color c = call.color;
+            if (call.kind == K::FillRect && c.a > 0.5f && c.r > 0.95f && c.g < 0.05f && c.b > 0.95f)
+                faults.push_back(screen + ": a picture in the missing colour");
+        }
+        // The screen's own texts: inside its panel and clear of each other.
+        const auto panel = drawn.ScreenRectOf(scope);
+        std::vector<std::pair<engine::Rect, const engine::GameObject*>> own;
+        for (auto* object : labels) {
+            if (!PathOf(*object).starts_with(PathOf(scope) + "/"))
+                continue;
+            const auto at = drawn.ScreenRectOf(*object);
+            if (!at || at->width <= 0 || at->height <= 0 || UnderScroll(*object, scope))
+                continue;
+            if (panel && !Inside(*at, *panel))
+                faults.push_back(screen + ": " + PathOf(*object) + " lies outside its panel");
+            if (std::getenv("MAVREL_WALK_VERBOSE") != nullptr)
+                std::cout << "TEXT " << screen << " " << PathOf(*object) << " " << at->x << ","
+                          << at->y << " " << at->width << "x" << at->height << "\n";
+            own.emplace_back(*at, object);
+        }
+        for (std::size_t i = 0; i < own.size(); ++i)
+            for (std::size_t j = i + 1; j < own.size(); ++j) {
+                const engine::Rect both = engine::Intersect(own[i].first, own[j].first);
+                const float smaller = std::min(own[i].first.width * own[i].first.height,
+                                               own[j].first.width * own[j].first.height);
+                if (both.width > 0 && both.height > 0 && both.width * both.height > 0.25f * smaller)
+                    faults.push_back(screen + ": " + PathOf(*own[i].second) + " lies over " +
+                                     PathOf(*own[j].second));
+            }
+        return faults;
+    }
+};
+
+TEST_P(LobbyLooksWalkTest, EveryScreenReadsAsAGame) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    LearnTicking();
+    home_ = Place();
+    std::vector<std::string> faults;
+    for (const Screen& screen : Screens()) {
+        if (!Home() || !Enter(screen)) {
+            faults.push_back(std::string(screen.name) + ": not reached");
+            continue;
+        }
+        auto* scope = engine.Find(screen.shows);
+        ASSERT_NE(scope, nullptr) << screen.shows;
+        for (auto& fault : Faults(std::string(screen.name), *scope))
+            faults.push_back(std::move(fault));
+    }
+    std::sort(faults.begin(), faults.end());
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    // Faults still open, each with why; printed, not failed.
+    static const std::map<std::string, std::string_view> open = {
+        {"store: LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
+         "InAppUIScript/ScrollPanel/FreeChips/VideoGems lies outside its panel",
+         "the card shop's sections run past the window's bottom: the shop needs a vertical "
+         "scroll view of its own"},
+    };
+    std::erase_if(faults, [&](const std::string& fault) {
+        const auto it = open.find(fault);
+        if (it != open.end())
+            std::cout << "[  OPEN    ] " << fault << ": " << it->second << "\n";
+        return it != open.end();
+    });
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const auto& f : faults)
+            all += "\n  " + f;
+        return all;
+    }();
+}
+
+// The design's own size, and a window of another shape.
+INSTANTIATE_TEST_SUITE_P(Sizes, LobbyLooksWalkTest,
+                         ::testing::Values(engine::Vector2{1080, 1920},
+                                           engine::Vector2{1280, 1024}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
+
+// A popup opened from the deck, and one opened from it, close back to the
+// deck as it was: every tile where it was drawn before.
+TEST_F(LobbyWalkTest, TheDeckIsAsItWasAfterItsPopupsClose) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    const std::string deck =
+        "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/"
+        "CardDeckPanel/DeckScroll/CardDeckPanel/Container/CardGrid/";
+    ASSERT_TRUE(Tap("LobbyCanvas/MainPanel/BottomBar/DeckToggle"));
+    Settle(30);
+    const auto where = [&] {
+        renderer.Draw(painter);
+        std::map<std::string, std::string> at;
+        for (const auto* place :
+             {"trailD", "pureSequenceD", "sequenceD", "colourD", "pairD", "highCardD"}) {
+            std::ostringstream text;
+            if (auto* tile = engine.Find(deck + place))
+                if (auto r = renderer.ScreenRectOf(*tile))
+                    text << r->x << "," << r->y << " " << r->width << "x" << r->height;
+            at[place] = text.str();
+        }
+        return at;
+    };
+    const auto before = where();
+    ASSERT_TRUE(Tap(deck + "pairD"));
+    ASSERT_TRUE(Shown("LobbyCanvas/SubScreenPopUps/CardDeckDetail"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CardDeckDetail/InfoButton"));
+    ASSERT_TRUE(Shown("LobbyCanvas/SubScreenPopUps/CharacterDetailUi"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CharacterDetailUi/CrossButton"))
+        << "the detail opened last is on top";
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/CardDeckDetail/CloseButton"));
+    Settle(30);
+    EXPECT_FALSE(Shown("LobbyCanvas/SubScreenPopUps/CardDeckDetail"));
+    EXPECT_EQ(where(), before);
 }
 
 // The controls that take the player out of the lobby (to a table, or into a

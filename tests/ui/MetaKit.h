@@ -171,6 +171,7 @@ struct MetaKit {
         int xp;
         int target;
         bool spell = false;
+        HandType hand = HandType::Pair;
     };
     void Catalogue(const std::vector<Card>& cards) {
         auto& catalogue = CharacterUIManager::Instance();
@@ -182,6 +183,7 @@ struct MetaKit {
             r->m_currentXP = c.xp;
             r->m_targetXP = c.target;
             r->elementType = c.spell ? ElementType::spell : ElementType::character;
+            r->m_combName = c.spell ? HandType::Nothing : c.hand;
             catalogue.UpdateCharacterData(r);
         }
     }

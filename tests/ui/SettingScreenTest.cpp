@@ -4,12 +4,14 @@
 #include "device/FakeDeviceIdentity.h"
 #include "device/FakeNativeWebView.h"
 #include "device/FakeOutsideBrowser.h"
+#include "device/FakePlayGamesClient.h"
 #include "platform/WebViewManager.h"
 #include "records/GameStuffData.h"
 #include "ui/MetaHarness.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/MetaTemplates.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/SettingScreenScript.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +107,18 @@ TEST_F(SettingScreenTest, OpeningReadsTheSwitchesAndConnectionsAndSwitchesWriteT
     EXPECT_EQ(screen->FbBtnText->text, "Connected") << "a Facebook result while shown";
 }
 
+TEST_F(SettingScreenTest, GoogleRowSaysSoWhereThereIsNoSignInAndLanguageRowSaysOneLanguage) {
+    host->OnSettingClicked();
+    screen->OnGoogleSignInButtonClicked();
+    EXPECT_TRUE(login.logins.empty()) << "the desktop has no Google sign-in to start";
+    EXPECT_EQ(h.shell.calls.back(), "toast:" + std::string(meta::kGoogleUnavailable));
+    screen->OnLanguageButtonClicked();
+    EXPECT_EQ(h.shell.calls.back(), "toast:" + std::string(meta::kLanguageUnavailable));
+}
+
 TEST_F(SettingScreenTest,
        GoogleRowSignsInWhenDisconnectedAndOtherwiseLogsOutClearingFacebookFirst) {
+    FakePlayGamesClient google;
     host->OnSettingClicked();
     screen->OnGoogleSignInButtonClicked();
     EXPECT_EQ(login.logins, std::vector<bool>{true}) << "sign-in with the manual flag";

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mavrel {
 namespace {
@@ -319,9 +320,15 @@ TEST_F(CardShopTest, ChestOffersShowTheirChestAndAPurchaseFailureFollowsTheServe
     EXPECT_EQ(dialog.CoinCountText->text, "200 - 400");
     EXPECT_EQ(dialog.chestTypeToPurchase, EChestType::eChestTypeSuperMagical);
     auto& buy = dialog.buyButton->Object();
+    // The button's own face: the call that fills its whole rectangle (what
+    // lies under the dialog may paint inside it first).
     const auto faceAlpha = [&] {
-        const auto calls = screen.CallsIn(buy);
-        return calls.empty() ? -1.0f : calls.front().color.a;
+        const auto at = screen.Where(buy);
+        for (const auto& call : screen.CallsIn(buy))
+            if (at && std::abs(call.rect.width - at->width) < 1 &&
+                std::abs(call.rect.height - at->height) < 1)
+                return call.color.a;
+        return -1.0f;
     };
     const float unlocked = faceAlpha();
     // One purchase at a time: the button is locked, and looks it, until the

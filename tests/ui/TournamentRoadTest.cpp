@@ -154,8 +154,9 @@ TEST_F(TournamentRoadTest, FromTheHomeButtonThroughAJoinToTheBattleAndBack) {
     Tap(*leave);
     ASSERT_TRUE(Until([&] { return shell->ActiveSceneIndex() == 0 && Shows(&progress.Object()); }))
         << "the lobby reopens the tournament's progress";
+    // A battle left before its end is no win.
     ASSERT_TRUE(
-        Until([&] { return Written(progress.progressText.Get()) == "Win Progress :1 / 5"; }, 5));
+        Until([&] { return Written(progress.progressText.Get()) == "Win Progress :0 / 5"; }, 5));
     EXPECT_TRUE(OnTop(*progress.battleButton)) << "the panel is drawn over the lobby";
 
     // Closed by the back key, the panel comes back for the join link.

@@ -78,7 +78,13 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
         if (renderer_ == nullptr)
             throw DisplayError(std::string("cannot draw in the window: ") + SDL_GetError());
         painter_ = std::make_unique<SdlPainter>(renderer_, options.painter);
-        recorder_ = std::make_unique<FrameRecorder>(*painter_);
+        const Vector2 design =
+            options.design.x >= 1 && options.design.y >= 1
+                ? options.design
+                : Vector2{static_cast<float>(options.width), static_cast<float>(options.height)};
+        fitted_ = std::make_unique<FittedPainter>(*painter_, design);
+        fitted_->Refit();
+        recorder_ = std::make_unique<FrameRecorder>(*fitted_);
     } catch (...) {
         if (renderer_ != nullptr)
             SDL_DestroyRenderer(renderer_);
@@ -94,6 +100,7 @@ DesktopWindow::DesktopWindow(const Options& options) : options_(options) {
 DesktopWindow::~DesktopWindow() {
     Detach();
     recorder_.reset();
+    fitted_.reset();
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -108,6 +115,9 @@ void DesktopWindow::Attach(Engine& engine) {
         return hitTest ? hitTest(pixel) : nullptr;
     });
     router_->colliderTag = options_.dropColliderTag;
+    router_->scrollRoom = [this](const GameObject& view) -> std::optional<Vector2> {
+        return scrollRoom ? scrollRoom(view) : std::nullopt;
+    };
     FollowSize();
     pumpHook_ = engine.AddFrameHook([this] { PumpEvents(); });
     drawHook_ = engine.AddAfterFrameHook([this] {
@@ -134,13 +144,17 @@ Vector2 DesktopWindow::Size() const {
 void DesktopWindow::FollowSize() {
     const Vector2 pixels{static_cast<float>(painter_->Width()),
                          static_cast<float>(painter_->Height())};
-    if (router_)
+    fitted_->Refit();
+    if (router_) {
         router_->SetSizes(Size(), pixels);
+        router_->SetFit(fitted_->Fit());
+    }
     if (engine_ == nullptr)
         return;
+    const Vector2 design = fitted_->Fit().design;
     for (Camera* camera : engine_->FindComponents<Camera>(true)) {
-        camera->pixelWidth = pixels.x;
-        camera->pixelHeight = pixels.y;
+        camera->pixelWidth = design.x;
+        camera->pixelHeight = design.y;
     }
 }
 
@@ -174,6 +188,8 @@ void DesktopWindow::Render() {
 }
 
 bool DesktopWindow::RenderChanged() {
+    // Text is measured at the size it will be drawn, so the fit comes first.
+    fitted_->Refit();
     recorder_->BeginFrame();
     // The scene's drawing clears the frame itself.
     if (drawScene)
@@ -184,6 +200,7 @@ bool DesktopWindow::RenderChanged() {
         return false;
     redrawDue_ = false;
     painter_->BeginFrame();
+    fitted_->Refit();
     recorder_->Replay();
     painter_->BeginFrame();
     return true;

@@ -3,11 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/Texture.h"
 #include "engine/draw/SdlPainter.h"
+#include "engine/paint/FittedPainter.h"
 #include "engine/paint/FrameRecorder.h"
 #include "engine/paint/Painter.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -27,16 +29,23 @@ public:
 // The desktop window the client plays in: an SDL window with its renderer
 // and painter. Attached to an engine, each frame begins by pumping the
 // window's events into the engine's input (SdlEventRouter) and ends, after
-// the frame's destroys and loads, by drawing the scene and showing it. The
-// painter's size follows the window, and so do the pixel sizes of the
-// engine's cameras. A frame that would paint what the window shows already
-// is not painted again, so a still screen costs only the walk over its
-// scene. Main thread only, like the engine.
+// the frame's destroys and loads, by drawing the scene and showing it.
+//
+// The scene is drawn at the design's size (540 x 960 unless told), whatever
+// the window's: a window of another size shows the whole design scaled by
+// one factor, as large as fits, centred between bars (FittedPainter), so
+// nothing is laid out anew and nothing moves over anything else. The
+// engine's cameras count the design's pixels, the hit test takes them, and
+// the mouse is mapped back through the same scale. A frame that would paint
+// what the window shows already is not painted again, so a still screen
+// costs only the walk over its scene. Main thread only, like the engine.
 class DesktopWindow {
 public:
     struct Options {
         int width = 540;
         int height = 960;
+        // The size the scene is laid out at; none: the window's first size.
+        Vector2 design;
         std::string title = "Mavrel";
         // Colliders a drag released over nothing of the screens may land on.
         std::string dropColliderTag;
@@ -55,9 +64,11 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // What a frame shows, drawn after the window is cleared, and the object
-    // a pointer at a painter pixel reaches (the renderer's last frame).
+    // a pointer at a design pixel reaches (the renderer's last frame).
     std::function<void(Painter&)> drawScene;
     std::function<GameObject*(Vector2 pixel)> hitTest;
+    // How far a scroll view's content reached past it in the last frame.
+    std::function<std::optional<Vector2>(const GameObject& view)> scrollRoom;
 
     // One engine at a time; the window detaches itself when destroyed.
     void Attach(Engine& engine);
@@ -73,10 +84,12 @@ public:
     void Present();
     // The name of SDL's renderer in use ("software", "opengl", ...).
     std::string RendererName() const;
-    // What Render drew, read back before Present.
+    // What Render drew, read back before Present: the window's pixels.
     Texture Screenshot() const { return painter_->Screenshot(); }
 
+    // The painter on the window's pixels, and where the design lies on them.
     SdlPainter& GetPainter() { return *painter_; }
+    const ScreenFit& Fit() const { return fitted_->Fit(); }
     SDL_Window* Handle() const { return window_; }
     // The window's size in its own units.
     Vector2 Size() const;
@@ -89,6 +102,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<FittedPainter> fitted_;
     std::unique_ptr<FrameRecorder> recorder_;
     // The window's picture is gone (shown, exposed, resized): the next frame
     // is drawn whatever it paints.

@@ -2,8 +2,10 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
 
 #include <SDL.h>
 
@@ -18,10 +20,11 @@ SdlEventRouter::SdlEventRouter(Engine& engine, HitTest hitTest)
 void SdlEventRouter::SetSizes(Vector2 windowSize, Vector2 pixelSize) {
     windowSize_ = {std::max(windowSize.x, 1.0f), std::max(windowSize.y, 1.0f)};
     pixelSize_ = {std::max(pixelSize.x, 1.0f), std::max(pixelSize.y, 1.0f)};
+    fit_ = ScreenFit::Of(pixelSize_, pixelSize_);
 }
 
 Vector2 SdlEventRouter::ToPixel(float x, float y) const {
-    return {x * pixelSize_.x / windowSize_.x, y * pixelSize_.y / windowSize_.y};
+    return fit_.ToDesign({x * pixelSize_.x / windowSize_.x, y * pixelSize_.y / windowSize_.y});
 }
 
 GameObject* SdlEventRouter::HitAt(Vector2 pixel) const {
@@ -106,7 +109,9 @@ void SdlEventRouter::PointerDown(Vector2 pixel) {
         input.Release(nullptr, screen);
     down_ = true;
     dragging_ = false;
+    scrolling_ = {};
     downAt_ = pixel;
+    lastAt_ = pixel;
     if (GameObject* hit = HitAt(pixel)) {
         input.Press(*hit, screen);
     } else {
@@ -119,14 +124,67 @@ void SdlEventRouter::PointerMoved(Vector2 pixel) {
         return;
     if (!dragging_ && std::hypot(pixel.x - downAt_.x, pixel.y - downAt_.y) < kDragThreshold)
         return;
-    dragging_ = true;
-    engine_.GetInput().Drag(ToScreen(pixel));
+    Input& input = engine_.GetInput();
+    if (!dragging_) {
+        dragging_ = true;
+        if (ScrollView* view = DragScrolls(input.Pressed())) {
+            scrolling_ = view;
+            // What was pressed is let go, so the drag ends in no click.
+            input.Release(nullptr, ToScreen(pixel));
+        }
+    }
+    if (ScrollView* view = scrolling_.Get()) {
+        // The content follows the hand: down shows what is above (the
+        // vertical position grows to the top), right what is to the left.
+        const Vector2 room = RoomOf(*view);
+        const Vector2 moved = pixel - lastAt_;
+        Vector2 p = view->NormalizedPosition();
+        if (room.x > 0)
+            p.x -= moved.x / room.x;
+        if (room.y > 0)
+            p.y += moved.y / room.y;
+        view->StopMovement();
+        view->SetNormalizedPosition(p);
+        lastAt_ = pixel;
+        return;
+    }
+    lastAt_ = pixel;
+    input.Drag(ToScreen(pixel));
+}
+
+ScrollView* SdlEventRouter::DragScrolls(GameObject* pressed) const {
+    for (GameObject* o = pressed; o != nullptr; o = o->Parent()) {
+        // A handler of pointers other than a button's or a toggle's may take
+        // the drag itself: the drag stays its own.
+        for (const auto& c : o->Components()) {
+            if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->IsActiveAndEnabled() &&
+                dynamic_cast<Button*>(c.get()) == nullptr &&
+                dynamic_cast<Toggle*>(c.get()) == nullptr)
+                return nullptr;
+        }
+        if (auto* view = o->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled())
+            return view;
+    }
+    return nullptr;
+}
+
+Vector2 SdlEventRouter::RoomOf(const ScrollView& view) const {
+    if (scrollRoom) {
+        if (const std::optional<Vector2> room = scrollRoom(view.Object()))
+            return *room;
+    }
+    return view.ContentSize() - view.viewportSize;
 }
 
 void SdlEventRouter::PointerUp(Vector2 pixel) {
     if (!down_)
         return;
     down_ = false;
+    if (scrolling_.Get() != nullptr) {
+        scrolling_ = {};
+        dragging_ = false;
+        return;
+    }
     Input& input = engine_.GetInput();
     const Vector2 screen = ToScreen(pixel);
     GameObject* hit = HitAt(pixel);
@@ -151,7 +209,7 @@ void SdlEventRouter::Wheel(Vector2 pixel, Vector2 notches) {
     }
     if (view == nullptr)
         return;
-    const Vector2 room = view->ContentSize() - view->viewportSize;
+    const Vector2 room = RoomOf(*view);
     Vector2 p = view->NormalizedPosition();
     // The wheel turned away from the user shows what is above: the vertical
     // position grows towards the top (1). A view that only scrolls sideways

@@ -1,6 +1,7 @@
 #include "engine/draw/SdlPainter.h"
 
 #include "device/Log.h"
+#include "engine/paint/Placeholders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,8 @@ SDL_FRect ToSdl(Rect r) {
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const Options& options)
     : renderer_(renderer),
       text_(renderer, options.fontFile, options.textCacheLimit),
-      textures_(options.textureCacheLimit) {
+      textures_(options.textureCacheLimit),
+      pictures_(options.pictureCacheLimit) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -33,7 +35,8 @@ SdlPainter::SdlPainter(SdlSurfacePtr surface, SdlRendererPtr renderer, const Opt
       ownRenderer_(std::move(renderer)),
       renderer_(ownRenderer_.get()),
       text_(renderer_, options.fontFile, options.textCacheLimit),
-      textures_(options.textureCacheLimit) {
+      textures_(options.textureCacheLimit),
+      pictures_(options.pictureCacheLimit) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -58,6 +61,8 @@ int SdlPainter::Width() const {
 }
 
 int SdlPainter::Height() const {
+    if (pictureHeight_ > 0)
+        return pictureHeight_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
@@ -256,6 +261,77 @@ void SdlPainter::ApplyClip() {
         return;
     const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+std::size_t SdlPainter::PictureKeyHash::operator()(const PictureKey& key) const {
+    const PlaceholderPicture& p = key.picture;
+    std::size_t h = std::hash<std::string>()(p.caption) ^ (std::hash<std::string>()(p.rank) << 1);
+    const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(p.kind));
+    mix(static_cast<std::size_t>(p.suit));
+    mix(static_cast<std::size_t>(p.chest));
+    mix(static_cast<std::size_t>(p.number + 1));
+    mix(p.shade);
+    mix((p.open ? 1u : 0u) | (p.locked ? 2u : 0u) | (p.full ? 4u : 0u) | (p.female ? 8u : 0u) |
+        (p.grey ? 16u : 0u));
+    mix(static_cast<std::size_t>(key.width));
+    mix(static_cast<std::size_t>(key.height));
+    return h;
+}
+
+void SdlPainter::DrawPlaceholder(const PlaceholderPicture& picture, Rect destination, Color tint) {
+    if (clipEmpty_ || destination.width <= 0 || destination.height <= 0 || tint.a <= 0)
+        return;
+    // Larger pictures than this are rare (a whole-screen backdrop) and cheap
+    // to paint as they are: a frame's two rectangles.
+    constexpr int kLargestKept = 1024;
+    const int w = std::max(1, static_cast<int>(std::lround(destination.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(destination.height)));
+    if (pictureHeight_ > 0 || w > kLargestKept || h > kLargestKept) {
+        PaintPlaceholderShapes(*this, picture, destination, tint);
+        return;
+    }
+    PictureKey key{picture, w, h};
+    SDL_Texture* kept = nullptr;
+    if (SdlTexturePtr* found = pictures_.Find(key))
+        kept = found->get();
+    else
+        kept = PaintPicture(key);
+    if (kept == nullptr) {
+        PaintPlaceholderShapes(*this, picture, destination, tint);
+        return;
+    }
+    SDL_SetTextureColorMod(kept, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(kept, Byte(tint.a));
+    const SDL_FRect dst = ToSdl(destination);
+    SDL_RenderCopyF(renderer_, kept, nullptr, &dst);
+}
+
+SDL_Texture* SdlPainter::PaintPicture(const PictureKey& key) {
+    SdlTexturePtr made(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!made || SDL_SetRenderTarget(renderer_, made.get()) != 0) {
+        // Kept empty, so it is painted in place from now on without asking again.
+        return pictures_.Insert(key, nullptr).get();
+    }
+    ++picturesPainted_;
+    std::vector<Rect> clips;
+    clips.swap(clips_);
+    ApplyClip();
+    SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    pictureHeight_ = key.height;
+    PaintPlaceholderShapes(*this, key.picture,
+                           {0, 0, static_cast<float>(key.width), static_cast<float>(key.height)},
+                           Color::White());
+    pictureHeight_ = 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    clips_.swap(clips);
+    ApplyClip();
+    return pictures_.Insert(key, std::move(made)).get();
 }
 
 Texture SdlPainter::Screenshot() const {

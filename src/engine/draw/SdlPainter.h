@@ -5,6 +5,7 @@
 #include "engine/draw/SdlHandles.h"
 #include "engine/draw/SdlText.h"
 #include "engine/paint/Painter.h"
+#include "engine/paint/PlaceholderName.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
         std::filesystem::path fontFile;
         std::size_t textCacheLimit = 1024;
         std::size_t textureCacheLimit = 256;
+        std::size_t pictureCacheLimit = 256;
     };
 
     // Draws through `renderer`, which must outlive the painter. Throws
@@ -49,6 +51,9 @@ public:
     void DrawText(std::string_view text, Vector2 topLeft, int pixelSize, Color color) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
+    // Painted once per picture and size into a texture of its own, which is
+    // copied, tinted, from then on.
+    void DrawPlaceholder(const PlaceholderPicture& picture, Rect destination, Color tint) override;
 
     // Forgets a clip left pushed by the last frame; the window calls it
     // before each frame.
@@ -59,8 +64,21 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     std::size_t CachedTextCount() const { return text_.CachedCount(); }
     std::size_t CachedTextureCount() const { return textures_.Size(); }
+    std::size_t CachedPictureCount() const { return pictures_.Size(); }
+    // How many pictures drawn in code were painted (not copied) so far.
+    std::size_t PicturesPainted() const { return picturesPainted_; }
 
 private:
+    struct PictureKey {
+        PlaceholderPicture picture;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const PictureKey&, const PictureKey&) = default;
+    };
+    struct PictureKeyHash {
+        std::size_t operator()(const PictureKey& key) const;
+    };
+
     SdlPainter(SdlSurfacePtr surface, SdlRendererPtr renderer, const Options& options);
 
     void SetColor(Color color);
@@ -69,6 +87,9 @@ private:
     template <class Span>
     void FillRows(float top, float bottom, Color color, Span&& span);
     SDL_Texture* Upload(const Texture& texture);
+    // The picture painted into a new texture of the key's size; nullptr
+    // when the renderer cannot draw into a texture.
+    SDL_Texture* PaintPicture(const PictureKey& key);
 
     // Owned only by an off-screen painter; declared first so they go last.
     SdlSurfacePtr ownSurface_;
@@ -76,6 +97,9 @@ private:
     SDL_Renderer* renderer_;
     SdlText text_;
     LruCache<std::uint64_t, SdlTexturePtr> textures_;
+    LruCache<PictureKey, SdlTexturePtr, PictureKeyHash> pictures_;
+    std::size_t picturesPainted_ = 0;
+    int pictureHeight_ = 0;  // while a picture is painted: its texture's height
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     std::vector<SDL_FRect> rows_;

@@ -8,6 +8,7 @@ namespace mavrel::engine {
 void ShowScene(DesktopWindow& window, Renderer& renderer) {
     window.drawScene = [&renderer](Painter& painter) { renderer.Draw(painter); };
     window.hitTest = [&renderer](Vector2 pixel) { return renderer.HitTest(pixel); };
+    window.scrollRoom = [&renderer](const GameObject& view) { return renderer.ScrollRoomOf(view); };
 }
 
 }  // namespace mavrel::engine

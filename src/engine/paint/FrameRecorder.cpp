@@ -2,6 +2,7 @@
 
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mavrel::engine {
@@ -10,6 +11,7 @@ void FrameRecorder::Frame::Clear() {
     calls.clear();
     points.clear();
     text.clear();
+    picturesUsed = 0;
 }
 
 void FrameRecorder::BeginFrame() {
@@ -75,6 +77,17 @@ void FrameRecorder::PopClip() {
     Add(Kind::PopClip, {}, {});
 }
 
+void FrameRecorder::DrawPlaceholder(const PlaceholderPicture& picture, Rect destination,
+                                    Color tint) {
+    Call& call = Add(Kind::Placeholder, destination, tint);
+    call.first = static_cast<std::uint32_t>(calls_.picturesUsed);
+    if (calls_.picturesUsed == calls_.pictures.size())
+        calls_.pictures.push_back(picture);
+    else
+        calls_.pictures[calls_.picturesUsed] = picture;
+    ++calls_.picturesUsed;
+}
+
 void FrameRecorder::Replay() const {
     Painter& p = target_;
     for (const Call& c : calls_.calls) {
@@ -109,6 +122,9 @@ void FrameRecorder::Replay() const {
                 break;
             case Kind::PopClip:
                 p.PopClip();
+                break;
+            case Kind::Placeholder:
+                p.DrawPlaceholder(calls_.pictures[c.first], c.a, c.color);
                 break;
         }
     }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/paint/Painter.h"
+#include "engine/paint/PlaceholderName.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +48,8 @@ public:
     void DrawText(std::string_view text, Vector2 topLeft, int pixelSize, Color color) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
+    // Kept as the picture it is, so the target may draw it from its own copy.
+    void DrawPlaceholder(const PlaceholderPicture& picture, Rect destination, Color tint) override;
 
 private:
     enum class Kind : std::uint8_t {
@@ -57,7 +62,8 @@ private:
         Texture,
         Text,
         PushClip,
-        PopClip
+        PopClip,
+        Placeholder
     };
     struct Call {
         Kind kind;
@@ -67,15 +73,25 @@ private:
         float thickness = 0;  // also a text's pixel size
         const Texture* texture = nullptr;
         std::uint64_t stamp = 0;  // the texture's content when drawn
-        std::uint32_t first = 0;  // a polygon's points or a text's bytes,
-        std::uint32_t count = 0;  // within the frame's shared buffers
+        std::uint32_t first = 0;  // a polygon's points, a text's bytes or the
+        std::uint32_t count = 0;  // picture, within the frame's shared buffers
         friend bool operator==(const Call&, const Call&) = default;
     };
     struct Frame {
         std::vector<Call> calls;
         std::vector<Vector2> points;
         std::string text;
-        friend bool operator==(const Frame&, const Frame&) = default;
+        // Pictures drawn in code; kept past their frame's end, so a steady
+        // scene copies into strings that already have their room.
+        std::vector<PlaceholderPicture> pictures;
+        std::size_t picturesUsed = 0;
+        friend bool operator==(const Frame& a, const Frame& b) {
+            return a.calls == b.calls && a.points == b.points && a.text == b.text &&
+                   a.picturesUsed == b.picturesUsed &&
+                   std::equal(a.pictures.begin(),
+                              a.pictures.begin() + static_cast<std::ptrdiff_t>(a.picturesUsed),
+                              b.pictures.begin());
+        }
         void Clear();
     };
 

@@ -46,6 +46,7 @@ constexpr std::uint32_t kCustom = 1u << 13;
 constexpr std::uint32_t kPointer = 1u << 14;
 constexpr std::uint32_t kScrollBar = 1u << 15;
 constexpr std::uint32_t kCamera = 1u << 16;
+constexpr std::uint32_t kCanvas = 1u << 17;
 
 // What makes a root a canvas rather than the world.
 constexpr std::uint32_t kCanvasKinds =
@@ -90,6 +91,7 @@ std::uint32_t KindOf(Component& c) {
     k |= Is<PointerHandler>(c) ? kPointer : 0;
     k |= Is<ScrollBar>(c) ? kScrollBar : 0;
     k |= Is<Camera>(c) ? kCamera : 0;
+    k |= Is<Canvas>(c) ? kCanvas : 0;
     return k;
 }
 
@@ -249,6 +251,8 @@ void Layout::Classify(LayoutNode& node) {
             Keep(w.spriteView, c);
         if (k & kParticles)
             Keep(w.particles, c);
+        if (k & kCanvas)
+            Keep(w.canvas, c);
         w.customPaint |= (k & kCustom) != 0;
         w.pointerHandler |= (k & kPointer) != 0;
         w.scrollBar |= (k & kScrollBar) != 0;
@@ -576,6 +580,8 @@ void Layout::PlaceScroll(int index) {
         bottom = std::max(bottom, at.y + half.y);
     }
     const Vector2 extent{right - left, bottom - top};
+    nodes_[static_cast<std::size_t>(index)].scrollRoom = {std::max(0.0f, extent.x - n.rect.width),
+                                                          std::max(0.0f, extent.y - n.rect.height)};
     // A bar set directly (a tween moving the menu) leads, as a bar bound to
     // its view would; otherwise it follows the view's own position.
     Vector2 position = view.NormalizedPosition();

@@ -31,6 +31,7 @@ class SpriteView;
 class Text3D;
 class Toggle;
 class Button;
+class Canvas;
 
 // The widgets one object carries (the first enabled one of each kind).
 struct NodeWidgets {
@@ -47,6 +48,7 @@ struct NodeWidgets {
     Text3D* text3d = nullptr;
     SpriteView* spriteView = nullptr;
     ParticleEmitter* particles = nullptr;
+    Canvas* canvas = nullptr;
     bool customPaint = false;
     bool pointerHandler = false;
     bool scrollBar = false;
@@ -71,6 +73,7 @@ struct LayoutNode {
     int caption = -1;     // a button's caption, an index into Caption()
     int captionSize = 0;
     Vector2 captionExtent;
+    Vector2 scrollRoom;  // a scroll view's: how far its content reaches past it, in pixels
     bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
     bool shows = false;          // it or something below it draws
@@ -91,7 +94,10 @@ struct LayoutNode {
 //   world: only self-drawing components, sprite views, 3D text and
 //   particles draw there, through the main camera.
 // - Roots are drawn by the sorting order of their Canvas component (none
-//   counts as 0), equal orders in creation order.
+//   counts as 0), equal orders in creation order. An object below a root
+//   whose Canvas overrides the sorting is laid out in its place but drawn,
+//   with what is below it, among the roots at its own order (after the
+//   roots of that order): a notice lifted over every screen.
 // - A size under 2 units on an axis counts as no size (code writes 1x1 to
 //   mean "as the parent").
 // - An object with a size has it, times its world scale; one without takes

@@ -10,6 +10,7 @@
 namespace mavrel::engine {
 
 class Texture;
+struct PlaceholderPicture;
 
 // Where a frame is drawn: a window, an off-screen surface, or a recorder in
 // tests. Coordinates are pixels from the top-left corner of the target, y
@@ -40,6 +41,12 @@ public:
     // Drawing is cut to the intersection of the pushed rectangles.
     virtual void PushClip(Rect rect) = 0;
     virtual void PopClip() = 0;
+
+    // A picture drawn in code (paint/Placeholders.h) into `destination`, its
+    // colours times `tint`. By default its shapes are painted through the
+    // calls above each time; a painter that can keep pixels paints each
+    // picture once at a size and copies it from then on.
+    virtual void DrawPlaceholder(const PlaceholderPicture& picture, Rect destination, Color tint);
 };
 
 }  // namespace mavrel::engine

@@ -1,5 +1,7 @@
 #include "engine/paint/PlaceholderName.h"
 
+#include "engine/ui/StandIn.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -222,14 +224,6 @@ Picture::Chest ChestType(std::string_view name, std::string_view last) {
     return C::Wooden;
 }
 
-std::string Label(std::string_view original) {
-    const auto parts = Segments(WithoutExtension(original));
-    // A picture without a name is a plain tile: nothing is written on it.
-    std::string_view last = parts.empty() ? std::string_view() : parts.back();
-    constexpr std::size_t kMaxLabel = 10;
-    return std::string(last.substr(0, kMaxLabel));
-}
-
 }  // namespace
 
 PlaceholderPicture ReadPictureName(std::string_view name) {
@@ -256,6 +250,10 @@ PlaceholderPicture ReadPictureName(std::string_view name) {
     }
     if (StartsWith(last, "close") || StartsWith(last, "cross")) {
         out.kind = Picture::Kind::Cross;
+        return out;
+    }
+    if (Contains(lower, "troph")) {
+        out.kind = Picture::Kind::Trophy;
         return out;
     }
     if (Contains(lower, "gem")) {
@@ -290,8 +288,137 @@ PlaceholderPicture ReadPictureName(std::string_view name) {
         out.female = Contains(lower, "female");
         return out;
     }
-    out.label = Label(name);
+    if (Contains(lower, "spell")) {
+        out.kind = Picture::Kind::Spell;
+        out.number = LastNumber(last).value_or(-1);
+        return out;
+    }
+    if (Contains(lower, "lock")) {
+        out.kind = Picture::Kind::LockedSlot;
+        return out;
+    }
+    if (Contains(lower, "emptyslot") || Contains(lower, "empty_slot")) {
+        out.kind = Picture::Kind::EmptySlot;
+        return out;
+    }
     return out;
+}
+
+PlaceholderPicture ReadObjectName(std::string_view objectName, std::string_view parentName) {
+    std::string lower = Lower(objectName);
+    // Names that only say "a picture" tell nothing of what it shows.
+    static constexpr std::array<std::string_view, 9> kGeneric{
+        "face", "image", "img", "icon", "picture", "pic", "sprite", "bg", "background"};
+    for (std::string_view generic : kGeneric) {
+        if (lower == generic) {
+            lower = Lower(parentName);
+            break;
+        }
+    }
+    Picture out;
+    out.shade = Hash(lower);
+    // Lines and plates that part or back a screen's rows show nothing.
+    for (std::string_view word : {"divider", "devider", "separator", "line", "backdrop"}) {
+        if (Contains(lower, word))
+            return out;
+    }
+    // Where a player's picture stands.
+    for (std::string_view word : {"avatar", "playerimage", "userimage", "opponentimage",
+                                  "profilepic", "profileimage", "playerpic", "userpic"}) {
+        if (Contains(lower, word)) {
+            out.kind = Picture::Kind::Avatar;
+            return out;
+        }
+    }
+    if (Contains(lower, "character") || StartsWith(lower, "unit")) {
+        // A slot's unit picture that was given no picture holds no unit.
+        out.kind = Contains(Lower(parentName), "slot") ? Picture::Kind::EmptySlot
+                                                       : Picture::Kind::Character;
+        return out;
+    }
+    if (Contains(lower, "arena")) {
+        out.kind = Picture::Kind::Arena;
+        return out;
+    }
+    if (StartsWith(lower, "card") && !Contains(lower, "deck")) {
+        out.kind = Picture::Kind::CardBack;
+        return out;
+    }
+    if (Contains(lower, "chest") || Contains(lower, "gem") || Contains(lower, "coin") ||
+        Contains(lower, "troph") || Contains(lower, "spell") || Contains(lower, "lock") ||
+        Contains(lower, "emptyslot") || Contains(lower, "empty_slot") ||
+        StartsWith(lower, "close") || StartsWith(lower, "cross")) {
+        Picture named = ReadPictureName(lower);
+        named.shade = out.shade;
+        return named;
+    }
+    // A slot's own picture, with nothing else named in it, holds nothing.
+    if (Contains(lower, "slot")) {
+        out.kind = Picture::Kind::EmptySlot;
+        return out;
+    }
+    return out;
+}
+
+PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictureName, bool named,
+                                  std::string_view objectName, std::string_view parentName) {
+    using K = StandIn::Kind;
+    Picture out;
+    out.caption = standIn.caption;
+    out.number = standIn.variant;
+    out.shade = Hash(standIn.caption);
+    switch (standIn.kind) {
+        case K::ByName:
+            return named ? ReadPictureName(pictureName) : ReadObjectName(objectName, parentName);
+        case K::Frame:
+            out.kind = Picture::Kind::Frame;
+            break;
+        case K::Avatar:
+            out.kind = Picture::Kind::Avatar;
+            break;
+        case K::Chest:
+            out.kind = Picture::Kind::Chest;
+            out.chest = standIn.variant >= 1 && standIn.variant <= 8
+                            ? static_cast<Picture::Chest>(standIn.variant - 1)
+                            : Picture::Chest::Wooden;
+            out.open = standIn.open;
+            out.locked = standIn.locked;
+            out.number = -1;
+            break;
+        case K::Coin:
+            out.kind = Picture::Kind::Coin;
+            break;
+        case K::Gem:
+            out.kind = Picture::Kind::Gem;
+            break;
+        case K::Trophy:
+            out.kind = Picture::Kind::Trophy;
+            break;
+        case K::Unit:
+            out.kind = Picture::Kind::Character;
+            break;
+        case K::Spell:
+            out.kind = Picture::Kind::Spell;
+            break;
+        case K::DeckTile:
+            out.kind = Picture::Kind::DeckTile;
+            break;
+        case K::EmptySlot:
+            out.kind = Picture::Kind::EmptySlot;
+            break;
+        case K::LockedSlot:
+            out.kind = Picture::Kind::LockedSlot;
+            break;
+    }
+    return out;
+}
+
+Color PlayerColor(const PlaceholderPicture& avatar) {
+    if (avatar.number >= 0)
+        return ElementColor(avatar.number);
+    if (!avatar.caption.empty())
+        return ElementColor(static_cast<int>(Hash(avatar.caption) % 64));
+    return avatar.female ? Color{0.85f, 0.55f, 0.70f, 1} : Color{0.45f, 0.60f, 0.80f, 1};
 }
 
 Color ElementColor(int element) {

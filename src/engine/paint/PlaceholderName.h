@@ -31,11 +31,13 @@ namespace mavrel::engine {
 //   the name picks;
 // - avatars: names with "avatar", "male" or "female" ("guest_avatar_3",
 //   "default_player_avatar", "default male");
-// - anything else is a tile labelled with the name's last part (a plain
-//   tile for no name).
+// - names with "trophy" or "trophies", "spell", "lock" (a locked slot),
+//   "emptyslot" or "empty_slot";
+// - anything else is a missing picture: a neutral frame, never captioned
+//   with the name (a file's name is no word for a player).
 struct PlaceholderPicture {
     enum class Kind {
-        Tile,
+        Frame,
         Card,
         CardBack,
         Character,
@@ -46,12 +48,17 @@ struct PlaceholderPicture {
         XpBar,
         Cross,
         Arena,
-        Avatar
+        Avatar,
+        Trophy,
+        Spell,
+        DeckTile,
+        EmptySlot,
+        LockedSlot
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };
 
-    Kind kind = Kind::Tile;
+    Kind kind = Kind::Frame;
     std::string rank;  // a card's rank as printed: "A", "2".."10", "J", "Q", "K"
     Suit suit = Suit::Clubs;
     Chest chest = Chest::Wooden;
@@ -61,7 +68,12 @@ struct PlaceholderPicture {
     int number = -1;          // the element, arena or avatar number, -1 without one
     std::uint32_t shade = 0;  // a palette place picked by the name, for names without a number
     bool female = false;
-    std::string label;  // what a tile shows
+    // What is written on it: an avatar's player name (its initial is
+    // drawn), a deck tile's character name, a spell's name (its initial).
+    std::string caption;
+    bool grey = false;  // drawn in greys, as under a grey-scale material
+
+    friend bool operator==(const PlaceholderPicture&, const PlaceholderPicture&) = default;
 
     bool Red() const { return suit == Suit::Diamonds || suit == Suit::Hearts; }
     // The palette place of its colour: its number, else the name's pick.
@@ -69,6 +81,26 @@ struct PlaceholderPicture {
 };
 
 PlaceholderPicture ReadPictureName(std::string_view name);
+
+// A picture without a name of its own, read from the name of the object that
+// shows it ("OpponentImage" a player's avatar, "SpellImage" a spell,
+// "CharacterImage" a unit (in a slot, "SavedSlot0/CharacterImage", a slot
+// with no unit in it), "LockIcon" a locked slot, "ArenaImage" an arena,
+// a slot's own picture ("SaveSlot") an empty slot ...); a name that says
+// only that it is a picture ("Face", "Image", "Icon") is read through its
+// parent's ("CrossButton/Face" a close mark). Nothing of the name is ever
+// written on it; what no name tells is a neutral frame.
+PlaceholderPicture ReadObjectName(std::string_view objectName, std::string_view parentName = {});
+
+// The picture a screen described; ByName is read from `pictureName` when
+// `named`, else from the object's names.
+struct StandIn;
+PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictureName, bool named,
+                                  std::string_view objectName, std::string_view parentName = {});
+
+// The colour a player's avatar is painted in: its number's, else one its
+// name picks, the same for the same name.
+Color PlayerColor(const PlaceholderPicture& avatar);
 
 // The fixed colour of element `element` (any integer; the palette repeats).
 Color ElementColor(int element);

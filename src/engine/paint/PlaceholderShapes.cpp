@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 namespace mavrel::engine {
@@ -41,12 +42,12 @@ constexpr Color kGrass{0.35f, 0.55f, 0.30f, 1};
 constexpr Color kRock{0.50f, 0.50f, 0.55f, 1};
 constexpr Color kSkin{0.96f, 0.82f, 0.68f, 1};
 constexpr Color kShirt{0.20f, 0.25f, 0.35f, 1};
-constexpr Color kMaleBack{0.45f, 0.60f, 0.80f, 1};
-constexpr Color kFemaleBack{0.85f, 0.55f, 0.70f, 1};
-constexpr Color kGrey{0.55f, 0.55f, 0.60f, 1};
-constexpr Color kTile{0.55f, 0.55f, 0.60f, 1};
-constexpr Color kTileEdge{0.35f, 0.35f, 0.40f, 1};
-constexpr Color kTileText{0.95f, 0.95f, 0.95f, 1};
+constexpr Color kTileBack{0.16f, 0.18f, 0.26f, 1};
+constexpr Color kTileBand{0.08f, 0.09f, 0.14f, 1};
+constexpr Color kWell{0, 0, 0, 0.28f};
+constexpr Color kWellRim{1, 1, 1, 0.35f};
+constexpr Color kFrameFill{0.30f, 0.32f, 0.38f, 1};
+constexpr Color kFrameEdge{0.58f, 0.61f, 0.68f, 1};
 
 Color Darker(Color c, float k = 0.75f) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -256,23 +257,119 @@ void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect r) {
     }
 }
 
+std::string InitialOf(std::string_view name) {
+    // Leading marks and spaces are no letter of the name.
+    std::size_t at = 0;
+    while (at < name.size() && (name[at] == ' ' || name[at] == '_' || name[at] == '-'))
+        ++at;
+    if (at == name.size())
+        return "?";
+    const auto lead = static_cast<unsigned char>(name[at]);
+    if (lead < 0x80)
+        return std::string(1, static_cast<char>(std::toupper(lead)));
+    // A letter of several UTF-8 bytes is taken whole.
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    length = std::min(length, name.size() - at);
+    return std::string(name.substr(at, length));
+}
+
 void PaintAvatar(PlaceholderPen& pen, const PlaceholderPicture& avatar, Rect r) {
-    Color back = kMaleBack;
-    if (avatar.female)
-        back = kFemaleBack;
-    else if (avatar.number >= 0)
-        back = Color::Lerp(ElementColor(avatar.number), kGrey, 0.3f);
+    const Color back = PlayerColor(avatar);
     pen.Fill(r, back);
+    pen.Stroke(r, Darker(back, 0.6f), std::max(1.0f, std::min(r.width, r.height) * 0.04f));
+    if (!avatar.caption.empty()) {
+        const Rect s = Square(r);
+        pen.Ellipse(Part(s, 0.12f, 0.12f, 0.76f, 0.76f), Darker(back, 0.7f));
+        pen.CentredText(InitialOf(avatar.caption), s.Centre(), s.height * 0.5f, s.width * 0.7f,
+                        kWhite);
+        return;
+    }
     const Rect s = Square(r);
     pen.Ellipse(Part(s, 0.15f, 0.62f, 0.7f, 0.38f), kShirt);
     pen.Ellipse(Part(s, 0.3f, 0.18f, 0.4f, 0.42f), kSkin);
 }
 
-void PaintTile(PlaceholderPen& pen, std::string_view label, Rect r) {
-    pen.Fill(r, kTile);
-    pen.Stroke(r, kTileEdge);
-    pen.CentredText(label, {r.x + r.width / 2, r.y + r.height / 2}, r.height * 0.3f, r.width * 0.9f,
-                    kTileText);
+void PaintTrophy(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.1f, 0.16f, 0.22f, 0.26f), Darker(kCoin));
+    pen.Ellipse(Part(s, 0.68f, 0.16f, 0.22f, 0.26f), Darker(kCoin));
+    pen.Polygon(s, {{0.2f, 0.12f}, {0.8f, 0.12f}, {0.7f, 0.48f}, {0.5f, 0.56f}, {0.3f, 0.48f}},
+                kCoin);
+    pen.Polygon(s, {{0.28f, 0.16f}, {0.4f, 0.16f}, {0.36f, 0.4f}}, kShine);
+    pen.Fill(Part(s, 0.44f, 0.54f, 0.12f, 0.18f), kCoinInner);
+    pen.Fill(Part(s, 0.3f, 0.72f, 0.4f, 0.08f), kCoin);
+    pen.Fill(Part(s, 0.24f, 0.8f, 0.52f, 0.08f), Darker(kCoin, 0.6f));
+}
+
+void PaintSpell(PlaceholderPen& pen, const PlaceholderPicture& spell, Rect bounds) {
+    static constexpr std::array<Color, 4> kSpellColours{{
+        {0.85f, 0.35f, 0.15f, 1},  // blast
+        {0.25f, 0.45f, 0.90f, 1},  // lightning
+        {0.25f, 0.70f, 0.40f, 1},  // shield
+        {0.60f, 0.30f, 0.80f, 1},  // flame
+    }};
+    const int kind = static_cast<int>(
+        static_cast<unsigned>(spell.number >= 0 ? spell.number : static_cast<int>(spell.shade)) %
+        kSpellColours.size());
+    const Color colour = kSpellColours[static_cast<std::size_t>(kind)];
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.04f, 0.04f, 0.92f, 0.92f), Darker(colour, 0.55f));
+    pen.Ellipse(Part(s, 0.1f, 0.1f, 0.8f, 0.8f), colour);
+    switch (kind) {
+        case 0:  // a bomb with its fuse
+            pen.Ellipse(Part(s, 0.28f, 0.34f, 0.44f, 0.44f), kDark);
+            pen.Fill(Part(s, 0.46f, 0.24f, 0.08f, 0.12f), kDark);
+            pen.Ellipse(Part(s, 0.52f, 0.16f, 0.12f, 0.12f), kCoin);
+            break;
+        case 1:  // a bolt
+            pen.Polygon(s, {{0.55f, 0.18f}, {0.32f, 0.54f}, {0.52f, 0.54f}}, kWhite);
+            pen.Polygon(s, {{0.48f, 0.46f}, {0.68f, 0.46f}, {0.45f, 0.84f}}, kWhite);
+            break;
+        case 2:  // a shield
+            pen.Polygon(s,
+                        {{0.3f, 0.24f}, {0.7f, 0.24f}, {0.7f, 0.52f}, {0.5f, 0.8f}, {0.3f, 0.52f}},
+                        kWhite);
+            pen.Polygon(s, {{0.5f, 0.24f}, {0.7f, 0.24f}, {0.7f, 0.52f}, {0.5f, 0.8f}},
+                        Lighter(colour, 0.6f));
+            break;
+        default:  // a flame
+            pen.Ellipse(Part(s, 0.32f, 0.42f, 0.36f, 0.38f), kCoin);
+            pen.Polygon(s, {{0.5f, 0.14f}, {0.68f, 0.58f}, {0.32f, 0.58f}}, kCoin);
+            pen.Ellipse(Part(s, 0.41f, 0.56f, 0.18f, 0.2f), kWhite);
+            break;
+    }
+}
+
+void PaintDeckTile(PlaceholderPen& pen, const PlaceholderPicture& tile, Rect r) {
+    const Color body = ElementColor(tile.Palette());
+    pen.Fill(r, kTileBack);
+    pen.Stroke(r, Lighter(body, 0.2f), std::max(1.0f, std::min(r.width, r.height) * 0.03f));
+    const bool named = !tile.caption.empty();
+    PaintCharacter(pen, body, Part(r, 0.08f, 0.04f, 0.84f, named ? 0.7f : 0.9f));
+    if (!named)
+        return;
+    const Rect band = Part(r, 0, 0.74f, 1, 0.26f);
+    pen.Fill(band, kTileBand);
+    pen.CentredText(tile.caption, band.Centre(), band.height * 0.6f, band.width * 0.92f, kWhite);
+}
+
+void PaintEmptySlot(PlaceholderPen& pen, Rect r) {
+    pen.Fill(r, kWell);
+    pen.Stroke(r, kWellRim, std::max(1.0f, std::min(r.width, r.height) * 0.03f));
+}
+
+void PaintLockedSlot(PlaceholderPen& pen, Rect r) {
+    PaintEmptySlot(pen, r);
+    const Rect s = Square(r);
+    pen.Stroke(Part(s, 0.36f, 0.2f, 0.28f, 0.32f), kLockMetal, std::max(1.0f, s.width * 0.06f));
+    pen.Fill(Part(s, 0.28f, 0.42f, 0.44f, 0.36f), kLockMetal);
+    pen.Ellipse(Part(s, 0.45f, 0.5f, 0.1f, 0.1f), kLockDark);
+    pen.Fill(Part(s, 0.48f, 0.56f, 0.04f, 0.12f), kLockDark);
+}
+
+void PaintFrame(PlaceholderPen& pen, Rect r) {
+    pen.Fill(r, kFrameFill);
+    pen.Stroke(r, kFrameEdge, std::max(1.0f, std::min(r.width, r.height) * 0.03f));
 }
 
 }  // namespace mavrel::engine

@@ -6,6 +6,7 @@
 #include "engine/paint/PlaceholderName.h"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace mavrel::engine {
@@ -63,8 +64,22 @@ void PaintCross(PlaceholderPen& pen, Rect bounds);
 // An XP bar's fill: gold with a shine when full, blue while filling.
 void PaintXpBar(PlaceholderPen& pen, bool full, Rect bounds);
 void PaintArena(PlaceholderPen& pen, const PlaceholderPicture& arena, Rect bounds);
+// A player: the initial of the caption on the player's colour, or a face.
 void PaintAvatar(PlaceholderPen& pen, const PlaceholderPicture& avatar, Rect bounds);
-void PaintTile(PlaceholderPen& pen, std::string_view label, Rect bounds);
+void PaintTrophy(PlaceholderPen& pen, Rect bounds);
+// A spell: a disc of its kind's colour with its kind's sign.
+void PaintSpell(PlaceholderPen& pen, const PlaceholderPicture& spell, Rect bounds);
+// A deck's card: the character over a band with its name.
+void PaintDeckTile(PlaceholderPen& pen, const PlaceholderPicture& tile, Rect bounds);
+// A place that holds nothing: a dim well with a thin rim, nothing in it.
+void PaintEmptySlot(PlaceholderPen& pen, Rect bounds);
+// A place not open yet: the empty well with a padlock.
+void PaintLockedSlot(PlaceholderPen& pen, Rect bounds);
+// A picture that is missing: a neutral frame, nothing written on it.
+void PaintFrame(PlaceholderPen& pen, Rect bounds);
+
+// The first letter of a name, as an avatar shows it ("?" for no name).
+std::string InitialOf(std::string_view name);
 
 // The colour a chest of that type is painted in.
 Color ChestColor(PlaceholderPicture::Chest type);

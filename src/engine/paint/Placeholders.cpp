@@ -1,16 +1,29 @@
 #include "engine/paint/Placeholders.h"
 
+#include "engine/paint/Painter.h"
 #include "engine/paint/PlaceholderName.h"
 #include "engine/paint/PlaceholderShapes.h"
 
 namespace mavrel::engine {
 
+void Painter::DrawPlaceholder(const PlaceholderPicture& picture, Rect destination, Color tint) {
+    PaintPlaceholderShapes(*this, picture, destination, tint);
+}
+
 void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bounds, Color tint,
                       PlaceholderStyle style) {
+    if (bounds.width <= 0 || bounds.height <= 0 || tint.a <= 0)
+        return;
+    PlaceholderPicture picture = ReadPictureName(pictureName);
+    picture.grey = style.grey;
+    painter.DrawPlaceholder(picture, bounds, tint);
+}
+
+void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture, Rect bounds,
+                            Color tint) {
     if (bounds.width <= 0 || bounds.height <= 0)
         return;
-    const PlaceholderPicture picture = ReadPictureName(pictureName);
-    PlaceholderPen pen(painter, tint, style.grey);
+    PlaceholderPen pen(painter, tint, picture.grey);
     using Kind = PlaceholderPicture::Kind;
     switch (picture.kind) {
         case Kind::Card:
@@ -46,9 +59,23 @@ void PaintPlaceholder(Painter& painter, std::string_view pictureName, Rect bound
         case Kind::Avatar:
             PaintAvatar(pen, picture, bounds);
             break;
-        case Kind::Tile:
-            PaintTile(pen, style.labelled ? std::string_view(picture.label) : std::string_view(),
-                      bounds);
+        case Kind::Trophy:
+            PaintTrophy(pen, bounds);
+            break;
+        case Kind::Spell:
+            PaintSpell(pen, picture, bounds);
+            break;
+        case Kind::DeckTile:
+            PaintDeckTile(pen, picture, bounds);
+            break;
+        case Kind::EmptySlot:
+            PaintEmptySlot(pen, bounds);
+            break;
+        case Kind::LockedSlot:
+            PaintLockedSlot(pen, bounds);
+            break;
+        case Kind::Frame:
+            PaintFrame(pen, bounds);
             break;
     }
 }

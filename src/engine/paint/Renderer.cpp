@@ -4,6 +4,7 @@
 #include "engine/paint/Layout.h"
 #include "engine/paint/Painter.h"
 #include "engine/paint/WidgetPainting.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,9 +33,16 @@ struct Renderer::State {
         int end;
         int node;
     };
+    // A root or a lifted object, drawn with what is below it in its turn.
+    struct Range {
+        int first;
+        int order;
+        bool lifted;
+    };
     Layout layout;
     std::vector<Hit> hits;  // in drawing order
     std::vector<Open> open;
+    std::vector<Range> ranges;
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine), state_(new State) {}
@@ -47,37 +55,83 @@ void Renderer::Draw(Painter& painter) {
     State& s = *state_;
     s.layout.Build(engine_, painter);
     s.hits.clear();
-    s.open.clear();
     painter.Clear(kBackground);
+    const std::vector<LayoutNode>& nodes = s.layout.Nodes();
+    const int count = static_cast<int>(nodes.size());
+    // What is drawn in turn: each root, and each object lifted out of its
+    // root by a canvas of its own, by sorting order.
+    s.ranges.clear();
+    for (int i = 0; i < count; ++i) {
+        const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
+        const Canvas* canvas = n.widgets.canvas;
+        if (n.parent < 0) {
+            s.ranges.push_back({i, canvas ? canvas->sortingOrder : 0, false});
+        } else if (canvas && canvas->overrideSorting && !n.world) {
+            s.ranges.push_back({i, canvas->sortingOrder, true});
+        }
+    }
+    std::stable_sort(s.ranges.begin(), s.ranges.end(),
+                     [](const State::Range& a, const State::Range& b) {
+                         return a.order != b.order ? a.order < b.order : !a.lifted && b.lifted;
+                     });
+    const GameObject* focused = engine_.GetInput().Focused();
+    for (const State::Range& range : s.ranges) {
+        const LayoutNode& top = nodes[static_cast<std::size_t>(range.first)];
+        // A lifted object stays cut to the panels it stands in.
+        const bool cut = range.lifted;
+        if (cut)
+            painter.PushClip(top.clip);
+        DrawRange(painter, range.first, focused);
+        if (cut)
+            painter.PopClip();
+    }
+}
+
+void Renderer::DrawRange(Painter& painter, int first, const GameObject* focused) {
+    State& s = *state_;
+    const std::vector<LayoutNode>& nodes = s.layout.Nodes();
+    s.open.clear();
     const auto close = [&](const State::Open& open) {
         painter.PopClip();
-        if (s.layout.Nodes()[static_cast<std::size_t>(open.node)].widgets.scroll)
+        if (nodes[static_cast<std::size_t>(open.node)].widgets.scroll)
             PaintScrollBars(painter, s.layout, open.node);
     };
-    const GameObject* focused = engine_.GetInput().Focused();
-    const int count = static_cast<int>(s.layout.Nodes().size());
-    for (int i = 0; i < count; ++i) {
+    const int end = nodes[static_cast<std::size_t>(first)].end;
+    for (int i = first; i < end;) {
         while (!s.open.empty() && s.open.back().end <= i) {
             close(s.open.back());
             s.open.pop_back();
         }
-        PaintWidgets(painter, s.layout, i, focused);
-        const LayoutNode& n = s.layout.Nodes()[static_cast<std::size_t>(i)];
-        if (n.world)
+        const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
+        if (i != first && n.widgets.canvas && n.widgets.canvas->overrideSorting && !n.world) {
+            i = n.end;  // drawn in its own turn
             continue;
-        if (TakesPointer(n.widgets))
-            s.hits.push_back({n.object, Intersect(n.rect, n.clip)});
-        if (n.clipsChildren && n.end > i + 1) {
-            painter.PushClip(n.rect);
-            s.open.push_back({n.end, i});
-        } else if (n.widgets.scroll) {
-            PaintScrollBars(painter, s.layout, i);
         }
+        PaintWidgets(painter, s.layout, i, focused);
+        if (!n.world) {
+            if (TakesPointer(n.widgets))
+                s.hits.push_back({n.object, Intersect(n.rect, n.clip)});
+            if (n.clipsChildren && n.end > i + 1) {
+                painter.PushClip(n.rect);
+                s.open.push_back({n.end, i});
+            } else if (n.widgets.scroll) {
+                PaintScrollBars(painter, s.layout, i);
+            }
+        }
+        ++i;
     }
     while (!s.open.empty()) {
         close(s.open.back());
         s.open.pop_back();
     }
+}
+
+std::optional<Vector2> Renderer::ScrollRoomOf(const GameObject& view) const {
+    for (const LayoutNode& n : state_->layout.Nodes()) {
+        if (n.object == &view && n.widgets.scroll && !n.world)
+            return n.scrollRoom;
+    }
+    return std::nullopt;
 }
 
 GameObject* Renderer::HitTest(Vector2 pixel) const {

@@ -42,7 +42,14 @@ public:
     };
     std::vector<Target> Targets() const;
 
+    // How far the content of the scroll view on `view` reached past the
+    // view in the last frame (the painter's pixels, each axis), or nothing
+    // when it was not drawn: what a wheel or a drag has to move it over.
+    std::optional<Vector2> ScrollRoomOf(const GameObject& view) const;
+
 private:
+    void DrawRange(Painter& painter, int first, const GameObject* focused);
+
     struct State;
     Engine& engine_;
     State* state_;

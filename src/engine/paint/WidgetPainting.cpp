@@ -1,5 +1,6 @@
 #include "engine/paint/WidgetPainting.h"
 
+#include "engine/GameObject.h"
 #include "engine/Material.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/paint/CustomPaint.h"
@@ -62,75 +63,99 @@ bool GreyScale(const std::shared_ptr<Material>& material) {
 }
 
 // A picture: the texture's part stretched over the rectangle, cut from the
-// left by the fill amount; a placeholder by name where there is no texture.
-// Under a grey-scale material a placeholder is drawn in greys and a texture
-// under a grey veil (the painter has no shader to take its colours away).
-// `named` tells a picture's own name from the object's, which no tile shows.
-void PaintPicture(Painter& painter, const Texture* texture, Rect source, std::string_view name,
-                  bool named, Rect rect, Color tint, float fill, bool grey = false) {
+// left by the fill amount; where there is no texture, what it stands for
+// drawn in code: as its screen described it, else as its picture's name
+// (`named`) or its object's tells. Under a grey-scale material a stand-in is
+// drawn in greys and a texture under a grey veil (the painter has no shader
+// to take its colours away).
+struct PictureSource {
+    const Texture* texture = nullptr;
+    Rect source;
+    const StandIn* standIn = nullptr;
+    std::string_view name;
+    bool named = false;
+};
+
+void PaintPicture(Painter& painter, const PictureSource& picture, const GameObject& object,
+                  Rect rect, Color tint, float fill, bool grey = false) {
     if (fill <= 0 || tint.a <= 0)
         return;
+    Rect source = picture.source;
     if (fill < 1) {
         rect.width *= fill;
         source.width *= fill;
     }
+    const Texture* texture = picture.texture;
     if (texture && texture->Width() > 0 && texture->Height() > 0) {
         painter.DrawTexture(*texture, source, rect, tint);
         if (grey)
             painter.FillRect(rect, kGreyVeil.Faded(tint.a));
-    } else {
-        PaintPlaceholder(painter, name, rect, tint, {.grey = grey, .labelled = named});
+        return;
     }
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    static const StandIn kByName;
+    const GameObject* parent = object.Parent();
+    PlaceholderPicture drawn =
+        ResolvePicture(picture.standIn ? *picture.standIn : kByName, picture.name, picture.named,
+                       object.Name(), parent ? std::string_view(parent->Name()) : "");
+    drawn.grey = grey;
+    painter.DrawPlaceholder(drawn, rect, tint);
 }
 
 void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color state) {
     const Color tint = image.color.Tinted(state).Faded(n.alpha);
     const Sprite* sprite = image.ShownSprite();
-    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
-    Rect source = sprite ? sprite->rect : Rect{};
-    if (!texture && image.material && image.material->mainTexture)
-        texture = image.material->mainTexture.get();
-    if (texture && (source.width <= 0 || source.height <= 0))
-        source = WholeOf(*texture);
-    const bool named = sprite && !sprite->name.empty();
-    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
-    PaintPicture(painter, texture, source, name, named, n.rect, tint, image.FillAmount(),
+    PictureSource picture;
+    picture.texture = sprite ? sprite->texture.get() : nullptr;
+    picture.source = sprite ? sprite->rect : Rect{};
+    if (!picture.texture && image.material && image.material->mainTexture)
+        picture.texture = image.material->mainTexture.get();
+    if (picture.texture && (picture.source.width <= 0 || picture.source.height <= 0))
+        picture.source = WholeOf(*picture.texture);
+    picture.named = sprite && !sprite->name.empty();
+    picture.name = picture.named ? std::string_view(sprite->name) : std::string_view();
+    picture.standIn = &image.standIn;
+    PaintPicture(painter, picture, *n.object, n.rect, tint, image.FillAmount(),
                  GreyScale(image.material));
 }
 
 void PaintRawImage(Painter& painter, const RawImage& raw, const LayoutNode& n, Color state) {
     const Color tint = raw.color.Tinted(state).Faded(n.alpha);
-    const Texture* texture = raw.texture.get();
-    if (!texture && raw.material && raw.material->mainTexture)
-        texture = raw.material->mainTexture.get();
-    Rect source;
-    if (texture) {
+    PictureSource picture;
+    picture.texture = raw.texture.get();
+    if (!picture.texture && raw.material && raw.material->mainTexture)
+        picture.texture = raw.material->mainTexture.get();
+    if (const Texture* texture = picture.texture) {
         // The rectangle counts from the texture's bottom-left, rows from its top.
         const float w = static_cast<float>(texture->Width());
         const float h = static_cast<float>(texture->Height());
         const Rect uv = raw.uvRect;
-        source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
+        picture.source = {uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h};
+        if (!texture->name.empty()) {
+            picture.name = texture->name;
+            picture.named = true;
+        }
     }
-    std::string_view name = n.object->Name();
-    bool named = true;
-    if (texture && !texture->name.empty())
-        name = texture->name;
-    else if (raw.material && !raw.material->name.empty())
-        name = raw.material->name;
-    else
-        named = false;
-    PaintPicture(painter, texture, source, name, named, n.rect, tint, 1, GreyScale(raw.material));
+    if (!picture.named && raw.material && !raw.material->name.empty()) {
+        picture.name = raw.material->name;
+        picture.named = true;
+    }
+    picture.standIn = &raw.standIn;
+    PaintPicture(painter, picture, *n.object, n.rect, tint, 1, GreyScale(raw.material));
 }
 
 void PaintSpriteView(Painter& painter, const SpriteView& view, const LayoutNode& n) {
     const Sprite* sprite = view.sprite.get();
-    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
-    Rect source = sprite ? sprite->rect : Rect{};
-    if (texture && (source.width <= 0 || source.height <= 0))
-        source = WholeOf(*texture);
-    const bool named = sprite && !sprite->name.empty();
-    const std::string_view name = named ? std::string_view(sprite->name) : n.object->Name();
-    PaintPicture(painter, texture, source, name, named, n.rect, view.color.Faded(n.alpha), 1);
+    PictureSource picture;
+    picture.texture = sprite ? sprite->texture.get() : nullptr;
+    picture.source = sprite ? sprite->rect : Rect{};
+    if (picture.texture && (picture.source.width <= 0 || picture.source.height <= 0))
+        picture.source = WholeOf(*picture.texture);
+    picture.named = sprite && !sprite->name.empty();
+    picture.name = picture.named ? std::string_view(sprite->name) : std::string_view();
+    picture.standIn = &view.standIn;
+    PaintPicture(painter, picture, *n.object, n.rect, view.color.Faded(n.alpha), 1);
 }
 
 void PaintText(Painter& painter, const TextBlock& block, Rect rect, float alpha) {

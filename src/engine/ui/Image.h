@@ -3,6 +3,7 @@
 #include "engine/Material.h"
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StandIn.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +16,8 @@ public:
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Sprite> overrideSprite;
     std::shared_ptr<Material> material;
+    // What it shows while it has no texture.
+    StandIn standIn;
 
     const Sprite* ShownSprite() const {
         return overrideSprite ? overrideSprite.get() : sprite.get();

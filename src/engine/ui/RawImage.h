@@ -4,6 +4,7 @@
 #include "engine/Rect.h"
 #include "engine/Texture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StandIn.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ public:
     std::shared_ptr<Texture> texture;
     std::shared_ptr<Material> material;
     Rect uvRect{0, 0, 1, 1};
+    // What it shows while it has no texture.
+    StandIn standIn;
 };
 
 }  // namespace mavrel::engine

@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/StandIn.h"
 
 #include <memory>
 
@@ -11,6 +12,8 @@ namespace mavrel::engine {
 class SpriteView : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
+    // What it shows while it has no texture.
+    StandIn standIn;
 };
 
 }  // namespace mavrel::engine

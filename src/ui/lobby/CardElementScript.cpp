@@ -124,7 +124,14 @@ void CardElementScript::onClickCard() {
     }
     if (isDefaultCard) {
         Track([&](Analytics& a) { a.LogDefaultCardClicks(std::string(HandTypeName(combName))); });
-        onCharacterClick();
+        // In the card-class popup the default card is the popup's own: it
+        // opens its details rather than the popup it already lies in.
+        if (InCardClassPopup()) {
+            if (SubScreenPopUps* host = SubScreenPopUps::Instance())
+                host->ShowCardDetailInfo(characterId, false);
+        } else {
+            onCharacterClick();
+        }
     } else {
         const bool hostActive = HostActive();
         Track([&](Analytics& a) { hostActive ? a.LogCardButtonClicked() : a.LogCardClicks(); });
@@ -144,17 +151,49 @@ void CardElementScript::onClickCard() {
             if (infoDetail)
                 infoDetail->SetActive(true);
         } else {
+            // No bubble to show here: a tile with no card says so, a card
+            // shows its details, rather than a tap answered with nothing.
+            if (characterId == 0) {
+                if (MainApplication* shell = MainApplication::mApp)
+                    shell->showToast("No card of this hand yet");
+            } else {
+                onCharacterClick();
+            }
             return;
         }
     }
     KeepOnTop();
 }
 
+namespace {
+// Stops the grid so the tiles keep their places while one of them is moved
+// to the end of its siblings. A stopped grid leaves its children where their
+// positions say, and a position counts from the grid's centre while the grid
+// counts its cells from the first one: each tile is moved by that difference,
+// so it stays in the cell the grid gave it.
+void FreezeGrid(engine::GridLayout& grid) {
+    if (!grid.Enabled())
+        return;
+    grid.Arrange();
+    const engine::Vector2 content = grid.ContentSize();
+    const float dx = (content.x - grid.cellSize.x) / 2;
+    const float dy = (content.y - grid.cellSize.y) / 2;
+    for (engine::GameObject* child : grid.Object().Children()) {
+        if (!child->ActiveSelf())
+            continue;
+        auto& p = child->GetTransform().localPosition;
+        p.x -= dx;
+        p.y += dy;
+    }
+    grid.SetEnabled(false);
+}
+}  // namespace
+
 void CardElementScript::KeepOnTop() {
     engine::GameObject* parent = Object().Parent();
     if (parent != nullptr) {
         if (auto* grid = parent->GetComponent<engine::GridLayout>())
-            grid->SetEnabled(false);
+            FreezeGrid(*grid);
     }
     Object().SetAsLastSibling();
     if (!HostActive() && parent != nullptr && parent->Parent() != nullptr)

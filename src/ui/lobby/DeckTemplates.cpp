@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@
 #include "ui/lobby/DeckScreen.h"
 #include "ui/lobby/DeckTutorialController.h"
 #include "ui/lobby/LobbyTweens.h"
+#include "ui/lobby/PopupStacking.h"
 #include "ui/lobby/SpellElement.h"
 #include "ui/lobby/SpellPanel.h"
 #include "ui/lobby/SubScreenPopUps.h"
@@ -88,7 +90,10 @@ constexpr engine::Vector2 kDeckView{1080, 1560};
 // A popup of the host: a panel of its own over the host's backdrop.
 engine::GameObject& PopupPanel(engine::GameObject& object) {
     object.GetTransform().rectSize = {960, 1560};
-    object.AddComponent<engine::Image>().color = {0.16f, 0.2f, 0.32f, 1};
+    StackAsPopup(object);
+    // A face of one colour, drawn as it is: a bare picture would be read by
+    // its object's name ("CharacterDetailUi" as a character's stand-in).
+    object.AddComponent<engine::Image>().sprite = engine::Sprite::Solid({0.16f, 0.2f, 0.32f, 1});
     return object;
 }
 
@@ -261,28 +266,44 @@ CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
     detail.cardInfoText = &TextAt(root, "CardInfoText");
     detail.typeText = &TextAt(root, "TypeText");
 
+    // Each stat is a row: its name, its value and what an upgrade adds.
+    const auto statRows = [](engine::GameObject& block, int rows) {
+        auto& grid = block.AddComponent<engine::GridLayout>();
+        grid.columns = 3;
+        grid.cellSize = {240, 44};
+        grid.spacing = {10, 4};
+        block.GetTransform().rectSize = {740, 48.0f * static_cast<float>(rows)};
+    };
     auto& stats = Make(root, "CharacterInfo");
+    statRows(stats, 3);
     detail.characterInfo = &stats;
     const auto counted = [](engine::GameObject& at, const char* name) -> engine::Label& {
         auto& label = TextAt(at, name);
         IdleTween<TweenValue>(label.Object());
         return label;
     };
+    TextAt(stats, "HealthName", "Health");
     detail.healthText = &counted(stats, "HealthText");
-    detail.speedText = &counted(stats, "SpeedText");
-    detail.attackText = &counted(stats, "AttackText");
     detail.healthPlusText = &counted(stats, "HealthPlusText");
+    TextAt(stats, "SpeedName", "Speed");
+    detail.speedText = &counted(stats, "SpeedText");
     detail.speedPlusText = &counted(stats, "SpeedPlusText");
+    TextAt(stats, "AttackName", "Attack");
+    detail.attackText = &counted(stats, "AttackText");
     detail.attackPlusText = &counted(stats, "AttackPlusText");
     detail.healthText->Object().GetComponent<TweenValue>()->onFinished.Add(
         [&detail] { detail.OnTextTweenFinish(); });
     detail.healthPlusText->Object().GetComponent<TweenValue>()->onFinished.Add(
         [&detail] { detail.OnIncreaseTextTweenFinish(); });
+    // A spell's factor reads with its own name ("5 Seconds +1"), then its
+    // duration with its label.
     auto& spell = Make(root, "SpellInfo", false);
+    statRows(spell, 2);
     detail.spellInfo = &spell;
     detail.factorText = &TextAt(spell, "FactorText");
     detail.factorName = &TextAt(spell, "FactorName");
     detail.factorPlusText = &TextAt(spell, "FactorPlusText");
+    TextAt(spell, "DurationName", "Duration");
     detail.durationText = &TextAt(spell, "DurationText");
 
     auto& faces = Make(root, "Cards");
@@ -297,7 +318,13 @@ CharacterdetailUi& BuildCharacterDetail(engine::GameObject& parent) {
     auto& upgrade =
         ButtonAt(root, "UpgradeButton", "Upgrade", [&detail] { detail.OnUpgradeButtonclick(); });
     detail.upgradeButton = upgrade.GetComponent<engine::Button>();
+    // The grey veil over the button while the card cannot be upgraded: it
+    // lies over the whole button, out of its flow, and takes the tap that
+    // says why.
     auto& grey = Make(upgrade, "UpgradeButtonGray", false);
+    grey.GetTransform().rectSize = {240, 280};
+    grey.GetTransform().localPosition = {0, 1, 0};
+    grey.AddComponent<engine::Image>().sprite = engine::Sprite::Solid({0.3f, 0.3f, 0.3f, 0.35f});
     grey.AddComponent<engine::Button>().onClick.Add([&detail] { detail.showToast(); });
     detail.upgradeButtonGray = &grey;
     detail.gemsImage = &ImageAt(upgrade, "GemsImage");
@@ -398,14 +425,20 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
 }
 
 SpellElement& BuildSpellTile(engine::GameObject& parent) {
+    // A spell tile is a card tile's size: its footer (level, cards won or
+    // the arena that unlocks it) lies under its picture and its name above,
+    // each in a place of its own.
     auto& root = Make(parent, "spellDeck");
-    root.GetTransform().rectSize = {150, 200};
+    root.GetTransform().rectSize = kTileSize;
     root.AddComponent<engine::Image>();
     auto& tile = root.AddComponent<SpellElement>();
     root.AddComponent<engine::Button>().onClick.Add([&tile] { tile.onCharacterClick(); });
-    tile.cardimage = &ImageAt(root, "CardImage");
     tile.borderImg = &ImageAt(root, "BorderImg");
+    Place(tile.borderImg->Object(), {0, 1}, {kTileSize.x - 4, kTileSize.y - 4});
+    tile.cardimage = &ImageAt(root, "CardImage");
+    Place(tile.cardimage->Object(), {0, 30}, {170, 170});
     tile.spellNameText = &TextAt(root, "SpellNameText");
+    Place(tile.spellNameText->Object(), {0, 134}, {220, 32});
     BuildCardFooter(root, tile);
     return tile;
 }
@@ -426,7 +459,7 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
         auto& layout = Make(holder, upper ? "UnlockedSpells" : "LockedSpells")
                            .AddComponent<engine::GridLayout>();
         layout.columns = 3;
-        layout.cellSize = {150, 200};
+        layout.cellSize = kTileSize;
         layout.spacing = {10, 20};
         *grid = &layout;
     }

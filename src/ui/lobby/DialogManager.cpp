@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DialogActions.h"
+#include "ui/meta/MetaWidgets.h"
 
 namespace mavrel {
 
@@ -338,6 +339,7 @@ void DialogManager::onExitClicked() {
 
 void DialogManager::onWatchVideoClick() {
     hideDialog();
+    meta::Toast(meta::kVideoUnavailable);
 }
 
 void DialogManager::onBuyGemsClick() {

@@ -14,6 +14,7 @@
 #include "ui/lobby/DATALoadingPanel.h"
 #include "ui/lobby/DialogManager.h"
 #include "ui/lobby/LegacyPanelTemplates.h"
+#include "ui/lobby/PopupStacking.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/TreeBuilding.h"
 #include "ui/lobby/WaitingForServerUI.h"
@@ -171,7 +172,7 @@ SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
     const auto popup = [&root](const char* name) -> engine::GameObject& {
         auto& object = Child(root, name, false);
         object.GetTransform().rectSize = kPopupSize;
-        object.AddComponent<engine::Image>().color = kPopupFace;
+        SolidFace(object, kPopupFace);
         return object;
     };
     host.SettingScreen = &popup("SettingScreen");
@@ -182,6 +183,8 @@ SubScreenPopUps& BuildSubScreenPopUps(engine::GameObject& parent) {
     host.GameMessageScreen = &popup("GameMessageScreen");
     host.winningChestInfoDialog = &Child(root, "WinningChestInfoDialog", false);
     BuildStorePopups(host);
+    for (auto* popup : root.Children())
+        StackAsPopup(*popup);
     return host;
 }
 

@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "core/Const.h"
 #include "core/utils/Util.h"
+#include "device/PlayGamesClient.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Texture.h"
@@ -18,6 +19,7 @@
 #include "ui/lobby/TreeBuilding.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
+#include "ui/meta/MetaWidgets.h"
 
 #include <charconv>
 
@@ -252,6 +254,10 @@ void MainMenuCenterScript::closePopUp() {
 }
 
 void MainMenuCenterScript::OnGoogleLoginBtnClick() {
+    if (!PlayGamesClient::getInstance().SignInAvailable()) {
+        meta::Toast(meta::kGoogleUnavailable);
+        return;
+    }
     if (auto* shell = Seam<Shell>::Instance())
         shell->showWaitingForServerUI("Waiting For Server");
     if (auto* login = Seam<LoginOrchestration>::Instance())
@@ -259,6 +265,9 @@ void MainMenuCenterScript::OnGoogleLoginBtnClick() {
 }
 
 void MainMenuCenterScript::WatchVedio() {
+    // No video plays on this computer; the server is still told, as the
+    // button always does.
+    meta::Toast(meta::kVideoUnavailable);
     if (auto* shell = MainApplication::mApp)
         shell->sendWatchVedio();
 }

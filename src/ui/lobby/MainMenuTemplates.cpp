@@ -12,6 +12,7 @@
 #include "ui/lobby/MainMenu.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/lobby/TreeBuilding.h"
+#include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
@@ -39,7 +40,10 @@ engine::GameObject& Badge(engine::GameObject& holder, const char* name, engine::
     auto& transform = badge.GetTransform();
     transform.rectSize = {44, 44};
     transform.localPosition = at;
-    badge.AddComponent<engine::Image>().color = {1, 0.15f, 0.15f, 1};
+    // A plain red face: an unnamed picture would be drawn as a stand-in frame.
+    auto& face = badge.AddComponent<engine::Image>();
+    face.sprite = engine::Sprite::Solid(engine::Color::White());
+    face.color = {1, 0.15f, 0.15f, 1};
     auto& mark = LabelChild(badge, "Mark");
     mark.text = "!";
     mark.fontSize = 32;
@@ -61,13 +65,15 @@ constexpr engine::Color kButtonFace{0.4f, 0.76f, 1, 1};
 
 MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     auto& home = panel.AddComponent<MainMenuCenterScript>();
+    // The header names the player (with the level); the home panel keeps its
+    // name label for its own refresh but does not write the name twice.
     home.NameText = &LabelChild(panel, "NameText");
+    home.NameText->Object().SetActive(false);
     home.profilImage = &Child(panel, "ProfileImage").AddComponent<engine::Image>();
     home.arenaName = &LabelChild(panel, "ArenaName");
     home.arenaBoot = &LabelChild(panel, "ArenaBoot");
     home.arenaImage = &Child(panel, "ArenaImage").AddComponent<engine::Image>();
     home.NotificationCount = &LabelChild(panel, "NotificationCount");
-    home.TvCount = &LabelChild(panel, "TvCount");
     home.chestBox = &Child(panel, "ChestBox");
     home.BottomPanel = &Child(panel, "BottomPanel");
     home.tournamentActiveButton = &Child(panel, "TournamentActiveButton", false);
@@ -78,6 +84,10 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     // The one-time prompt: a bubble that points the guest at the sign-in button.
     auto& popup = Child(panel, "GoogleLoginPopup", false);
     popup.GetTransform().rectSize = {620, 110};
+    // Placed over the panel, out of its flow: its showing and fading never
+    // moves the buttons under the player's finger; it lies in the free room
+    // under the Arenas button, beside the sign-in button it points at.
+    popup.GetTransform().localPosition = {200, 760, 0};
     popup.AddComponent<engine::Image>().color = {0.98f, 0.98f, 0.98f, 1};
     auto& prompt = LabelChild(popup, "PromptText");
     prompt.text = "<color=#202020>Sign in with google</color>";
@@ -109,6 +119,9 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
         OnClick(button, [&home, onClick = onClick] { (home.*onClick)(); });
         // The unread-message badge sits on the button that opens the messages,
         // which keeps its face under it.
+        // The video count is the video button's.
+        if (onClick == &MainMenuCenterScript::WatchVedio)
+            home.TvCount = &LabelChild(button, "TvCount");
         if (onClick == &MainMenuCenterScript::OnMessageButtonClicked) {
             button.AddComponent<engine::Image>().color = kButtonFace;
             home.MszImg = &Badge(button, "MszImg", {70, 30, 0});
@@ -123,7 +136,15 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     auto& menu = root.AddComponent<MainMenu>();
 
     auto& top = Child(root, "TopBar");
+    // Each amount follows its icon.
+    const auto icon = [&top](const char* name, std::string_view picture) {
+        auto& object = Child(top, name);
+        object.GetTransform().rectSize = {40, 40};
+        object.AddComponent<engine::Image>().sprite = store::Picture(picture);
+    };
+    icon("CoinIcon", store::kCoinPicture);
     menu.ChipsText = &LabelChild(top, "ChipsText");
+    icon("GemIcon", store::kGemPicture);
     menu.GemsText = &LabelChild(top, "GemsText");
     menu.NameText = &LabelChild(top, "NameText");
     menu.ShopCountText = &LabelChild(top, "ShopCountText");

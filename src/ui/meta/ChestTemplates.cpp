@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -140,8 +141,18 @@ void BuildWinningChestInfoDialog(SubScreenPopUps& host) {
     DialogPanel(*object);
     auto& dialog = object->AddComponent<WinningChestInfoDialog>();
     dialog.chestName = &LabelChild(*object, "ChestName");
-    dialog.coin = &LabelChild(*object, "Coin");
-    dialog.cards = &LabelChild(*object, "Cards");
+    // What the chest holds, each amount after its icon or its word.
+    auto& holds = Child(*object, "Contents");
+    auto& grid = holds.AddComponent<engine::GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {220, 48};
+    grid.spacing = {10, 6};
+    holds.GetTransform().rectSize = {450, 102};
+    auto& coinIcon = ImageChild(holds, "CoinIcon");
+    meta::SetSprite(&coinIcon, store::Picture(store::kCoinPicture));
+    dialog.coin = &LabelChild(holds, "Coin");
+    LabelChild(holds, "CardsName").text = "Cards";
+    dialog.cards = &LabelChild(holds, "Cards");
     dialog.chestBoxImg = &ImageChild(*object, "ChestBoxImg");
     auto& start = Child(*object, "StartUnlock", false);
     dialog.startUnlock = &start;
@@ -173,7 +184,15 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     reveal.cardImage = &ImageChild(object, "CardImage");
     reveal.cardNameText = &LabelChild(object, "CardName");
     reveal.valueIncremented = &LabelChild(object, "ValueIncremented");
-    reveal.numberOfCardsText = &LabelChild(object, "NumberOfCards");
+    // How many items the chest still holds, after its word.
+    auto& left = Child(object, "ItemsLeft");
+    auto& grid = left.AddComponent<engine::GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {220, 48};
+    grid.spacing = {10, 0};
+    left.GetTransform().rectSize = {450, 48};
+    LabelChild(left, "Caption").text = "Items left";
+    reveal.numberOfCardsText = &LabelChild(left, "NumberOfCards");
     auto& coins = Child(object, "CoinInfo", false);
     reveal.coinInfoParentObj = &coins;
     reveal.coinImage = &ImageChild(coins, "CoinImage");
@@ -198,6 +217,13 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
 ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
     auto& root = Child(parent, "ChestBoxes");
     auto& row = root.AddComponent<ChestBoxes>();
+    // The chests lie in rows across the panel's width, each slot in a cell
+    // of its own whether it holds a chest or stands empty, so a chest that
+    // comes or goes moves no other.
+    auto& grid = root.AddComponent<engine::GridLayout>();
+    grid.columns = 2;
+    grid.cellSize = {300, 250};
+    grid.spacing = {30, 20};
     BuildFreeChest(row, root);
     BuildCrownChest(row, root);
     auto& flyIns = Child(root, "FlyIns", false);

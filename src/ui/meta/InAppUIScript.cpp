@@ -315,8 +315,11 @@ void InAppUIScript::OnCharacterClicked(CharacterInappItem& tile) {
 
 void InAppUIScript::OnChestClicked(ChestInappItem& tile) {
     meta::Analytic().LogTreasureChestClicked(tile.getName(), tile.getCurrentPrice());
-    if (!tile.isInitialized())
+    // A veiled tile holds no offer: it says so instead of answering nothing.
+    if (!tile.isInitialized()) {
+        meta::Toast("No chest on offer here today");
         return;
+    }
     if (auto* host = SubScreenPopUps::Instance())
         host->openInappChestInfoDialog(tile);
 }

@@ -115,7 +115,7 @@ void InfiniteLeaderBoardListPopulator::OnFBLoginBtnClick() {
     // Nothing in this client starts a Facebook sign-in, so a waiting overlay
     // would never end and would hold the lobby under it: say it is not
     // available instead, as the store's buttons without a provider do.
-    meta::Toast("This feature is not available for this version");
+    meta::Toast(meta::kFacebookUnavailable);
 }
 
 void InfiniteLeaderBoardListPopulator::OnCrossButtonClicked() {

@@ -124,9 +124,10 @@ void InviteFriendNewUI::OnGetVcardScccess(const std::string& address,
 }
 
 void InviteFriendNewUI::OnFBLoginBtnClick() {
-    if (auto* shell = Seam<Shell>::Instance())
-        shell->showWaitingForServerUI("Waiting For Server");
-    meta::Show(LoginPannel, false);
+    // Nothing in this client starts a Facebook sign-in: a waiting overlay
+    // would never end, so the panel says it is not available, as the
+    // leaderboard's does.
+    meta::Toast(meta::kFacebookUnavailable);
 }
 
 void InviteFriendNewUI::DestroyAll() {

@@ -67,6 +67,17 @@ engine::GameObject& ButtonNode(engine::GameObject& parent, const char* name,
     return node;
 }
 
+// A popup's list: rows scroll up and down inside a view under the popup's
+// close button, its top shown first, and nothing of them is drawn past it.
+engine::GameObject& ListView(engine::GameObject& popup, const char* name) {
+    auto& node = Node(popup, name);
+    auto& view = node.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = {620, 1000};
+    view.SetNormalizedPosition({0, 1});
+    return node;
+}
+
 // A button that reads `caption`, the game's word for what it does.
 engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, const char* caption,
                                   std::function<void()> onClick, bool active = true) {
@@ -122,25 +133,28 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
 
 SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<SettingScreenScript>();
-    ButtonNode(popup, "CloseButton", [&screen] { screen.OnCrossButtonClicked(); });
+    CaptionedNode(popup, "CloseButton", "X", [&screen] { screen.OnCrossButtonClicked(); });
     struct Switch {
         const char* name;
+        const char* caption;
         engine::Ref<engine::Toggle> SettingScreenScript::*toggle;
         void (SettingScreenScript::*changed)(bool);
         void (SettingScreenScript::*clicked)(engine::Label&);
     };
     const Switch switches[] = {
-        {"MusicButton", &SettingScreenScript::MusicButton,
+        {"MusicButton", "Music", &SettingScreenScript::MusicButton,
          &SettingScreenScript::OnMusicToggleChanged, &SettingScreenScript::OnMusicButtonClicked},
-        {"SfxButton", &SettingScreenScript::SfxButton, &SettingScreenScript::OnSfxToggleChanged,
-         &SettingScreenScript::OnSfxButtonClicked},
-        {"PushUpdateButton", &SettingScreenScript::PushUpdateButton,
+        {"SfxButton", "Sound Effects", &SettingScreenScript::SfxButton,
+         &SettingScreenScript::OnSfxToggleChanged, &SettingScreenScript::OnSfxButtonClicked},
+        {"PushUpdateButton", "Notifications", &SettingScreenScript::PushUpdateButton,
          &SettingScreenScript::OnPushUpdateToggleChanged,
          &SettingScreenScript::OnPushUpdateButtonClicked},
     };
     for (const auto& s : switches) {
         auto& node = Node(popup, s.name);
         auto& toggle = node.AddComponent<engine::Toggle>();
+        // The switch keeps saying what it switches beside its state.
+        TextNode(node, "Caption").text = s.caption;
         auto& label = TextNode(node, "StateText");
         toggle.onValueChanged.Add([&screen, &label, s](bool on) {
             (screen.*s.changed)(on);
@@ -152,13 +166,17 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
         ButtonNode(popup, "GoogleButton", [&screen] { screen.OnGoogleSignInButtonClicked(); });
     screen.GoogleBtnText = &TextNode(google, "GoogleBtnText");
     screen.FbBtnText = &TextNode(Node(popup, "FacebookButton"), "FbBtnText");
-    auto& language = Node(popup, "LanguageButton");
+    auto& language =
+        ButtonNode(popup, "LanguageButton", [&screen] { screen.OnLanguageButtonClicked(); });
     TextNode(language, "TypeText").Object().SetTag("TypeText");
     screen.LanguageButton = &language;
-    ButtonNode(popup, "HelpAndSupport", [&screen] { screen.OnHelpAndSupportClicked(); });
-    ButtonNode(popup, "HowToPlay", [&screen] { screen.HowToPlay(); });
-    ButtonNode(popup, "PrivacyPolicies", [&screen] { screen.PrivacyPolicies(); });
-    ButtonNode(popup, "TermAndCondition", [&screen] { screen.TermAndCondition(); });
+    CaptionedNode(popup, "HelpAndSupport", "Help And Support",
+                  [&screen] { screen.OnHelpAndSupportClicked(); });
+    CaptionedNode(popup, "HowToPlay", "How To Play", [&screen] { screen.HowToPlay(); });
+    CaptionedNode(popup, "PrivacyPolicies", "Privacy Policies",
+                  [&screen] { screen.PrivacyPolicies(); });
+    CaptionedNode(popup, "TermAndCondition", "Term And Condition",
+                  [&screen] { screen.TermAndCondition(); });
     screen.appVersion = &TextNode(popup, "AppVersion");
     return screen;
 }
@@ -294,7 +312,7 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<BattleReportScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
-    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
+    auto& panel = Node(ListView(popup, "ScrollView"), "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;
@@ -424,8 +442,8 @@ InviteFriendNewUI& BuildInviteFriendList(engine::GameObject& screen) {
     auto& none = TextNode(screen, "NoPlayerFoundText");
     none.Object().SetActive(false);
     list.NoPlayerFoundText = &none;
-    list.LoginPannel = &ButtonNode(
-        screen, "LoginPannel", [&list] { list.OnFBLoginBtnClick(); }, false);
+    list.LoginPannel = &CaptionedNode(
+        screen, "LoginPannel", "Login with Facebook", [&list] { list.OnFBLoginBtnClick(); }, false);
     return list;
 }
 

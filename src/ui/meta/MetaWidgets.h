@@ -76,9 +76,18 @@ inline Analytics& Analytic() {
     return a != nullptr ? *a : none;
 }
 
-inline void Toast(const std::string& text) {
+// What a control says when this computer has no service to do its job: no
+// Facebook, no Google Play Games, no video player, one language.
+inline constexpr std::string_view kFacebookUnavailable =
+    "Facebook login is not available on this computer";
+inline constexpr std::string_view kGoogleUnavailable =
+    "Google sign-in is not available on this computer";
+inline constexpr std::string_view kVideoUnavailable = "Videos cannot be played on this computer";
+inline constexpr std::string_view kLanguageUnavailable = "No other language is available yet";
+
+inline void Toast(std::string_view text) {
     if (auto* shell = Seam<Shell>::Instance())
-        shell->showToast(text);
+        shell->showToast(std::string(text));
 }
 
 // One handler on an event of another object. The handler is removed when

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "ui/lobby/DeckPlaces.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestTutorial.h"
 #include "ui/meta/MetaWidgets.h"
@@ -44,8 +45,15 @@ CurrentUser* User() {
     return app != nullptr ? app->GetCurrentUser() : nullptr;
 }
 
-// Starts the tutorial on the shell's object when its component is there.
+// Starts the tutorial on the shell's object when its component is there and
+// the card is a character of one of the deck's hands: the tour leads to that
+// hand's tile and writes its name, so a card of no hand (a spell, an id the
+// catalogue does not hold) would name no hand and point at no tile.
 bool StartTutorial(const engine::Ref<engine::GameObject>& object, int id) {
+    auto* catalogue = Catalogue();
+    if (catalogue == nullptr || catalogue->GetElementType(id) != ElementType::character ||
+        DeckPlaceOf(catalogue->GetCombName(id)) < 0)
+        return false;
     auto* o = object.Get();
     auto* tutorial = o != nullptr ? o->GetComponent<ChestTutorial>() : nullptr;
     if (tutorial == nullptr)

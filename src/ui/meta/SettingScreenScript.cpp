@@ -9,6 +9,7 @@
 #include "core/platform/DeviceHelper.h"
 #include "device/Log.h"
 #include "device/OutsideBrowser.h"
+#include "device/PlayGamesClient.h"
 #include "platform/WebViewManager.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/MetaWidgets.h"
@@ -126,6 +127,10 @@ void SettingScreenScript::OnPushUpdateButtonClicked(engine::Label& label) {
 void SettingScreenScript::OnGoogleSignInButtonClicked() {
     auto& settings = AppSettings::Instance();
     if (settings.GoogleAccountId().empty()) {
+        if (!PlayGamesClient::getInstance().SignInAvailable()) {
+            meta::Toast(meta::kGoogleUnavailable);
+            return;
+        }
         if (auto* login = Seam<LoginOrchestration>::Instance())
             login->loginWithPlatformSupport(true);
         return;
@@ -136,6 +141,10 @@ void SettingScreenScript::OnGoogleSignInButtonClicked() {
     if (app->isFbLoggedIn())
         settings.clearFbLoginCredentials();
     app->handleGoogleLogout(true);
+}
+
+void SettingScreenScript::OnLanguageButtonClicked() {
+    meta::Toast(meta::kLanguageUnavailable);
 }
 
 std::string SettingScreenScript::SupportMailAddress() const {

@@ -43,6 +43,8 @@ public:
     void OnSfxButtonClicked(engine::Label& label);
     void OnPushUpdateButtonClicked(engine::Label& label);
     void OnGoogleSignInButtonClicked();
+    // The language row: this client has one language, which it says.
+    void OnLanguageButtonClicked();
     void OnHelpAndSupportClicked() { SendEmail(); }
     void HowToPlay();
     void PrivacyPolicies();

@@ -176,23 +176,49 @@ TEST_F(DesktopWindowTest, EscapeIsTheBackKeyAndTypingReachesTheFocusedField) {
     EXPECT_EQ(field->Text(), "guest");
 }
 
-TEST_F(DesktopWindowTest, AResizedWindowDrawsAtItsNewSize) {
-    kit.Step();
-    SDL_SetWindowSize(window->Handle(), 320, 480);
+TEST_F(DesktopWindowTest, AWindowOfAnotherSizeShowsTheDesignScaledAndCentredAndClicksMapBack) {
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
     auto& camera = kit.Make("camera").AddComponent<Camera>();
+    kit.Step();
+    SDL_SetWindowSize(window->Handle(), 800, 1000);
     // The display server answers the resize in its own time.
-    for (int i = 0; i < 100 && window->GetPainter().Width() != 320; ++i) {
+    for (int i = 0; i < 100 && window->GetPainter().Width() != 800; ++i) {
         SDL_Delay(10);
         kit.Step();
     }
     kit.Step();
-    EXPECT_EQ(window->GetPainter().Width(), 320);
-    EXPECT_EQ(window->GetPainter().Height(), 480);
-    EXPECT_EQ(camera.pixelWidth, 320);
+    ASSERT_EQ(window->GetPainter().Width(), 800);
+    ASSERT_EQ(window->GetPainter().Height(), 1000);
+    // The scene still counts the design's pixels.
+    EXPECT_EQ(camera.pixelWidth, 540);
+    EXPECT_EQ(camera.pixelHeight, 960);
+    // 540 x 960 fits 800 x 1000 by its height: scaled by 1000 / 960, with
+    // equal bars left and right.
+    const ScreenFit& fit = window->Fit();
+    EXPECT_FLOAT_EQ(fit.scale, 1000.0f / 960.0f);
+    EXPECT_NEAR(fit.offset.x, (800 - 540 * fit.scale) / 2, 1);
+    EXPECT_EQ(fit.offset.y, 0);
+
     window->Render();
     const Texture shot = window->Screenshot();
-    EXPECT_EQ(shot.Width(), 320);
-    EXPECT_TRUE(ColorNear(PixelAt(shot, 200, 450), kButtonColor));
+    window->Present();
+    const Rect drawn = fit.ToTarget(painted->rect);
+    EXPECT_TRUE(ColorNear(PixelAt(shot, drawn.x + 2, drawn.y + 2), kButtonColor));
+    EXPECT_TRUE(ColorNear(PixelAt(shot, drawn.x + drawn.width - 2, drawn.y + drawn.height - 2),
+                          kButtonColor));
+    // Where the design's rectangle would lie unscaled, and in the bars, it is not.
+    EXPECT_FALSE(ColorNear(PixelAt(shot, painted->rect.x + 2, painted->rect.y + 2), kButtonColor));
+    EXPECT_FALSE(ColorNear(PixelAt(shot, 20, drawn.Centre().y), kButtonColor));
+
+    // A click where the button was drawn reaches it; one where it would
+    // have stood at the design's own size does not.
+    PushClick(window->Handle(), {painted->rect.x + 5, painted->rect.y + 5});
+    kit.Step();
+    EXPECT_EQ(clicks, 0);
+    PushClick(window->Handle(), {drawn.x + drawn.width - 5, drawn.y + drawn.height - 5});
+    kit.Step();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowAsksTheEngineToQuit) {
