@@ -19,6 +19,16 @@ if(MAVREL_FUZZ)
   target_compile_options(mavrel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
                                                   -fno-omit-frame-pointer)
   target_link_options(mavrel_options INTERFACE -fsanitize=address,undefined)
+  # The standard library checks its indexes too, so a read past a string's
+  # end stops the run where it happens rather than wherever it shows.
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_DEFINITIONS -D_GLIBCXX_ASSERTIONS)
+  check_cxx_source_compiles("#include <string>\nint main() { return std::string(\"a\")[0]; }"
+                            MAVREL_HAS_GLIBCXX_ASSERTIONS)
+  unset(CMAKE_REQUIRED_DEFINITIONS)
+  if(MAVREL_HAS_GLIBCXX_ASSERTIONS)
+    target_compile_definitions(mavrel_options INTERFACE _GLIBCXX_ASSERTIONS)
+  endif()
 endif()
 
 # Precompiled headers: most of a translation unit's time goes into parsing the

@@ -10,8 +10,7 @@
 #include "app/MainApp.h"
 #include "app/Seam.h"
 #include "app/Shell.h"
-#include "app/shell/BattleScene.h"
-#include "app/shell/ClientServices.h"
+#include "app/shell/ClientProgram.h"
 #include "app/shell/GameInitializer.h"
 #include "app/shell/MainApplication.h"
 #include "core/AppData.h"
@@ -24,15 +23,15 @@
 #include "device/DataFolderLock.h"
 #include "device/DeviceIdentity.h"
 #include "device/Log.h"
-#include "device/MainThreadQueue.h"
 #include "device/ProtectedKeyStore.h"
 #include "device/SqliteKeyValueStore.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/draw/DesktopWindow.h"
+#include "engine/draw/SdlAudio.h"
 #include "engine/draw/ShowScene.h"
 #include "engine/paint/Renderer.h"
 #include "ui/battle/LaneDrag.h"
-#include "ui/lobby/LobbyScene.h"
 #include "xmpp/net/ChatServerLookup.h"
 
 #include <pthread.h>
@@ -142,19 +141,8 @@ int main(int argc, char** argv) {
         {
             engine::Engine engine;
             engine.SetTargetFrameRate(30);
-            ClientServices services(engine);
-            engine.RegisterTemplate(
-                std::string(Const::TAG_GAME_CONTROLLER),
-                [&store, &services](engine::GameObject& root) {
-                    root.SetTag(std::string(Const::TAG_GAME_CONTROLLER));
-                    services.AttachShell(root.AddComponent<MainApplication>(store));
-                });
-            engine.RegisterScene(0, "lobby", [](engine::Engine& e) { BuildLobbyScene(e); });
-            engine.RegisterScene(1, std::string(MainApplication::kBattleScene), BuildBattleScene);
+            ClientProgram program(engine, store);
             engine.AddFrameHook([&] {
-                // Work that other threads handed to the main thread (HTTP
-                // answers, the vCard time-out check, billing answers).
-                MainThreadQueue::Instance().DrainAll();
                 if (stopRequested && !engine.QuitRequested())
                     engine.Quit();
             });
@@ -162,7 +150,16 @@ int main(int argc, char** argv) {
             // one when the block ends.
             auto window = OpenWindow(config);
             std::unique_ptr<engine::Renderer> renderer;
+            // A desktop with a window sounds where it has an audio device and
+            // is silent otherwise; a headless run stays silent.
+            std::unique_ptr<engine::SdlAudio> sound;
+            // The sources, destroyed with the engine, must not reach it then.
+            struct SoundOff {
+                ~SoundOff() { engine::AudioOutput::SetCurrent(nullptr); }
+            } soundOff;
             if (window) {
+                sound = std::make_unique<engine::SdlAudio>();
+                engine::AudioOutput::SetCurrent(sound.get());
                 renderer = std::make_unique<engine::Renderer>(engine);
                 engine::ShowScene(*window, *renderer);
                 window->Attach(engine);

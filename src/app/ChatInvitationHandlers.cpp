@@ -141,17 +141,14 @@ void MainApp::HandleFriendInvitationReceived(const CallbackValues& v) {
         record->SetTime(TimeParser::getCurrentTime() / 1000);
         const auto known = m_friendStore.GetFriendByJabberId(sender);
         record->SetSenderName(known ? known->FriendName() : name);
-        // A repeated push for the same table replaces the record quietly.
-        const bool fresh = found == list.end();
-        if (!fresh)
+        // A repeated push for the same table replaces the record and is
+        // shown again: the sender asked again.
+        if (found != list.end())
             list.erase(found);
         list.push_back(record);
-        if (fresh) {
-            if (auto* shell = Seam<Shell>::Instance())
-                shell->showDialog(std::string(kInvitationHeading),
-                                  InvitationText(record->SenderName()), DialogType::INVITE, tableId,
-                                  sender, "", {});
-        }
+        if (auto* shell = Seam<Shell>::Instance())
+            shell->showDialog(std::string(kInvitationHeading), InvitationText(record->SenderName()),
+                              DialogType::INVITE, tableId, sender, "", {});
     }
     if (auto* hub = Hub())
         hub->onInvitationChanged(record->TableId().BareJid());
@@ -164,15 +161,13 @@ void MainApp::HandleFriendInvitationCancelReceived(const CallbackValues& v) {
 
 void MainApp::HandleInvitationListRetrieved(const CallbackValues& v) {
     const auto& received = v.At<InvitationList>(1);
+    // The list is asked for once per login, so it is appended whole; every
+    // invitation held is then shown.
     for (const auto& record : received) {
-        if (!record)
-            continue;
-        const bool known =
-            std::any_of(m_gameInvitationList.begin(), m_gameInvitationList.end(),
-                        [&record](const auto& other) { return record->Equals(other.get()); });
-        if (known)
-            continue;
-        m_gameInvitationList.push_back(record);
+        if (record)
+            m_gameInvitationList.push_back(record);
+    }
+    for (const auto& record : m_gameInvitationList) {
         const auto sender = m_friendStore.GetFriendByJabberId(record->Sender().Str());
         record->SetSenderName(sender ? sender->FriendName() : record->SenderName());
         if (auto* shell = Seam<Shell>::Instance())

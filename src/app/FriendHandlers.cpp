@@ -116,7 +116,10 @@ void MainApp::ShowFriendPicture(const FriendInfo& entry, bool own) {
         return;
     }
     if (PictureCache::IsWebAddress(hash)) {
-        downloadFacebookPicFromURL(hash, Jid(address), AvatarFile(address, own).string(), hash);
+        // Fetched beside the vCard queue: its end must not release the
+        // queue's own outstanding fetch.
+        downloadFacebookPicFromURL(hash, Jid(address), AvatarFile(address, own).string(), hash,
+                                   true, false);
         return;
     }
     // An empty or changed picture hash: the server's vCard holds the picture.
@@ -174,17 +177,20 @@ void MainApp::HandleFriendVCardError(const CallbackValues& v) {
 }
 
 void MainApp::downloadFacebookPicFromURL(const std::string& Url, const Jid& jidObj,
-                                         const std::string&, const std::string& hash, bool, bool) {
+                                         const std::string&, const std::string& hash, bool,
+                                         bool ifVCardManagerToBeUpdated) {
     const std::string id = jidObj.Str();
+    const bool queued = ifVCardManagerToBeUpdated;
     if (!DeviceNetworkInformation::IsNetworkAvailable.load()) {
         // Nothing will arrive: the fetch ends now instead of holding the queue.
-        VCardManager::OnVcardRetrieveError(id);
+        if (queued)
+            VCardManager::OnVcardRetrieveError(id);
         return;
     }
-    pictures_.Fetch(*this, Url, [this, id, hash](std::optional<Bytes> bytes) {
+    pictures_.Fetch(*this, Url, [this, id, hash, queued](std::optional<Bytes> bytes) {
         if (bytes)
-            HandleFriendPicture(id, hash, bytes);
-        else
+            HandleFriendPicture(id, hash, bytes, queued);
+        else if (queued)
             StartRoutine(EndFetchLater(id, hash));
     });
 }
@@ -201,7 +207,7 @@ void MainApp::downloadFacebookPicFromGraph(const std::string& facebookId, const 
                             "/picture?width=200&height=200";
     pictures_.Fetch(*this, url, [this, facebookId, hash](std::optional<Bytes> bytes) {
         if (bytes)
-            HandleFriendPicture(facebookId, hash, bytes);
+            HandleFriendPicture(facebookId, hash, bytes, false);
         else
             StartRoutine(AskGraphAgainLater(facebookId, hash));
     });
@@ -220,8 +226,9 @@ engine::Routine MainApp::EndFetchLater(std::string id, std::string hash) {
 }
 
 void MainApp::HandleFriendPicture(const std::string& fbId, const std::string& hash,
-                                  const std::optional<Bytes>& image) {
-    VCardManager::OnVcardRetrieved(fbId);
+                                  const std::optional<Bytes>& image, bool fromQueue) {
+    if (fromQueue)
+        VCardManager::OnVcardRetrieved(fbId);
     if (!image || image->empty() || fbId.empty())
         return;
     if (!ImageHelper::LooksLikeImage(*image)) {

@@ -73,8 +73,9 @@ void MainApp::OnNetworkChange(const std::string& isNetworkAvail) {
         DoLogout(false);
 }
 
-void MainApp::HandleStateChange(const CallbackValues& v) {
-    RaiseStateChange(v.At<XmppState>(1));
+// Changes queued before one dispatch all report the state current then.
+void MainApp::HandleStateChange(const CallbackValues&) {
+    RaiseStateChange(GetJabberState());
 }
 
 void MainApp::RaiseStateChange(XmppState state) {

@@ -63,7 +63,6 @@ MainApp::~MainApp() {
 
 void MainApp::Initialize() {
     m_mainApp = this;
-    MainThread::Set();
     CurrentSession::Register(this);
     ThreadExceptionHandler::Register(this);
     isApplicationRunningInBackground_ = false;
@@ -237,7 +236,13 @@ bool MainApp::isLoggedOut() const {
 
 bool MainApp::IsLoggingIn() const {
     const XmppState s = GetJabberState();
-    return s == STATE_START || s == STATE_OPENING;
+    if (s == STATE_START || s == STATE_OPENING)
+        return true;
+    // Between connections the account's host tells: a guest host counts as
+    // on its way in.
+    if (s == STATE_NONE || s == STATE_CLOSED)
+        return m_config.Host().find("guest") != std::string::npos;
+    return false;
 }
 
 bool MainApp::isGuestLoggedIn() const {

@@ -364,6 +364,7 @@ public:
     void downloadFacebookPicFromURL(const std::string& Url, const Jid& jidObj,
                                     const std::string& fileName, const std::string& hash,
                                     bool ifFileToBeSave = true,
+                                    // false: fetched beside the vCard queue.
                                     bool ifVCardManagerToBeUpdated = true);
     // Asks Facebook for a friend's picture by the friend's id ("fb_" and the
     // Facebook id); a failed request is asked again after three seconds,
@@ -477,6 +478,9 @@ public:
     ControllerEvent<const std::string&> OnGameStuffError;
     ControllerEvent<const std::string&, bool> OnHandlePurchaseChestError;
     ControllerEvent<> OnInMaintainanceMode;
+    // The match view's screen changes; nothing of ours raises them yet.
+    ControllerEvent<> OnShowMainActivity;
+    ControllerEvent<> OnShowLoginActivity;
     ControllerEvent<const std::string&> PropertyChanged;
     // Friends, chat, avatars and invitations.
     ControllerEvent<const std::string&, const std::vector<std::uint8_t>&> OnGetVcardSuccess;
@@ -686,8 +690,11 @@ private:
     // thread exists, so nothing waits for an answer that cannot come.
     bool CanPost() const;
     void OnGetVCard(const VCardGetData& data);
+    // `fromQueue`: the picture answers the vCard queue's outstanding fetch,
+    // which it releases; a picture fetched beside the queue releases nothing.
     void HandleFriendPicture(const std::string& fbId, const std::string& hash,
-                             const std::optional<std::vector<std::uint8_t>>& image);
+                             const std::optional<std::vector<std::uint8_t>>& image,
+                             bool fromQueue = true);
     void HandleFriendPresence(const FriendInfo& info);
     // Ends a failed picture download's fetch after a pause.
     engine::Routine EndFetchLater(std::string id, std::string hash);

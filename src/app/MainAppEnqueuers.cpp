@@ -92,11 +92,12 @@ void MainApp::SubscribeEnqueuers() {
     Feeder feed(*this);
 
     feed(j.LoggedIn, C::MSG_LOGGEDIN);
-    // A state change carries the state of its moment, a close whether the
-    // engine took it as final and whether a failed ping or time-out caused it.
+    // A state change carries nothing: its handler reads the engine's state
+    // when it runs. A close carries whether the engine took it as final and
+    // whether a failed ping or time-out caused it.
     feed.Mark(C::MSG_STATE_CHANGE);
     j.StateChange.Add([this](Jabber* s, const EventArgs&) {
-        EnqueueForLogin(s->RaisingLogin(), C::MSG_STATE_CHANGE, s->GetJabberState());
+        EnqueueForLogin(s->RaisingLogin(), C::MSG_STATE_CHANGE);
     });
     feed.Mark(C::MSG_LOGGEDOUT);
     j.LoggedOut.Add([this](Jabber* s, const LoggedOutEventArgs& e) {

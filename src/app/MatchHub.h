@@ -17,6 +17,7 @@
 #include "records/TableData.h"
 #include "records/TrinkamRecords.h"
 #include "records/TutorialEventStruct.h"
+#include "records/VariationRecords.h"
 #include "records/ZolviGamePlayerTurnStruct.h"
 #include "records/ZolviGameResultStruct.h"
 #include "records/ZolviGameTableInfoStruct.h"
@@ -149,6 +150,10 @@ public:
     virtual void OnSideShowReplySuccess(const std::string& /*table*/, const std::string& /*from*/,
                                         const std::string& /*to*/, bool /*answer*/) {}
     virtual void OnSideShowReplyError(const std::string& /*table*/, const std::string& /*error*/) {}
+    // The variation choice of that game, which nothing of ours asks for.
+    virtual void onSelectVariationError(const std::string& /*error*/) {}
+    virtual void onSelectedVariationRecieved(const SelectedVariation& /*variation*/) {}
+    virtual void onChooseVariationRecieved(const ChooseVariationStruct& /*choice*/) {}
 };
 
 // The registered match hub, or nullptr.

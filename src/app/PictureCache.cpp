@@ -35,6 +35,7 @@ PictureCache::~PictureCache() {
     http_.Cancel();
 }
 
+// The settings store removes the own Facebook picture by this same name.
 std::filesystem::path PictureCache::File(std::string_view folder, std::string_view key) {
     return std::filesystem::path(folder) / safe_name::Digest(key, ".png");
 }

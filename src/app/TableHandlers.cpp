@@ -157,15 +157,16 @@ void MainApp::HandleTableSeatUpdate(const CallbackValues& v) {
     const auto& seat = v.At<SeatInfoStruct>(2);
     const bool killed = v.At<bool>(3);
     auto* hub = Hub();
-    // A seat of another table than the running match or the one the player
-    // waits at is no business of the screens.
+    // The screens hear of every table's seats (the lobby shows a private
+    // table's guests); only the player's own table reaches the match.
+    OnHandleTableSeatUpdateReceived.Raise(table, seat, killed);
     const bool ours = (hub != nullptr && hub->matchTableId(table)) ||
                       (!waitingTableId_.empty() && Jid(table).BareJid().Str() == waitingTableId_);
     if (!ours) {
-        Log::Infof("seat update of table {} dropped: not the player's table", table);
+        Log::Infof("seat update of table {} not passed to the match: not the player's table",
+                   table);
         return;
     }
-    OnHandleTableSeatUpdateReceived.Raise(table, seat, killed);
     if (hub != nullptr)
         hub->OnTableSeatUpdateReceived(table, seat, killed);
 }
@@ -173,19 +174,15 @@ void MainApp::HandleTableSeatUpdate(const CallbackValues& v) {
 void MainApp::HandleWinnerReceived(const CallbackValues& v) {
     const auto& result = v.At<ZolviGameResultStruct>(1);
     auto* hub = Hub();
-    // A result counts once, and only for the running match's table.
+    // A result counts once. It counts also after the player left the table
+    // (the chest won, the tournament, the games played); only the battle
+    // screen's part needs the match still running.
     if (!result.unique_ID.empty()) {
         if (std::find(resultBattleIds_.begin(), resultBattleIds_.end(), result.unique_ID) !=
             resultBattleIds_.end()) {
             Log::Infof("result of battle {} dropped: applied already", result.unique_ID);
             return;
         }
-    }
-    if (hub == nullptr || !hub->matchTableId(result.m_tableId)) {
-        Log::Infof("result of table {} dropped: not the running match", result.m_tableId);
-        return;
-    }
-    if (!result.unique_ID.empty()) {
         resultBattleIds_.push_back(result.unique_ID);
         if (resultBattleIds_.size() > kRememberedBattles)
             resultBattleIds_.erase(resultBattleIds_.begin());
@@ -197,7 +194,10 @@ void MainApp::HandleWinnerReceived(const CallbackValues& v) {
     }
     if (result.isTournament)
         UpdateTournamentInfoAfterGame(result.tournamentWinCount, result.tournamentLoseCount);
-    hub->OnWinnerReceived(result);
+    if (hub != nullptr && hub->matchTableId(result.m_tableId))
+        hub->OnWinnerReceived(result);
+    else
+        Log::Infof("result of table {} not shown: not the running match", result.m_tableId);
     AppRater::IncrementGameCount();
 }
 

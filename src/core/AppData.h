@@ -55,6 +55,26 @@ public:
     static std::string inAppBase64Publickey();
     static std::string ANDROID_APP_ID();
 
+    // The maker's other identities, addresses and pages, from the
+    // configuration; nothing of ours reads them yet.
+    static std::string SERVER_LOCAL();
+    static std::string FACEBOOK_APP_ID();
+    static std::string APPLE_APP_ID();
+    static std::string APPSFLYER_DEV_KEY();
+    static std::string APP_WEBSITE();
+    static std::string APP_SUPPORT_EMAIL();
+    static std::string CRASH_REPORT_SERVER();
+    static std::string FEED_BACK_SERVER();
+    static std::string MAINTENANCE_CHECK_LINK();
+    static std::string MAINTENANCE_LINK();
+    static std::string GAME_TUTORIAL_URL();
+    static std::string TERMS_POLICIES_URL();
+    static constexpr std::string_view CRASH_LOG_SUBJECT_STRING = "Mavrel crash log";
+    // The feedback mail's subject names the game and its version.
+    static std::string FEEDBACK_SUBJECT_STRING();
+    static constexpr std::string_view BLOCKED_MSG = "You blocked this player.";
+    static constexpr std::string_view UNBLOCKED_MSG = "You unblocked this player.";
+
     // Folders, each the data folder's path followed by the text shown (the
     // doubled separators are part of the stored paths). Empty until set.
     static void SetFolders(const std::filesystem::path& dataFolder);

@@ -573,13 +573,14 @@ void AppSettings::clearFbLoginCredentials() {
     if (!session)
         return;
     if (CurrentUser* user = session->GetCurrentUser(); user && user->FriendJid()) {
-        // The cached picture's name carries the full address, resource and
-        // all, so it goes through the safe-name helper like every cache file.
-        const std::filesystem::path picture = safe_name::Inside(
-            AppData::AVATAR_DIRECTORY(), "fb_" + user->FriendJid()->Str() + ".png");
+        // The name the controller's picture cache gives the own picture of a
+        // Facebook login: the digest of "fb_" and the full address.
+        const std::filesystem::path picture =
+            std::filesystem::path(AppData::AVATAR_DIRECTORY()) /
+            safe_name::Digest("fb_" + user->FriendJid()->Str(), ".png");
+        // A missing picture is the usual case and no error.
         std::error_code ec;
-        if (std::filesystem::is_regular_file(picture, ec))
-            std::filesystem::remove(picture, ec);
+        std::filesystem::remove(picture, ec);
         if (ec)
             Log::Error("settings: the cached Facebook picture could not be removed");
     }

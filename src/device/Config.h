@@ -46,6 +46,19 @@ struct Config {
     std::string aboutGameUrl;
     std::string helpAndSupportUrl;
     std::string supportMail;
+    // The maker's other identities, addresses and pages; nothing of ours uses
+    // them yet, but they are deployment values and so live here.
+    std::string localChatHost = "127.0.0.1";
+    std::string facebookAppId;
+    std::string appleAppId;
+    std::string appsflyerDevKey;
+    std::string appWebsite;
+    std::string crashReportMail;
+    std::string feedbackMail;
+    std::string maintenanceCheckUrl;
+    std::string maintenanceUrl;
+    std::string gameTutorialUrl;
+    std::string termsPoliciesUrl;
     // Empty: the platform's default data folder.
     std::filesystem::path dataFolder;
     // The TrueType font the window draws text with; empty: DejaVu Sans where

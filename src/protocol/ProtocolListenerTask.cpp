@@ -14,15 +14,21 @@ ProtocolListenerTask::ProtocolListenerTask(Task* parent, const QName& query, Cla
     : XmppTask(parent, HL_TYPE), query_(query), claim_(claim), ack_(ack), parseWhen_(when) {}
 
 bool ProtocolListenerTask::Claims(const XmlElement& stanza) const {
-    if (stanza.Name() != XmppConstants::QN_IQ || stanza.FirstNamed(query_) == nullptr)
+    if (stanza.FirstNamed(query_) == nullptr)
         return false;
-    // A push is a get or a set; a result or an error is an answer and is
-    // never answered back.
-    const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
-    if (type != XmppConstants::STR_SET &&
-        (claim_ == Claim::SetOnly || type != XmppConstants::STR_GET))
+    if (claim_ != Claim::AnyStanza && stanza.Name() != XmppConstants::QN_IQ)
+        return false;
+    if (claim_ == Claim::SetOnly && stanza.Attr(XmppConstants::QN_TYPE) != XmppConstants::STR_SET)
         return false;
     return GetClient() != nullptr && GetClient()->Trust().IsTrustedPush(stanza);
+}
+
+bool ProtocolListenerTask::NeedsAnswer(const XmlElement& push) {
+    // A result or an error is itself an answer: answering it could start an
+    // endless exchange with the server.
+    const std::string_view type = push.Attr(XmppConstants::QN_TYPE);
+    return push.Name() == XmppConstants::QN_IQ &&
+           (type == XmppConstants::STR_SET || type == XmppConstants::STR_GET);
 }
 
 bool ProtocolListenerTask::HandleStanza(const XmlElement& stanza) {
@@ -31,7 +37,7 @@ bool ProtocolListenerTask::HandleStanza(const XmlElement& stanza) {
     QueueStanza(stanza);
     if (parseWhen_ == ParseWhen::OnClaim)
         ParseGuarded(stanza);
-    if (ack_ == Ack::WhenClaimed)
+    if (ack_ == Ack::WhenClaimed && NeedsAnswer(stanza))
         SendResponseToServer(stanza);
     return true;
 }
@@ -42,7 +48,7 @@ int ProtocolListenerTask::ProcessStart() {
         return STATE_BLOCKED;
     if (parseWhen_ == ParseWhen::OnStep)
         ParseGuarded(*push);
-    if (ack_ == Ack::OnStep)
+    if (ack_ == Ack::OnStep && NeedsAnswer(*push))
         SendResponseToServer(*push);
     return STATE_START;
 }

@@ -9,16 +9,18 @@
 
 namespace mavrel {
 
-// A long-lived taker of one kind of server push: an IQ get or set from a
+// A long-lived taker of one kind of server push: an IQ of any type from a
 // trusted sender carrying the listener's query. It reads the push while
-// claiming it (or when stepped) and answers it exactly once with a result,
-// when claimed or when stepped: a get or a set left unanswered keeps the
-// server waiting. A push that cannot be read is logged and raises nothing,
-// and is still answered; the listener stays registered.
+// claiming it (or when stepped) and answers a get or a set exactly once with
+// a result, when claimed or when stepped: a get or a set left unanswered
+// keeps the server waiting, and a result or an error is never answered. A
+// push that cannot be read is logged and raises nothing, and is still
+// answered; the listener stays registered.
 class ProtocolListenerTask : public XmppTask {
 public:
-    // AnyType: a get or a set.
-    enum class Claim { AnyType, SetOnly };
+    // AnyType: an IQ of any type; SetOnly: an IQ set; AnyStanza: any stanza
+    // that carries the query.
+    enum class Claim { AnyType, SetOnly, AnyStanza };
     // When the result goes out: when the listener is stepped after the
     // dispatch, or at once inside it.
     enum class Ack { OnStep, WhenClaimed };
@@ -40,6 +42,7 @@ protected:
 
 private:
     bool Claims(const XmlElement& stanza) const;
+    static bool NeedsAnswer(const XmlElement& push);
     void ParseGuarded(const XmlElement& push);
 
     QName query_;

@@ -88,6 +88,10 @@ int ProtocolRequestTask::ProcessStart() {
 }
 
 bool ProtocolRequestTask::IsReplyType(const XmlElement& stanza) {
+    // A reply without a type is no result: it ends the request with the
+    // error event rather than leaving it to wait for the time-out.
+    if (!stanza.HasAttr(XmppConstants::QN_TYPE))
+        return true;
     const std::string_view type = stanza.Attr(XmppConstants::QN_TYPE);
     return type == XmppConstants::STR_RESULT || type == XmppConstants::STR_ERROR;
 }

@@ -48,4 +48,12 @@ int PingCycleTask::OnTimeout() {
     return STATE_DONE;
 }
 
+void PingCycleTask::SignalTimeout() {
+    if (actual_) {
+        XmppTask::SignalTimeout();
+        return;
+    }
+    Timeout.Raise(this, EventArgs{});
+}
+
 }  // namespace mavrel

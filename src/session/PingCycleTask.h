@@ -32,6 +32,9 @@ protected:
     int ProcessStart() override;
     int ProcessResponse() override;
     int OnTimeout() override;
+    // An ignored cycle's time-out only paces the next ping: it is no error
+    // and is not logged as one.
+    void SignalTimeout() override;
 
 private:
     QName query_;

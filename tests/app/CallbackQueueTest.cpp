@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -39,14 +40,17 @@ TEST_F(CallbackQueueTest, EachStepTakesOneItemInArrivalOrder) {
     EXPECT_EQ(app.QueuedCount(), 0u);
 }
 
-TEST_F(CallbackQueueTest, EachStateChangeReportsTheStateOfItsOwnMoment) {
+// Three changes queued before their dispatch each report the engine's state
+// when they run, whatever a change's item carried.
+TEST_F(CallbackQueueTest, EachStateChangeReportsTheStateAtItsDispatch) {
     std::vector<XmppState> states;
     app.OnJabberStateChange.Add([&](XmppState s) { states.push_back(s); });
     for (XmppState s : {STATE_START, STATE_OPENING, STATE_OPEN})
         app.Enqueue(C::MSG_STATE_CHANGE, s);
     for (int i = 0; i < 3; ++i)
         app.Step();
-    EXPECT_EQ(states, (std::vector<XmppState>{STATE_START, STATE_OPENING, STATE_OPEN}));
+    const XmppState now = app.GetJabberState();
+    EXPECT_EQ(states, (std::vector<XmppState>{now, now, now}));
 }
 
 TEST_F(CallbackQueueTest, ABadItemIsLoggedAndConsumedAndTheNextOneRuns) {
@@ -170,26 +174,33 @@ TEST_F(CallbackQueueTest, ItemsFromManyThreadsAllArriveInEachThreadsOrder) {
     }
 }
 
-TEST_F(CallbackQueueTest, EventsAreSubscribedOnTheMainThreadOnly) {
-    bool threw = false;
-    std::thread other([&] {
-        try {
-            app.OnLeaderBoardError.Add([](const std::string&) {});
-        } catch (const std::logic_error&) {
-            threw = true;
-        }
-    });
-    other.join();
-    EXPECT_TRUE(threw);
-    EXPECT_EQ(app.OnLeaderBoardError.HandlerCount(), 0u);
-
-    // A screen that unsubscribed is not called by a later item.
-    int calls = 0;
-    const auto token = app.OnLeaderBoardError.Add([&](const std::string&) { ++calls; });
+// A service on another thread subscribes and unsubscribes while the main
+// thread raises; once the removal returned, no later item calls it.
+TEST_F(CallbackQueueTest, EventsAreSubscribedAndUnsubscribedFromAnyThread) {
+    std::atomic<int> calls{0};
+    ControllerEvent<const std::string&>::Token token = 0;
+    std::thread subscriber(
+        [&] { token = app.OnLeaderBoardError.Add([&](const std::string&) { ++calls; }); });
+    subscriber.join();
     app.Enqueue(C::MSG_LEADER_BOARD_ERROR, std::string("x"));
-    app.OnLeaderBoardError.Remove(token);
     app.Step();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls.load(), 1);
+
+    std::atomic<bool> removed{false};
+    std::thread remover([&] {
+        app.OnLeaderBoardError.Remove(token);
+        removed = true;
+    });
+    while (!removed) {
+        app.Enqueue(C::MSG_LEADER_BOARD_ERROR, std::string("x"));
+        app.Step();
+    }
+    remover.join();
+    const int seen = calls.load();
+    app.Enqueue(C::MSG_LEADER_BOARD_ERROR, std::string("x"));
+    app.Step();
+    EXPECT_EQ(calls.load(), seen);
+    EXPECT_EQ(app.OnLeaderBoardError.HandlerCount(), 0u);
 }
 
 QueuedCallback Item() {

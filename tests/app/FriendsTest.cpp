@@ -203,14 +203,16 @@ TEST_F(FriendsTest, PrivateChatIsTakenOnlyFromFriends) {
     }
 }
 
-TEST_F(FriendsTest, InvitationsAreKeptOncePerTableAndOnlyNewOnesAreShown) {
+// A table pushed twice is shown twice and kept once; the list the server
+// sends is appended whole and every invitation held is shown.
+TEST_F(FriendsTest, InvitationsAreKeptOncePerTableAndEveryPushIsShown) {
     const std::string dialog = "dialog:INVITATION|Bo has Challenged you for a battle !|2";
     Invite("table7@game.chat.test/t", "500", false);
     Invite("table7@game.chat.test/other", "600", false);
     ASSERT_EQ(app.getGamesList().size(), 1u);
     EXPECT_EQ(app.getGamesList()[0]->BootValue(), 600);
     EXPECT_EQ(app.getGamesList()[0]->SenderName(), "Bo");
-    EXPECT_EQ(h.shell.Calls("dialog:"), (std::vector<std::string>{dialog}));
+    EXPECT_EQ(h.shell.Calls("dialog:"), (std::vector<std::string>{dialog, dialog}));
 
     // A stake that is not a number changes nothing.
     Invite("table8@game.chat.test", "lots", false);
@@ -223,21 +225,21 @@ TEST_F(FriendsTest, InvitationsAreKeptOncePerTableAndOnlyNewOnesAreShown) {
     EXPECT_TRUE(app.getGamesList().empty());
     EXPECT_EQ(hub.changed.size(), 3u);
 
-    // The list adds only tables not yet known, and shows only those.
     Invite("table7@game.chat.test", "500", false);
     h.shell.calls.clear();
     InvitationList list{std::make_shared<GameInvitationData>(Jid("table7@game.chat.test")),
                         std::make_shared<GameInvitationData>(Jid("table3@game.chat.test"))};
+    list[0]->SetSender(Jid("bo@chat.test"));
     list[1]->SetSender(Jid("eve@chat.test"));
     list[1]->SetSenderName("Eve");
     int retrieved = 0;
     app.OnInvitationListRetrieveSuccess.Add([&] { ++retrieved; });
     app.Enqueue(C::MSG_INVITATION_LIST_SUCCESS, list);
     app.Step();
-    EXPECT_EQ(app.getGamesList().size(), 2u);
-    EXPECT_EQ(
-        h.shell.Calls("dialog:"),
-        (std::vector<std::string>{"dialog:INVITATION|Eve has Challenged you for a battle !|2"}));
+    EXPECT_EQ(app.getGamesList().size(), 3u);
+    EXPECT_EQ(h.shell.Calls("dialog:"),
+              (std::vector<std::string>{
+                  dialog, dialog, "dialog:INVITATION|Eve has Challenged you for a battle !|2"}));
     EXPECT_EQ(retrieved, 1);
 }
 
@@ -259,6 +261,21 @@ TEST_F(FriendsTest, WithoutNetworkAFetchFailsAtOnceAndTheQueueMovesOn) {
     EXPECT_FALSE(app.GetGameInvitationsList());
     app.Step();
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(FriendsTest, APictureFetchedBesideTheQueueLeavesTheQueuesFetchOut) {
+    DeviceNetworkInformation::IsNetworkAvailable = false;
+    VCardManager::GetVCard("cy@chat.test", "", "chat.test", false);
+    ASSERT_TRUE(VCardManager::Offered());
+    // A friend list's picture address is fetched beside the queue; with no
+    // network it ends at once, and the queue's fetch stays out.
+    app.downloadFacebookPicFromURL("http://127.0.0.1:1/bo.png", Jid("bo@chat.test"), "", "h", true,
+                                   false);
+    ASSERT_TRUE(VCardManager::Offered());
+    EXPECT_EQ(VCardManager::Offered()->UserId, "cy@chat.test");
+    // The queue's own report releases it.
+    app.Step();
+    EXPECT_FALSE(VCardManager::IsGettingVCard());
 }
 
 TEST_F(FriendsTest, AVCardPictureIsStoredWithItsHashAndShown) {

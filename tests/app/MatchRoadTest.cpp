@@ -132,7 +132,11 @@ TEST_F(MatchRoadTest, ADeployReachesTheTableAndItsReplyAndBroadcastTheHub) {
     EXPECT_EQ(cards, "1;14;27;");
 }
 
-TEST_F(MatchRoadTest, AResultCountsOnceAndOnlyForTheRunningTable) {
+// A result counts once per battle; one for a table the player no longer
+// plays (he left it) still counts its chest and game, but only the running
+// table's result reaches the battle screen. Every seat update reaches the
+// screens.
+TEST_F(MatchRoadTest, AResultCountsOnceAndReachesTheScreenOnlyForTheRunningTable) {
     const std::string table = JoinAndStart();
     const std::int64_t games = AppSettings::Instance().GameCount();
     hub.calls.clear();
@@ -154,18 +158,20 @@ TEST_F(MatchRoadTest, AResultCountsOnceAndOnlyForTheRunningTable) {
           {"gems", "1"},
           {"level", "1"},
           {"rank", "1"}});
-    push("battle/result.xml", other, result);
+    stanza_kit::Values earlier = result;
+    earlier["battle"] = "b-0";
+    push("battle/result.xml", other, earlier);
     ASSERT_TRUE(h.StepUntilHandled("MSG_WINNER_RECEIVED"));
-    EXPECT_TRUE(seats.empty());
+    EXPECT_EQ(seats, (std::vector<std::string>{other}));
     EXPECT_TRUE(hub.calls.empty());
-    EXPECT_EQ(AppSettings::Instance().GameCount(), games);
+    EXPECT_EQ(AppSettings::Instance().GameCount(), games + 1);
 
     // The running table's own result, pushed twice for one battle.
     push("battle/result.xml", table, result);
     push("battle/result.xml", table, result);
     ASSERT_TRUE(h.StepUntilHandled("MSG_WINNER_RECEIVED", 3));
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"winner:" + table + "|b-1"}));
-    EXPECT_EQ(AppSettings::Instance().GameCount(), games + 1);
+    EXPECT_EQ(AppSettings::Instance().GameCount(), games + 2);
 }
 
 TEST_F(MatchRoadTest, BattlePushesCountOnlyFromTheRunningTable) {

@@ -60,8 +60,9 @@ TEST_F(AppSettingsSessionTest, ClearingFacebookCredentialsRemovesPictureAndFrien
     LogIn("u1", "u1@chat.example/Mavrel");
     session.store = std::make_unique<FriendStore>();
     session.store->AddFriend(std::make_shared<Friend>(Gender::Male, "pal", "p", "p@x"));
-    const auto picture =
-        safe_name::Inside(AppData::AVATAR_DIRECTORY(), "fb_u1@chat.example/Mavrel.png");
+    // Where the controller's picture cache keeps the own Facebook picture.
+    const auto picture = std::filesystem::path(AppData::AVATAR_DIRECTORY()) /
+                         safe_name::Digest("fb_u1@chat.example/Mavrel", ".png");
     const auto other = std::filesystem::path(AppData::AVATAR_DIRECTORY()) / "go_u1.png";
     files::WriteAllAtomic(picture, "png");
     files::WriteAllAtomic(other, "png");
@@ -78,6 +79,11 @@ TEST_F(AppSettingsSessionTest, ClearingFacebookCredentialsRemovesPictureAndFrien
     EXPECT_FALSE(std::filesystem::exists(picture));
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_TRUE(session.store->RealBuddyList().empty());
+
+    // A logout without a cached picture is no error.
+    LogCapture capture;
+    s.clearFbLoginCredentials();
+    EXPECT_FALSE(capture.ContainsAnywhere("could not be removed"));
 }
 
 TEST_F(AppSettingsSessionTest, NoSecretOfAnyKindReachesTheLogOrTheDiskInTheClear) {

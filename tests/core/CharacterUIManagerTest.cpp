@@ -208,6 +208,27 @@ TEST_F(CatalogueTest, ShippedModelsKeepTheirFacesAndOthersAreQueued) {
     EXPECT_FALSE(c.IsAllModelLoaded());
 }
 
+// A face the resources do not hold is none, not the default picture, so the
+// loading panel and the wait before a rejoin see the catalogue loaded.
+TEST_F(CatalogueTest, AFaceThatIsNotFoundLeavesNoPictureAndCountsAsLoaded) {
+    struct Case {
+        const char* name;
+        CharacterRecord card;
+    };
+    auto shippedNoFace = Card(6, HandType::Color);
+    shippedNoFace->modelName = "model4";
+    auto unshippedNoFace = Card(7, HandType::Color);
+    Engine().GetResources().AddText("CharacterModels/model7", "mesh7");
+    for (const Case& c :
+         {Case{"shipped model", shippedNoFace}, Case{"built-in model", unshippedNoFace}}) {
+        SCOPED_TRACE(c.name);
+        Catalogue().clearAll();
+        Load({c.card});
+        EXPECT_EQ(Catalogue().GetCharacterImage(c.card->m_charID), nullptr);
+        EXPECT_TRUE(Catalogue().IsAllModelLoaded());
+    }
+}
+
 TEST_F(CatalogueTest, LoadingDropsUnusedAssetsFirstAndAfterEveryThirdModel) {
     auto& res = Engine().GetResources();
     res.AddTextureLoader("Leftover", [] { return std::make_shared<engine::Texture>(1, 1); });

@@ -1,6 +1,7 @@
 #include "core/characters/LoadAssets.h"
 
 #include "HelperTestEnv.h"
+#include "core/characters/BundleFormat.h"
 #include "core/characters/CharacterUIManager.h"
 #include "core/characters/ContentBundleManager.h"
 #include "device/Digest.h"
@@ -143,12 +144,51 @@ TEST_F(LoaderTest, ADamagedBundleBacksOffAndIsGivenUp) {
     EXPECT_TRUE(loader->RememberedEntries().empty());
     EXPECT_GE(Clock::NowMs() - firstFailure, 3000);
     EXPECT_EQ(loader->getQueueAssetCount(), 0);
-    // The character keeps the default picture and never got a model.
-    EXPECT_EQ(Catalogue().GetCharacterImage(1), shell.defaultSprite);
+    // The character has no face, not the default picture, and never got a model.
+    EXPECT_EQ(Catalogue().GetCharacterImage(1), nullptr);
     EXPECT_EQ(Catalogue().getCharacterModel(1), nullptr);
     // Nothing is left to fetch.
     kit.StepFor(60'000, 100);
     EXPECT_FALSE(loader->IsLoadingInProgress());
+}
+
+// A bundle whose entry holds a value of the wrong kind is damaged and refused
+// whole; reading it never throws.
+TEST(BundleFormatTest, AnEntryWithAValueOfTheWrongKindRefusesTheBundle) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool reads;
+    };
+    const std::vector<Case> cases = {
+        {"whole", R"({"assets":{"m1":{"type":"model","data":"mesh"}}})", true},
+        {"numeric type", R"({"assets":{"m1":{"type":7,"data":"mesh"}}})", false},
+        {"type a list", R"({"assets":{"m1":{"type":["model"],"data":"mesh"}}})", false},
+        {"numeric data", R"({"assets":{"m1":{"type":"model","data":1}}})", false},
+        {"entry not an object", R"({"assets":{"m1":"model"}})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bundle = ParseContentBundle(c.text);
+        EXPECT_EQ(bundle != nullptr, c.reads);
+        if (bundle) {
+            AssetLoadOperation op;
+            ReadBundleAsset(*bundle, "m1", BundleAssetKind::model, op);
+            ASSERT_NE(op.model, nullptr);
+            EXPECT_EQ(op.model->data, "mesh");
+        }
+    }
+}
+
+TEST_F(LoaderTest, ABundleWithANumericTypeIsGivenUpAsDamaged) {
+    nlohmann::json j;
+    j["assets"]["m1"] = {{"type", 7}, {"data", "mesh1"}};
+    WriteSource({{"b1", j.dump()}});
+    Fill({Unshipped(1)}, source.path().string());
+    kit.StepFor(10'000, 10);
+    EXPECT_TRUE(loader->RememberedEntries().empty());
+    EXPECT_EQ(Catalogue().getCharacterModel(1), nullptr);
+    EXPECT_FALSE(Catalogue().IsAllModelLoaded());
 }
 
 TEST_F(LoaderTest, AStalledEntryRestartsAfterMoreThanThirtySeconds) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text3D.h"
+#include "match/session/RunningMatchOfModel.h"
 #include "ui/battle/DeployControls.h"
 #include "ui/battle/GameStartingInfo.h"
 #include "ui/battle/ShowCardIndexSpawnedView.h"
@@ -151,6 +152,21 @@ TEST_F(BattleScreenTest, TheResultButtonsAskForTheRematchOrTheExit) {
     screen->gameStartingParentScript->OnCrossClicked();
     EXPECT_EQ(game()->QueuedRequests().back().m_event,
               OutgoingNetworkEventForGame::SEND_CANCEL_REMATCH);
+}
+
+// The battle report keeps the picture the player saw, not the contact's.
+TEST_F(BattleScreenTest, TheReportTakesTheOpponentPictureTheScreenShows) {
+    Running(BattleTable({1, 2, 3}, 3));
+    auto opponent = game()->OpponentPlayer();
+    ASSERT_NE(opponent, nullptr);
+    if (opponent->contact)
+        opponent->contact->FriendImage = FaceOf("contact");
+    screen->opponentPlayerSprite = FaceOf("shown");
+    RunningMatchOfModel match;
+    ASSERT_NE(match.opponentPlayerSprite(), nullptr);
+    EXPECT_EQ(match.opponentPlayerSprite()->name, "shown");
+    screen->opponentPlayerSprite = nullptr;
+    EXPECT_EQ(match.opponentPlayerSprite(), nullptr);
 }
 
 TEST(ShowCardIndexSpawnedTest, TheBadgeShowsTheHandsCardsAndNameAndHidesWithoutAName) {

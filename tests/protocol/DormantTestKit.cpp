@@ -51,8 +51,8 @@ void DormantTest::CheckReply(const DormantReplyCase& c) {
 }
 
 // The sample push as a set and as a get is taken and answered once each; as
-// a result it is an answer, neither taken nor answered; from a stranger it
-// is not taken, and the stack refuses it.
+// a result it is taken and read but not answered, being an answer itself;
+// from a stranger it is not taken, and the stack refuses it.
 void DormantTest::CheckPush(const DormantPushCase& c) {
     EventLines lines;
     std::shared_ptr<ProtocolListenerTask> task;
@@ -66,7 +66,7 @@ void DormantTest::CheckPush(const DormantPushCase& c) {
     Push(Iq("result", "p3", from, c.query));
     Push(Iq("set", "p4", "mallory@elsewhere.example/x", c.query));
     Settle();
-    EXPECT_EQ(lines.All(), (std::vector<std::string>{c.line, c.line}));
+    EXPECT_EQ(lines.All(), (std::vector<std::string>{c.line, c.line, c.line}));
     ASSERT_TRUE(
         server.WaitUntil([&] { return !AnswerTypeFor("p2").empty(); }, std::chrono::seconds(2)));
     for (const char* id : {"p1", "p2"}) {

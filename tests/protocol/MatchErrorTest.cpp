@@ -275,6 +275,15 @@ TEST_P(MatchErrorTest, EveryWayARequestEndsUnansweredRaisesItsError) {
         EXPECT_TRUE(WaitUntil([&] { return Done(task); }));
     }
     {
+        // No type: no result, so the error event at once, not the time-out.
+        SCOPED_TRACE("reply without a type");
+        EventLines lines;
+        auto task = Start(lines);
+        Push("<iq id=\"" + task->RequestId() + "\" from=\"" + kTable + "\"/>");
+        EXPECT_EQ(lines.All().size(), 1u);
+        EXPECT_TRUE(WaitUntil([&] { return Done(task); }));
+    }
+    {
         SCOPED_TRACE("never built");
         EventLines lines;
         auto task = Start(lines, false);

@@ -160,11 +160,11 @@ TEST_F(RejoinTest, ErrorAndTimeoutRepeatTableAndChoice) {
     Send(true);
     Push(Iq("error", task->RequestId(), "table7@game.chat.test",
             "<error xmlns=\"" + kRejoinNs + "\">table over</error>"));
-    // An iq without a type answers nothing: this request runs into its
-    // time-out, like the next.
+    // An iq without a type is no result: the request ends with its error at
+    // once rather than at its time-out.
     Send(true);
     Push("<iq id=\"" + task->RequestId() + "\" from=\"game.chat.test\"/>");
-    EXPECT_EQ(failed.Count(), 1u);
+    EXPECT_EQ(failed.Count(), 2u);
     Send(false);
     ExpireTimeouts();
     ExpireTimeouts();
@@ -172,9 +172,9 @@ TEST_F(RejoinTest, ErrorAndTimeoutRepeatTableAndChoice) {
     EXPECT_EQ(failed.At(0).data1_, kTable);
     EXPECT_TRUE(failed.At(0).data2_);
     EXPECT_EQ(failed.At(0).data3_, "table over");
-    // Both time-outs repeat their own choice, with no text.
-    EXPECT_NE(failed.At(1).data2_, failed.At(2).data2_);
-    EXPECT_EQ(failed.At(1).data3_, "");
+    // Each repeats its own choice; the time-out carries no text.
+    EXPECT_TRUE(failed.At(1).data2_);
+    EXPECT_FALSE(failed.At(2).data2_);
     EXPECT_EQ(failed.At(2).data3_, "");
     EXPECT_EQ(ok.Count(), 0u);
 }

@@ -161,5 +161,27 @@ TEST_F(PushAnswerTest, EveryListenerAnswersEachGetAndSetOnce) {
     }
 }
 
+// A result or an error that carries a listener's query is taken and read
+// like a push but never answered; the pay-per-event listener takes any
+// stanza with its query.
+TEST_F(PushAnswerTest, AResultPushIsReadAndNotAnswered) {
+    auto pay = Listen<PayPerEventListenerTask>();
+    Recorder<GenericEventArgs1<std::string>> got;
+    got.Attach(pay->OnPayPerEventReceived);
+    const std::string ns(PayPerEventListenerTask::kNamespace);
+    const std::string result = PushQuery("result", kGameDomain, ns, "<eventid>e1</eventid>");
+    const std::string error = PushQuery("error", kGameDomain, ns, "<eventid>e2</eventid>");
+    Push("<message from=\"" + std::string(kGameDomain) + "\"><query xmlns=\"" + ns +
+         "\"><eventid>e3</eventid></query></message>");
+    const std::string set = PushQuery("set", kGameDomain, ns, "<eventid>e4</eventid>");
+    ASSERT_EQ(Answer(set), "result");
+    Settle();
+    ASSERT_EQ(got.Count(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(got.At(i).data_, "e" + std::to_string(i + 1));
+    EXPECT_TRUE(AnswersTo(result).empty());
+    EXPECT_TRUE(AnswersTo(error).empty());
+}
+
 }  // namespace
 }  // namespace mavrel

@@ -148,9 +148,11 @@ TEST_F(ContentPushTest, CardMasterPushesRaiseAndAreAnswered) {
     Listen<GameStuffTask>([&](auto& t) { got.Attach(t.OnGameStuffReceived); });
     Push(SocialPush("prux:iq:gamestuff", "cm1"));
     Push(SocialPush("prux:iq:gamestuff", "cm2", "get"));
-    // A settings answer no request waits for is an answer, never a push.
+    // A settings answer no request waits for is read like a push, and not
+    // answered: it is an answer itself.
     Push(Iq("result", "GetGameStuffTask999", kGameDomain, Query(kStuffNs, "<tnc_url>x</tnc_url>")));
-    ASSERT_EQ(got.Count(), 2u);
+    ASSERT_EQ(got.Count(), 3u);
+    EXPECT_EQ(AnswerFor("GetGameStuffTask999"), "");
     EXPECT_EQ(got.At(0).data_.cardMasterDataHash, "cm-12");
     EXPECT_EQ(got.At(0).data_.cardMasterDataLink, "https://cdn.test/cards-12.json");
     EXPECT_EQ(AnswerFor("cm1"), "result");
@@ -188,12 +190,12 @@ TEST_F(ContentPushTest, ButtonOrderReadsPromotionFieldsOnlyForPromotionsAndPubli
     Recorder<GenericEventArgs1<ButtonsOrderListenerTask::ButtonList>> got;
     Listen<ButtonsOrderListenerTask>([&](auto& t) { got.Attach(t.OnGetButtonsIndexReceived); });
     Push(SocialPush("poker:iq:buttonorder", "bo1"));
-    // A result is an answer, never a push: neither read nor answered.
+    // A result is read like a push but never answered.
     Push(SocialPush("poker:iq:buttonorder", "bo2", "result"));
     // Not a number: nothing raised, the listener stays.
     Push(Iq("set", "bo3", kGameDomain,
             Query("poker:iq:buttonorder", "<button><index>two</index></button>")));
-    ASSERT_EQ(got.Count(), 1u);
+    ASSERT_EQ(got.Count(), 2u);
     const auto buttons = got.At(0).data_;
     ASSERT_EQ(buttons.size(), 4u);
     EXPECT_EQ(buttons[0].buttonType, Type::TOURNY);

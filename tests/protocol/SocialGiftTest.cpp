@@ -119,10 +119,10 @@ TEST_F(ScriptedGiftTest, EmptyHashesRaiseNothingAndFailuresRaiseTheErrorEvents) 
     Reply(*items(), "result",
           Query("game:iq:giftitems", "<category><giftitem><index>x</index></giftitem></category>"));
     items();
-    // An answer without a type is no answer: that request ends by its
-    // time-out, like the one that got none.
+    // An answer without a type is no result: that request ends with its
+    // error at once; only the one that got no answer ends by its time-out.
     ExpireTimeouts();
-    ASSERT_TRUE(WaitUntil([&] { return storeErrors.Count() == 3 && timeouts.load() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return storeErrors.Count() == 3 && timeouts.load() == 1; }));
     EXPECT_EQ(hashes.Count(), 0u);
     EXPECT_EQ(hashErrors.Count(), 1u);
     EXPECT_EQ(stores.Count(), 0u);

@@ -103,9 +103,9 @@ TEST_F(TableListenerTest, SnapshotBecomesOneRecordAndIsAcknowledged) {
     EXPECT_EQ(AnswerTo("t1"), kTable + "/seat");
 }
 
-// Only a get or a set is a push: a result carrying the query is an answer
-// and is neither taken nor answered. An unreadable snapshot is dropped and
-// still acknowledged.
+// A snapshot of any type is taken and read; a result carrying the query is
+// read like a set but never answered, being an answer itself. An unreadable
+// snapshot is dropped and still acknowledged.
 TEST_F(TableListenerTest, SnapshotTypesAndUnreadableSnapshot) {
     auto task = Listen<TableInformationListenerTask>();
     Recorder<GenericEventArgs1<ZolviGameTableInfoStruct>> got;
@@ -113,7 +113,9 @@ TEST_F(TableListenerTest, SnapshotTypesAndUnreadableSnapshot) {
     Push(SamplePush("get", "t2"));
     Push(SamplePush("result", "t3"));
     Push(Iq("set", "t4", kTable, Query("prux:iq:tableinfo", "<totaltimeout>soon</totaltimeout>")));
-    EXPECT_EQ(got.Count(), 1u);
+    ASSERT_EQ(got.Count(), 2u);
+    EXPECT_EQ(got.At(1).data_.m_tableId, kTable);
+    EXPECT_EQ(got.At(1).data_.m_tableType, "public");
     EXPECT_EQ(Answer("t2"), "result");
     EXPECT_EQ(Answer("t4"), "result");
     EXPECT_EQ(AnswerTypeFor("t3"), "");

@@ -151,12 +151,12 @@ protected:
 
 TEST_F(TournamentInfoTest, SamplePushIsReadAndEveryPushAnswered) {
     const std::int64_t now = TimeParser::getCurrentTime();
-    // A result is an answer, never a push: it is neither read nor answered.
+    // A result is read like a push but never answered: it is an answer.
     Push(SamplePush("prux:iq:broadcast:tournamentinfo", "ti0", "result"));
     Push(SamplePush("prux:iq:broadcast:tournamentinfo", "ti1"));
-    ASSERT_EQ(got.Count(), 1u);
+    ASSERT_EQ(got.Count(), 2u);
     EXPECT_EQ(AnswerFor("ti0"), "");
-    const TournamentInfoStruct& info = got.At(0).data_;
+    const TournamentInfoStruct& info = got.At(1).data_;
     EXPECT_EQ(info.m_tableId, "tournament-t1@" + std::string(kGameDomain));
     EXPECT_EQ(info.m_message, "Your tournament table is ready");
     EXPECT_EQ(info.m_delay, 120);
@@ -172,8 +172,8 @@ TEST_F(TournamentInfoTest, SamplePushIsReadAndEveryPushAnswered) {
     Push(Iq("set", "ti2", kGameDomain,
             Query("prux:iq:broadcast:tournamentinfo", "<timeout></timeout>")));
     Push(Iq("set", "ti3", kGameDomain, Query("prux:iq:broadcast:tournamentinfo")));
-    ASSERT_EQ(got.Count(), 2u);
-    EXPECT_EQ(got.At(1).data_.m_delay, 0);
+    ASSERT_EQ(got.Count(), 3u);
+    EXPECT_EQ(got.At(2).data_.m_delay, 0);
     EXPECT_EQ(AnswerFor("ti2"), "result");
 }
 

@@ -1,3 +1,4 @@
+#include "device/LogCapture.h"
 #include "session/EngineHarness.h"
 #include "xmpp/XmppConstants.h"
 #include "xmpp/net/TalkSocketAddress.h"
@@ -115,6 +116,7 @@ TEST(JabberLifeCycleTest, PushTokenBeforeTheFirstLoginIsNeverSent) {
 }
 
 TEST(JabberLifeCycleTest, PingsAlternateAndAMissedAwaitedPingForcesARetryableLogout) {
+    LogCapture lines;
     EngineHarness h;
     h.Login();
     ASSERT_TRUE(h.log.WaitFor("LoggedIn"));
@@ -129,6 +131,8 @@ TEST(JabberLifeCycleTest, PingsAlternateAndAMissedAwaitedPingForcesARetryableLog
     h.Advance(31'000);
     ASSERT_TRUE(h.WaitForReceived(kRelay, 3));
     EXPECT_EQ(h.log.Count("LoggedOut"), 0u);
+    // It times out every 30 s by design: no error is logged for it.
+    EXPECT_FALSE(lines.Contains(LogLevel::Error, "SignalTimeout"));
 
     h.Advance(29'000);
     h.Sync();
@@ -137,6 +141,7 @@ TEST(JabberLifeCycleTest, PingsAlternateAndAMissedAwaitedPingForcesARetryableLog
     ASSERT_TRUE(h.log.WaitFor("LoggedOut"));
     EXPECT_FALSE(h.engine->GetDoLogout());
     EXPECT_TRUE(h.engine->GetPingMeBackFail());
+    EXPECT_TRUE(lines.Contains(LogLevel::Error, "SignalTimeout"));
     EXPECT_EQ(h.engine->GetJabberStateString(), "Logged Out...(will retry)");
     EXPECT_FALSE(h.engine->GetJabberStatus().Available());
     EXPECT_EQ(h.Received(kRelay).size(), 3u);

@@ -4,6 +4,7 @@
 #include "transports/PeerProcess.h"
 #include "transports/WatchedBosh.h"
 #include "xmpp/transports/BoshSocket.h"
+#include "xmpp/transports/HttpPostWorker.h"
 #include "xmpp/transports/SocketErrors.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,18 @@ TEST(BoshFailureTest, ReadsALargeAnswerWhole) {
         [&] { EXPECT_TRUE(b.read.substr(b.read.find("<message>"), payload.size()) == payload); });
 }
 
+// An answer past the size limit is not held: the request fails as a lost
+// answer does, and is sent again later; nothing of it is read.
+TEST(BoshFailureTest, AnAnswerPastTheSizeLimitFails) {
+    ScriptedBosh b;
+    b.http.Serve("/bind", "<body sid='s1'" + kNs + ">" +
+                              std::string(HttpPostWorker::kMaxAnswerBytes, 'x') + "</body>");
+    b.Start(b.http.Url("/bind"));
+    ASSERT_TRUE(b.t.WaitUntil([&] { return b.socket->Connection(0).ReconnectsScheduled() == 1; }));
+    EXPECT_EQ(b.connected, 0);
+    EXPECT_TRUE(b.read.empty());
+}
+
 TEST(BoshFailureTest, ClosesAfterTheInactivityLimit) {
     ScriptedBosh b;
     b.http.Serve("/bind", kCreated);
@@ -104,6 +117,23 @@ TEST(BoshFailureTest, ClosesAfterTheInactivityLimit) {
     b.t.Run([&] { EXPECT_EQ(b.closed, 0); });
     b.Advance(1);
     ASSERT_TRUE(b.ClosedWith(socket_errors::kConnectionReset));
+}
+
+TEST(BoshFailureTest, TerminatingASessionSendsItsEndOnce) {
+    ScriptedBosh b;
+    b.http.Serve("/bind", kCreated);
+    b.Start(b.http.Url("/bind"));
+    ASSERT_TRUE(b.t.WaitUntil([&] { return b.connected == 1; }));
+    b.t.Run([&] {
+        ASSERT_EQ(b.socket->GetState(), SESSION_CREATED);
+        const int rid = b.socket->GetRID();
+        EXPECT_TRUE(b.socket->TerminateSession());
+        EXPECT_EQ(b.socket->GetState(), TERMINATE_INIT);
+        EXPECT_EQ(b.socket->GetRID(), rid + 1);
+        // Already ending: nothing more goes out.
+        EXPECT_FALSE(b.socket->TerminateSession());
+        EXPECT_EQ(b.socket->GetRID(), rid + 1);
+    });
 }
 
 TEST(BoshFailureTest, BacksOffOnConnectFailuresWithinBoundsThenGivesUp) {

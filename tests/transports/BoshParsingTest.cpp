@@ -58,6 +58,31 @@ TEST(BoshResponseTest, KeepsThePayloadBytesAndReadsAttributesWithTheParser) {
     EXPECT_TRUE(selfClosing.IsEmpty());
 }
 
+// The start tag is the root's, not a "<body" inside a comment before it,
+// whose unpaired quote once sent the reading past the text's end.
+TEST(BoshResponseTest, APrologueBeforeTheBodyIsSkipped) {
+    const std::string body = "<body sid=\"s1\" xmlns=\"http://jabber.org/protocol/httpbind\"/>";
+    struct Case {
+        const char* name;
+        std::string text;
+        RESP_TYPE type;
+    };
+    const std::vector<Case> cases = {
+        {"comment with a body and a quote", "<!--<body '-->" + body, SESSION_CREATE_RESP},
+        {"declaration and comment", "<?xml version='1.0'?>\n<!-- <body -->\n" + body,
+         SESSION_CREATE_RESP},
+        {"unterminated comment", "<!--<body '" + body, TERMINATE_ERR_RESP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Response r(c.text, SESSION_CREATE_INIT);
+        EXPECT_EQ(r.GetResponseType(), c.type);
+        if (c.type == SESSION_CREATE_RESP) {
+            EXPECT_EQ(r.GetAttrs().at("sid"), "s1");
+        }
+    }
+}
+
 TEST(BoshResponseTest, FindsTheBodySpanOfAnHttpAnswer) {
     struct Case {
         const char* name;

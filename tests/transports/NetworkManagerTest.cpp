@@ -1,5 +1,6 @@
 #include "transports/NetThread.h"
 #include "xmpp/threads/Message.h"
+#include "xmpp/threads/TalkThread.h"
 #include "xmpp/transports/BasicNetworkManager.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,8 @@ TEST(NetworkManagerTest, HostHasNoNameLookupAndNoLocalHostIsSet) {
 
 TEST(NetworkManagerTest, ListsThisMachinesInterfaces) {
     std::vector<Network> list;
-    ASSERT_TRUE(BasicNetworkManager::CreateNetworks(false, list));
+    // Whether a way out is up depends on the machine; loopback is listed.
+    (void)BasicNetworkManager::CreateNetworks(false, list);
     bool loopback = false;
     for (const auto& n : list)
         loopback = loopback || n.ip() == BasicNetworkManager::StringToIp("127.0.0.1");
@@ -130,11 +132,11 @@ TEST(NetworkManagerTest, ANewInterfaceInItsOwnNetworkNamespaceRaisesNetworksChan
     int changes = 0, errors = 0;
     m.NetworksChanged.Add([&](NetworkManager*, const EventArgs&) { ++changes; });
     m.NetworkError.Add([&](NetworkManager*, const EventArgs&) { ++errors; });
+    // Loopback alone is no network: the update is an error.
     t.Run([&] { m.StartUpdating(); });
-    ASSERT_TRUE(t.WaitUntil([&] { return changes == 1; }));
-    std::vector<std::string> before;
-    t.Run([&] { before = Names(m); });
-    EXPECT_EQ(before, (std::vector<std::string>{"lo"}));
+    ASSERT_TRUE(t.WaitUntil([&] { return errors == 1; }));
+    t.Run([&] { EXPECT_TRUE(m.GetNetworks().empty()); });
+    EXPECT_EQ(changes, 0);
 
     int rc = -1;
     t.Run([&] {
@@ -151,21 +153,43 @@ TEST(NetworkManagerTest, ANewInterfaceInItsOwnNetworkNamespaceRaisesNetworksChan
     });
     std::vector<Network> after;
     t.Run([&] { after = m.GetNetworks(); });
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1);
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0].Name(), "lo");
     EXPECT_EQ(after[1].Name(), "mvtest0");
     EXPECT_EQ(after[1].ToString(), "Net[mvtest0:10.77.0.1]");
 
+    // Gone again: an error, and the list keeps its last content.
+    const int errorsBefore = errors;
     t.Run([&] {
         rc = std::system("ip link del mvtest0");
         Message msg;
         m.OnMessage(msg);
-        EXPECT_EQ(Names(m), (std::vector<std::string>{"lo"}));
+        EXPECT_EQ(Names(m), (std::vector<std::string>{"lo", "mvtest0"}));
         m.StopUpdating();
     });
-    EXPECT_EQ(changes, 3);
-    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(errors, errorsBefore + 1);
+}
+
+// A quick stop and start runs one update cycle: the stopped cycle's pending
+// update is dropped, not left to run beside the new one.
+TEST(NetworkManagerTest, AStopDropsThePendingUpdate) {
+    NetThread t;
+    BasicNetworkManager m;
+    int updates = 0;
+    m.NetworksChanged.Add([&](NetworkManager*, const EventArgs&) { ++updates; });
+    m.NetworkError.Add([&](NetworkManager*, const EventArgs&) { ++updates; });
+    t.Run([&] { m.StartUpdating(); });
+    ASSERT_TRUE(t.WaitUntil([&] { return updates >= 1; }));
+    std::size_t pending = 0;
+    t.Run([&] {
+        m.StopUpdating();
+        m.StartUpdating();
+        pending = TalkThread::Current()->PendingFor(&m);
+    });
+    EXPECT_EQ(pending, 1u);
+    t.Run([&] { m.StopUpdating(); });
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ TEST_F(CardTapTest, TheBubblesButtonsOpenTheDetailOrMakeTheDefault) {
     Tile(3).onDefaultButtonClick();
     EXPECT_TRUE(catalogue->GetCharacterState(3));
     EXPECT_EQ(panel->defaultTiles[4]->characterId, 3);
+    // The deck's ids in place order, the new default among them.
+    const std::vector<int> deck = panel->sendDefaultCardSet();
+    ASSERT_EQ(deck.size(), panel->defaultTiles.size());
+    EXPECT_EQ(deck[4], 3);
 }
 
 TEST_F(CardTapTest, ADefaultTilesTapOpensItsCardClassPopup) {

@@ -243,7 +243,7 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         I, "not bought: its link is no web address"},
+         Effect::Toasts, "not bought: its link is no web address, which a toast says"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",

@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 #include "xmpp/Base64.h"
 #include "xmpp/XmppConstants.h"
+#include "xmpp/engine/XmppAuth.h"
 #include "xmppnet/LoopbackClient.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,59 @@ TEST(LoginTest, ServerClosingAnOpenStreamEndsIt) {
     server.CloseAll();  // a zero-byte read at the client
     ASSERT_TRUE(lc.WaitForState(XmppState::STATE_CLOSED));
     EXPECT_EQ(lc.Error(), ERROR_CONNECTION_CLOSED);
+}
+
+// A pre-authentication that is done at once with the outcome it was given.
+class ScriptedPreAuth final : public PreXmppAuth {
+public:
+    ScriptedPreAuth(bool authorized, bool error) : authorized_(authorized), error_(error) {}
+    void StartPreXmppAuth(const Jid&, const std::string&, const std::string&, const gameCenterAuth&,
+                          const std::string&) override {
+        AuthDone.Raise(this, EventArgs());
+    }
+    bool IsAuthDone() override { return true; }
+    bool IsAuthorized() override { return authorized_; }
+    bool HadError() override { return error_; }
+    int GetError() override { return error_ ? 7 : 0; }
+    CaptchaChallenge GetCaptchaChallenge() override { return CaptchaChallenge(); }
+    std::string GetAuthCookie() override { return ""; }
+
+private:
+    bool authorized_;
+    bool error_;
+};
+
+TEST(LoginTest, APreAuthenticatedLoginLogsInThroughItsMechanisms) {
+    DevServer server;
+    XmppClientSettings settings = LoopbackClient::Settings(server.Start());
+    settings.set_AuthCookie("cookie");
+    XmppAuth auth(settings);
+    LoopbackClient lc;
+    lc.Login(settings, {}, &auth);
+    ASSERT_TRUE(lc.WaitForState(XmppState::STATE_OPEN));
+    lc.Shutdown();
+}
+
+TEST(LoginTest, ARefusedPreAuthenticationClosesWithItsError) {
+    struct Case {
+        const char* name;
+        bool error;
+        XmppError expected;
+        int subcode;
+    };
+    for (const Case& c : {Case{"refused with an error", true, ERROR_AUTH, 7},
+                          Case{"not authorized without an error", false, ERROR_UNAUTHORIZED, 0}}) {
+        SCOPED_TRACE(c.name);
+        DevServer server;
+        ScriptedPreAuth auth(false, c.error);
+        LoopbackClient lc;
+        lc.Login(LoopbackClient::Settings(server.Start()), {}, &auth);
+        ASSERT_TRUE(lc.WaitForState(XmppState::STATE_CLOSED));
+        int subcode = -1;
+        EXPECT_EQ(lc.Error(&subcode), c.expected);
+        EXPECT_EQ(subcode, c.subcode);
+        lc.Shutdown();
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void LoopbackClient::OnNet(const std::function<void()>& fn) {
 }
 
 void LoopbackClient::Login(const XmppClientSettings& settings,
-                           const std::function<void(XmppClient*)>& afterDoLogin) {
+                           const std::function<void(XmppClient*)>& afterDoLogin,
+                           PreXmppAuth* preAuth) {
     OnNet([&] {
         pump_ = std::make_unique<XmppPump>();
         XmppClient* c = pump_->client();
@@ -40,7 +41,7 @@ void LoopbackClient::Login(const XmppClientSettings& settings,
             output_.push_back(e.bytes);
             changed_.notify_all();
         });
-        pump_->DoLogin(settings, std::make_unique<XmppSocket>(settings));
+        pump_->DoLogin(settings, std::make_unique<XmppSocket>(settings), preAuth);
         if (afterDoLogin)
             afterDoLogin(c);
     });

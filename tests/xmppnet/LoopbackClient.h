@@ -30,8 +30,10 @@ public:
     void OnNet(const std::function<void()>& fn);
     // Makes the pump and logs in (on the network thread); afterDoLogin runs
     // right after, before the connection can have been made.
+    // `preAuth`, when given, is the pre-authentication the login goes through.
     void Login(const XmppClientSettings& settings,
-               const std::function<void(XmppClient*)>& afterDoLogin = {});
+               const std::function<void(XmppClient*)>& afterDoLogin = {},
+               PreXmppAuth* preAuth = nullptr);
     // Disconnects and destroys the pump (on the network thread).
     void Shutdown();
 

@@ -180,6 +180,25 @@ TEST_F(XmppEngineTest, DisconnectWritesClosingTagThenClosesWithoutError) {
     EXPECT_EQ(side.states, std::vector<XmppState>{XmppState::STATE_CLOSED});
 }
 
+TEST_F(XmppEngineTest, PollReportsTheStateAgainExceptWhileOpening) {
+    engine.Connect();
+    side.states.clear();
+    engine.poll();
+    EXPECT_TRUE(side.states.empty());
+
+    Feed(kServerOpen);
+    side.states.clear();
+    engine.poll();
+    EXPECT_EQ(side.states, std::vector<XmppState>{XmppState::STATE_OPEN});
+
+    engine.Disconnect();
+    side.states.clear();
+    engine.poll();
+    EXPECT_EQ(side.states, std::vector<XmppState>{XmppState::STATE_CLOSED});
+    // The closed connection is not closed a second time.
+    EXPECT_EQ(side.closes, 1);
+}
+
 TEST_F(XmppEngineTest, MalformedInputIsAnXmlError) {
     Open();
     Feed("<message></presence>");

@@ -6,6 +6,7 @@
 #include "app/shell/MainApplication.h"
 #include "app/shell/ShellServices.h"
 #include "core/characters/CharacterUIManager.h"
+#include "core/media/AudioManagerTemplate.h"
 #include "device/Billing.h"
 #include "device/Config.h"
 #include "device/DataFolder.h"
@@ -18,6 +19,7 @@
 #include "platform/PlatformStore.h"
 #include "platform/WebViewManager.h"
 #include "platform/ZolviEventLogger.h"
+#include "protocol/meta/ShellBadges.h"
 #include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/ChatServices.h"
 #include "ui/lobby/ClientDialogActions.h"
@@ -55,6 +57,25 @@ public:
     void PerformDeepLinkOnUrl(const std::string& link) override {
         if (auto* reader = DeepLink::Instance())
             reader->PerformDeepLinkOnUrl(link);
+    }
+};
+
+// The shell's badges as the catalogue and the tournament records ask for
+// them, whenever they arrive.
+class ShellBadgesAdapter final : public ShellBadges {
+public:
+    ShellBadgesAdapter() { ShellBadges::Register(this); }
+    ~ShellBadgesAdapter() override { ShellBadges::Register(nullptr); }
+    ShellBadgesAdapter(const ShellBadgesAdapter&) = delete;
+    ShellBadgesAdapter& operator=(const ShellBadgesAdapter&) = delete;
+
+    void FireTournamentBadgeEnable() override {
+        if (auto* shell = MainApplication::mApp)
+            shell->FireTournamentBadgeEnable();
+    }
+    void CheckForShowingAlertBadgeOnMainMenu() override {
+        if (auto* shell = MainApplication::mApp)
+            shell->CheckForShowingAlertBadgeOnMainMenu();
     }
 };
 
@@ -103,6 +124,7 @@ struct ClientServices::Adapters {
     explicit Adapters(engine::Engine& engine) : debugKeys(engine) {}
 
     DesktopStore store;
+    ShellBadgesAdapter badges;
 
     MatchModelAdapter match;
     DeepLinkAdapter deepLinks;
@@ -140,6 +162,7 @@ ClientServices::ClientServices(engine::Engine& engine)
     RegisterLobbyTemplates(engine_);
     RegisterBattleScreenTemplates(engine_);
     RegisterMatchMakingTemplates(engine_);
+    RegisterAudioManagerTemplate(engine_);
     // The client carries no character model of its own: every model comes
     // with the content bundles, so the catalogue is told the shipped list is
     // empty rather than finding no list at all.

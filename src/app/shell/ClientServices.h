@@ -11,8 +11,9 @@ class Engine;
 class MainApplication;
 
 // What the program puts beside the shell before it starts: the lobby's
-// notification canvas, the platform's services (analytics, billing, deep
-// links, sign-in, notifications, install tracking), the adapters through
+// notification canvas, the audio manager's template, the platform's services
+// (analytics, billing, deep links, sign-in, notifications, install
+// tracking), the shell's badge registration, the adapters through
 // which the shell reaches the match model, its table chat, the deep-link
 // reader and the analytics router, and those through which the match reaches
 // its battle view. The adapters stay registered for this object's life.

@@ -543,10 +543,9 @@ engine::Routine CharacterUIManager::LoadAllCharacter(std::vector<CharacterRecord
             record->m_model = nullptr;
         }
         co_await engine::NextFrame();
-        // Without a built-in face the default picture stays until the bundle
-        // brings one, and stays for good if the bundle never does.
-        if (auto face = loadCharacterImageFromResource(record->faceSpriteName))
-            record->m_faceSprite = std::move(face);
+        // A face that is not built in is none until the bundle brings one:
+        // the default picture would read as still loading for good.
+        record->m_faceSprite = loadCharacterImageFromResource(record->faceSpriteName);
         AppShell* shell = AppShell::Instance();
         LoadAssets* loader = shell ? shell->assetLoaderScript() : nullptr;
         if (loader && !record->m_model)

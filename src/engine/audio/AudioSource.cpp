@@ -1,8 +1,23 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioOutput.h"
+
+#include <atomic>
 
 namespace mavrel::engine {
+
+namespace {
+std::atomic<AudioOutput*> gOutput{nullptr};
+}  // namespace
+
+AudioOutput* AudioOutput::Current() {
+    return gOutput.load();
+}
+
+void AudioOutput::SetCurrent(AudioOutput* output) {
+    gOutput.store(output);
+}
 
 void AudioSource::Play() {
     if (!clip)
@@ -12,6 +27,8 @@ void AudioSource::Play() {
     ++plays_;
     lastVolume_ = mute ? 0 : volume;
     GetEngine().RecordSound(clip->name);
+    if (AudioOutput* out = AudioOutput::Current())
+        out->Play(this, *clip, lastVolume_, loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
@@ -20,6 +37,19 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     ++plays_;
     lastVolume_ = mute ? 0 : volume * volumeScale;
     GetEngine().RecordSound(oneShot->name);
+    if (AudioOutput* out = AudioOutput::Current())
+        out->Play(nullptr, *oneShot, lastVolume_, false);
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    if (AudioOutput* out = AudioOutput::Current())
+        out->Stop(this);
+}
+
+void AudioSource::OnDestroy() {
+    // A destroyed source must not sound on.
+    Stop();
 }
 
 void AudioSource::OnFrame() {

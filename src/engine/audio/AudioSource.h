@@ -7,9 +7,10 @@
 
 namespace mavrel::engine {
 
-// Plays clips, silently: every play is recorded on the engine (its clip
-// name) and the source counts as playing for the clip's length, in real
-// (unscaled) time.
+// Plays clips: every play is recorded on the engine (its clip name) and the
+// source counts as playing for the clip's length, in real (unscaled) time.
+// Where the program set an audio output, the plays and stops also sound
+// there; otherwise the source is silent.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -19,7 +20,7 @@ public:
 
     void Play();
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
-    void Stop() { playing_ = false; }
+    void Stop();
     bool IsPlaying() const { return playing_; }
     double Time() const { return time_; }
     double ClipLength() const { return clip ? clip->length : 0; }
@@ -28,6 +29,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDestroy() override;
 
 private:
     bool playing_ = false;

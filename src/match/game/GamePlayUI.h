@@ -104,6 +104,8 @@ public:
     // The names and pictures of both players; the battle's copy of the
     // opponent, or null before a table is applied.
     virtual void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) { (void)opponent; }
+    // The opponent's picture as the screen shows it; none when it shows none.
+    virtual std::shared_ptr<engine::Sprite> shownOpponentSprite() { return {}; }
 
     // The scripted first battle. Each does nothing unless the screen
     // overrides it.

@@ -1,5 +1,6 @@
 #include "match/session/RunningMatchOfModel.h"
 
+#include "match/game/GamePlayUI.h"
 #include "match/session/ZolviDemoGame.h"
 
 namespace mavrel {
@@ -12,9 +13,11 @@ std::shared_ptr<ZolviGamePlayer> Opponent() {
 
 }  // namespace
 
+// The report keeps the picture the player saw during the battle, which may be
+// a downloaded or rematch picture the contact never held.
 std::shared_ptr<engine::Sprite> RunningMatchOfModel::opponentPlayerSprite() {
-    auto opponent = Opponent();
-    return opponent && opponent->contact ? opponent->contact->FriendImage : nullptr;
+    GamePlayUI* screen = GamePlayUI::Instance();
+    return screen ? screen->shownOpponentSprite() : nullptr;
 }
 
 std::string RunningMatchOfModel::OpponentName() {

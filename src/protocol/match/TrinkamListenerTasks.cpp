@@ -112,11 +112,12 @@ ZolviGameResultStruct ReadResult(const XmlElement& push, const Names& n, bool ol
 
 }  // namespace
 
-// Every listener here takes a get or a set and answers it once.
-#define MAVREL_LISTENER_CTOR(Class, names)                                       \
-    Class::Class(Task* parent)                                                   \
-        : ProtocolListenerTask(parent, names.query, Claim::AnyType, Ack::OnStep, \
-                               ParseWhen::OnClaim) {}
+// Every listener here takes an IQ of any type with its query and answers a
+// get or a set once; the pay-per-event listener takes any stanza with it.
+#define MAVREL_LISTENER_CTOR_CLAIM(Class, names, claim) \
+    Class::Class(Task* parent)                          \
+        : ProtocolListenerTask(parent, names.query, claim, Ack::OnStep, ParseWhen::OnClaim) {}
+#define MAVREL_LISTENER_CTOR(Class, names) MAVREL_LISTENER_CTOR_CLAIM(Class, names, Claim::AnyType)
 
 MAVREL_LISTENER_CTOR(TrinkamBootListenerTask, kBoot)
 MAVREL_LISTENER_CTOR(TrinkamDistributeCardsListenerTask, kDeal)
@@ -126,10 +127,11 @@ MAVREL_LISTENER_CTOR(TrinkamShowListenerTask, kShow)
 MAVREL_LISTENER_CTOR(TrinkamShowReplyListenerTask, kShowReply)
 MAVREL_LISTENER_CTOR(TrinkamSideShowListenerTask, kSide)
 MAVREL_LISTENER_CTOR(TrinkamSideShowReplyListenerTask, kSideReply)
-MAVREL_LISTENER_CTOR(PayPerEventListenerTask, kPay)
+MAVREL_LISTENER_CTOR_CLAIM(PayPerEventListenerTask, kPay, Claim::AnyStanza)
 MAVREL_LISTENER_CTOR(ZolviGameShowResultListenerTask, kShowResult)
 MAVREL_LISTENER_CTOR(ZolviGameSideShowResultListenerTask, kSideResult)
 #undef MAVREL_LISTENER_CTOR
+#undef MAVREL_LISTENER_CTOR_CLAIM
 
 void TrinkamBootListenerTask::ParsePush(const XmlElement& push) {
     const XmlElement& q = *push.FirstNamed(kBoot.query);

@@ -24,6 +24,10 @@ void ShellBadges::Register(ShellBadges* shell) {
     gShell.store(shell);
 }
 
+ShellBadges* ShellBadges::Registered() {
+    return gShell.load();
+}
+
 void ShellBadges::EnableTournament() {
     OnMainThread([](ShellBadges& s) { s.FireTournamentBadgeEnable(); });
 }

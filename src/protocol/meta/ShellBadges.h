@@ -15,6 +15,8 @@ public:
 
     // nullptr unregisters. The shell must outlive its registration.
     static void Register(ShellBadges* shell);
+    // The registered shell, or nullptr.
+    static ShellBadges* Registered();
     static void EnableTournament();
     static void CheckMainMenu();
 };

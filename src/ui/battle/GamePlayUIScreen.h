@@ -165,6 +165,7 @@ public:
 
     // Names, pictures, start animation, result.
     void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) override;
+    std::shared_ptr<engine::Sprite> shownOpponentSprite() override { return opponentPlayerSprite; }
     void setMyName();
     void setMyImage(const std::vector<std::uint8_t>* bytes);
     void setOpponentImage(const std::vector<std::uint8_t>* bytes);

@@ -139,4 +139,13 @@ void CardDeckPanel::openCharDetailOnDeeplink(int charId) {
         host->ShowCardDetailInfo(charId, false);
 }
 
+std::vector<int> CardDeckPanel::sendDefaultCardSet() const {
+    std::vector<int> ids;
+    for (const auto& tile : defaultTiles) {
+        if (tile)
+            ids.push_back(tile->getCardId());
+    }
+    return ids;
+}
+
 }  // namespace mavrel

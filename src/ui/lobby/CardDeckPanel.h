@@ -48,6 +48,9 @@ public:
     void updateDeckElement(int id);
     void resetContainerPosition();
     void openCharDetailOnDeeplink(int charId) override;
+    // The character ids of the deck's tiles in place order. Nothing is sent:
+    // the deck travels with each join request.
+    std::vector<int> sendDefaultCardSet() const;
 
 protected:
     void OnStart() override;

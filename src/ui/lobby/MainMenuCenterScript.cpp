@@ -118,6 +118,10 @@ void MainMenuCenterScript::OnEnable() {
             alive);
         subscriptions_.Add(
             shell->OnLeaveTableSuccess, [this](MainApplication*) { CloseMatchMaking(); }, alive);
+        // A tournament's start time arrived: the tournament button shows it.
+        subscriptions_.Add(
+            shell->TournamentBadgeEnable,
+            [this](MainApplication*) { SetShown(tournamentActiveButton, true); }, alive);
     }
     ShowGooglePrompt();
 }

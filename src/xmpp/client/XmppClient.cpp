@@ -42,6 +42,24 @@ std::string MaskCredentials(std::string text) {
     return text;
 }
 
+// The engine owns its login mechanisms; a pre-authentication object stays
+// its caller's, so the engine is handed a forwarder to it.
+class BorrowedSaslHandler final : public SaslHandler {
+public:
+    explicit BorrowedSaslHandler(SaslHandler& handler) : handler_(handler) {}
+    std::string ChooseBestSaslMecjanism(const std::vector<std::string>& mechanisms,
+                                        bool encrypted) override {
+        return handler_.ChooseBestSaslMecjanism(mechanisms, encrypted);
+    }
+    std::unique_ptr<SaslMechanism> CreateSaslMechanism(const std::string& mechanism) override {
+        return handler_.CreateSaslMechanism(mechanism);
+    }
+    void ForgetSecrets() override { handler_.ForgetSecrets(); }
+
+private:
+    SaslHandler& handler_;
+};
+
 }  // namespace
 
 class XmppClient::Private : public XmppSessionHandler,
@@ -364,13 +382,16 @@ int XmppClient::PreAuthStep() {
         return STATE_BLOCKED;
     if (auth != nullptr && auth->IsAuthorized()) {
         d_->auth_cookie_ = auth->GetAuthCookie();
+        if (SaslHandler* mechanisms = auth->AsSaslHandler(); mechanisms && d_->engine_)
+            d_->engine_->SetSaslHandler(std::make_unique<BorrowedSaslHandler>(*mechanisms));
         return STATE_START_XMPP_LOGIN;
     }
-    if (auth != nullptr && auth->HadError()) {
+    if (auth == nullptr || auth->HadError()) {
         d_->pre_engine_error_ = ERROR_AUTH;
-        d_->pre_engine_subcode_ = auth->GetError();
+        d_->pre_engine_subcode_ = auth != nullptr ? auth->GetError() : 0;
     } else {
-        d_->pre_engine_error_ = ERROR_AUTH;
+        // Done without an error and still not authorized.
+        d_->pre_engine_error_ = ERROR_UNAUTHORIZED;
         d_->pre_engine_subcode_ = 0;
     }
     if (auth != nullptr)

@@ -47,6 +47,8 @@ public:
     explicit XmppClient(Task* parent);
     ~XmppClient() override;
 
+    // `preAuth`, when given, is the caller's and must outlive the connection:
+    // once it authorizes, the engine logs in through its mechanisms.
     XmppReturnStatus Connect(const XmppClientSettings& settings, const std::string& lang,
                              std::unique_ptr<XmppAsyncSocket> socket, PreXmppAuth* preAuth,
                              bool doRegister);

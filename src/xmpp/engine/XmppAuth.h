@@ -26,6 +26,9 @@ public:
     virtual int GetError() = 0;
     virtual CaptchaChallenge GetCaptchaChallenge() = 0;
     virtual std::string GetAuthCookie() = 0;
+    // The login mechanisms the engine takes from this object once it has
+    // authorized; none: the engine keeps the ones it has.
+    virtual SaslHandler* AsSaslHandler() { return nullptr; }
 
     Event<PreXmppAuth*, const EventArgs&> AuthDone;
 };
@@ -44,6 +47,7 @@ public:
     int GetError() override { return 0; }
     CaptchaChallenge GetCaptchaChallenge() override { return CaptchaChallenge(); }
     std::string GetAuthCookie() override { return auth_cookie_; }
+    SaslHandler* AsSaslHandler() override { return this; }
     std::string ChooseBestSaslMecjanism(const std::vector<std::string>& mechanisms,
                                         bool encrypted) override;
     std::unique_ptr<SaslMechanism> CreateSaslMechanism(const std::string& mechanism) override;

@@ -54,7 +54,10 @@ const std::array<std::string, 4> XmppEngineImpl::XMPP_CLIENT_NAMESPACES = {
 // One engine operation. Exit steps run also when a handler threw.
 class XmppEngineImpl::EnterExit {
 public:
-    explicit EnterExit(XmppEngineImpl* engine) : engine_(engine), state_(engine->state_) {
+    explicit EnterExit(XmppEngineImpl* engine) : EnterExit(engine, engine->state_) {}
+    // A bracket that takes `recorded` as the state at entry: its exit reports
+    // the current state whenever it differs from that one.
+    EnterExit(XmppEngineImpl* engine, XmppState recorded) : engine_(engine), state_(recorded) {
         ++engine_->engine_entered_;
     }
     ~EnterExit() {
@@ -362,8 +365,10 @@ XmppReturnStatus XmppEngineImpl::SendStanzaError(const XmlElement& request, Xmpp
     return SendStanza(*MakeStanzaError(request, code, text));
 }
 
+// Flushes what is pending and reports the current state again, except while
+// the stream is still opening.
 void XmppEngineImpl::poll() {
-    EnterExit ee(this);
+    EnterExit ee(this, STATE_OPENING);
 }
 
 void XmppEngineImpl::SignalRegisterError(std::string code, std::string type, std::string name,

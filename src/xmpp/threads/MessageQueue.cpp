@@ -230,6 +230,18 @@ void MessageQueue::Clear(MessageHandler* phandler, std::int32_t id) {
     std::erase_if(dmsgq_, [&](const DelayedMessage& d) { return Matches(d.msg_, phandler, id); });
 }
 
+std::size_t MessageQueue::PendingFor(MessageHandler* phandler) {
+    std::lock_guard lock(crit_);
+    std::size_t n = fPeekKeep_ && Matches(msgPeek_, phandler, MQID_ANY) ? 1 : 0;
+    n += static_cast<std::size_t>(std::count_if(msgq_.begin(), msgq_.end(), [&](const Message& m) {
+        return Matches(m, phandler, MQID_ANY);
+    }));
+    n += static_cast<std::size_t>(std::count_if(
+        dmsgq_.begin(), dmsgq_.end(),
+        [&](const DelayedMessage& d) { return Matches(d.msg_, phandler, MQID_ANY); }));
+    return n;
+}
+
 void MessageQueue::Dispatch(Message& pmsg) {
     if (pmsg.phandler != nullptr) {
         pmsg.phandler->OnMessage(pmsg);

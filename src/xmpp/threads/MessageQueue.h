@@ -56,6 +56,8 @@ public:
     // (MQID_ANY: any).
     void Clear(MessageHandler* phandler) { Clear(phandler, MQID_ANY); }
     virtual void Clear(MessageHandler* phandler, std::int32_t id);
+    // How many messages of the handler wait, ready or delayed.
+    std::size_t PendingFor(MessageHandler* phandler);
 
     void Dispatch(Message& pmsg);
 

@@ -89,6 +89,10 @@ void BasicNetworkManager::StartUpdating() {
 
 void BasicNetworkManager::StopUpdating() {
     started_ = false;
+    // The pending update goes too: a start soon after runs one cycle, not
+    // the old one beside its own.
+    if (thread_ != nullptr)
+        thread_->Clear(this);
 }
 
 void BasicNetworkManager::OnMessage(Message&) {
@@ -113,10 +117,15 @@ bool BasicNetworkManager::CreateNetworks(bool, std::vector<Network>& networks) {
     if (getifaddrs(&all) != 0)
         return false;
     const auto gateways = DefaultGateways();
+    bool connected = false;
     for (ifaddrs* i = all; i != nullptr; i = i->ifa_next) {
+        constexpr unsigned kUpAndRunning = IFF_UP | IFF_RUNNING;
         if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET ||
-            (i->ifa_flags & IFF_UP) == 0)
+            (i->ifa_flags & kUpAndRunning) != kUpAndRunning)
             continue;
+        // Loopback is listed but is no way out of the machine.
+        if ((i->ifa_flags & IFF_LOOPBACK) == 0)
+            connected = true;
         const auto* in = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
         const std::string name = i->ifa_name;
         const auto gw = gateways.find(name);
@@ -128,7 +137,7 @@ bool BasicNetworkManager::CreateNetworks(bool, std::vector<Network>& networks) {
                               gw == gateways.end() ? 0 : gw->second);
     }
     freeifaddrs(all);
-    return !networks.empty();
+    return connected;
 }
 
 std::uint32_t BasicNetworkManager::StringToIp(const std::string& text) {

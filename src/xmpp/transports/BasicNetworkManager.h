@@ -51,11 +51,12 @@ public:
     ~BasicNetworkManager() override;
 
     void StartUpdating() override;
+    // Also drops the pending update. On the thread that started it.
     void StopUpdating() override;
     void OnMessage(Message& msg) override;
 
-    // This machine's IPv4 interfaces that are up (loopback included); false
-    // when they cannot be read or there is none.
+    // This machine's IPv4 interfaces that are up and running (loopback
+    // included); false when they cannot be read or none but loopback is.
     static bool CreateNetworks(bool include_ignored, std::vector<Network>& networks);
     static std::uint32_t StringToIp(const std::string& text);
     bool IsIgnoredNetwork(const Network&) const { return false; }

@@ -32,6 +32,29 @@ public:
 private:
     int depth_ = 0;
 };
+// Where the root element's start tag begins: after white space, the XML
+// declaration, processing instructions and comments. npos when the prolog
+// does not end.
+std::size_t RootStart(std::string_view text) {
+    std::size_t at = 0;
+    for (;;) {
+        at = text.find_first_not_of(" \t\r\n", at);
+        if (at == std::string_view::npos)
+            return at;
+        std::string_view close;
+        if (text.substr(at, 4) == "<!--")
+            close = "-->";
+        else if (text.substr(at, 2) == "<?")
+            close = "?>";
+        else
+            return text[at] == '<' ? at : std::string_view::npos;
+        const auto end = text.find(close, at + 2);
+        if (end == std::string_view::npos)
+            return end;
+        at = end + close.size();
+    }
+}
+
 }  // namespace
 
 bool Response::Parse(std::string_view text) {
@@ -45,9 +68,16 @@ bool Response::Parse(std::string_view text) {
     const auto colon = reader.root.find(':');
     if ((colon == std::string::npos ? reader.root : reader.root.substr(colon + 1)) != "body")
         return false;
-    m_attrs = std::move(reader.attrs);
-    const auto start = text.find('<' + reader.root);
+    // The root's start tag is found after the prolog: a comment or an
+    // instruction before it may hold "<body" or an unpaired quote.
+    const auto start = RootStart(text);
+    if (start == std::string_view::npos ||
+        text.substr(start + 1, reader.root.size()) != reader.root)
+        return false;
     const auto tagEnd = StreamText::TagEnd(text, start);
+    if (tagEnd == std::string_view::npos || tagEnd < start + 2)
+        return false;
+    m_attrs = std::move(reader.attrs);
     m_bodyData = std::string(text.substr(start, tagEnd - start));
     if (text[tagEnd - 2] == '/')
         return true;  // self-closing

@@ -345,18 +345,24 @@ void BoshSocket::SetBoshSettings(const Response& resp) {
         c->SetBoshSettings(m_settings);
 }
 
+bool BoshSocket::TerminateSession() {
+    if (m_state > SESSION_CREATED)
+        return false;
+    // The terminate may take the spare connection when no push one is free.
+    ConnectSession* conn = GetPushConnectSession();
+    if (conn == nullptr)
+        conn = GetConnectSession(NA);
+    if (conn != nullptr)
+        SendSessionTerminateRequest(*conn);
+    return true;
+}
+
 bool BoshSocket::Close() {
     monitoring_thread_->Clear(this);
     state_ = STATE_CLOSED;
     if (m_state == NONE_STATE)
         return true;
-    if (m_state == SESSION_CREATED) {
-        ConnectSession* conn = GetPushConnectSession();
-        if (conn == nullptr)
-            conn = GetConnectSession(NA);
-        if (conn != nullptr)
-            SendSessionTerminateRequest(*conn);
-    }
+    TerminateSession();
     // A terminate on its way is let through to the server.
     for (auto& c : m_connections)
         c->Close(c.get() == terminating_ && m_state == TERMINATE_INIT);

@@ -48,6 +48,10 @@ public:
     // Terminates the session when it is open; raises Closed unless it never
     // started.
     bool Close() override;
+    // Ends the session with the server (a terminate request, sent only once
+    // the session is created) while this socket is in session creation or
+    // the session; true then, false once terminating or closed.
+    bool TerminateSession();
     void Destructor() override;
     bool StartTls(const std::string& domainname) override;
 

@@ -7,9 +7,14 @@
 namespace mavrel {
 
 namespace {
+// Taking less than offered makes curl end the transfer with a write error.
 std::size_t Collect(char* data, std::size_t size, std::size_t n, void* out) {
-    static_cast<std::string*>(out)->append(data, size * n);
-    return size * n;
+    auto* body = static_cast<std::string*>(out);
+    const std::size_t bytes = size * n;
+    if (bytes > HttpPostWorker::kMaxAnswerBytes - body->size())
+        return 0;
+    body->append(data, bytes);
+    return bytes;
 }
 
 // The whole process shares curl's global set-up.
@@ -100,6 +105,7 @@ void HttpPostWorker::Perform(Job& job) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxAnswerBytes));
     bool valid = curl_multi_add_handle(multi, easy) == CURLM_OK;
     CURLcode code = CURLE_OK;
     bool aborted = false;

@@ -24,6 +24,9 @@ public:
         std::string body;
     };
     using Callback = std::function<void(const Result&)>;
+    // An answer body longer than this ends the request as failed (Other):
+    // a server cannot make the client hold an unbounded answer.
+    static constexpr std::size_t kMaxAnswerBytes = std::size_t{4} << 20;
 
     HttpPostWorker();
     // Aborts what runs and joins the worker.
