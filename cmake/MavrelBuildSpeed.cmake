@@ -50,9 +50,11 @@ endif()
 # file level (a constant, function, type, alias or macro: any declaration
 # that starts a line), read from the sources each time CMake runs; a changed
 # source runs CMake again, so a name added to a file moves it to another
-# batch rather than breaking the build. A clash the reading misses (a
-# file-local name that hides one of a header) is mended by renaming, or the
-# file is listed in MAVREL_UNITY_SKIP to be compiled alone. MAVREL_UNITY=OFF
+# batch rather than breaking the build. A file whose file-local name is one a
+# header declares too (it would hide the header's from the files after it),
+# or that uses a whole namespace, is compiled alone. A clash the reading
+# misses is mended by renaming, or the file is listed in MAVREL_UNITY_SKIP to
+# be compiled alone. MAVREL_UNITY=OFF
 # (the dev preset) compiles file by file.
 option(MAVREL_UNITY "Compile each target's sources in small batches" ON)
 set(MAVREL_UNITY_BATCH 8 CACHE STRING "Most sources in one unity batch")
@@ -75,6 +77,7 @@ function(mavrel_unity_names source out_var local_var)
   file(STRINGS ${source} lines REGEX "^[A-Za-z_#}]")
   set(names)
   set(locals)
+  set(used)
   set(anonymous 0)
   foreach(line IN LISTS lines)
     set(name "")
@@ -84,6 +87,11 @@ function(mavrel_unity_names source out_var local_var)
       set(anonymous 0)
     elseif(line MATCHES "^#[ \t]*define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(name ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^using[ \t]+namespace[ \t]+([A-Za-z0-9_:]+)" AND
+           NOT CMAKE_MATCH_1 MATCHES "literals$")
+      # Every name of that namespace, seen by the files after it in a batch:
+      # such a file is compiled alone.
+      list(APPEND locals "using namespace")
     elseif(line MATCHES "^(}|#|namespace|template|using[ \t]+namespace|extern|static_assert)")
     elseif(line MATCHES "^(struct|class|union|enum([ \t]+class|[ \t]+struct)?)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
       set(name ${CMAKE_MATCH_3})
@@ -95,9 +103,11 @@ function(mavrel_unity_names source out_var local_var)
     elseif(line MATCHES "^using[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=")
       set(name ${CMAKE_MATCH_1})
     elseif(line MATCHES "^using[ \t]+[A-Za-z0-9_:]*::([A-Za-z_][A-Za-z0-9_]*)[ \t]*;")
-      # It names what a header declares, so it hides nothing; it can still
-      # clash with another file's own name.
+      # It names what a header declares; where headers declare that name
+      # more than once (in two namespaces, say), it can make a later file's
+      # use of it ambiguous.
       list(APPEND names ${CMAKE_MATCH_1})
+      list(APPEND used ${CMAKE_MATCH_1})
     else()
       # A variable or function: the last word before the first ( = { ; or [,
       # once template arguments are taken out; a qualified name (a member)
@@ -119,6 +129,7 @@ function(mavrel_unity_names source out_var local_var)
   endforeach()
   set(${out_var} ${names} PARENT_SCOPE)
   set(${local_var} ${locals} PARENT_SCOPE)
+  set(${local_var}_used ${used} PARENT_SCOPE)
 endfunction()
 
 # Puts the target's C++ sources into batches of at most MAVREL_UNITY_BATCH
@@ -148,9 +159,15 @@ function(mavrel_unity_batches target folder)
     # library (the test kit's): a batch holding it would bring it into every
     # program that needs another file of its batch.
     set(hides 0)
-    if("main" IN_LIST names)
+    if("main" IN_LIST names OR "using namespace" IN_LIST locals)
       set(hides 1)
     endif()
+    foreach(name IN LISTS locals_used)
+      if(MAVREL_HEADER_NAME_${name} GREATER 1 OR
+         (NOT relative MATCHES "^src/" AND MAVREL_TEST_HEADER_NAME_${name} GREATER 1))
+        set(hides 1)
+      endif()
+    endforeach()
     foreach(name IN LISTS locals)
       if(DEFINED MAVREL_HEADER_NAME_${name} OR
          (NOT relative MATCHES "^src/" AND DEFINED MAVREL_TEST_HEADER_NAME_${name}))
@@ -211,7 +228,11 @@ function(mavrel_unity_build)
     endif()
     mavrel_unity_names(${header} names locals)
     foreach(name IN LISTS names)
-      set(${prefix}${name} 1)
+      if(DEFINED ${prefix}${name})
+        math(EXPR ${prefix}${name} "${${prefix}${name}} + 1")
+      else()
+        set(${prefix}${name} 1)
+      endif()
     endforeach()
   endforeach()
   set(folders ${PROJECT_SOURCE_DIR})

@@ -59,6 +59,27 @@ function(mavrel_precompile target set)
   endif()
 endfunction()
 
+# mavrel_precompile_suite(<target> <set name>): the set's headers with the
+# test headers. The suites of the client's and the XMPP set share one
+# precompiled header each: the first target to ask for it builds it, the
+# others reuse it. GCC takes a precompiled header only where the same macros
+# are defined, and all of those suites link the XMPP layer and so asio's;
+# the engine's and the base set's suites do not all, so each builds its own.
+set(MAVREL_PCH_SHARED_SETS MAVREL_PCH_CLIENT MAVREL_PCH_XMPP)
+function(mavrel_precompile_suite target set)
+  if(NOT MAVREL_PCH)
+    return()
+  endif()
+  get_property(owner GLOBAL PROPERTY MAVREL_PCH_SUITE_OWNER_${set})
+  if(owner AND set IN_LIST MAVREL_PCH_SHARED_SETS)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    set(suite_pch ${${set}} ${MAVREL_PCH_TEST})
+    mavrel_precompile(${target} suite_pch)
+    set_property(GLOBAL PROPERTY MAVREL_PCH_SUITE_OWNER_${set} ${target})
+  endif()
+endfunction()
+
 # mavrel_layer(<name> DEPS <targets...> [EXCLUDE <sub-folders...>] [PCH <set>])
 # One static library per layer, built from every source in the current folder
 # and its sub-folders. Headers sit beside their sources; includes are written
@@ -102,8 +123,7 @@ function(mavrel_test_suite name)
   if(NOT ARG_PCH)
     set(ARG_PCH MAVREL_PCH_BASE)
   endif()
-  set(suite_pch ${${ARG_PCH}} ${MAVREL_PCH_TEST})
-  mavrel_precompile(${name} suite_pch)
+  mavrel_precompile_suite(${name} ${ARG_PCH})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120 COST ${ARG_COST})
   # Discovered tests take their labels from the folder they are defined in.
   set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})

@@ -263,6 +263,21 @@ void MainApp::GoogleSyncWithServer() {
                                  AppData::VERSION());
 }
 
+void MainApp::GoogleSyncWithServer(const std::string& authCode, const std::string& accountId) {
+    pendingGoogleLink_ = GoogleLink{authCode, accountId};
+    if (m_jabber)
+        m_jabber->SyncWithGoogle(authCode, kPlatform, AppData::VERSION());
+}
+
+void MainApp::KeepPendingGoogleLink() {
+    if (!pendingGoogleLink_)
+        return;
+    auto& settings = AppSettings::Instance();
+    settings.SetGoogleAccessToken(pendingGoogleLink_->authCode);
+    settings.SetGoogleAccountId(pendingGoogleLink_->accountId);
+    pendingGoogleLink_.reset();
+}
+
 void MainApp::FbSyncWithServer(bool isLogOut) {
     if (m_jabber)
         m_jabber->AssociateFB(isLogOut, AppSettings::Instance().FacebookAccessToken(), kPlatform,
@@ -272,10 +287,12 @@ void MainApp::FbSyncWithServer(bool isLogOut) {
 void MainApp::handleSwitchAccountCase(bool UserResponse) {
     auto& settings = AppSettings::Instance();
     if (UserResponse) {
+        KeepPendingGoogleLink();
         settings.SetGuestId("");
         DoLogout(false);
         return;
     }
+    pendingGoogleLink_.reset();
     settings.SetGoogleAccessToken("");
     settings.SetGoogleAccountId("");
     if (auto* login = Seam<LoginOrchestration>::Instance())
@@ -305,8 +322,11 @@ void MainApp::HandleGoogleAccountSyncSuccess(const CallbackValues&) {
 void MainApp::HandleGoogleAccountSyncError(const CallbackValues& v) {
     const std::string& text = v.At<std::string>(1);
     HideWaitingOverlay();
-    if (Trim(text) != "switch account")
+    if (Trim(text) != "switch account") {
+        // Refused: the player stays the guest he was.
+        pendingGoogleLink_.reset();
         return;
+    }
     if (auto* shell = Seam<Shell>::Instance())
         shell->showDialog("Switch Account",
                           "Account already exists. Do you want to download your game progress? "

@@ -84,6 +84,7 @@ void MainApp::RaiseStateChange(XmppState state) {
 
 void MainApp::ClearAfterLogout() {
     m_isLoggingIn = false;
+    pendingGoogleLink_.reset();
     tableReceivedId_.reset();
     isActiveTableReceived_ = false;
     pdmList_.clear();

@@ -173,6 +173,11 @@ public:
     void SetPushToken();
     void ChangePushNotificationSetting(bool on);
     void GoogleSyncWithServer();
+    // Links the logged-in guest to the Google account of this code. The
+    // code and the account id are stored only once the server accepted the
+    // link (or the player chose the Google account's progress), so a
+    // refused link leaves the guest's next login a guest's.
+    void GoogleSyncWithServer(const std::string& authCode, const std::string& accountId);
     void FbSyncWithServer(bool isLogOut);
     void handleSwitchAccountCase(bool UserResponse);
     void handleGoogleLogout(bool isLogOut);
@@ -725,6 +730,14 @@ private:
     FriendStore m_friendStore;
     std::unique_ptr<DataBaseManager> m_databaseManager;
     TimerEx m_loginRetryTimer{2000};
+    // The Google code and account id of a link the server has not accepted.
+    struct GoogleLink {
+        std::string authCode;
+        std::string accountId;
+    };
+    std::optional<GoogleLink> pendingGoogleLink_;
+    // Stores the pending link's code and account id, when there is one.
+    void KeepPendingGoogleLink();
     std::shared_ptr<CurrentUser> m_currentUser;
     std::optional<GuestAvatarData> guestAvatarData_;
     FBLoginStatus FbLogin = FB_LOGGED_OUT;

@@ -85,7 +85,7 @@ public:
     virtual void OnPlayAgainSuccess(const Jid& table) = 0;
     virtual void OnPlayAgainError(const Jid& table, const std::string& error) = 0;
     virtual void OnCancelRematchSuccess() = 0;
-    virtual void OnCancelRematchError() = 0;
+    virtual void OnCancelRematchError(const std::string& error) = 0;
 
     // The entry points below do nothing unless the hub overrides them.
     // True only while a match runs for exactly that table id.

@@ -286,10 +286,10 @@ void MainApp::HandleCancelRematchSuccess(const CallbackValues& v) {
 }
 
 void MainApp::HandleCancelRematchError(const CallbackValues& v) {
-    (void)v.At<std::string>(1);
+    const auto& text = v.At<std::string>(1);
     auto* hub = Hub();
     if (hub != nullptr && ReplyForRunningMatch(C::MSG_GET_CANCEL_REMATCH_SUCCESS))
-        hub->OnCancelRematchError();
+        hub->OnCancelRematchError(text);
 }
 
 void MainApp::HandleRematchCancelled(const CallbackValues& v) {

@@ -104,10 +104,16 @@ void GooglePlayGamesManager::GetAnotherServerAuthCode() {
 }
 
 void GooglePlayGamesManager::SelectAuthOrSyncingbasedOnCurrentLogin() {
-    if (LoginController::Current().isGuestLoggedIn())
-        LoginhandleManager::Instance().SyncWithServer();
-    else
-        LoginhandleManager::Instance().DologinWithAuth();
+    if (LoginController::Current().isGuestLoggedIn()) {
+        // The code and account id are stored once the server has accepted
+        // the link: a refused one must not leave them to log in with next.
+        LoginhandleManager::Instance().SyncWithServer(m_authCodeDetail, m_goAcntId);
+        return;
+    }
+    auto& settings = AppSettings::Instance();
+    settings.SetGoogleAccessToken(m_authCodeDetail);
+    settings.SetGoogleAccountId(m_goAcntId);
+    LoginhandleManager::Instance().DologinWithAuth();
 }
 
 void GooglePlayGamesManager::ReportGoogleAchievement(const std::string& achievementId) {
@@ -127,12 +133,9 @@ engine::Routine GooglePlayGamesManager::checkingAgain() {
 
 void GooglePlayGamesManager::Update() {
     if (authDone) {
-        auto& settings = AppSettings::Instance();
         // The guest id stays until the account is given up for Google: a
         // Google login empties it itself, and a link empties it once the
         // server has confirmed it, so a refused link leaves the guest whole.
-        settings.SetGoogleAccessToken(m_authCodeDetail);
-        settings.SetGoogleAccountId(m_goAcntId);
         SelectAuthOrSyncingbasedOnCurrentLogin();
         authDone = false;
         authFail = false;

@@ -38,9 +38,10 @@ void MainAppLoginController::DoLoginAsGoogle() {
         App()->DoLoginAsGoogle();
 }
 
-void MainAppLoginController::GoogleSyncWithServer() {
+void MainAppLoginController::GoogleSyncWithServer(const std::string& authCode,
+                                                  const std::string& accountId) {
     if (App())
-        App()->GoogleSyncWithServer();
+        App()->GoogleSyncWithServer(authCode, accountId);
 }
 
 void MainAppLoginController::updateUserAvtar(const std::string& name, const std::string& image) {

@@ -16,7 +16,8 @@ public:
     virtual bool isGuestLoggedIn() = 0;
     virtual void doLoginAsGuest(const std::string& name, const std::string& image) = 0;
     virtual void DoLoginAsGoogle() = 0;
-    virtual void GoogleSyncWithServer() = 0;
+    virtual void GoogleSyncWithServer(const std::string& authCode,
+                                      const std::string& accountId) = 0;
     virtual void updateUserAvtar(const std::string& name, const std::string& image) = 0;
     virtual void getFeedFromServer() = 0;
     virtual void setVcardForIos(const std::string& name) = 0;
@@ -35,7 +36,7 @@ public:
     bool isGuestLoggedIn() override;
     void doLoginAsGuest(const std::string& name, const std::string& image) override;
     void DoLoginAsGoogle() override;
-    void GoogleSyncWithServer() override;
+    void GoogleSyncWithServer(const std::string& authCode, const std::string& accountId) override;
     void updateUserAvtar(const std::string& name, const std::string& image) override;
     void getFeedFromServer() override;
     void setVcardForIos(const std::string& name) override;

@@ -141,8 +141,8 @@ void LoginhandleManager::DologinWithAuth() {
     Controller().DoLoginAsGoogle();
 }
 
-void LoginhandleManager::SyncWithServer() {
-    Controller().GoogleSyncWithServer();
+void LoginhandleManager::SyncWithServer(const std::string& authCode, const std::string& accountId) {
+    Controller().GoogleSyncWithServer(authCode, accountId);
 }
 
 void LoginhandleManager::updateUserAccount() {

@@ -41,7 +41,8 @@ public:
     // when it is missing.
     std::string RandomImageGenerator();
     void DologinWithAuth();
-    void SyncWithServer();
+    // Links the logged-in guest to the Google account of this code.
+    void SyncWithServer(const std::string& authCode, const std::string& accountId);
     void updateUserAccount();
     void updteIosProfilePic(const std::string& name);
     void getdetailfromGamecenter();

@@ -44,7 +44,8 @@ void WebViewManager::openView() {
 }
 
 void WebViewManager::startView() {
-    if (!IsWebViewAddressAllowed(Url)) {
+    refused_ = !IsWebViewAddressAllowed(Url);
+    if (refused_) {
         // Logged without the path or query: they may carry anything.
         const auto address = LinkAddress::Parse(Url);
         Log::Errorf(
@@ -52,6 +53,8 @@ void WebViewManager::startView() {
             "host \"{}\")",
             address ? address->scheme : "", address ? address->host : "");
         closeView();
+        if (auto* shell = Seam<Shell>::Instance())
+            shell->showToast(kRefusedText);
         return;
     }
     NativeWebView& view = NativeWebView::getInstance();

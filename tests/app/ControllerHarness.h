@@ -134,7 +134,7 @@ public:
     void OnPlayAgainSuccess(const Jid&) override {}
     void OnPlayAgainError(const Jid&, const std::string&) override {}
     void OnCancelRematchSuccess() override {}
-    void OnCancelRematchError() override {}
+    void OnCancelRematchError(const std::string&) override {}
 };
 
 // The controller on the engine's long-lived object, with the settings, the

@@ -63,7 +63,7 @@ public:
         Add("playAgainError:" + error);
     }
     void OnCancelRematchSuccess() override { Add("cancelRematchReply"); }
-    void OnCancelRematchError() override { Add("cancelRematchError"); }
+    void OnCancelRematchError(const std::string& e) override { Add("cancelRematchError:" + e); }
     void OnGetPlayerInfoError(const Jid& table, const std::string& player) override {
         Add("playerInfoError:" + table.Str() + "|" + player);
     }

@@ -113,14 +113,15 @@ TEST(ShellStartTest, WithoutPlatformSignInTheShellLogsInAsTheDevicesGuest) {
     EXPECT_FALSE(AppSettings::Instance().GuestId().empty());
     // The connection texts reached the lobby's loading panel on the way. A
     // change reports the state when it is handled, so a quick login may
-    // skip the states between.
+    // skip the states between; once logged in, the panel goes on to the
+    // lobby's data.
     const auto texts = TraceOf("text:");
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts.front(), "text:Logging as guest");
     for (std::size_t i = 1; i < texts.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(texts[i] == "text:Connecting" || texts[i] == "text:Connected" ||
-                    texts[i] == "text:Logged in")
+                    texts[i] == "text:Logged in" || texts[i] == "text:Fetching data")
             << texts[i];
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), "text:Logged in"), texts.end());

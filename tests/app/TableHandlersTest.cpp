@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
             "PlayAgain", [](MainApp& a) { a.PlayAgain(kTableJid); }, {"playAgainError:" + kNo}, {}},
         OfflineCase{"CancelRematch",
                     [](MainApp& a) { a.cancelRematch(kTable); },
-                    {"cancelRematchError"},
+                    {"cancelRematchError:" + kNo},
                     {}},
         OfflineCase{"PlayerInfo",
                     [](MainApp& a) { a.PlayerInfo(kTableJid, "bot7"); },

@@ -47,7 +47,7 @@ public:
         calls.push_back("againError");
     }
     void OnCancelRematchSuccess() override { calls.push_back("cancelOk"); }
-    void OnCancelRematchError() override { calls.push_back("cancelError"); }
+    void OnCancelRematchError(const std::string&) override { calls.push_back("cancelError"); }
     void OnShowWelcomNoteTutorial(const TutorialEventStruct& e) override {
         calls.push_back("welcome:" + e.message);
     }

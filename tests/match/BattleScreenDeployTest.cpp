@@ -252,8 +252,20 @@ TEST_P(BuySlotTest, ABoughtSlotUnlocksAndTakesTheHandsCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Battles, BuySlotTest,
     ::testing::Values(SlotPurchase{"a battle", false, {"slot:20"}, {"slot:20"}},
-                      SlotPurchase{"the tutorial", true, {}, {}}),
+                      SlotPurchase{"the tutorial", true, {"slot:20"}, {"slot:20"}}),
     battletest::CaseName());
+
+TEST_F(DeployTest, ASlotTooDearIsLoggedAsAskedForAndNotBought) {
+    auto table = BattleTable(kPairOfTwos, 9);
+    table.m_seats[0].m_gems = "10";
+    Running(table);
+    controller.calls.clear();
+    kit.GetInput().Click(Find("GamePlayUI/BuySaveCharSlot"));
+    EXPECT_EQ(analytics.events, std::vector<std::string>{"slot:20"});
+    EXPECT_TRUE(controller.calls.empty());
+    EXPECT_EQ(Own().totalGems, 10);
+    EXPECT_TRUE(Find("AddCharacterParent/SavedSlot0").GetComponent<AddCharacterItemUI>()->isLocked);
+}
 
 TEST_F(DeployTest, ALockedSlotSaysWhatItCostsAndAnOpenOneSavesTheHand) {
     auto table = BattleTable(kPairOfTwos, 9);

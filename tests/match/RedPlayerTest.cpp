@@ -79,6 +79,48 @@ TEST(RedPlayerTest, GhostsAreHalfTransparent) {
     EXPECT_FLOAT_EQ(view.alpha, 1.0f);
 }
 
+TEST(RedPlayerTest, HealthDotsShowWholeDotsAndAHalfDotForTheRest) {
+    Character unit = Unit(true, 1000, 100);
+    RedPlayer view(unit, 100, DirectionEnum::FORWARD);
+    view.setSingleDotHealthValue(10);
+    struct Case {
+        std::int32_t health;
+        std::size_t opaque;
+        bool half;
+    };
+    const Case cases[] = {
+        {100, 10, false}, {35, 3, true}, {30, 3, false}, {4, 0, true}, {0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        unit.health = c.health;
+        view.drawHealthDots();
+        std::size_t opaque = 0, half = 0, shown = 0;
+        for (const auto& dot : view.healthDots) {
+            shown += dot.shown ? 1 : 0;
+            opaque += dot.shown && dot.alpha == 1.0f ? 1 : 0;
+            half += dot.shown && dot.alpha == 0.5f ? 1 : 0;
+        }
+        EXPECT_EQ(opaque, c.opaque);
+        EXPECT_EQ(half, c.half ? 1u : 0u);
+        EXPECT_EQ(shown, opaque + half);
+    }
+}
+
+TEST(AnimationControllerTest, AMoveSpeedChangesOnlyAWalkAndAHeldUnitStops) {
+    engine::Animator animator;
+    AnimationController walking(&animator);
+    walking.changeAnimationState(AnimationStateEnum::WALK, 1, true, DirectionEnum::FORWARD);
+    walking.changeMoveAnimSpeed(3);
+    EXPECT_EQ(animator.speed, 3);
+    walking.changeAnimationState(AnimationStateEnum::FIGHT, 1, true, DirectionEnum::FORWARD);
+    walking.changeMoveAnimSpeed(5);
+    EXPECT_EQ(animator.speed, 1) << "a fight keeps its speed";
+    walking.SimulateAnim(false);
+    EXPECT_EQ(animator.speed, 0);
+    walking.SimulateAnim(true);
+    EXPECT_EQ(animator.speed, 1);
+}
+
 TEST(AnimationControllerTest, StatesBecomeTheAnimatorsParameterPerSide) {
     struct Case {
         bool isMe;

@@ -145,6 +145,24 @@ TEST_F(ZolviDemoGameTest, ARequestThatCannotGoOutRaisesItsErrorAndReleasesTheGat
     }
 }
 
+TEST_F(ZolviDemoGameTest, ARefusedRematchCancelHandsItsTextToTheScreen) {
+    std::vector<std::string> texts;
+    hub.OnUpdateUIOnNetworkEvent.Add([&texts](const ZolviGameAnimations& a) {
+        if (a.m_event == ZolviGameAnimationEvent::ANIMATE_CANCEL_REMATCH_ERROR)
+            if (const auto* text = std::get_if<std::string>(&a.item))
+                texts.push_back(*text);
+    });
+    auto game = Start();
+    game->sendCancelRematch();
+    hub.OnCancelRematchError("The rematch has already started");
+    EXPECT_EQ(game->OutgoingInFlight(), Out::SEND_NONE);
+    // Not sent at all: the screen still says why.
+    controller.connected = false;
+    game->sendCancelRematch();
+    EXPECT_EQ(texts, (std::vector<std::string>{"The rematch has already started",
+                                               "Not connected to the server."}));
+}
+
 TEST_F(ZolviDemoGameTest, ALegacyRequestWithoutAReplyIsNotLeftInFlight) {
     auto game = Start();
     game->setBet(kTable, 10);

@@ -252,17 +252,22 @@ INSTANTIATE_TEST_SUITE_P(
             Events({"google_auth_trigger", "google_auth_cancel", "guest_login", "guest_login"})}),
     [](const ::testing::TestParamInfo<SignInCase>& info) { return info.param.name; });
 
-// A guest links Google from the menu: the code is stored and the link is
-// asked for; the guest id goes only when the server has accepted the link.
+// A guest links Google from the menu: the link is asked for with the code;
+// the guest id goes, and the Google code and account id are stored, only
+// when the server has accepted the link, so a refused one leaves the next
+// login a guest's.
 TEST_F(LoginOrchestrationTest, AGuestKeepsTheGuestIdUntilTheServerAcceptsTheLink) {
     struct Case {
         const char* name;
         bool accepted;
         const char* handled;
         const char* guestIdAfter;
+        const char* codeAfter;
+        const char* accountAfter;
     };
-    for (const Case& c : {Case{"accepted", true, "MSG_GOOGLE_ACCOUNT_SYNC_SUCCESS", ""},
-                          Case{"refused", false, "MSG_GOOGLE_ACCOUNT_SYNC_ERROR", kGuestId}}) {
+    for (const Case& c :
+         {Case{"accepted", true, "MSG_GOOGLE_ACCOUNT_SYNC_SUCCESS", "", "link-code", "g-account-1"},
+          Case{"refused", false, "MSG_GOOGLE_ACCOUNT_SYNC_ERROR", kGuestId, "", ""}}) {
         SCOPED_TRACE(c.name);
         if (!c.accepted) {
             peer.server.SetResponder("game:iq:gamecentercheck", [](const XmlElement& iq) {
@@ -282,12 +287,27 @@ TEST_F(LoginOrchestrationTest, AGuestKeepsTheGuestIdUntilTheServerAcceptsTheLink
         login.loginWithPlatformSupport(true);
         h.Frames(1);
         EXPECT_EQ(h.controller.calls, (std::vector<std::string>{"sync"}));
-        EXPECT_EQ(settings.GoogleAccessToken(), "link-code");
+        EXPECT_EQ(settings.GoogleAccessToken(), "") << "not before the server's answer";
         EXPECT_EQ(settings.GuestId(), kGuestId);
         ASSERT_TRUE(h.StepUntilHandled(c.handled));
         EXPECT_EQ(settings.GuestId(), c.guestIdAfter);
+        EXPECT_EQ(settings.GoogleAccessToken(), c.codeAfter);
+        EXPECT_EQ(settings.GoogleAccountId(), c.accountAfter);
         h.app->DoLogout(false);
         ASSERT_TRUE(h.StepUntil([&] { return h.app->isLoggedOut(); }));
+        if (!c.accepted) {
+            // The next start logs in as the same guest.
+            h.controller.calls.clear();
+            login.loginWithPlatformSupport(false);
+            h.Frames(1);
+            ASSERT_FALSE(h.controller.calls.empty());
+            EXPECT_TRUE(h.controller.calls.front().starts_with("guest:"))
+                << h.controller.calls.front();
+            EXPECT_EQ(settings.GuestId(), kGuestId);
+            ASSERT_TRUE(h.StepUntil([&] { return h.app->isGuestLoggedIn(); }));
+            h.app->DoLogout(false);
+            ASSERT_TRUE(h.StepUntil([&] { return h.app->isLoggedOut(); }));
+        }
         h.playGames.SignOut();
         settings.SetGuestId("");
         settings.ClearGoogleLoginCredentials();

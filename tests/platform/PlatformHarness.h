@@ -94,9 +94,9 @@ public:
         calls.push_back("google");
         real_.DoLoginAsGoogle();
     }
-    void GoogleSyncWithServer() override {
+    void GoogleSyncWithServer(const std::string& authCode, const std::string& accountId) override {
         calls.push_back("sync");
-        real_.GoogleSyncWithServer();
+        real_.GoogleSyncWithServer(authCode, accountId);
     }
     void updateUserAvtar(const std::string& name, const std::string& image) override {
         calls.push_back("avatar:" + name + "|" + image);

@@ -133,12 +133,16 @@ TEST_F(WebViewManagerTest, OnlyPagesOfAllowedHostsLoad) {
         manager->openView();
         EXPECT_EQ(view.calls, V{"destroy"});
         EXPECT_FALSE(Active());
-        EXPECT_EQ(shell.calls, V{"hideWait"});
+        EXPECT_TRUE(manager->pageRefused());
+        // The player is told, and no overlay is left waiting.
+        EXPECT_EQ(shell.calls,
+                  (V{"hideWait", "toast:" + std::string(WebViewManager::kRefusedText)}));
     }
     view.calls.clear();
     manager->Url = "http://LINKS.mavrel.test/mavrel";
     manager->openView();
     EXPECT_EQ(view.calls[2], "load:http://LINKS.mavrel.test/mavrel");
+    EXPECT_FALSE(manager->pageRefused());
 }
 
 }  // namespace

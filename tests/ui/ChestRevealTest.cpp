@@ -2,6 +2,7 @@
 #include "MetaKit.h"
 
 #include "app/shell/MainApplication.h"
+#include "device/SqliteKeyValueStore.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"
 #include "ui/meta/ChestTutorial.h"
@@ -71,6 +72,25 @@ TEST_F(ChestRevealTest, CoinsGemsAndTwoCardsShowOneAtATimeInThatOrder) {
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "");
     Next();
     EXPECT_FALSE(k.host->IsAnyPopUpActive());
+}
+
+TEST_F(ChestRevealTest, TheNewCardBadgeFlagsAreOnDiskOnceSet) {
+    const auto path = k.folder.path() / "settings.db";
+    {
+        SqliteKeyValueStore disk(path);
+        AppSettings::Install(disk, *k.keys);
+        k.host->OpenChest("", "", {{"4", "3"}, {"31", "1"}}, EChestType::eChestTypeGold, -1);
+        k.Step();
+        for (int i = 0; i < 2; ++i) {
+            k.StepFor(600, 50);
+            Next();
+        }
+        AppSettings::Install(k.store, *k.keys);
+    }
+    // What a restart reads back.
+    SqliteKeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetString("GotNewChar", ""), "true");
+    EXPECT_EQ(reopened.GetString("GotNewSpell", ""), "true");
 }
 
 TEST_F(ChestRevealTest, CoinsGemsAFullAndAFillingCardEachLookTheirOwn) {

@@ -1,5 +1,6 @@
 #include "app/Seam.h"
 #include "engine/GameObject.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/testing/EngineTestKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -7,6 +8,7 @@
 #include "ui/lobby/DialogActions.h"
 #include "ui/lobby/DialogManager.h"
 #include "ui/lobby/LobbyTemplates.h"
+#include "ui/lobby/MsgDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,35 @@ TEST_F(DialogManagerTest, ClearAllKeepsOnlyNetworkDialogs) {
     EXPECT_EQ(Heading(), "No Network Connection");
     ASSERT_EQ(manager->Queue().size(), 2u);
     EXPECT_EQ(manager->Queue().back().heading, "Lost Connection");
+}
+
+TEST_F(DialogManagerTest, TheParticleBurstPlaysWhereAskedForTwoSecondsAndIsNoDialog) {
+    ASSERT_TRUE(manager->particleObj);
+    engine::GameObject& burst = *manager->particleObj;
+    auto* sparks = burst.FindChild("Sparks")->GetComponent<engine::ParticleEmitter>();
+    manager->playParticleAnimation({120, -40, 7});
+    EXPECT_TRUE(burst.ActiveInHierarchy());
+    const auto at = burst.GetTransform().WorldPosition();
+    EXPECT_EQ(at.x, 120);
+    EXPECT_EQ(at.y, -40);
+    EXPECT_EQ(at.z, -50);
+    EXPECT_TRUE(sparks->IsEmitting());
+    EXPECT_FALSE(manager->isDialogShown()) << "a burst is no dialog for the back key";
+    kit.StepFor(2100, 100);
+    EXPECT_FALSE(sparks->IsEmitting());
+}
+
+TEST(MsgDialogTest, SetsItsLabelOrTheChildNamedLabel) {
+    engine::EngineTestKit kit;
+    auto& found = kit.Make("Found");
+    auto& child = kit.engine.CreateObject("Label", &found).AddComponent<engine::Label>();
+    auto& given = kit.Make("Given");
+    auto& own = given.AddComponent<engine::Label>();
+    given.AddComponent<MsgDialog>().label = &own;
+    found.AddComponent<MsgDialog>().setText("Saved");
+    given.GetComponent<MsgDialog>()->setText("Sent");
+    EXPECT_EQ(child.text, "Saved");
+    EXPECT_EQ(own.text, "Sent");
 }
 
 }  // namespace

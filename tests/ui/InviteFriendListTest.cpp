@@ -3,6 +3,7 @@
 #include "ui/meta/InviteFrienItemUI.h"
 #include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/MetaTemplates.h"
+#include "ui/meta/MetaWidgets.h"
 #include "ui/meta/PrivateChallengeScreen.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,20 @@ TEST_F(InviteFriendListTest, ReopeningListensOnceAndRebuildsTheRows) {
     EXPECT_EQ(h.app->OnFriendPresence.HandlerCount(), 1u);
     EXPECT_EQ(h.app->OnLeaderBoardSuccess.HandlerCount(), 1u);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Ann", "Bob"}));
+}
+
+TEST_F(InviteFriendListTest, NotLinkedTheLoginButtonSaysSoAndLeavesNoWaitingOverlay) {
+    h.Deliver(CallbackMessages::MSG_ASSO_FB_SUCCESS, std::string("Deassociate Successful"));
+    screen->SetActive(true);
+    h.kit.Step();
+    ASSERT_TRUE(list->LoginPannel->ActiveSelf());
+    h.shell.calls.clear();
+    h.kit.GetInput().Click(*list->LoginPannel);
+    h.kit.Step();
+    // No sign-in follows here, so an overlay would never end.
+    EXPECT_EQ(h.shell.calls,
+              (std::vector<std::string>{"toast:" + std::string(meta::kFacebookUnavailable)}));
+    EXPECT_TRUE(list->LoginPannel->ActiveSelf()) << "still not linked";
 }
 
 }  // namespace

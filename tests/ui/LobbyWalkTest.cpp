@@ -243,7 +243,7 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo1",
-         Effect::Toasts, "not bought: its link is no web address, which a toast says"},
+         Effect::Toasts, "not bought: its link is no web address, and it says so"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Promotion/Promo2",
@@ -306,6 +306,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
@@ -602,11 +604,12 @@ protected:
     }
 
     // Where the player is: what is shown outside the main panel (popups,
-    // dialogs, overlays) and which of the bottom bar's panels is chosen.
+    // dialogs, overlays) or over it (the arena list) and which of the
+    // bottom bar's panels is chosen.
     std::set<std::string> Place() {
         std::set<std::string> place;
         for (const auto& path : See().shown)
-            if (!path.starts_with(kMainPanel))
+            if (!path.starts_with(kMainPanel) || path == kArenaList)
                 place.insert(path);
         for (auto* toggle : engine.Find(kBottomBar)->Children())
             if (toggle->GetComponent<engine::Toggle>()->IsOn())
@@ -760,6 +763,8 @@ protected:
     static constexpr std::string_view kDialogButtons =
         "NotificationCanvas/DialogManager/DialogBox/ButtonRow/";
     static constexpr std::string_view kMainPanel = "LobbyCanvas/MainPanel/";
+    static constexpr std::string_view kArenaList =
+        "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript";
     static constexpr std::string_view kBottomBar = "LobbyCanvas/MainPanel/BottomBar";
     static constexpr std::string_view kMenuToggle = "LobbyCanvas/MainPanel/BottomBar/MenuToggle";
     std::set<std::string> ticking_;

@@ -35,6 +35,8 @@ protected:
         Config config;
         config.supportMail = "help@mavrel.test";
         config.howToPlayUrl = "https://mavrel.test/play";
+        config.deepLinkHost = "127.0.0.1";
+        config.webViewHosts = {"mavrel.test"};
         Config::SetCurrent(config);
         device.versionName = "1.2";
         host = &BuildSubScreenPopUps(h.Make("Menu"));
@@ -192,6 +194,32 @@ TEST_F(SettingScreenTest, PagesOpenInTheWebViewThePrivacyAndTermsOnesBehindTheLo
     EXPECT_EQ(std::count(h.shell.calls.begin(), h.shell.calls.end(), "wait:Loading...."), 2);
     EXPECT_EQ(std::count(native.calls.begin(), native.calls.end(), "load:http://127.0.0.1/terms"),
               1);
+}
+
+TEST_F(SettingScreenTest, APageOfAHostNotAllowedSaysSoAndLeavesNoViewOpen) {
+    FakeNativeWebView native;
+    auto& view = h.Make("WebView", false).AddComponent<WebViewManager>();
+    h.shell.webView = &view;
+    screen->howToPlayUrl = "https://elsewhere.example/play";
+    GameStuffData stuff;
+    stuff.privacyUrl = "http://elsewhere.example/privacy";
+    stuff.tNcUrl = "http://127.0.0.1/terms";
+    h.Deliver(CallbackMessages::MSG_GET_GAME_STUFF_SUCCESS, stuff);
+    host->OnSettingClicked();
+    for (const char* row : {"HowToPlay", "PrivacyPolicies"}) {
+        Tap(row);
+        EXPECT_FALSE(view.Object().ActiveSelf()) << row;
+    }
+    EXPECT_EQ(h.shell.calls, (std::vector<std::string>{
+                                 "hideWait", "toast:This page cannot be shown", "wait:Loading....",
+                                 "hideWait", "toast:This page cannot be shown"}))
+        << "the privacy page's overlay goes with the refusal";
+    EXPECT_TRUE(std::none_of(native.calls.begin(), native.calls.end(),
+                             [](const std::string& c) { return c.starts_with("load:"); }));
+    // An allowed page still opens after a refused one.
+    Tap("TermAndCondition");
+    EXPECT_TRUE(view.Object().ActiveSelf());
+    EXPECT_EQ(native.calls.back(), "script");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/testing/EngineTestKit.h"
 #include "engine/ui/Label.h"
+#include "match/view/ZolviGameViewController.h"
 #include "ui/lobby/TableInfoDialog.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,25 @@ TEST_F(TableInfoDialogTest, CloseDuringTheSlideInDoesNothingAfterwardsItSlidesOu
     EXPECT_FALSE(dialog->Object().ActiveSelf());
     EXPECT_FLOAT_EQ(X(), TableInfoDialog::kSlideDistance);
     EXPECT_FLOAT_EQ(dialog->closeButton->GetTransform().localScale.x, 0);
+}
+
+TEST_F(TableInfoDialogTest, ThePlayedTablesValuesComeFromTheViewController) {
+    auto& view = kit.Make("ViewController").AddComponent<ZolviGameViewController>(nullptr);
+    view.m_bootValue = 100;
+    view.m_noLimitTable = true;
+    view.TableLevel = 3;
+    auto& parent = kit.Make("Canvas");
+    parent.SetActive(false);
+    dialog = &BuildTableInfoDialog(parent);
+    dialog->levelLookup = [](std::int32_t boot) -> std::optional<ZolviGameLevelStruct> {
+        return boot == 100 ? std::optional(Level()) : std::nullopt;
+    };
+    parent.SetActive(true);
+    kit.Step();
+    EXPECT_EQ(dialog->bootValue, 100);
+    EXPECT_EQ(dialog->tableLevel, 3);
+    EXPECT_FALSE(dialog->isTournament);
+    EXPECT_EQ(dialog->potLimit->text, "NO LIMIT");
 }
 
 }  // namespace

@@ -306,9 +306,8 @@ void MainApplication::resetGameMsgBtn() {
 }
 
 void MainApplication::sendWatchVedio() {
-    auto* hub = MainApp::m_mainApp;
-    if (hub != nullptr && hub->GetJabber() != nullptr)
-        hub->GetJabber()->setWatchVedioToServer(std::string(AppData::PLATFORM), AppData::VERSION());
+    if (auto* hub = MainApp::m_mainApp)
+        hub->SendWatchVedio(std::string(AppData::PLATFORM), AppData::VERSION());
 }
 
 void MainApplication::AssociateFb(bool isLogOut) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace mavrel {
 
@@ -13,7 +14,31 @@ struct GameConst {
     static constexpr std::int64_t TOTAL_LANE_DIST = 9379;
     static constexpr int LOG_LINE_TO_SEND = 50;
     static constexpr int TOTAL_CHARACTERS_ALLOWED = 17;
+
+    // The server's words for a unit's state; the client reads none of them.
+    static constexpr std::string_view serverStateFighting = "fighting";
+    static constexpr std::string_view serverStateMoving = "moving";
+    static constexpr std::string_view serverStateBlocked = "blocked";
+    static constexpr std::string_view serverStateDeath = "death";
+    // The tag of a unit's speed-up effect object.
+    static constexpr std::string_view powerUpAnimTag = "powerup";
+    static constexpr std::string_view myTroopsTag = "myarmy";
+    static constexpr std::string_view opponentTroopsTag = "opponentarmy";
+    static constexpr std::string_view invisibleTag = "invisible";
+    static constexpr std::string_view buildingTag = "building";
+    // The table state texts of a running battle and of the tutorial battle
+    // (the server spells the latter so).
+    static constexpr std::string_view table_state_game_started = "game_started";
+    static constexpr std::string_view table_state_game_tutorial = "tutorail";
+    // Set to 1 once the tutorial battle was played on this device.
+    static constexpr std::string_view showTutorialPlayerPref = "showtutorial";
 };
+
+// How a spell reaches its lane; every spell of the game is IMMEDIATE.
+enum class DeployType : std::int32_t { IMMEDIATE = 0, TRAVEL = 1 };
+
+// Where a unit comes from or what it aims at; no definition names one yet.
+enum class PlayerOrigin : std::int32_t { GROUND = 0, AIR = 1, BUILDING = 2, SPELL = 3 };
 
 // Tuning defaults of the battle; the table may override the first four.
 struct BattleTuning {

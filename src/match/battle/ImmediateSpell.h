@@ -3,16 +3,19 @@
 #include <cstdint>
 #include <string>
 
+#include "match/battle/GameConst.h"
 #include "records/SpellType.h"
 
 namespace mavrel {
 
 // The spell parameters a spell object takes from its definition at spawn.
 struct SpellProperty {
-    std::int32_t duration = 0;  // ticks
-    std::int32_t range = 0;     // milli-units
+    std::int32_t laneCount = 0;  // never set: a spell takes its one lane
+    std::int32_t duration = 0;   // ticks
+    std::int32_t range = 0;      // milli-units
     std::int32_t Factor = 0;
     std::int32_t damage = 0;
+    DeployType deployType = DeployType::IMMEDIATE;  // never set
     SpellType spellType = SpellType::NONE;
 };
 

@@ -63,6 +63,17 @@ void AnimationController::setCurrentAnimationSpeed(float v) {
     }
 }
 
+void AnimationController::changeMoveAnimSpeed(float v) {
+    if (currentAnimationState == AnimationStateEnum::WALK ||
+        currentAnimationState == AnimationStateEnum::RUN)
+        setCurrentAnimationSpeed(v);
+}
+
+void AnimationController::SimulateAnim(bool b) {
+    shouldSimulate = b;
+    applySpeed();
+}
+
 void AnimationController::applySpeed() {
     if (animator_ != nullptr) {
         animator_->speed = shouldSimulate ? animatorSpeed : 0;

@@ -30,6 +30,15 @@ public:
     // The animator's speed for this frame: stopped while frozen.
     void m_update();
     void setCurrentAnimationSpeed(float v);
+    // The speed of a walk or a run; other states keep theirs.
+    void changeMoveAnimSpeed(float v);
+    // Animates (true) or holds the unit still (false, while frozen).
+    void SimulateAnim(bool b);
+    // Where the current clip stands, 0 to 1; the engine's animator keeps no
+    // clip time, so it is kept here for a drawing backend.
+    void setAnimatorTime(float t) { animatorTime = t; }
+    // Sprite units play no frames by hand.
+    void playSpriteAnimationManually() {}
 
     AnimationStateEnum currentAnimationState = AnimationStateEnum::IDEAL;
     std::string stateName;
@@ -38,6 +47,7 @@ public:
     bool isMe = false;
     bool shouldSimulate = true;
     float yRotation = 0;  // degrees, of the unit it animates
+    float animatorTime = 0;
 
 private:
     void applySpeed();

@@ -5,21 +5,29 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "app/MainApp.h"
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
+#include "app/Shell.h"
+#include "core/AppShell.h"
 #include "core/CurrentSession.h"
 #include "core/CurrentUser.h"
+#include "core/characters/CharacterUIManager.h"
 #include "core/format/NumberText.h"
 #include "core/media/AudioManager.h"
 #include "device/DataFolder.h"
 #include "device/Log.h"
 #include "device/SafeName.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
 #include "match/session/AppDelegate.h"
 #include "match/session/ZolviDemoGame.h"
 #include "match/session/ZolviGamePlayer.h"
+#include "records/CharacterModel.h"
 
 namespace mavrel {
 
@@ -292,9 +300,12 @@ void GameManager::resetAllCharactersInfo(BattleSetup& setup) {
     // The model's definitions stay as the table gave them: the battle works
     // on its copy, so a table applied again finds the same hand types.
     specialCharacters_.clear();
+    myLooks_.clear();
+    opponentLooks_.clear();
     std::int32_t largest = 0;
     for (playerInfo& def : setup.me.allAvailableCharacterList) {
         largest = std::max(largest, def.health);
+        myLooks_[def.elementId] = prepareLook(def, true);
         if (def.combination.empty()) {
             continue;
         }
@@ -310,8 +321,57 @@ void GameManager::resetAllCharactersInfo(BattleSetup& setup) {
     }
     for (const playerInfo& def : setup.opponent.allAvailableCharacterList) {
         largest = std::max(largest, def.health);
+        opponentLooks_[def.elementId] = prepareLook(def, false);
     }
     singleHealthDotValue_ = largest / 10;
+}
+
+GameManager::CharacterLook GameManager::prepareLook(const playerInfo& def, bool isMe) const {
+    CharacterLook look;
+    CharacterUIManager* catalogue = nullptr;
+    try {
+        catalogue = CharacterUIManager::Find();
+    } catch (const std::logic_error&) {
+        // A battle driven without an engine has no catalogue to draw from.
+    }
+    if (catalogue == nullptr)
+        return look;
+    look.playerModel = catalogue->getCharacterModel(def.elementId);
+    look.playerSprite = catalogue->GetCharacterImage(def.elementId);
+    if (look.playerModel != nullptr) {
+        look.modelName = look.playerModel->name;
+        return look;
+    }
+    look.modelName = catalogue->getModelName(def.elementId);
+    if (look.modelName.empty()) {
+        if (auto* shell = Seam<Shell>::Instance())
+            shell->HandleException("no model for character " + std::to_string(def.elementId) +
+                                   " (" + def.characterName + ")");
+        look.modelName = catalogue->getModelName(1);
+    }
+    auto& resources = catalogue->GetEngine().GetResources();
+    // The opponent's face always comes with its model; mine only when the
+    // catalogue had no picture of its own.
+    if (!isMe || look.playerSprite == nullptr || look.playerSprite == AppShell::DefaultImage())
+        if (auto sprite = resources.GetSprite(std::string(CharacterUIManager::kFaceSpriteFolder) +
+                                              look.modelName))
+            look.playerSprite = sprite;
+    if (auto data =
+            resources.GetText(std::string(CharacterUIManager::kModelFolder) + look.modelName))
+        look.playerModel =
+            std::make_shared<const CharacterModel>(CharacterModel{look.modelName, *data});
+    return look;
+}
+
+const GameManager::CharacterLook* GameManager::lookOf(std::int32_t elementId, bool isMe) const {
+    const auto& looks = isMe ? myLooks_ : opponentLooks_;
+    auto it = looks.find(elementId);
+    return it != looks.end() ? &it->second : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> GameManager::getPlayerSpriteByType(std::int32_t id) const {
+    const CharacterLook* look = lookOf(id, true);
+    return look != nullptr ? look->playerSprite : nullptr;
 }
 
 void GameManager::setTableInfo(const std::shared_ptr<ZolviDemoGame>& model, bool fromStartState) {
@@ -585,7 +645,11 @@ void GameManager::Deployed(const playerInfo* def, std::int32_t elementId, bool i
 
 void GameManager::OnUnitPlaced(const Character& unit) {
     const bool fresh = views_.count(unit.character_id) == 0;
-    place(unit.character_id, "Character", false, unit.IsMe, unit.buildingId, unit.isGhost);
+    // The unit object is named after its model, as the scene's units are.
+    const CharacterLook* look = lookOf(unit.elementId, unit.IsMe);
+    place(unit.character_id,
+          look != nullptr && !look->modelName.empty() ? look->modelName : "Character", false,
+          unit.IsMe, unit.buildingId, unit.isGhost);
     std::unique_ptr<RedPlayer>& view = redPlayers_[unit.character_id];
     if (!view || &view->unit() != &unit) {
         const playerInfo* def =
@@ -594,6 +658,7 @@ void GameManager::OnUnitPlaced(const Character& unit) {
                                            battle_.myDirection());
     }
     static const std::vector<std::int32_t> kNoCards;
+    view->setSingleDotHealthValue(static_cast<float>(singleHealthDotValue_));
     view->Initialize(placing_ != nullptr ? placing_->cardIndex : kNoCards,
                      placing_ != nullptr ? placing_->combinaitonName : std::string());
     // Drawn at its building until the first frame draws it from the battle.

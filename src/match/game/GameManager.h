@@ -22,7 +22,9 @@ namespace mavrel {
 
 namespace engine {
 class GameObject;
-}
+struct Sprite;
+}  // namespace engine
+struct CharacterModel;
 class ZolviDemoGame;
 class ZolviGamePlayer;
 
@@ -171,6 +173,17 @@ public:
         return specialCharacters_;
     }
     std::int32_t singleHealthDotValue() const { return singleHealthDotValue_; }
+    // How a definition of either player is drawn: its model template and
+    // face picture, taken from the catalogue when the table is applied.
+    struct CharacterLook {
+        std::string modelName;
+        std::shared_ptr<const CharacterModel> playerModel;
+        std::shared_ptr<engine::Sprite> playerSprite;
+    };
+    // Nothing for an element that neither list defines.
+    const CharacterLook* lookOf(std::int32_t elementId, bool isMe) const;
+    // The face picture of my definition of that element.
+    std::shared_ptr<engine::Sprite> getPlayerSpriteByType(std::int32_t id) const;
     // The short flash where a character appeared: it goes 2.5 s after.
     struct SpawnFlash {
         std::string cardId;
@@ -232,6 +245,10 @@ private:
     // Fills the special characters from my definitions and takes their hand
     // type out of the battle's own copy of them.
     void resetAllCharactersInfo(BattleSetup& setup);
+    // The model and face of one definition; a model the catalogue lacks is
+    // reported and taken by name from the app's resources, that of id 1
+    // when the definition's has no name.
+    CharacterLook prepareLook(const playerInfo& def, bool isMe) const;
     void sendMyPlayerSelectedInfo(std::int32_t buildingId, const playerInfo& def,
                                   std::int64_t spawnTime, bool saved);
     void place(const std::string& cardId, const std::string& modelName, bool isSpell, bool isMine,
@@ -266,6 +283,7 @@ private:
     std::int32_t tempcounter = 0;
     std::int32_t lastSpawnedElementId_ = 0;
     std::vector<SpecialCharacterCardStruct> specialCharacters_;
+    std::map<std::int32_t, CharacterLook> myLooks_, opponentLooks_;
     std::int32_t singleHealthDotValue_ = 0;
     bool isResynRequired = false;
     bool rejoinAsked_ = false;

@@ -17,12 +17,29 @@ RedPlayer::RedPlayer(const Character& unit, std::int32_t total, DirectionEnum my
 void RedPlayer::Initialize(const std::vector<std::int32_t>& cardIndex,
                            const std::string& combName) {
     animationController.setInfo(unit_.IsMe, "State");
+    levelText = std::to_string(unit_.charLevel);
     alpha = unit_.isGhost ? 0.5f : 1.0f;
     if (unit_.IsMe) {
         cardInfoSpawnedScript.deactivateInfo();
     } else {
         cardInfoSpawnedScript.setInfo(cardIndex, combName);
     }
+}
+
+void RedPlayer::initializeHealthDots() {
+    healthDots.fill(HealthDot{});
+}
+
+void RedPlayer::drawHealthDots() {
+    healthDots.fill(HealthDot{});
+    if (singleDotHealthValue <= 0)
+        return;
+    const float dots = static_cast<float>(unit_.health) / singleDotHealthValue;
+    const auto whole = static_cast<std::size_t>(std::clamp(dots, 0.0f, float(kHealthDots)));
+    for (std::size_t i = 0; i < whole; ++i)
+        healthDots[i] = {true, true, 1.0f};
+    if (whole < kHealthDots && dots > static_cast<float>(whole))
+        healthDots[whole] = {true, true, 0.5f};
 }
 
 void RedPlayer::hideCardInfoFromSpawn() {

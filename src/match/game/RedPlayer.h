@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 
 namespace mavrel {
 
+namespace engine {
+struct Sprite;
+}
 class Character;
 
 // The card badge over an opponent's new unit: the cards and hand name that
@@ -44,6 +49,31 @@ public:
     void DrawObject(const DrawClock& clock);
     void hideCardInfoFromSpawn();
 
+    // The side the unit is drawn for.
+    void changeTeam(DirectionEnum direction, bool isMe) {
+        myDirection_ = direction;
+        animationController.isMe = isMe;
+    }
+    // Units throw nothing.
+    void ThrowWeapon() {}
+    void setHealth2Xsprite(std::shared_ptr<engine::Sprite> sprite) {
+        healthFillSprite = std::move(sprite);
+    }
+    void setSingleDotHealthValue(float v) { singleDotHealthValue = v; }
+    float getSingleDotHealthValue() const { return singleDotHealthValue; }
+
+    // The dotted health display: ten dots, each worth singleDotHealthValue.
+    struct HealthDot {
+        bool shown = false;
+        bool filled = false;  // the fill sprite, else the empty one
+        float alpha = 1.0f;
+    };
+    static constexpr std::size_t kHealthDots = 10;
+    void initializeHealthDots();
+    // The whole dots shown filled and opaque, a remainder as one more at
+    // half alpha; the rest hidden.
+    void drawHealthDots();
+
     const Character& unit() const { return unit_; }
 
     // World position (milli-units / 1000).
@@ -51,6 +81,11 @@ public:
     float alpha = 1.0f;
     bool visible = true;
     std::string healthText;
+    // The unit's level, as its badge shows it.
+    std::string levelText;
+    std::shared_ptr<engine::Sprite> healthFillSprite;
+    float singleDotHealthValue = 0;
+    std::array<HealthDot, kHealthDots> healthDots{};
     float healthBarScaleX = 1.0f;
     std::int32_t totalHealth = 0;
     ShowCardIndexSpawned cardInfoSpawnedScript;

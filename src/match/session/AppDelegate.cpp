@@ -308,8 +308,8 @@ void AppDelegate::OnCancelRematchSuccess() {
     Reply(In::CANCEL_REMATCH_SUCCESS);
 }
 
-void AppDelegate::OnCancelRematchError() {
-    Reply(In::CANCEL_REMATCH_ERROR);
+void AppDelegate::OnCancelRematchError(const std::string& error) {
+    Reply(In::CANCEL_REMATCH_ERROR, error);
 }
 
 void AppDelegate::OnShowWelcomNoteTutorial(const TutorialEventStruct& step) {

@@ -137,7 +137,7 @@ public:
     void OnPlayAgainSuccess(const Jid& table) override;
     void OnPlayAgainError(const Jid& table, const std::string& error) override;
     void OnCancelRematchSuccess() override;
-    void OnCancelRematchError() override;
+    void OnCancelRematchError(const std::string& error) override;
     void OnPlayerStandUpFromTableSuccess(const std::string& tableId, bool now) override;
     void OnPlayerStandUpFromTableError(const std::string& tableId) override;
     void OnSelectDesiredSeatSuccess(const std::string& tableId, const std::string& index) override;

@@ -37,6 +37,7 @@ std::optional<std::size_t> Expected(IncomingNetworkEventForGame kind) {
         case In::PLAYER_BUY_SAVE_CHAR_SLOT_ERROR:
         case In::PLAY_AGAIN_RECEIVED:
         case In::PLAY_AGAIN_ERROR:
+        case In::CANCEL_REMATCH_ERROR:
             return Index<std::string>;
         case In::SEAT_SELECTION_ERROR:
         case In::UPDATE_WINNER_SCREEN:
@@ -94,7 +95,6 @@ std::optional<std::size_t> Expected(IncomingNetworkEventForGame kind) {
         case In::SELECT_VARIATION_SUCCESS:
         case In::HIDE_GAME_TABLE_RECEVIED:
         case In::PLAY_AGAIN_SUCCESS:
-        case In::CANCEL_REMATCH_ERROR:
         case In::CANCEL_REMATCH_SUCCESS:
             return Index<std::monostate>;
         default:

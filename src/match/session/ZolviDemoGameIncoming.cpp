@@ -404,7 +404,7 @@ void ZolviDemoGame::Handle(const IncomingNetworkEvent& e) {
             return;
         case In::CANCEL_REMATCH_ERROR:
             Release();
-            addZolviGameAnimationEvent(Anim::ANIMATE_CANCEL_REMATCH_ERROR, std::monostate{});
+            addZolviGameAnimationEvent(Anim::ANIMATE_CANCEL_REMATCH_ERROR, e.item);
             return;
         case In::CANCEL_REMATCH_SUCCESS:
             Release();

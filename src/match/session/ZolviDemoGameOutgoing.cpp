@@ -88,7 +88,7 @@ IncomingNetworkEvent NotSentReply(const OutgoingNetworkEvent& r, const std::stri
             e = {In::PLAY_AGAIN_ERROR, std::string(kNotSent)};
             break;
         case O::SEND_CANCEL_REMATCH:
-            e = {In::CANCEL_REMATCH_ERROR, std::monostate{}};
+            e = {In::CANCEL_REMATCH_ERROR, std::string(kNotSent)};
             break;
         default:
             break;

@@ -1,5 +1,7 @@
 #include "match/session/ZolviGameState.h"
 
+#include "match/battle/GameConst.h"
+
 #include <array>
 #include <utility>
 
@@ -16,8 +18,8 @@ ZolviGameState GameStateFromTableState(std::string_view state) {
         {"rematch", S::GAMESTATE_GAME_REMATCH},
         {"send_start_time", S::GAMESTATE_GAME_SEND_START_PING},
         {"recalculate_state", S::GAMESTATE_GAME_RUNNING},
-        {"game_started", S::GAMESTATE_GAME_RUNNING},
-        {"tutorail", S::GAMESTATE_TUTORIAL},
+        {GameConst::table_state_game_started, S::GAMESTATE_GAME_RUNNING},
+        {GameConst::table_state_game_tutorial, S::GAMESTATE_TUTORIAL},
     }};
     for (const auto& [text, value] : kStates)
         if (text == state)

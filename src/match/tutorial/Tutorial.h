@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "match/battle/GameConst.h"
 #include "records/GameStuffData.h"
 #include "records/PlayerSpawnInfo.h"
 #include "records/SeatInfoStruct.h"
@@ -60,8 +61,9 @@ public:
         std::function<SpellType(std::int32_t)> spellTypeOf;
     };
 
-    static constexpr std::string_view table_state_game_tutorial = "tutorail";
-    static constexpr std::string_view showTutorialPlayerPref = "showtutorial";
+    static constexpr std::string_view table_state_game_tutorial =
+        GameConst::table_state_game_tutorial;
+    static constexpr std::string_view showTutorialPlayerPref = GameConst::showTutorialPlayerPref;
     static constexpr std::string_view kTableId = "tutorial";
     static constexpr std::int32_t kTickMs = 200;
     // Deployments take effect this many ticks after they are made.

@@ -257,16 +257,14 @@ void GamePlayUIScreen::OnBuySaveCharSlotClicked() {
     if (own == nullptr)
         return;
     const std::int32_t price = own->GetCurrentSaveSlotPrice();
+    // The tap counts as a purchase asked for, whether or not it can be paid.
+    Track([price](Analytics& a) { a.LogPurchaseSaveCharSlot(price); });
     if (price == 0 || own->totalGems < price)
         return;
     own->totalGems -= price;
-    // As with a spell, the tutorial's purchase stays on this device.
-    if (!IsTutorial()) {
-        if (auto model = Model()) {
-            Track([price](Analytics& a) { a.LogPurchaseSaveCharSlot(price); });
-            model->sendBuySaveCharSlot(price);
-        }
-    }
+    // Unlike a spell, the slot is bought in the tutorial too.
+    if (auto model = Model())
+        model->sendBuySaveCharSlot(price);
     own->IncreaseSaveCharSlotPriceListIndex();
     if (auto* text = saveCharSlotCostText.Get())
         text->text = std::to_string(own->GetCurrentSaveSlotPrice());

@@ -1,5 +1,7 @@
 #include "ui/lobby/CharacterElementScript.h"
 
+#include "app/Seam.h"
+#include "app/Shell.h"
 #include "core/characters/CharacterUIManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -18,8 +20,12 @@ void characterElementScript::setCharacterData(int charId) {
 }
 
 void characterElementScript::onCharacterClick() {
-    if (lockedState == "locked")
+    if (lockedState == "locked") {
+        // Its detail stays closed; the tap still says why.
+        if (auto* shell = Seam<Shell>::Instance())
+            shell->showToast(kLockedText);
         return;
+    }
     if (SubScreenPopUps* host = SubScreenPopUps::Instance())
         host->ShowCardDetailInfo(characterId, true);
 }

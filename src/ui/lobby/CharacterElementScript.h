@@ -16,6 +16,8 @@ namespace mavrel {
 // without the upgrade button. Main thread.
 class characterElementScript : public engine::Component {
 public:
+    static constexpr const char* kLockedText = "This card is locked";
+
     engine::Ref<engine::Image> cardimage;
     int characterId = 0;
     // "locked" for an arena above the player's (set by the arena screen).

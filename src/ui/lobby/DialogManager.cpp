@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
+#include "ui/battle/ParicalAnimation.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DialogActions.h"
 #include "ui/meta/MetaWidgets.h"
@@ -111,6 +112,16 @@ void DialogManager::clearAllDialog() {
     dialogQueue = std::move(kept);
     if (!dialogQueue.empty())
         showDialog(dialogQueue.front());
+}
+
+void DialogManager::playParticleAnimation(engine::Vector3 pos) {
+    engine::GameObject* effect = particleObj.Get();
+    if (effect == nullptr)
+        return;
+    effect->GetTransform().SetWorldPosition({pos.x, pos.y, -50});
+    effect->SetActive(true);
+    if (auto* burst = effect->GetComponent<ParicalAnimation>())
+        burst->StartRoutine(burst->playAnimation(pos.x, pos.y, pos.z), "playAnimation");
 }
 
 void DialogManager::showEaryAccessDialogOnStart(const std::string& supportAddress) {

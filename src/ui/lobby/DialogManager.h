@@ -3,6 +3,7 @@
 #include "app/shell/LobbyScreens.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Vector.h"
 
 #include <deque>
 #include <optional>
@@ -32,6 +33,11 @@ public:
     engine::Ref<engine::Label> HeadingText;
     engine::Ref<engine::Label> descText;
     std::vector<ButtonWidgetMap> buttonWidgetMap;
+    // The particle burst a menu screen plays where something changed (a
+    // spell card upgraded); it carries a ParicalAnimation. It lies beside
+    // the manager's object, not in it, so a burst is never taken for a
+    // dialog shown.
+    engine::Ref<engine::GameObject> particleObj;
 
     bool isStartCalled = false;
     bool isBackBtnEnalbed = false;
@@ -48,6 +54,9 @@ public:
     bool isNoNetworkDialogShown() const;
     void clearAllDialog();
     void showEaryAccessDialogOnStart(const std::string& supportAddress);
+    // Moves the burst to (pos.x, pos.y, -50) in the world, shows it and
+    // plays it.
+    void playParticleAnimation(engine::Vector3 pos);
 
     void OnOkPressed();
     void OnCancelPressed();

@@ -5,11 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/battle/ParicalAnimation.h"
 #include "ui/lobby/CanvasInputReceiver.h"
 #include "ui/lobby/DATALoadingPanel.h"
 #include "ui/lobby/DialogManager.h"
@@ -110,6 +112,17 @@ DialogManager& BuildDialogManager(engine::GameObject& canvas) {
             button.onClick.Add([&manager, handler = spec.onClick] { (manager.*handler)(); });
         manager.buttonWidgetMap.push_back({spec.type, &widget});
     }
+    // The burst beside the manager, one looping emitter whose emission the
+    // burst switches on for a while.
+    auto& burst = Child(canvas, "DialogParticles", false);
+    auto& animation = burst.AddComponent<ParicalAnimation>();
+    auto& sparks = Child(burst, "Sparks");
+    auto& emitter = sparks.AddComponent<engine::ParticleEmitter>();
+    emitter.loop = true;
+    emitter.SetEmitting(false);
+    emitter.Play();
+    animation.particalTrans.push_back(&sparks);
+    manager.particleObj = &burst;
     return manager;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/installtracker/Helper.h"
 #include "ui/lobby/LegacyPanelSupport.h"
 #include "ui/lobby/LobbyButtonDownloads.h"
+#include "ui/meta/InAppUIScript.h"
 
 #include <algorithm>
 #include <cctype>
@@ -229,6 +230,10 @@ void MainMenuPanel::OnInAppButtonClicked() {
 void MainMenuPanel::OnTapjoyConnect() {
     // The offer wall belongs to the store screen; without one there is
     // nothing to open.
+    if (auto* store = GetEngine().FindComponent<InAppUIScript>(true)) {
+        store->OnTapJoyBtnClick();
+        return;
+    }
     Log::Info("main menu panel: no offer wall to open");
 }
 

@@ -12,11 +12,14 @@
 #include "ui/lobby/MainMenu.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/lobby/TreeBuilding.h"
+#include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/StoreShared.h"
 
 namespace mavrel {
 
 namespace {
+
+constexpr float kTopBarHeight = 80;
 
 using tree::Child;
 using tree::LabelChild;
@@ -191,9 +194,25 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     menu.DeckPanel = &deck;
     menu.deckScroll = &deck;
     menu.spellPanel = &Panel(content, "SpellPanel", kSpellDeckTemplate);
+    // The bar lies over the panels' scroll view, which takes the whole
+    // screen's drags: drawn under it, its buttons took no tap. Placed at the
+    // top by its own position, it keeps its place after the view.
+    top.GetTransform().rectSize = {size.x, kTopBarHeight};
+    top.GetTransform().localPosition = {0, (size.y - kTopBarHeight) / 2, 0};
+    top.SetAsLastSibling();
     menu.arenaPanel = &Child(root, "ArenaPanel", false);
-    if (root.GetEngine().HasTemplate(kArenaListTemplate))
-        root.GetEngine().Instantiate(kArenaListTemplate, menu.arenaPanel.Get());
+    if (root.GetEngine().HasTemplate(kArenaListTemplate)) {
+        // The list hides its own object when it closes or is disabled, so
+        // that object is the one the menu shows, hides and asks about; its
+        // holder stays shown.
+        auto& holder = *menu.arenaPanel;
+        root.GetEngine().Instantiate(kArenaListTemplate, &holder);
+        if (auto* list = holder.GetComponentInChildren<ArenaPanelScript>(true)) {
+            list->Object().SetActive(false);
+            menu.arenaPanel = &list->Object();
+            holder.SetActive(true);
+        }
+    }
 
     auto& bar = Child(root, "BottomBar");
     auto& group = bar.AddComponent<engine::ToggleGroup>();

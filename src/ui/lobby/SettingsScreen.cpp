@@ -186,6 +186,8 @@ void SettingsScreen::OpenEmbedded(const std::string& url, const std::string& tit
         return;
     manager->Url = url;
     manager->openView();
+    if (manager->pageRefused())
+        return;
     manager->setTitle(title);
     view->SetActive(true);
 }
@@ -220,6 +222,8 @@ void SettingsScreen::OpenServerPage(bool privacy, const std::string& title) {
     shell->showWaitingForServerUI("Loading....");
     manager->Url = url;
     manager->openView();
+    if (manager->pageRefused())
+        return;
     manager->setTitle(title);
     manager->Object().SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "ui/lobby/SpellElement.h"
 
+#include "app/shell/MainApplication.h"
 #include "core/characters/CharacterUIManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "platform/Track.h"
 #include "ui/lobby/CharacterdetailUi.h"
 #include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/DialogManager.h"
 #include "ui/lobby/SubScreenPopUps.h"
 
 namespace mavrel {
@@ -38,6 +40,14 @@ void SpellElement::SetElementData(const ZolviGameCharacterDetailsStruct& entry) 
     characterId = entry.m_charID;
     UpdateUI(entry);
     characterUpgrated();
+}
+
+void SpellElement::characterUpgrated() {
+    ++upgradeEffects;
+    auto* shell = MainApplication::mApp;
+    if (auto* dialogs =
+            shell != nullptr ? dynamic_cast<DialogManager*>(shell->dialogManager) : nullptr)
+        dialogs->playParticleAnimation(GetTransform().WorldPosition());
 }
 
 void SpellElement::UpdateUI(const ZolviGameCharacterDetailsStruct& entry) {

@@ -47,7 +47,8 @@ public:
     void setXpText(int ignored, int target);
     void setStateUI(const std::string& ignored = {});
     void setLockState(CharacterLockState state);
-    void characterUpgrated() { ++upgradeEffects; }
+    // Plays the dialog manager's particle burst where the tile stands.
+    void characterUpgrated();
     void onCharacterClick();
     float getPosY();
     int getCharId() const { return characterId; }

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "match/session/AppDelegate.h"
+#include "match/view/ZolviGameViewController.h"
 #include "ui/lobby/TreeBuilding.h"
 
 #include <string>
@@ -51,6 +52,14 @@ std::optional<ZolviGameLevelStruct> TableInfoDialog::Level() const {
 }
 
 void TableInfoDialog::showTableInfoView() {
+    // The match view controller holds the table being played; without one
+    // the values the opener set stand.
+    if (auto* view = ZolviGameViewController::getInstance()) {
+        bootValue = view->m_bootValue;
+        noLimitTable = view->m_noLimitTable;
+        tableLevel = view->TableLevel;
+        isTournament = ZolviGameViewController::isTournament();
+    }
     const auto level = Level();
     if (!level)
         return;

@@ -289,10 +289,13 @@ void OpenChestSuccessInfo::activateParticalEffect() {
     auto* shell = MainApplication::mApp;
     if (currentChestData.elementType == ElementType::spell) {
         settings.AddOrUpdateValue("GotNewSpell", std::string("true"));
+        // Saved at once: the badge must still show after a restart.
+        settings.Save();
         if (shell != nullptr)
             shell->UpdateIconSpell();
     } else {
         settings.AddOrUpdateValue("GotNewChar", std::string("true"));
+        settings.Save();
         if (shell != nullptr)
             shell->UpdateIconDeck();
     }

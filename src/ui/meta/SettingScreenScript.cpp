@@ -182,6 +182,8 @@ void SettingScreenScript::OpenPage(const std::string& url, const std::string& ti
         shell->showWaitingForServerUI("Loading....");
     view->Url = url;
     view->openView();
+    if (view->pageRefused())
+        return;
     view->setTitle(title);
     view->Object().SetActive(true);
 }

@@ -1,7 +1,5 @@
 #include "ui/meta/TournamentTemplates.h"
 
-#include "app/shell/MainApplication.h"
-#include "core/characters/CharacterUIManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "ui/lobby/CharacterElementScript.h"
+#include "ui/lobby/DeckTemplates.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/DailyBonusItem.h"
@@ -98,17 +98,15 @@ PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name, e
     return box;
 }
 
-// A card of an arena: its face, grey while the arena is above the
-// player's.
+// A card of an arena: the small card tile, grey while the arena is above
+// the player's; a tap on an unlocked one opens the character's detail.
 engine::GameObject& ArenaCard(engine::GameObject& grid, int cardId, bool locked) {
-    auto& tile = Child(grid, "Card" + std::to_string(cardId), false);
-    auto& face = tile.AddComponent<engine::Image>();
-    if (auto* catalogue = CharacterUIManager::Find())
-        face.sprite = catalogue->GetCharacterImage(cardId);
+    auto& tile = BuildCharacterElement(grid);
+    tile.Object().SetName("Card" + std::to_string(cardId));
     if (locked)
-        face.material =
-            grid.GetEngine().GetResources().GetMaterial(MainApplication::kGreyScaleMaterial);
-    return tile;
+        tile.lockedState = "locked";
+    tile.setCharacterData(cardId);
+    return tile.Object();
 }
 
 }  // namespace

@@ -71,8 +71,11 @@ TEST_F(LobbyInWindowTest, TheMainPanelIsDrawnOnceTheBundlesAreInAndItsMenuTakesC
     AppSettings::Instance().AddOrUpdateValue(Tutorial::showTutorialPlayerPref, 1);
     ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
     engine::GameObject& panel = *GameInitializer::Instance->mainPanel.Get();
-    // The player's name and coins arrive with the profile.
-    auto* name = battletest::Named(panel, "NameText");
+    // The player's name and coins arrive with the profile; the header
+    // writes the name.
+    auto* top = battletest::Named(panel, "TopBar");
+    ASSERT_NE(top, nullptr);
+    auto* name = battletest::Named(*top, "NameText");
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(testkit::StepFramesUntil(
         engine, [&] { return !name->GetComponent<engine::Label>()->text.empty(); }));
