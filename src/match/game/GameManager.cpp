@@ -344,9 +344,10 @@ GameManager::CharacterLook GameManager::prepareLook(const playerInfo& def, bool 
     }
     look.modelName = catalogue->getModelName(def.elementId);
     if (look.modelName.empty()) {
-        if (auto* shell = Seam<Shell>::Instance())
-            shell->HandleException("no model for character " + std::to_string(def.elementId) +
-                                   " (" + def.characterName + ")");
+        // Told, not thrown: the shell's exception handler resyncs a battle
+        // it thinks half-updated, and a missing model leaves nothing so.
+        Log::Infof("no model for character {} ({}); it takes the first one's", def.elementId,
+                   def.characterName);
         look.modelName = catalogue->getModelName(1);
     }
     auto& resources = catalogue->GetEngine().GetResources();
@@ -758,7 +759,14 @@ void GameManager::OnSpellStarted(const ImmediateSpell& spell) {
 
 void GameManager::OnSpellTouchedUnit(const ImmediateSpell& spell, const Character& unit) {
     if (const auto it = spellEffects_.find(spell.charID); it != spellEffects_.end()) {
+        const int sounds = it->second->explosionSounds;
         it->second->Touched(unit);
+        // A bomb's first hit on a unit is heard.
+        if (it->second->explosionSounds > sounds) {
+            if (AudioManager* audio = AudioManager::getInstance()) {
+                audio->playExplosionAudio();
+            }
+        }
     }
 }
 
@@ -769,7 +777,12 @@ const SpellEffect* GameManager::spellEffect(const std::string& cardId) const {
 
 void GameManager::OnStateChanged(GameState /*from*/, GameState to) {
     if (to == GameState::RUNNING) {
-        OnScreen([](GamePlayUI& s) { s.disabelNetworkLaoding(); });
+        OnScreen([](GamePlayUI& s) {
+            s.disabelNetworkLaoding();
+            s.showGameOverText(false);
+        });
+    } else if (to == GameState::RESULT) {
+        OnScreen([](GamePlayUI& s) { s.showGameOverText(true); });
     }
 }
 
