@@ -133,6 +133,7 @@ struct BattleFamily::State {
         // No more deploys: the server's battle is over (runBattle), or the
         // last upload came.
         bool over = false;
+        std::int64_t overMs = 0;  // when the server's battle ended
         bool resultSent = false;
         bool lastUploadTaken = false;
         std::shared_ptr<LaneBattle> core;  // runBattle only
@@ -299,6 +300,7 @@ struct BattleFamily::State {
         CatchUp(b);
         if (b.core->gameState() == GameState::RESULT) {
             b.over = true;
+            b.overMs = Clock::NowMs();
         }
     }
 
@@ -566,10 +568,8 @@ struct BattleFamily::State {
             if (!b.core)
                 continue;
             if (b.over) {
-                // The server's own battle decides: no echo can still reach
-                // back into it, so its result goes out at its end, and the
-                // client's last upload is checked whenever it comes.
-                SendResult(t, b);
+                if (now - b.overMs >= BattleFamily::kResultGraceMs)
+                    SendResult(t, b);
                 continue;
             }
             if (b.tick >= b.nextClockTick) {

@@ -67,13 +67,13 @@ struct LogComparison {
 // manual clock; the server follows it): it runs each running table's battle
 // from the table's start, pushes the battle's tick to the seat every
 // kClockPushTicks, has the opponent deploy (botDeploys) and, once its battle
-// is over, sends the result at once (the client's last upload, which may
-// come later, is checked against the server's battle when it comes). When
-// the player asks for a rematch after the result, the opponent agrees and
-// the table's next battle starts kRematchDelayMs later (unless the player
-// withdraws first), as a battle of its own. All its pushes go out through
-// DevServer::PushTo. The battles and the records are guarded by one lock
-// that the server's io thread, the timer and the accessors share.
+// is over, sends the result: at the client's last upload, or
+// kResultGraceMs after the end when that upload never comes; once either
+// way. When the player asks for a rematch after the result, the opponent
+// agrees and the table's next battle starts kRematchDelayMs later (unless
+// the player withdraws first), as a battle of its own. All its pushes go out
+// through DevServer::PushTo. The battles and the records are guarded by one
+// lock that the server's io thread, the timer and the accessors share.
 class BattleFamily {
 public:
     // The tick push's cadence. The client pauses its battle when its
@@ -84,6 +84,11 @@ public:
     // tick, so a client in step never sees it more than 15 ticks
     // (ALLOWED_DT_DIFF_CLIENT_SERVER) ahead and is never jerked forward.
     static constexpr std::int64_t kClockPushTicks = 5;
+    // How long the result waits for the client's last upload once the
+    // server's battle is over: a client in step ends on the same tick and
+    // uploads at once; one that trails by more than the deepest accepted
+    // echo lateness (50 ticks, SYNC_TIME_FOR_DELAY) is rejoining anyway.
+    static constexpr std::int64_t kResultGraceMs = 5000;
     // The scripted opponent's own deploys: the first at this tick, then one
     // every as many ticks, cycling over its three lanes, at most
     // kBotMaxDeploys (with the scheduled one, the battle's 17 characters).
