@@ -39,4 +39,30 @@ constexpr std::string_view HandTypeName(HandType type) {
     return "Nothing";
 }
 
+// The hand type as players say it ("High Card", "Pure Sequence", ...); empty
+// for no hand.
+constexpr std::string_view HandTypeText(HandType type) {
+    switch (type) {
+        case HandType::HighCard:
+            return "High Card";
+        case HandType::PureSequence:
+            return "Pure Sequence";
+        case HandType::Nothing:
+            return "";
+        default:
+            return HandTypeName(type);
+    }
+}
+
+// A hand's record name (as the server writes it) in players' words; a name
+// that is no hand's is shown as it came.
+constexpr std::string_view HandTextOfName(std::string_view name) {
+    for (HandType type : {HandType::HighCard, HandType::Pair, HandType::Color, HandType::Sequence,
+                          HandType::PureSequence, HandType::Trail}) {
+        if (name == HandTypeName(type))
+            return HandTypeText(type);
+    }
+    return name;
+}
+
 }  // namespace mavrel

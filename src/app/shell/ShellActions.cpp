@@ -241,23 +241,9 @@ MatchMakingScreen* MainApplication::getMatchMakingScreen() {
 }
 
 std::string MainApplication::GetCardHandText(HandType type) {
-    switch (type) {
-        case HandType::Nothing:
-            return "";
-        case HandType::HighCard:
-            return "High Card";
-        case HandType::Pair:
-            return "Pair";
-        case HandType::Color:
-            return "Color";
-        case HandType::Sequence:
-            return "Sequence";
-        case HandType::PureSequence:
-            return "Pure Sequence";
-        case HandType::Trail:
-            return "Trail";
-    }
-    throw std::out_of_range("hand type " + std::to_string(static_cast<int>(type)));
+    if (type < HandType::Nothing || type > HandType::Trail)
+        throw std::out_of_range("hand type " + std::to_string(static_cast<int>(type)));
+    return std::string(HandTypeText(type));
 }
 
 std::shared_ptr<engine::Sprite> MainApplication::getSpriteFromByteArray(

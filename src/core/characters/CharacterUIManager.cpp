@@ -220,23 +220,8 @@ std::string CharacterUIManager::getModelName(int id) const {
 }
 
 std::string CharacterUIManager::GetCombinationDisplayName(int id) const {
-    switch (GetCombName(id)) {
-        case HandType::HighCard:
-            return "High Card";
-        case HandType::PureSequence:
-            return "Pure Sequence";
-        case HandType::Pair:
-            return "Pair";
-        case HandType::Color:
-            return "Color";
-        case HandType::Sequence:
-            return "Sequence";
-        case HandType::Trail:
-            return "Trail";
-        case HandType::Nothing:
-            break;
-    }
-    return "Nothing";
+    const HandType hand = GetCombName(id);
+    return hand == HandType::Nothing ? "Nothing" : std::string(HandTypeText(hand));
 }
 
 std::string CharacterUIManager::getCombinationDetail(int id) const {

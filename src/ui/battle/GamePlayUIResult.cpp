@@ -289,7 +289,7 @@ void GamePlayUIScreen::setResultCardInfo(const ZolviGameResultStruct& info) {
         object->SetActive(filled);
         if (!filled)
             continue;
-        Say(row->hand_Name, own[i].hand_Name);
+        Say(row->hand_Name, std::string(HandTextOfName(own[i].hand_Name)));
         Say(row->usedCount_my, std::to_string(own[i].usedCount));
         // A shorter opponent list counts as none used.
         Say(row->usedCount_opp,

@@ -1,5 +1,6 @@
 #include "ui/battle/ShowCardIndexSpawnedView.h"
 
+#include "core/HandType.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text3D.h"
 #include "ui/battle/SpriteSheetScript.h"
@@ -33,7 +34,7 @@ void ShowCardIndexSpawnedView::setValueToUI() {
         Object().SetActive(false);
     } else {
         name->Object().SetActive(true);
-        name->text = combinationName;
+        name->text = std::string(HandTextOfName(combinationName));
     }
     for (std::size_t i = 0; i < cardArray.size(); ++i) {
         auto* card = cardArray[i].Get();
