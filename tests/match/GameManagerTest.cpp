@@ -677,5 +677,64 @@ TEST_F(GameManagerTest, DeploysFlashCountDownAndReportAMissingChoice) {
     manager.setCharacterFromServer(theirs);
     EXPECT_THAT(ui.calls, Contains("spellUI:2001,l2,theirs"));
 }
+
+// The developers' reads of a running battle: how far the opponent's unit
+// walked, which drawn unit a card id names, the animation check, and the
+// clock moved straight to a tick.
+TEST_F(GameManagerTest, DevelopersReadsOfARunningBattle) {
+    Running();
+    const std::int64_t now = manager.battle().GetCurrentDT();
+    manager.setCharacterFromServer(Echo("2001", kOpp, std::int32_t(now + 1), 5));
+    EXPECT_FALSE(manager.isOpponentCoverdDistance(1));
+    FramesWithPushes(15);
+    const Character* unit = manager.battle().FindUnit("2001");
+    ASSERT_NE(unit, nullptr);
+    const std::int64_t walked = unit->getDistanceCovered();
+    ASSERT_GT(walked, 0);
+    EXPECT_TRUE(manager.isOpponentCoverdDistance(walked));
+    EXPECT_FALSE(manager.isOpponentCoverdDistance(walked + 1));
+
+    RedPlayer* drawn = manager.getPlayerSciptById("2001");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(&drawn->unit(), unit);
+    EXPECT_EQ(manager.getPlayerSciptById("2002"), nullptr);
+    manager.AnimationTest("2.5");
+    EXPECT_FLOAT_EQ(drawn->animationController.animatorSpeed, 2.5f);
+    manager.AnimationTest("fast");
+    EXPECT_FLOAT_EQ(drawn->animationController.animatorSpeed, 2.5f);
+
+    manager.updatePlayerListToRemove(*unit);
+    manager.updatePlayerListToRemove(*unit);
+    EXPECT_EQ(manager.playerListToRemove().size(), 1u);
+
+    const std::int64_t ahead = manager.battle().GetCurrentDT() + 40;
+    manager.UpdateToDT(ahead);
+    EXPECT_EQ(manager.battle().GetCurrentDT(), ahead);
+    Frames(1);
+    EXPECT_GE(manager.battle().lastSimulationDT(), ahead);
+}
+
+// The result line follows the final scores, mine against the opponent's.
+struct ResultTextCase {
+    std::int32_t mine, theirs;
+    const char* expected;
+};
+
+class ResultTextTest : public GameManagerTest,
+                       public ::testing::WithParamInterface<ResultTextCase> {};
+
+TEST_P(ResultTextTest, FollowsTheFinalScores) {
+    ZolviGameTableInfoStruct table = BattleTable();
+    table.m_seats[0].score = GetParam().mine;
+    table.m_seats[1].score = GetParam().theirs;
+    Running(table);
+    EXPECT_EQ(manager.getResultText(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, ResultTextTest,
+                         ::testing::Values(ResultTextCase{3, 1, "Winner"},
+                                           ResultTextCase{1, 3, "Looser"},
+                                           ResultTextCase{2, 2, "DRAW"}));
+
 }  // namespace
 }  // namespace mavrel::matchtest

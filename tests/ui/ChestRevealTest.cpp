@@ -70,6 +70,9 @@ TEST_F(ChestRevealTest, CoinsGemsAndTwoCardsShowOneAtATimeInThatOrder) {
     EXPECT_TRUE(reveal->particalGo->ActiveSelf());
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewSpell", ""), "true");
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "");
+    // The burst, once played out, takes the effect away again.
+    k.StepFor(1300, 50);
+    EXPECT_FALSE(reveal->particalGo->ActiveSelf());
     Next();
     EXPECT_FALSE(k.host->IsAnyPopUpActive());
 }

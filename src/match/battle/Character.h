@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/playerInfo.h"
 
@@ -49,6 +50,15 @@ public:
     void setHealth(std::int64_t h, std::int64_t tick, UnitEvents& events);
     void healCharacter(std::int64_t h, std::int64_t tick, UnitEvents& events);
 
+    // Whether a list of card ids holds `id`.
+    static bool isPlayerAlreadyPresentInList(const std::vector<std::string>& list,
+                                             const std::string& id) {
+        for (const std::string& entry : list) {
+            if (entry == id)
+                return true;
+        }
+        return false;
+    }
     std::int64_t getDistanceCovered() const {
         return z_ > initialZ_ ? z_ - initialZ_ : initialZ_ - z_;
     }

@@ -258,6 +258,12 @@ void LaneBattle::CheckServerSyncTime(std::int64_t syncDT) {
     RestoreSimulation();
 }
 
+void LaneBattle::UpdateToDT(std::int64_t tick) {
+    recomputeClock();
+    startTimeLong_ -= std::int64_t{deltaTime_} * (tick - dtCount_);
+    recomputeClock();
+}
+
 void LaneBattle::ShowNetworkIconIfLowServerTime() {
     if (gameState_ != GameState::RUNNING || tutorial_) {
         return;

@@ -79,6 +79,12 @@ public:
     bool setCharacterFromServer(PlayerSpawnInfo record);
     // A tick push from the server.
     void CheckServerSyncTime(std::int64_t syncDT);
+    // Moves the clock so that its current tick is `tick`, as a tick push far
+    // ahead does, without the push's threshold; the next running frame runs
+    // the ticks up to it.
+    void UpdateToDT(std::int64_t tick);
+    // Reads the clock again outside a frame.
+    void updateTime() { recomputeClock(); }
     // A character the server granted a side to hold in a saved slot: it keeps
     // that side in the battle until its unit has started. An end that only
     // this side's want of anything to play made, and that has not stood yet,

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/battle/LaneBattle.h"
@@ -135,6 +137,47 @@ public:
     // The battle screen's test slider: the value is kept and changes nothing.
     void changeScaleOfCharacterForTesting(float value) { characterScaleForTesting_ = value; }
     float characterScaleForTesting() const { return characterScaleForTesting_; }
+    // The result line of the battle by the final scores ("Winner", "Looser",
+    // "DRAW"), with its sound.
+    std::string getResultText() const;
+    // Leaves the match model's table, when there is one.
+    void leaveTable();
+    // The battle screen's tutorial hand for that match.
+    void enableTutorial(const std::shared_ptr<ZolviDemoGame>& game);
+    // Queues a unit to be taken off the field (each unit once).
+    void updatePlayerListToRemove(const Character& unit);
+    const std::vector<const Character*>& playerListToRemove() const { return playerListToRemove_; }
+    // The scene's buildings are made with the scene, before any battle.
+    bool IsBuildingInitialized() const { return true; }
+    // The editor's pause: a build that runs outside the editor has none.
+    void pauseEditor() {}
+    // Reads the battle's clock again outside a frame.
+    void updateTime(bool flag);
+    // The clock moved so its current tick is `tick`.
+    void UpdateToDT(std::int64_t tick) { battle_.UpdateToDT(tick); }
+    // Whether the lane of `building` is the one to be updated; always
+    // without the check.
+    bool shouldPlayerBeUpdated(std::int32_t building, bool check) const;
+    // The lane last singled out for an update; 0 for none.
+    std::int32_t toBeUpdateLaneId = 0;
+    // How the unit of that card id is drawn; nothing for none.
+    RedPlayer* getPlayerSciptById(const std::string& cardId);
+    // The building facing that one (1..3 face 4..6); nothing for other ids.
+    Building* getBuildingScriptByBuildingId(std::int32_t id);
+    // An opponent unit has covered at least `distance` milli-units.
+    bool isOpponentCoverdDistance(std::int64_t distance) const;
+    // `value` when it is a whole number of steps, else the steps it holds
+    // (one more when rounding up) times `step`.
+    static std::int64_t getRoundToStepInMilli(std::int64_t step, std::int64_t value, bool up);
+    // A developer's check: every unit's animation runs at the speed in the
+    // text; a text that is no number changes nothing.
+    void AnimationTest(const std::string& text);
+    // The developer's button: a mail to the developers' address with the
+    // game's version.
+    void onSendDataBtnClick();
+    static std::string SendDataMailLink(const std::string& recipient, const std::string& version);
+    // Percent-escaped as a form is, with "%20" for a blank.
+    static std::string MyEscapeURL(std::string_view text);
     void selectAllBuildingObj();
     void deSelectBuildingObj();
 
@@ -157,6 +200,10 @@ public:
     std::int32_t lastSpawnedElementId() const { return lastSpawnedElementId_; }
     // Where each unit or spell object was placed, by card id.
     const std::map<std::string, UnitView>& unitViews() const { return views_; }
+    // My units by lane (1..3), a list kept for spells that pick their own
+    // units; the battle's spells act through the simulation, so it is
+    // never filled.
+    const std::vector<RedPlayer*>& myPlayersInLane(std::int32_t laneId) const;
     // How each unit is drawn, by card id (spells have none).
     const RedPlayer* redPlayer(const std::string& cardId) const;
     // What each spell shows, by its card id.
@@ -267,6 +314,8 @@ private:
 
     static GameManager* instance_;
     float characterScaleForTesting_ = 1;
+    std::vector<const Character*> playerListToRemove_;
+    std::array<std::vector<RedPlayer*>, 3> myPlayersByLane_;
 
     Services services_;
     LaneBattle battle_;

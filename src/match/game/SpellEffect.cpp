@@ -4,6 +4,8 @@
 
 #include "match/battle/Character.h"
 #include "match/battle/ImmediateSpell.h"
+#include "match/game/GameManager.h"
+#include "match/game/RedPlayer.h"
 
 namespace mavrel {
 
@@ -138,6 +140,31 @@ void SpellEffect::end() {
     if (standingEffect) {
         standingEffect->shown = false;
     }
+}
+
+void SpellEffect::AddOnce(std::vector<RedPlayer*>& list, RedPlayer& unit) {
+    if (std::find(list.begin(), list.end(), &unit) == list.end())
+        list.push_back(&unit);
+}
+
+void SpellEffect::RemoveFrom(std::vector<RedPlayer*>& list, RedPlayer& unit) {
+    list.erase(std::remove(list.begin(), list.end(), &unit), list.end());
+}
+
+void SpellEffect::addAllMyPlayerInLaneToTarget() {
+    const GameManager* manager = GameManager::Instance();
+    if (manager == nullptr)
+        return;
+    for (RedPlayer* unit : manager->myPlayersInLane(spell_.LaneId)) {
+        if (unit->unit().IsMe == spell_.isMe)
+            addMyPlayer(*unit);
+    }
+}
+
+void SpellEffect::SpeedUpUpdate() {
+    addAllMyPlayerInLaneToTarget();
+    for (RedPlayer* unit : MyPlayerList)
+        SpeedUpStart(*unit);
 }
 
 }  // namespace mavrel

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "match/battle/GameConst.h"
 
@@ -11,6 +12,7 @@ namespace mavrel {
 
 class Character;
 class ImmediateSpell;
+class RedPlayer;
 
 // One effect object of a spell: which template it comes from, where it is
 // drawn (world units) and whether it shows, still emits, and when it goes.
@@ -41,6 +43,28 @@ public:
     // The unit left the battle.
     void Forget(const std::string& unitCardId) { unitEffects.erase(unitCardId); }
 
+    // The units a spell that picks its own would act on: opposing ones and
+    // its own side's, each unit once. The spells of the battle act through
+    // the simulation instead, so these stay as filled.
+    std::vector<RedPlayer*> targetList, MyPlayerList;
+    void addTarget(RedPlayer& unit) { AddOnce(targetList, unit); }
+    void removeTarget(RedPlayer& unit) { RemoveFrom(targetList, unit); }
+    void addMyPlayer(RedPlayer& unit) { AddOnce(MyPlayerList, unit); }
+    void removeMyPlayer(RedPlayer& unit) { RemoveFrom(MyPlayerList, unit); }
+    // Opposing units are never taken this way.
+    void addAllOpponentInLaneToTarget() {}
+    // Own units of the controller's list for the spell's lane.
+    void addAllMyPlayerInLaneToTarget();
+    // The above, then SpeedUpStart over MyPlayerList.
+    void SpeedUpUpdate();
+    // The speed-up acts in the simulation; its units need nothing here.
+    void SpeedUpStart(RedPlayer& /*target*/) {}
+    void freezUpdate() {}
+    void freezeStart() {}
+    // The spell object goes out of sight.
+    void SpeedSpellDestroyed() { shown = false; }
+    void MissileSpellDestroyed() { shown = false; }
+
     bool shown = false;  // the spell object
     std::optional<EffectObject> laneEffect;
     std::optional<EffectObject> travellingEffect;
@@ -51,6 +75,8 @@ public:
 
 private:
     void end();
+    static void AddOnce(std::vector<RedPlayer*>& list, RedPlayer& unit);
+    static void RemoveFrom(std::vector<RedPlayer*>& list, RedPlayer& unit);
 
     const ImmediateSpell& spell_;
     std::int64_t impactX_, impactZ_;

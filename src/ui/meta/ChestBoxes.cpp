@@ -1,5 +1,7 @@
 #include "ui/meta/ChestBoxes.h"
 
+#include "ui/battle/ParicalAnimation.h"
+
 #include "app/MainApp.h"
 #include "core/AppSettings.h"
 #include "core/characters/CharacterUIManager.h"
@@ -50,6 +52,8 @@ engine::Routine PlayParticleLater(engine::Ref<engine::GameObject> picture, doubl
         emitter->duration = duration;
         emitter->Play();
     }
+    if (auto* burst = effect->GetComponent<ParicalAnimation>())
+        burst->StartRoutine(burst->playAnimation2(static_cast<float>(duration)), "playAnimation2");
 }
 
 }  // namespace

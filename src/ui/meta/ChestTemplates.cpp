@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "ui/battle/ParicalAnimation.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/ChestBoxes.h"
@@ -131,6 +132,7 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     scale.SetEnabled(false);
     auto& effect = Child(picture, "Particle", false);
     effect.AddComponent<engine::ParticleEmitter>();
+    effect.AddComponent<ParicalAnimation>().particalTrans_ = &effect;
     row.animationObj.push_back(&picture);
 }
 
@@ -206,7 +208,12 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     reveal.coinSprite = store::Picture(store::kCoinPicture);
     reveal.gemSprite = store::Picture(store::kGemPicture);
     auto& particle = Child(object, "Particle", false);
-    Child(particle, "Emitter").AddComponent<engine::ParticleEmitter>();
+    auto& emitter = Child(particle, "Emitter");
+    emitter.AddComponent<engine::ParticleEmitter>();
+    // The burst hides the whole effect again once its particles are done.
+    auto& burst = emitter.AddComponent<ParicalAnimation>();
+    burst.particalTrans = {&emitter};
+    burst.m_parent = &particle;
     reveal.particalGo = &particle;
     CloseButton(object, [&reveal] { reveal.OnCrossButtonClicked(); });
     host.openChestSuccessInfo = &reveal;

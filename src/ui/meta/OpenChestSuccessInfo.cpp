@@ -1,5 +1,7 @@
 #include "ui/meta/OpenChestSuccessInfo.h"
 
+#include "ui/battle/ParicalAnimation.h"
+
 #include "app/MainApp.h"
 #include "app/WholeNumber.h"
 #include "app/shell/MainApplication.h"
@@ -299,9 +301,14 @@ void OpenChestSuccessInfo::activateParticalEffect() {
         if (shell != nullptr)
             shell->UpdateIconDeck();
     }
-    if (auto* effect = particalGo.Get(); effect && effect->ChildCount() > 0)
-        if (auto* emitter = effect->Child(0)->GetComponent<engine::ParticleEmitter>())
+    if (auto* effect = particalGo.Get(); effect && effect->ChildCount() > 0) {
+        engine::GameObject* first = effect->Child(0);
+        if (auto* emitter = first->GetComponent<engine::ParticleEmitter>())
             emitter->Play();
+        // The effect goes again once the burst has played out.
+        if (auto* burst = first->GetComponent<ParicalAnimation>())
+            StartRoutine(burst->playAnimation1(2), "playAnimation1");
+    }
 }
 
 void OpenChestSuccessInfo::OnCrossButtonClicked() {
