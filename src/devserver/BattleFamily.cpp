@@ -354,12 +354,19 @@ struct BattleFamily::State {
         const bool won = winner == Own(t);
         // The result's own amount is the player's: what he won, or lost.
         text = WithOwnAmount(text, won);
+        std::string bare;
+        if (options.players) {
+            // Each player's win count is his record's, this battle counted.
+            bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
+            const auto trails = b.ownHands.find("Trail");
+            const PlayStats own =
+                options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
+                                              trails != b.ownHands.end() ? trails->second : 0);
+            const int theirs = options.players->RecordOpponentBattle(Opponent(t), !won);
+            text = WithWinCounts(text, {{Own(t), own.wins}, {Opponent(t), theirs}});
+        }
         server->PushTo(t.connection, text);
         if (options.players) {
-            const std::string bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
-            const auto trails = b.ownHands.find("Trail");
-            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
-                                          trails != b.ownHands.end() ? trails->second : 0);
             MetaFamily::PushWalletTo(*server, t.connection, options.gameDomain, *options.players,
                                      bare);
             MetaFamily::TellAchievements(*server, t.connection, options.gameDomain,
@@ -448,6 +455,22 @@ struct BattleFamily::State {
         while (!value.empty() && (value.front() == '-' || value.front() == '+'))
             value.erase(0, 1);
         amount->SetBodyText(won ? value : "-" + value);
+        return Printed(*iq);
+    }
+    static std::string WithWinCounts(const std::string& text,
+                                     const std::map<std::string, int>& wins) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        if (query == nullptr)
+            return text;
+        const QName player(true, ns, "player");
+        for (XmlElement* p = query->FirstNamed(player); p != nullptr; p = p->NextNamed(player)) {
+            const auto found = wins.find(std::string(p->TextNamed(QName(true, ns, "playerid"))));
+            if (found != wins.end())
+                p->FindOrAddNamedChild(QName(true, ns, "win_count"))
+                    ->SetBodyText(std::to_string(found->second));
+        }
         return Printed(*iq);
     }
     static std::int64_t OwnAmount(const std::string& text) {

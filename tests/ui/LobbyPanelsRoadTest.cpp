@@ -1,8 +1,8 @@
 // Panels of the program's lobby against the test server, taken by taps where
 // they were drawn and by the back key, as a player takes them: the arena
-// list opens again after each way of closing it and its unlocked cards open
-// the character's detail; a page of a host that is not allowed says so and
-// leaves nothing for the next back key to close.
+// list shows the new player's first arena unlocked, opens again after each
+// way of closing it and its unlocked cards open the character's detail; a page of a host that is
+// not allowed says so and leaves nothing for the next back key to close.
 #include "LobbyRoad.h"
 #include "app/shell/GameInitializer.h"
 #include "core/widgets/ToastManagerScript.h"
@@ -45,14 +45,23 @@ TEST_F(LobbyPanelsRoadTest, TheArenaListOpensAgainAfterItsCloseAndAfterTheBackKe
     auto* list = Menu().Object().GetComponentInChildren<ArenaPanelScript>(true);
     ASSERT_NE(list, nullptr);
 
-    // The test server's wallet push names the player's arena in words; the
-    // list reads it as the arena's number.
-    MainApp::m_mainApp->GetCurrentUser()->SetArenaName("1");
+    // The player's arena is the one the server's wallet push named at login.
     Tap(button);
     ASSERT_TRUE(Until([&] { return !list->ArenaElementList.empty(); })) << "the list fills";
     ASSERT_TRUE(
         Until([&] { return Shown(list->ArenaElementList.front()->HeadingText->Object()); }, 5));
     const std::size_t arenas = list->ArenaElementList.size();
+    {
+        SCOPED_TRACE("a new player's first arena is his own, unlocked; the next is locked");
+        const ArenaElement& first = *list->ArenaElementList.front().Get();
+        EXPECT_EQ(first.currentArena, first.arenaId);
+        EXPECT_EQ(first.arenaImg.Get()->material, nullptr) << "drawn in colour";
+        EXPECT_TRUE(Shown(*first.glowImg.Get()));
+        ASSERT_GE(arenas, 2u);
+        const ArenaElement& second = *list->ArenaElementList[1].Get();
+        EXPECT_GT(second.arenaId, second.currentArena);
+        EXPECT_NE(second.arenaImg.Get()->material, nullptr) << "drawn in grey";
+    }
 
     // Closed by its own close button, then opened again.
     Tap(Found(list->Object(), "Close"));
