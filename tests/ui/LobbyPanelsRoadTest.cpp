@@ -1,6 +1,6 @@
 // Panels of the program's lobby against the test server, taken by taps where
 // they were drawn and by the back key, as a player takes them: the arena
-// list shows the new player's first arena unlocked, opens again after each
+// list shows the arenas up to the player's own unlocked, opens again after each
 // way of closing it and its unlocked cards open the character's detail; a page of a host that is
 // not allowed says so and leaves nothing for the next back key to close.
 #include "LobbyRoad.h"
@@ -52,15 +52,16 @@ TEST_F(LobbyPanelsRoadTest, TheArenaListOpensAgainAfterItsCloseAndAfterTheBackKe
         Until([&] { return Shown(list->ArenaElementList.front()->HeadingText->Object()); }, 5));
     const std::size_t arenas = list->ArenaElementList.size();
     {
-        SCOPED_TRACE("a new player's first arena is his own, unlocked; the next is locked");
+        SCOPED_TRACE("the arenas up to the player's own are unlocked, his own glows");
         const ArenaElement& first = *list->ArenaElementList.front().Get();
-        EXPECT_EQ(first.currentArena, first.arenaId);
+        EXPECT_EQ(first.currentArena, 2) << "the Bone Pit, the second arena";
+        EXPECT_LT(first.arenaId, first.currentArena);
         EXPECT_EQ(first.arenaImg.Get()->material, nullptr) << "drawn in colour";
-        EXPECT_TRUE(Shown(*first.glowImg.Get()));
         ASSERT_GE(arenas, 2u);
-        const ArenaElement& second = *list->ArenaElementList[1].Get();
-        EXPECT_GT(second.arenaId, second.currentArena);
-        EXPECT_NE(second.arenaImg.Get()->material, nullptr) << "drawn in grey";
+        const ArenaElement& own = *list->ArenaElementList[1].Get();
+        EXPECT_EQ(own.arenaId, own.currentArena);
+        EXPECT_EQ(own.arenaImg.Get()->material, nullptr);
+        EXPECT_TRUE(Shown(*own.glowImg.Get()));
     }
 
     // Closed by its own close button, then opened again.
