@@ -90,12 +90,16 @@ void MainApp::addChatToDataBase(const std::string& sender, const std::string& re
 
 void MainApp::HandleMessageReceived(const CallbackValues& v) {
     const auto& m = v.At<MessageEventArgs>(1);
-    // Private chat is taken only from friends.
-    if (m.type == CHAT_MESSAGE && !m_friendStore.GetFriendByJabberId(m.jid.BareJid().Str())) {
-        Log::Info("chat: a message from someone who is not a friend is dropped");
+    auto* hub = Hub();
+    // Private chat is taken only from friends and from the players of the
+    // running table (a public match's opponent is seldom a friend).
+    if (m.type == CHAT_MESSAGE && !m_friendStore.GetFriendByJabberId(m.jid.BareJid().Str()) &&
+        !(hub != nullptr && hub->isTablePlayer(m.jid))) {
+        Log::Info(
+            "chat: a message from someone who is neither a friend nor at the table is dropped");
         return;
     }
-    if (auto* hub = Hub())
+    if (hub != nullptr)
         hub->OnMessageReceived(m.jid, m.text, m.type, m.delayed);
 }
 

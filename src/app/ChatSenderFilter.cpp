@@ -9,7 +9,17 @@ namespace mavrel {
 
 bool ChatSenderFilter::Admits(std::string_view bareAddress) const {
     std::lock_guard guard(lock_);
-    return pending_ > 0 || friends_.contains(bareAddress);
+    return pending_ > 0 || friends_.contains(bareAddress) || tablePlayers_.contains(bareAddress);
+}
+
+void ChatSenderFilter::TableSeated(std::set<std::string, std::less<>> bareAddresses) {
+    std::lock_guard guard(lock_);
+    tablePlayers_ = std::move(bareAddresses);
+}
+
+void ChatSenderFilter::PlayerSeated(std::string bareAddress) {
+    std::lock_guard guard(lock_);
+    tablePlayers_.insert(std::move(bareAddress));
 }
 
 void ChatSenderFilter::FriendChangeQueued() {

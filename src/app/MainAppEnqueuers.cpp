@@ -104,8 +104,9 @@ void MainApp::SubscribeEnqueuers() {
         EnqueueForLogin(s->RaisingLogin(), C::MSG_LOGGEDOUT, e.error, e.subcode,
                         e.checkMaintainance, s->GetDoLogout(), s->GetPingMeBackFail());
     });
-    // The main thread takes private chat only from friends; a stranger's
-    // is dropped here, before a flood of it can fill the queue.
+    // The main thread takes private chat only from friends and the running
+    // table's players; a stranger's is dropped here, before a flood of it can
+    // fill the queue.
     feed.Mark(C::MSG_MESSAGE_RECEIVED);
     j.MessageRecieved.Add([this](Jabber* s, const MessageEventArgs& e) {
         if (e.type == CHAT_MESSAGE && !chatSenders_.Admits(e.jid.BareJid().Str()))
@@ -131,9 +132,28 @@ void MainApp::SubscribeEnqueuers() {
     feed(j.OnFriendInvitationReceived, C::MSG_FRIEND_INVITATION_RECEIVED);
     feed(j.OnFriendInvitationCancelReceived, C::MSG_FRIEND_INVITATION_CANCEL_RECEIVED);
     feed(j.OnUpdateLBReceived, C::MSG_UPDATE_LEADERBOARD_RECEIVED);
-    feed(j.OnTableInformationReceived, C::MSG_TABLE_INFORMATION_RECEIVED);
+    // The table's seated players may chat though they are not friends: the
+    // chat filter learns them here, before their chat can follow.
+    feed.Mark(C::MSG_TABLE_INFORMATION_RECEIVED);
+    j.OnTableInformationReceived.Add(
+        [this](ZolviGameJabber* s, const GenericEventArgs1<ZolviGameTableInfoStruct>& e) {
+            std::set<std::string, std::less<>> seated;
+            for (const SeatInfoStruct& seat : e.data_.m_seats) {
+                if (!seat.m_playerJid.empty())
+                    seated.insert(Jid(seat.m_playerJid).BareJid().Str());
+            }
+            chatSenders_.TableSeated(std::move(seated));
+            EnqueueForLogin(s->RaisingLogin(), C::MSG_TABLE_INFORMATION_RECEIVED, e.data_);
+        });
     feed(j.OnTableLeaveReceived, C::MSG_TABLE_LEAVE_RECEIVED);
-    feed(j.OnTableSeatUpdateReceived, C::MSG_TABLE_SEAT_UPDATE_RECEIVED);
+    feed.Mark(C::MSG_TABLE_SEAT_UPDATE_RECEIVED);
+    j.OnTableSeatUpdateReceived.Add(
+        [this](ZolviGameJabber* s, const GenericEventArgs3<std::string, SeatInfoStruct, bool>& e) {
+            if (!e.data3_ && !e.data2_.m_playerJid.empty())
+                chatSenders_.PlayerSeated(Jid(e.data2_.m_playerJid).BareJid().Str());
+            EnqueueForLogin(s->RaisingLogin(), C::MSG_TABLE_SEAT_UPDATE_RECEIVED, e.data1_,
+                            e.data2_, e.data3_);
+        });
     feed(j.OnWinnerReceived, C::MSG_WINNER_RECEIVED);
     feed(j.OnTablePlayerMoneyUpdateReceived, C::MSG_TABLE_PLAYER_MONEY_UPDATE_RECEIVED);
     feed(j.OnGetInvitationListError, C::MSG_INVITATION_LIST_ERROR);

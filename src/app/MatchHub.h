@@ -90,6 +90,9 @@ public:
     // The entry points below do nothing unless the hub overrides them.
     // True only while a match runs for exactly that table id.
     virtual bool matchTableId(const std::string& /*tableId*/) { return false; }
+    // True only while a match runs and the address is one of its table's
+    // players.
+    virtual bool isTablePlayer(const Jid& /*address*/) { return false; }
     virtual void OnPlayerTurnReceived(const ZolviGamePlayerTurnStruct& /*turn*/) {}
     virtual void OnPlayerTurnUpdateReceived(const ZolviGamePlayerTurnStruct& /*turn*/) {}
     virtual void onCreatePrivateTableSuccess(const TableData& /*table*/) {}

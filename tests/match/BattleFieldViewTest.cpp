@@ -309,6 +309,21 @@ TEST_F(FieldViewTest, HealthBarsShowTheShareOfHealthLeftAndBadgesTheCardsThatDep
     EXPECT_NE(
         std::find_if(calls.begin(), calls.end(), [](const Call& c) { return c.text == "100/100"; }),
         calls.end());
+
+    // A unit whose hand came without its name carries no badge at all.
+    PlayerSpawnInfo nameless =
+        FieldEcho("2002", kOpp, manager.battle().lastSimulationDT() + 1, 4, 2);
+    nameless.cardIndex = {5, 19, 33};  // a Five, a Six and a Seven
+    manager.setCharacterFromServer(nameless);
+    Frames(1);
+    const auto later = Paint();
+    for (const char* rank : {"5", "6", "7"}) {
+        EXPECT_EQ(
+            std::find_if(later.begin(), later.end(),
+                         [&](const Call& c) { return c.kind == CallKind::Text && c.text == rank; }),
+            later.end())
+            << rank;
+    }
 }
 
 TEST_F(FieldViewTest, TheTurnedTableAngleShowsTheFieldHalfATurnRound) {
@@ -401,15 +416,24 @@ TEST(FieldViewSceneTest, TheScenesBuildingsAreDrawnWhereTheyTakeTaps) {
             const std::string name = "Building" + std::to_string(id);
             const engine::GameObject* target = kit.GetEngine().Find(name);
             ASSERT_NE(target, nullptr) << id;
-            const auto screen = camera->WorldToScreenPoint(target->GetTransform().WorldPosition());
+            // The building is drawn where it stands and takes taps there and
+            // over its lane's own half, up to the lane's middle.
+            const float x = float(BattleGeometry::BuildingX(id)) / 1000.0f;
+            const float z = float(BattleGeometry::BuildingZ(id)) / 1000.0f;
+            const float half = float(GameConst::TOTAL_LANE_DIST) / 2000.0f;
+            const auto screen = camera->WorldToScreenPoint(FieldProjection::ScenePoint(x, z));
             const Vector2 at{screen.x * 2, float(height) - screen.y * 2};
             const Call* drawn = FillCentredAt(painter.Calls(), at, float(width) / 4);
             ASSERT_NE(drawn, nullptr) << "building " << id;
-            const Vector2 centre = drawn->rect.Centre();
-            const auto hit =
-                engine::Physics::Raycast(*camera, {centre.x / 2, (float(height) - centre.y) / 2});
-            ASSERT_TRUE(hit.has_value()) << "building " << id;
-            EXPECT_EQ(hit->object->Name(), name);
+            const auto middle =
+                camera->WorldToScreenPoint(FieldProjection::ScenePoint(x, (z + half) / 2));
+            for (const Vector2 tap :
+                 {Vector2{drawn->rect.Centre().x / 2, (float(height) - drawn->rect.Centre().y) / 2},
+                  Vector2{middle.x, middle.y}}) {
+                const auto hit = engine::Physics::Raycast(*camera, tap);
+                ASSERT_TRUE(hit.has_value()) << "building " << id;
+                EXPECT_EQ(hit->object->Name(), name);
+            }
         }
         // The turned angle is the one of the player of buildings 4..6: theirs
         // come to the bottom of the screen, 1..3 go to the top.

@@ -32,6 +32,9 @@ protected:
         auto& point = object.AddComponent<engine::AudioSource>();
         point.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"point", 1});
         audio->pointScoredAudio = &point;
+        auto& explosion = kit.Make("Explosion").AddComponent<engine::AudioSource>();
+        explosion.clip = std::make_shared<engine::AudioClip>(engine::AudioClip{"explosion", 1});
+        audio->explosionAudio = &explosion;
         kit.Step(kFrameMs);
     }
     ~LiveScreenTest() override {
@@ -129,6 +132,39 @@ TEST_F(LiveScreenTest, TheOpponentsCounterCountsADeadUnitOnce) {
     Frame(2);
     EXPECT_EQ(shown(), "1");
     EXPECT_EQ(manager->battle().getTotalOpponentCardPlaced(), 1);
+}
+
+// A bomb's first hit on each unit is heard once, however long it lasts.
+TEST_F(LiveScreenTest, ABombIsHeardOnceForEachUnitItHits) {
+    ZolviGameTableInfoStruct table = BattleTable(kCards, 9);
+    table.allowedScoreDiffForGameOver = 100;
+    for (SeatInfoStruct& seat : table.m_seats) {
+        for (playerInfo& def : seat.allAvailableCharacterList) {
+            if (def.spellType == SpellType::CARPET_BOMB)
+                def.duration = 10;  // it bursts for ten ticks
+        }
+    }
+    Running(table);
+    Echo("2001", kOpp, 4);
+    Echo("2002", kOpp, 6);
+    Frame(5);
+    PlayerSpawnInfo bomb;
+    bomb.cardId = "1001";
+    bomb.playerId = kMe;
+    bomb.elementId = static_cast<std::int32_t>(SpellType::CARPET_BOMB);
+    bomb.elementType = ElementType::spell;
+    bomb.spellType = SpellType::CARPET_BOMB;
+    bomb.buildingId = 2;
+    bomb.dtCount = static_cast<std::int32_t>(manager->battle().GetCurrentDT() + 1);
+    bomb.serverSimulatedDTCount = bomb.dtCount;
+    manager->setCharacterFromServer(bomb);
+    const auto heard = [&] { return audio->explosionAudio->PlayCount(); };
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 10 == 0)
+            manager->CheckServerSyncTime(manager->battle().GetCurrentDT());
+        Frame();
+    }
+    EXPECT_EQ(heard(), 2);
 }
 
 // Every new table snapshot reloads the battle scene, which drops the battle

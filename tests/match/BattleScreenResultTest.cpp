@@ -60,10 +60,13 @@ TEST_P(ResultTest, TheResultScreenShowsTheOutcome) {
     EXPECT_EQ(manager->gameState(), GameState::RESULT);
     EXPECT_TRUE(Find("ResultDialog").ActiveSelf());
     EXPECT_FALSE(Find("GameStartingPanel").ActiveSelf());
-    for (const char* outcome : {"Winner", "Loser", "Draw"}) {
-        EXPECT_EQ(Find(std::string("ResultDialog/") + outcome).ActiveSelf(),
-                  std::string(outcome) == c.shown)
-            << outcome;
+    // Exactly one outcome shows, in the game's words.
+    const std::pair<const char*, const char*> outcomes[] = {
+        {"Winner", "Victory"}, {"Loser", "Defeat"}, {"Draw", "Draw"}};
+    for (const auto& [outcome, words] : outcomes) {
+        auto& object = Find(std::string("ResultDialog/") + outcome);
+        EXPECT_EQ(object.ActiveSelf(), std::string(outcome) == c.shown) << outcome;
+        EXPECT_EQ(object.FindChild("Text")->GetComponent<engine::Label>()->text, words);
     }
     auto& chips = *Find("ChipsParent/ChipsWon").GetComponent<engine::Label>();
     EXPECT_EQ(chips.text, c.chips);
@@ -112,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ResultTest,
                                            ResultCase{"a draw", "yes", "", "0", false, "0", kGreen,
                                                       false, -30, false, "Draw"}),
                          battletest::CaseName());
+
+TEST_F(BattleScreenTest, TheGameOverTextShowsWhenTheBattleEndsAndGoesWhenItRunsAgain) {
+    Running(BattleTable({1, 2, 3, 4, 5, 6}, 6));
+    auto& text = Find("GameOverText");
+    EXPECT_FALSE(text.ActiveInHierarchy());
+    manager->changeState(GameState::RESULT);
+    EXPECT_TRUE(text.ActiveInHierarchy());
+    EXPECT_EQ(text.GetComponent<engine::Label>()->text, "Game Over");
+    // A late echo that undoes the end runs the battle on.
+    manager->changeState(GameState::RUNNING);
+    EXPECT_FALSE(text.ActiveInHierarchy());
+}
 
 TEST_F(BattleScreenTest, ATournamentResultHidesRematchAndChat) {
     const float row = Find("ResultDialog/HomeBtn").GetTransform().localPosition.y;

@@ -1,6 +1,8 @@
 #include "DeckFixture.h"
 #include "app/PlatformServices.h"
 #include "app/Seam.h"
+#include "engine/paint/Renderer.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -29,6 +31,9 @@ public:
     void LogTutorialDeckFinish() override { events.push_back("finish"); }
     std::vector<std::string> events;
 };
+
+// The lobby's tab bar along the bottom of the 1080 x 1920 design.
+constexpr float kTabBarHeight = 64;
 
 const std::string kContinue =
     "Congratulations, You just made your first <color=magenta>DECK EDIT</color>. Now your Deck "
@@ -87,6 +92,17 @@ TEST_F(DeckTutorialTest, TheChangeTourRunsFromTheMessageToTheNewDefault) {
               "ok:Congratulations, You just unlocked <color=magenta>NEW CHARACTER</color>. Lets "
               "<color=magenta>CHANGE</color> your default <color=magenta>PURE SEQUENCE</color> "
               "character with your New Character.");
+    // The message stands in the screen above the tab bar, which it points
+    // the player to.
+    {
+        engine::RecordingPainter painter{1080, 1920};
+        engine::Renderer renderer{kit.engine};
+        renderer.Draw(painter);
+        const auto box = renderer.ScreenRectOf(*tour.sadhuMessageParent);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_GE(box->y, 0);
+        EXPECT_LE(box->y + box->height, 1920 - kTabBarHeight);
+    }
 
     tour.OnOkBtnClicked();
     EXPECT_EQ(Shown(tour), "DeckClickHint");

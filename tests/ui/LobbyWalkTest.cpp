@@ -123,6 +123,9 @@ const std::vector<Screen>& Screens() {
           "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
           "InAppUIScript/ScrollPanel/TreasureChest/Chest1"},
          "LobbyCanvas/SubScreenPopUps/InappChestInfoDialog"},
+        {"arenas",
+         {"LobbyCanvas/MainPanel/TopBar/ArenaButton"},
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"tournament",
          {"LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/TournamentButton"},
          "MatchMakingCanvas/TournamentController"},
@@ -156,6 +159,24 @@ const std::vector<Row>& Table() {
         {"home", "LobbyCanvas/MainPanel/BottomBar/StoreToggle", F, ""},
         {"home", "LobbyCanvas/MainPanel/BottomBar/MenuToggle", I, "the chosen toggle of a group"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView", I, "a tap is no swipe"},
+        // The header's Arenas lies over the home panel's view and opens the
+        // arena list over the menu.
+        {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
+         Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
+        // The test server's wallet push names the player's arena in words,
+        // which reads as no arena: every arena's cards are locked.
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
+         "CharGridBase/CharGrid/Card3",
+         Effect::Toasts, "a card of an arena above the player's is locked"},
+        {"arenas",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
+         "CharGridBase/CharGrid/Card7",
+         Effect::Toasts, "a card of an arena above the player's is locked"},
+        {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List", I,
+         "a tap is no scroll"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/AchievementButton", O,
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/BattleButton", E,
@@ -306,8 +327,6 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
-        {"home", "LobbyCanvas/MainPanel/TopBar/ArenaButton", O,
-         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
@@ -608,6 +627,7 @@ protected:
     // bottom bar's panels is chosen.
     std::set<std::string> Place() {
         std::set<std::string> place;
+        // The arena list lies over the menu inside the main panel.
         for (const auto& path : See().shown)
             if (!path.starts_with(kMainPanel) || path == kArenaList)
                 place.insert(path);
@@ -1160,6 +1180,40 @@ TEST_F(LobbyWalkTest, TheDeckIsAsItWasAfterItsPopupsClose) {
     Settle(30);
     EXPECT_FALSE(Shown("LobbyCanvas/SubScreenPopUps/CardDeckDetail"));
     EXPECT_EQ(where(), before);
+}
+
+// A toast said over a popup is drawn last: nothing of any screen lies over
+// its face or its words.
+TEST_F(LobbyWalkTest, AToastLiesOverEverything) {
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return MainPanelShown(); })) << Stalled();
+    Settle(90);
+    ASSERT_TRUE(Tap("LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/SettingButton"));
+    ASSERT_TRUE(Tap("LobbyCanvas/SubScreenPopUps/SettingScreen/LanguageButton"));
+    Settle(10);
+    auto* toast = engine.Find(kToast);
+    ASSERT_NE(toast, nullptr);
+    ASSERT_TRUE(toast->ActiveInHierarchy());
+    engine::RecordingPainter drawn;
+    engine::Renderer renderer{engine};
+    renderer.Draw(drawn);
+    const auto face = renderer.ScreenRectOf(*toast);
+    ASSERT_TRUE(face.has_value());
+    const auto& calls = drawn.Calls();
+    // The toast's own calls are the last ones, from its face on.
+    auto first = calls.end();
+    for (auto it = calls.begin(); it != calls.end(); ++it)
+        if (it->kind != engine::RecordingPainter::Kind::Clear && it->rect == *face) {
+            first = it;
+            break;
+        }
+    ASSERT_NE(first, calls.end()) << "the toast's face is not drawn";
+    bool said = false;
+    for (auto it = first; it != calls.end(); ++it) {
+        const engine::Rect inside = engine::Intersect(it->rect, *face);
+        EXPECT_TRUE(inside == it->rect) << "drawn over the toast: " << it->text;
+        said |= it->kind == engine::RecordingPainter::Kind::Text && !it->text.empty();
+    }
+    EXPECT_TRUE(said) << "the toast's words are not drawn after its face";
 }
 
 // The controls that take the player out of the lobby (to a table, or into a

@@ -8,6 +8,7 @@
 #include "engine/tween/TweenScale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "protocol/meta/TournamentStruct.h"
 #include "ui/meta/ArenaPanelScript.h"
@@ -115,7 +116,7 @@ TEST_F(TournamentTest, ARunGoesFromOpenThroughItsClaimToOpenAgain) {
     EXPECT_EQ(cup->tournamentState, TournamentStateEnum::OPEN);
     EXPECT_EQ(Buttons(*tiles[0]), "Join");
     EXPECT_FALSE(tiles[0]->IsGrey());
-    EXPECT_EQ(tiles[0]->maxCardCountText->text, "10");
+    EXPECT_EQ(tiles[0]->maxCardCountText->text, "10 Cards");
     EXPECT_EQ(later->tournamentState, TournamentStateEnum::CLOSED);
     EXPECT_TRUE(tiles[1]->IsGrey());
     EXPECT_EQ(tiles[1]->startTime->text, "Starts in: 2d 7Sec");
@@ -272,24 +273,29 @@ TEST(ArenaPanelTest, ArenasAboveThePlayersAreGreyAndTheListCentresOnHis) {
     EXPECT_EQ(element(1).charGridBase->GetTransform().rectSize.y, 2 * (260 + 20));
     EXPECT_NE(element(2).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
     EXPECT_EQ(element(0).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
-    auto& content = panel.scrollPanel->GetTransform();
-    const float centred = -element(1).GetTransform().localPosition.y;
-    EXPECT_FLOAT_EQ(content.localPosition.y, centred);
+    // The list scrolls inside the panel to the player's arena, from the top.
+    auto& content = *panel.scrollPanel;
+    auto& view = *content.Parent()->GetComponent<engine::ScrollView>();
+    const float room =
+        content.GetTransform().rectSize.y - content.Parent()->GetTransform().rectSize.y;
+    ASSERT_GT(room, 0);
+    const float centred = 1 + element(1).GetTransform().localPosition.y / room;
+    EXPECT_LT(centred, 1);
+    EXPECT_FLOAT_EQ(view.NormalizedPosition().y, centred);
 
-    // Shown again: the same elements, centred again from the top.
+    // Shown again: the same elements, brought to his arena again from the top.
     panel.Object().SetActive(false);
     panel.Object().SetActive(true);
-    EXPECT_EQ(content.localPosition.y, 0);
     k.StepFor(1000);
     EXPECT_EQ(panel.ArenaElementList.size(), 3u);
-    EXPECT_FLOAT_EQ(content.localPosition.y, centred);
+    EXPECT_FLOAT_EQ(view.NormalizedPosition().y, centred);
 
-    // An arena number outside the list leaves it where it is.
+    // An arena number outside the list leaves it at the top.
     user->SetArenaName("9");
     panel.Object().SetActive(false);
     panel.Object().SetActive(true);
     k.StepFor(1000);
-    EXPECT_EQ(content.localPosition.y, 0);
+    EXPECT_EQ(view.NormalizedPosition().y, 1);
 }
 
 TEST(DailyBonusTest, EachDayPopsInATenthOfASecondAfterTheOneBefore) {

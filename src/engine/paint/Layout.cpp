@@ -476,6 +476,10 @@ void Layout::PlaceGeneral(int index, int skip) {
             ++split;
         stack(0, split, n.rect.y);
         stack(split, flow_.size(), n.rect.y + n.rect.height - height(split, flow_.size()));
+        // The bars over the covering child lie over it, as those under it do.
+        for (std::size_t i = 0; i < split; ++i)
+            nodes_[static_cast<std::size_t>(flow_[i])].drawAfter =
+                nodes_[static_cast<std::size_t>(overlay)].end;
         return;
     }
     const float total = height(0, flow_.size());

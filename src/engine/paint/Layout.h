@@ -74,6 +74,10 @@ struct LayoutNode {
     int captionSize = 0;
     Vector2 captionExtent;
     Vector2 scrollRoom;  // a scroll view's: how far its content reaches past it, in pixels
+    // A bar standing above the child that covers its parent is drawn, and
+    // takes taps, over that child: it waits until this node (one past the
+    // covering child's subtree); -1 for drawn in its place.
+    int drawAfter = -1;
     bool world = false;  // under a root that is no canvas
     bool placedByCamera = false;
     bool shows = false;          // it or something below it draws

@@ -39,9 +39,15 @@ struct Renderer::State {
         int order;
         bool lifted;
     };
+    // A bar drawn once the node before `after` is done.
+    struct Deferred {
+        int node;
+        int after;
+    };
     Layout layout;
     std::vector<Hit> hits;  // in drawing order
     std::vector<Open> open;
+    std::vector<Deferred> deferred;
     std::vector<Range> ranges;
 };
 
@@ -89,22 +95,56 @@ void Renderer::Draw(Painter& painter) {
 
 void Renderer::DrawRange(Painter& painter, int first, const GameObject* focused) {
     State& s = *state_;
-    const std::vector<LayoutNode>& nodes = s.layout.Nodes();
     s.open.clear();
+    s.deferred.clear();
+    DrawSpan(painter, first, s.layout.Nodes()[static_cast<std::size_t>(first)].end, focused);
+}
+
+void Renderer::DrawSpan(Painter& painter, int from, int to, const GameObject* focused) {
+    State& s = *state_;
+    const std::vector<LayoutNode>& nodes = s.layout.Nodes();
+    const std::size_t openBase = s.open.size();
+    const std::size_t deferredBase = s.deferred.size();
     const auto close = [&](const State::Open& open) {
         painter.PopClip();
         if (nodes[static_cast<std::size_t>(open.node)].widgets.scroll)
             PaintScrollBars(painter, s.layout, open.node);
     };
-    const int end = nodes[static_cast<std::size_t>(first)].end;
-    for (int i = first; i < end;) {
-        while (!s.open.empty() && s.open.back().end <= i) {
+    const auto closeTo = [&](int i) {
+        while (s.open.size() > openBase && s.open.back().end <= i) {
             close(s.open.back());
             s.open.pop_back();
         }
+    };
+    // The bars waiting for the covering child they lie over, drawn once it
+    // is done, in the clip of the parent they share with it.
+    const auto drawDeferred = [&](int i) {
+        for (std::size_t d = deferredBase; d < s.deferred.size();) {
+            if (s.deferred[d].after != i) {
+                ++d;
+                continue;
+            }
+            const int bar = s.deferred[d].node;
+            s.deferred.erase(s.deferred.begin() + static_cast<std::ptrdiff_t>(d));
+            // The covering child's clips end; the parent's stays.
+            while (s.open.size() > openBase && s.open.back().end <= i && s.open.back().node > bar) {
+                close(s.open.back());
+                s.open.pop_back();
+            }
+            DrawSpan(painter, bar, nodes[static_cast<std::size_t>(bar)].end, focused);
+        }
+    };
+    for (int i = from; i < to;) {
+        drawDeferred(i);
+        closeTo(i);
         const LayoutNode& n = nodes[static_cast<std::size_t>(i)];
-        if (i != first && n.widgets.canvas && n.widgets.canvas->overrideSorting && !n.world) {
+        if (i != from && n.widgets.canvas && n.widgets.canvas->overrideSorting && !n.world) {
             i = n.end;  // drawn in its own turn
+            continue;
+        }
+        if (i != from && n.drawAfter > i && n.drawAfter <= to) {
+            s.deferred.push_back({i, n.drawAfter});
+            i = n.end;
             continue;
         }
         PaintWidgets(painter, s.layout, i, focused);
@@ -120,7 +160,9 @@ void Renderer::DrawRange(Painter& painter, int first, const GameObject* focused)
         }
         ++i;
     }
-    while (!s.open.empty()) {
+    drawDeferred(to);
+    closeTo(to);
+    while (s.open.size() > openBase) {
         close(s.open.back());
         s.open.pop_back();
     }

@@ -49,6 +49,8 @@ public:
 
 private:
     void DrawRange(Painter& painter, int first, const GameObject* focused);
+    // The nodes [from, to) in order, a bar over a covering sibling after it.
+    void DrawSpan(Painter& painter, int from, int to, const GameObject* focused);
 
     struct State;
     Engine& engine_;

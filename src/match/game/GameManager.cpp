@@ -759,7 +759,14 @@ void GameManager::OnSpellStarted(const ImmediateSpell& spell) {
 
 void GameManager::OnSpellTouchedUnit(const ImmediateSpell& spell, const Character& unit) {
     if (const auto it = spellEffects_.find(spell.charID); it != spellEffects_.end()) {
+        const int sounds = it->second->explosionSounds;
         it->second->Touched(unit);
+        // A bomb's first hit on a unit is heard.
+        if (it->second->explosionSounds > sounds) {
+            if (AudioManager* audio = AudioManager::getInstance()) {
+                audio->playExplosionAudio();
+            }
+        }
     }
 }
 
@@ -770,7 +777,12 @@ const SpellEffect* GameManager::spellEffect(const std::string& cardId) const {
 
 void GameManager::OnStateChanged(GameState /*from*/, GameState to) {
     if (to == GameState::RUNNING) {
-        OnScreen([](GamePlayUI& s) { s.disabelNetworkLaoding(); });
+        OnScreen([](GamePlayUI& s) {
+            s.disabelNetworkLaoding();
+            s.showGameOverText(false);
+        });
+    } else if (to == GameState::RESULT) {
+        OnScreen([](GamePlayUI& s) { s.showGameOverText(true); });
     }
 }
 

@@ -99,6 +99,8 @@ public:
         (void)isInteractable;
     }
     virtual void disabelNetworkLaoding() {}
+    // The game-over text: shown when the battle ends, hidden when it runs.
+    virtual void showGameOverText(bool shown) { (void)shown; }
     // The names and pictures of both players; the battle's copy of the
     // opponent, or null before a table is applied.
     virtual void setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opponent) { (void)opponent; }

@@ -61,6 +61,11 @@ bool AppDelegate::matchTableId(const std::string& tableId) {
     return game && !tableId.empty() && game->getTableId() == tableId;
 }
 
+bool AppDelegate::isTablePlayer(const Jid& address) {
+    auto game = ZolviDemoGame::getInstance();
+    return game && game->getPlayerForJabberIdFromAll(address) != nullptr;
+}
+
 void AppDelegate::Push(In kind, MatchPayload payload) {
     if (auto game = ZolviDemoGame::getInstance())
         game->addOnIncomingNetworkEvent({kind, std::move(payload)});

@@ -219,6 +219,7 @@ public:
 
     // True when a match exists and the id is its table's, exactly.
     bool matchTableId(const std::string& tableId) override;
+    bool isTablePlayer(const Jid& address) override;
 
 private:
     void retrieveSettings();

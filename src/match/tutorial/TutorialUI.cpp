@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "core/Const.h"
 #include "device/Log.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -41,6 +42,38 @@ constexpr Vector3 kHandOnCard{-27, 174, 200};
 constexpr Vector3 kHandOnDeployArea{-132, 395, 200};
 constexpr Vector3 kSpellHandFrom{128, -72, 134};
 constexpr Vector3 kSpellHandTo{286, -258, 134};
+// The battle canvas the overlay lies on, and the lane the pointer leads to.
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+constexpr std::int32_t kGuidedLane = 2;
+
+// Where the player's guided lane takes a drop (the middle of its building's
+// half of the field, which the building's drop target covers), as the
+// field camera shows it, in the local coordinates of `parent`, an object of
+// the battle canvas; none without a field. `z` is kept from `fallback`.
+Vector3 DropPointIn(const GameObject& parent, Vector3 fallback) {
+    engine::Engine& engine = parent.GetEngine();
+    const engine::Camera* field = engine::Camera::Main(engine);
+    GameManager* battle = GameManager::Instance();
+    if (field == nullptr || battle == nullptr || field->pixelWidth <= 0 || field->pixelHeight <= 0)
+        return fallback;
+    const bool forward = battle->battle().myDirection() == DirectionEnum::FORWARD;
+    const GameObject* target =
+        engine.Find("Building" + std::to_string(forward ? kGuidedLane : kGuidedLane + 3));
+    if (target == nullptr)
+        return fallback;
+    const Vector3 seen = field->WorldToScreenPoint(target->GetTransform().WorldPosition());
+    const GameObject* root = &parent;
+    while (root->Parent() != nullptr)
+        root = root->Parent();
+    const Vector3 origin = root->GetTransform().WorldPosition();
+    const Vector3 onCanvas{(seen.x / field->pixelWidth - 0.5f) * kCanvasWidth + origin.x,
+                           (seen.y / field->pixelHeight - 0.5f) * kCanvasHeight + origin.y, 0};
+    const Vector3 from = parent.GetTransform().WorldPosition();
+    const Vector3 scale = parent.GetTransform().WorldScale();
+    const auto div = [](float v, float s) { return s == 0 ? 0 : v / s; };
+    return {div(onCanvas.x - from.x, scale.x), div(onCanvas.y - from.y, scale.y), fallback.z};
+}
 constexpr double kGemsNoticeSeconds = 2.0;
 constexpr double kSceneSwitchSeconds = 4.0;
 constexpr int kLobbyScene = 0;
@@ -521,7 +554,11 @@ void TutorialUI::setHandAnim(TutorialCardSlot* card) {
 
 void TutorialUI::setHandToDeployCharacter(std::int32_t characterId) {
     selectedCharacterId_ = characterId;
-    newHandPosition_ = kHandOnDeployArea;
+    // Where the drop works, not a fixed spot: the field's layout decides it.
+    const GameObject* parent =
+        handAnimaiton != nullptr ? handAnimaiton->Object().Parent() : nullptr;
+    newHandPosition_ =
+        parent != nullptr ? DropPointIn(*parent, kHandOnDeployArea) : kHandOnDeployArea;
     playHandAnim();
 }
 
@@ -546,8 +583,10 @@ void TutorialUI::setHandToDeploySpell() {
         return;
     GameObject& hand = spellDropHandAnim->Object();
     if (auto* tween = hand.GetComponent<engine::TweenPosition>()) {
-        tween->from = kSpellHandFrom;
-        tween->to = kSpellHandTo;
+        // Down onto the lane's drop point, the way the spell is dragged.
+        const GameObject* parent = hand.Parent();
+        tween->to = parent != nullptr ? DropPointIn(*parent, kSpellHandTo) : kSpellHandTo;
+        tween->from = tween->to + (kSpellHandFrom - kSpellHandTo);
         tween->duration = 3.0;
         tween->style = engine::LoopStyle::Loop;
         tween->ResetToBeginning();

@@ -261,7 +261,8 @@ private:
     // The cards that deployed the unit in a row over its bar, with their
     // hand's name over them; under the figure when the top edge is too near.
     void Badge(const ShowCardIndexSpawned& badge, Rect bar, Rect figure, float alpha) {
-        if (badge.cardIndex.empty())
+        // A badge without its hand's name says nothing: it is not drawn.
+        if (badge.cardIndex.empty() || badge.combinationName.empty())
             return;
         const float cardWidth = bar.width * 0.4f;
         const float cardHeight = cardWidth * 1.4f;
@@ -280,10 +281,8 @@ private:
                                      {x, y, cardWidth, cardHeight}, {1, 1, 1, alpha});
             x += cardWidth + gap;
         }
-        if (!badge.combinationName.empty()) {
-            CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
-                        kBadgeText.Faded(alpha));
-        }
+        CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
+                    kBadgeText.Faded(alpha));
     }
 
     Painter& painter_;

@@ -68,6 +68,9 @@ constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+// The card-info button at the left edge, across from the quick chat, clear
+// of the lanes so that no unit walks under it.
+constexpr Spot kCardInfoButton{{120, 120}, {-455, 160, 0}};
 // The card-info panel over the middle of the field, between the score panel
 // and the card row, and its close button in its top right corner.
 constexpr Spot kCardInfoPanel{{900, 1100}, {0, 40, 0}};
@@ -83,6 +86,9 @@ constexpr Spot kResultPanel{{760, 1080}, {0, -236, 0}};
 // buttons: a row a hand, its name, the player's count, the opponent's count
 // and the player's character for it.
 constexpr engine::Vector3 kResultTableAt{0, -370, 0};
+// The outcome's words along the panel's top edge, above the glows and the score.
+constexpr engine::Vector3 kResultOutcomeAt{0, 268, 0};
+constexpr engine::Vector2 kResultOutcomeSize{700, 56};
 constexpr engine::Vector2 kResultTableRow{700, 44};
 constexpr float kResultButtonsY = -590;
 constexpr float kResultLeaveY = -710;
@@ -361,12 +367,18 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.notEnoughExiler = &hint;
     screen.notEnoughExilerText = &LabelChild(hint, "Text");
 
+    // Shown from the battle's end until it runs again.
+    auto& gameOver = Child(hud, "GameOverText", false);
+    gameOver.GetTransform().rectSize = {900, 120};
+    screen.gameOverText = &gameOver.AddComponent<engine::Label>();
+    screen.gameOverText->text = "Game Over";
+
     auto& overlay = Child(hud, "NetworkLoading", false);
     overlay.AddComponent<engine::Image>();
     screen.networkLoadingObj = &overlay;
     screen.networkLoadingText = &LabelChild(overlay, "Text");
 
-    auto& infoButton = Wordless(Child(hud, "CardInfoButton", false));
+    auto& infoButton = Wordless(Place(Child(hud, "CardInfoButton", false), kCardInfoButton));
     infoButton.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnShowCardInfoPanelClicked(); });
     screen.cardInfoPanelBtn = &infoButton;
@@ -421,9 +433,17 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     // First, so that everything else of the result is drawn on it.
     Place(Child(dialog, "Panel"), kResultPanel).AddComponent<engine::Image>().sprite =
         engine::Sprite::Solid(kResultFace);
-    screen.winnerObj = &Child(dialog, "Winner", false);
-    screen.LoserObj = &Child(dialog, "Loser", false);
-    screen.drawObj = &Child(dialog, "Draw", false);
+    // Who won, in words, at the top of the panel: one of the three shows.
+    const auto outcome = [&dialog](const char* name, const char* words) {
+        auto& object = Child(dialog, name, false);
+        object.GetTransform().localPosition = kResultOutcomeAt;
+        object.GetTransform().rectSize = kResultOutcomeSize;
+        LabelChild(object, "Text").text = words;
+        return &object;
+    };
+    screen.winnerObj = outcome("Winner", "Victory");
+    screen.LoserObj = outcome("Loser", "Defeat");
+    screen.drawObj = outcome("Draw", "Draw");
     screen.bottomGlow = &ImageChild(dialog, "BottomGlow");
     screen.outerGlow = &ImageChild(dialog, "OuterGlow");
     screen.finalScore = &LabelChild(dialog, "FinalScore");

@@ -96,6 +96,11 @@ void GamePlayUIScreen::updateUserImage(const PlayerAvatarData& data) {
         setOpponentImage(&image);
 }
 
+void GamePlayUIScreen::showGameOverText(bool shown) {
+    if (auto* text = gameOverText.Get())
+        text->Object().SetActive(shown);
+}
+
 void GamePlayUIScreen::SetPanelTween(engine::TweenPosition* tween, engine::Vector3 from,
                                      engine::Vector3 to, bool isForeUpdate, double delay,
                                      double duration) {

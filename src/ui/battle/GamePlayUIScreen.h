@@ -175,6 +175,7 @@ public:
     void leaveTableClicked();
     void onSliderValueChanged(float value);
     void setResultText(const std::string& text);
+    void showGameOverText(bool shown) override;
     void setArenaImage(std::int32_t arenaId);
 
     // The opponent's picture kept for the next game of a rematch series (the
@@ -196,7 +197,7 @@ public:
     engine::Ref<engine::GameObject> notEnoughExiler;
     engine::Ref<engine::GameObject> cardInfoPanel, cardInfoPanelBtn, chatHolderObj;
     engine::Ref<engine::Label> myScoreText, opponentScoreText, gameStartingText, networkLoadingText,
-        notEnoughExilerText, myCharAvailableText, oppCharAvailableText;
+        notEnoughExilerText, myCharAvailableText, oppCharAvailableText, gameOverText;
     engine::Ref<PlayerUIScript> nextCharacterToBeAvailable;
     engine::Ref<GameStartingInfo> gameStartingParentScript;
     engine::Ref<PdmUIScript> chatUIScript;

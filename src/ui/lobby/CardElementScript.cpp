@@ -56,8 +56,14 @@ void CardElementScript::setUi() {
     ApplyRarityLook(borderImg.Get(), badge, type);
     if (engine::Label* label = amritText.Get())
         label->text = std::to_string(amrit);
-    if (engine::Image* image = cardImg.Get())
+    if (engine::Image* image = cardImg.Get()) {
         image->sprite = characterSprite;
+        // Until the character's picture is there, the tile shows who it is.
+        const CharacterUIManager& catalogue = CharacterUIManager::Instance();
+        image->standIn =
+            engine::StandIn::DeckTile(catalogue.GetCharacterName(characterId),
+                                      static_cast<int>(catalogue.GetElementType(characterId)));
+    }
     if (engine::Label* label = levelText.Get())
         label->text = "Level " + level;
     setXpText(Xp_current, XpTarget);

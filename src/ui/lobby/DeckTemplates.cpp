@@ -469,10 +469,18 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
 
 namespace {
 
+constexpr engine::Vector2 kCanvasSize{1080, 1920};
+constexpr engine::Vector2 kMessageSize{960, 760};
+
 // The overlays both tutorials share, bound to the controller's handlers.
 void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links) {
     engine::GameObject& root = tour.Object();
+    // The tour covers the canvas, so its message stands in the middle of the
+    // screen, above the tab bar it points at, and its hints are placed from
+    // the canvas's centre as the controls they follow are.
+    root.GetTransform().rectSize = kCanvasSize;
     auto& message = Make(root, "SadhuMessage", false);
+    message.GetTransform().rectSize = kMessageSize;
     tour.sadhuMessageParent = &message;
     tour.SadhuMessageText = &TextAt(message, "MessageText");
     tour.CharacterImage = &ImageAt(message, "CharacterImage");

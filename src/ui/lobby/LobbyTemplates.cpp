@@ -53,6 +53,7 @@ constexpr engine::Vector3 kDialogAt{0, 60, 0};
 
 // Above every scene canvas, which keeps the default order.
 constexpr int kNotificationSortingOrder = 100;
+constexpr int kToastSortingOrder = 1000;
 
 struct ButtonSpec {
     B type;
@@ -142,6 +143,11 @@ static void BuildToast(engine::GameObject& canvas) {
     toast.GetTransform().rectSize = {900, 120};
     toast.AddComponent<engine::Image>();
     toast.AddComponent<engine::CanvasGroup>();
+    // Lifted over every canvas, a popup's and a battle's too, so what it
+    // says is never drawn under an icon or a text.
+    auto& lift = toast.AddComponent<engine::Canvas>();
+    lift.overrideSorting = true;
+    lift.sortingOrder = kToastSortingOrder;
     LabelChild(toast, "ToastText");
     toast.AddComponent<ToastManagerScript>();
 }

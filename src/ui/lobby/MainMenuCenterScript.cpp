@@ -87,8 +87,10 @@ void MainMenuCenterScript::OnEnable() {
             [this](LoginhandleManager*) {
                 auto* app = MainApp::m_mainApp;
                 auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
-                if (auto* image = profilImage.Get(); image != nullptr && user != nullptr)
+                if (auto* image = profilImage.Get(); image != nullptr && user != nullptr) {
                     image->sprite = getAvtarSprite(*user);
+                    image->standIn = engine::StandIn::Avatar(user->FriendName());
+                }
             },
             [ref] { return ref.Get() != nullptr; });
     }
@@ -284,8 +286,10 @@ void MainMenuCenterScript::updateUserInfo() {
     SetText(NotificationCount, "");
     SetText(TvCount, "05");
     SetText(NameText, user->FriendName());
-    if (auto* image = profilImage.Get())
+    if (auto* image = profilImage.Get()) {
         image->sprite = getAvtarSprite(*user);
+        image->standIn = engine::StandIn::Avatar(user->FriendName());
+    }
     SetText(arenaName, "Arena " + user->ArenaName());
     SetText(arenaBoot, user->ArenaBoot());
     setArenaImage(ArenaNumber(user->ArenaName()), false);

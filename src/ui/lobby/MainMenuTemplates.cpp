@@ -206,6 +206,7 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
         // that object is the one the menu shows, hides and asks about; its
         // holder stays shown.
         auto& holder = *menu.arenaPanel;
+        holder.GetTransform().rectSize = size;
         root.GetEngine().Instantiate(kArenaListTemplate, &holder);
         if (auto* list = holder.GetComponentInChildren<ArenaPanelScript>(true)) {
             list->Object().SetActive(false);

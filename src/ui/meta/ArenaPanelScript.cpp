@@ -11,9 +11,12 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/meta/StoreShared.h"
 
 #include <cmath>
+
+#include <algorithm>
 
 namespace mavrel {
 
@@ -136,8 +139,12 @@ void ArenaPanelScript::OnStart() {
 void ArenaPanelScript::OnEnable() {
     if (!isStartCalled)
         return;
-    if (auto* content = scrollPanel.Get())
+    if (auto* content = scrollPanel.Get()) {
         content->GetTransform().localPosition = {0, 0, 0};
+        if (auto* list = content->Parent())
+            if (auto* view = list->GetComponent<engine::ScrollView>())
+                view->SetVerticalPosition(1);
+    }
     setCurrentArenainCenter();
 }
 
@@ -184,6 +191,13 @@ void ArenaPanelScript::setScrollTween(float y) {
     auto* content = scrollPanel.Get();
     if (content == nullptr)
         return;
+    // In a list that scrolls, the arena is brought into its view instead.
+    engine::GameObject* list = content->Parent();
+    if (auto* view = list != nullptr ? list->GetComponent<engine::ScrollView>() : nullptr) {
+        const float room = content->GetTransform().rectSize.y - list->GetTransform().rectSize.y;
+        view->SetVerticalPosition(room > 0 ? std::clamp(1 - y / room, 0.0f, 1.0f) : 1.0f);
+        return;
+    }
     meta::SlideTo(*content, y);
 }
 

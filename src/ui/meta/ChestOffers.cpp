@@ -49,6 +49,9 @@ void ChestInappItem::setValueToUI() {
         return;
     meta::SetText(nameText, displayNameStr);
     meta::SetText(arenaNo, arenaStr);
+    // A free chest shows its mark instead of a gem price.
+    if (auto* label = priceText.Get(); label != nullptr && label->Object().Parent() != nullptr)
+        label->Object().Parent()->SetActive(price > 0);
     if (price <= 0) {
         meta::Show(freeGo, true);
     } else {
@@ -57,8 +60,10 @@ void ChestInappItem::setValueToUI() {
     }
     if (auto* label = priceText.Get())
         Util::modifyTextColor(*label, price);
-    meta::SetSprite(characterImage,
-                    store::ChestPicture(static_cast<EChestType>(Util::GetChestType(nameStr)), ""));
+    const int chestType = Util::GetChestType(nameStr);
+    meta::SetSprite(characterImage, store::ChestPicture(static_cast<EChestType>(chestType), ""));
+    if (auto* image = characterImage.Get())
+        image->standIn = engine::StandIn::Chest(chestType);
     meta::Show(disableObj, !initialized_);
 }
 

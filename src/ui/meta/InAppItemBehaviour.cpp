@@ -5,6 +5,7 @@
 #include "core/format/NumberFormatter.h"
 #include "core/media/ImageHelper.h"
 #include "core/utils/Util.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "protocol/meta/InAppProductStruct.h"
 #include "ui/meta/MetaWidgets.h"
@@ -75,6 +76,10 @@ void InAppItemBehaviour::setValueToUI() {
     meta::SetText(description,
                   NumberFormatter::FormatNumberWithoutCurrency(std::string_view(descStr)));
     meta::SetText(productName, productNameStr);
+    // Until its picture has come, a pack shows what it holds.
+    if (auto* image = productImage.Get())
+        image->standIn = engine::StandIn::Of(groupStr == "gems" ? engine::StandIn::Kind::Gem
+                                                                : engine::StandIn::Kind::Coin);
     if (!imageUrl.empty() && productImage.Get() != nullptr)
         StartRoutine(ImageHelper::downloadPicFromURL(imageUrl, productImage), "picture");
     meta::Show(blockerObj, !IsInitialized);

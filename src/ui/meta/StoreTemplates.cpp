@@ -71,7 +71,17 @@ void BuildChestTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     auto& tile = object.AddComponent<ChestInappItem>();
     tile.nameText = &LabelChild(object, "Name");
     tile.arenaNo = &LabelChild(object, "Arena");
-    tile.priceText = &LabelChild(object, "Price");
+    // A chest is bought with gems: its price follows the gem icon.
+    auto& cost = Child(object, "Cost");
+    cost.GetTransform().rectSize = {200, 40};
+    auto& gem = ImageChild(cost, "GemIcon");
+    gem.sprite = store::Picture(store::kGemPicture);
+    gem.standIn = engine::StandIn::Of(engine::StandIn::Kind::Gem);
+    gem.Object().GetTransform().localPosition = {-50, 0, 0};
+    gem.Object().GetTransform().rectSize = {32, 32};
+    tile.priceText = &LabelChild(cost, "Price");
+    tile.priceText->Object().GetTransform().localPosition = {20, 0, 0};
+    tile.priceText->Object().GetTransform().rectSize = {110, 40};
     tile.characterImage = &ImageChild(object, "Picture");
     tile.freeGo = &Child(object, "Free", false);
     // Until the tile has an offer a veil lies over it.

@@ -68,6 +68,11 @@ void CountTo(const engine::Ref<engine::Label>& label, double from, double to) {
     tween->PlayForward();
 }
 
+// A prize's count under its chest says what it counts.
+std::string CardsText(int count) {
+    return std::to_string(count) + (count == 1 ? " Card" : " Cards");
+}
+
 }  // namespace
 
 // TournamentParentScreen
@@ -203,8 +208,8 @@ void TournamentInfo::SetValueToUI() {
     if (auto* box = minPrizeInfo.Get())
         box->Object().SetActive(false);
     meta::SetText(tournamentNameText, tournamentName);
-    meta::SetText(minCardCountText, std::to_string(minCardCount));
-    meta::SetText(maxCardCountText, std::to_string(maxCardCount));
+    meta::SetText(minCardCountText, CardsText(minCardCount));
+    meta::SetText(maxCardCountText, CardsText(maxCardCount));
     meta::SetText(joinFeeText, std::to_string(join_fee));
     Picture(minChestImage, minChestType);
     Picture(maxChestImage, maxChestType);

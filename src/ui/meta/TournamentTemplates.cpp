@@ -19,6 +19,7 @@
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/DailyBonusItem.h"
 #include "ui/meta/PromotionItems.h"
+#include "ui/meta/TapBlocker.h"
 #include "ui/meta/TournamentController.h"
 #include "ui/meta/TournamentRule.h"
 #include "ui/meta/TournamentScreens.h"
@@ -282,8 +283,18 @@ ArenaElement& BuildArenaElement(engine::GameObject& content) {
 
 ArenaPanelScript& BuildArenaPanel(engine::GameObject& parent) {
     auto& root = Child(parent, "ArenaPanelScript");
+    root.GetTransform().rectSize = {kScreen.x, kScreen.y};
+    // The list covers the menu it opens over: the menu's controls under it
+    // take no tap.
+    Backdrop(root, kPanelFace);
+    root.FindChild("Backdrop")->AddComponent<TapBlocker>();
     auto& panel = root.AddComponent<ArenaPanelScript>();
-    auto& content = Child(root, "Content");
+    // The arenas run down a list that scrolls inside the panel, under its
+    // close button.
+    auto& view = Place(Child(root, "List"), {0, -60}, {kScreen.x, 1560});
+    auto& scroll = view.AddComponent<engine::ScrollView>();
+    scroll.horizontal = false;
+    auto& content = Child(view, "Content");
     content.GetTransform().rectSize = {1080, 0};
     auto& slide = content.AddComponent<engine::TweenPosition>();
     slide.duration = 0.4;
@@ -292,7 +303,10 @@ ArenaPanelScript& BuildArenaPanel(engine::GameObject& parent) {
     panel.arenaElement = [](engine::GameObject& c) -> ArenaElement& {
         return BuildArenaElement(c);
     };
-    ButtonChild(root, "Close", [&panel] { panel.OnCrossButtonClicked(); });
+    // Under the lobby's top bar, which stays over the list.
+    Caption(Place(ButtonChild(root, "Close", [&panel] { panel.OnCrossButtonClicked(); }),
+                  {400, 790}, {220, 110}),
+            "Close");
     return panel;
 }
 

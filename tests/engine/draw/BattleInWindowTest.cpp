@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,6 +220,66 @@ TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpIts
     EXPECT_NEAR(FigureTop(first, before) - FigureTop(later, after), moved, 3);
 }
 
+// My buildings stand above the card row, where the player sees them, and
+// each takes the drop over its lane's own half of the field: a hand let go
+// on the middle of that half deploys.
+TEST_F(BattleInWindowTest, AHandDroppedOnTheMiddleOfMyHalfOfALaneDeploys) {
+    ASSERT_TRUE(JoinAndSettle());
+    const Rect row = win->RectOf(*Screen().characterToSpawnParent.Get());
+    for (std::int32_t lane = 1; lane <= GameConst::lane_count; ++lane) {
+        const float x = static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
+        EXPECT_LT(FieldPixel(x, -0.5f).y, row.y) << "building " << lane << " over the card row";
+    }
+    TapCards({2, 4, 6});
+    if (HasFatalFailure())
+        return;
+    const float x = static_cast<float>(BattleGeometry::BuildingX(2)) / 1000.0f;
+    const Vector2 middle = FieldPixel(x, kLaneLength / 4);
+    ASSERT_LT(middle.y, row.y);
+    const std::int32_t before = Battle().deployCounter();
+    Frame(0);
+    win->DragFromTo(win->RectOf(Screen().selectedCharacterUI->Object()).Centre(), middle);
+    Frame(0);
+    ASSERT_TRUE(DeployedAndPlaced(before)) << "the drop on the lane's middle deployed nothing";
+    const Character* unit = Battle().battle().FindUnit(std::to_string(Battle().deployCounter()));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(BattleGeometry::getLaneIdFromBuidlingId(unit->buildingId), 2);
+}
+
+// Nothing of the screen lies over a lane between its buildings, where the
+// units walk: every picture and word of the canvas is drawn beside them.
+TEST_F(BattleInWindowTest, NothingOfTheScreenLiesOverTheLanesWhereTheUnitsWalk) {
+    ASSERT_TRUE(JoinAndSettle());
+    win->Shot();
+    std::vector<std::string> over;
+    const std::function<void(const engine::GameObject&, const Rect&)> walk =
+        [&](const engine::GameObject& object, const Rect& lane) {
+            if (!object.ActiveInHierarchy())
+                return;
+            const bool drawsSomething = object.GetComponent<engine::Image>() != nullptr ||
+                                        object.GetComponent<engine::Label>() != nullptr;
+            if (const auto drawn = win->renderer.ScreenRectOf(object); drawn && drawsSomething) {
+                const Rect both = engine::Intersect(*drawn, lane);
+                if (both.width > 0 && both.height > 0)
+                    over.push_back(object.Name());
+            }
+            for (const engine::GameObject* child : object.Children())
+                walk(*child, lane);
+        };
+    for (std::int32_t lane = 1; lane <= GameConst::lane_count; ++lane) {
+        const float x = static_cast<float>(BattleGeometry::BuildingX(lane)) / 1000.0f;
+        const Vector2 near = FieldPixel(x - 0.5f, 0.6f),
+                      far = FieldPixel(x + 0.5f, kLaneLength - 0.6f);
+        const Rect walked{std::min(near.x, far.x), std::min(near.y, far.y),
+                          std::abs(far.x - near.x), std::abs(far.y - near.y)};
+        walk(*Canvas(), walked);
+    }
+    std::string names;
+    for (const std::string& name : over)
+        names += " " + name;
+    EXPECT_TRUE(over.empty()) << "over the lanes:" << names;
+}
+
 TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(JoinAndSettle());
@@ -335,6 +396,36 @@ TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScr
     }
     EXPECT_TRUE(ColorNear(PixelAt(win->Shot(), under.x + 3, under.y + 3),
                           face->sprite->texture->GetPixel(0, 0)));
+    // It says who won, in words written on the panel, clear of its glows.
+    const engine::GameObject* outcome = nullptr;
+    for (const char* name : {"Winner", "Loser", "Draw"}) {
+        const engine::GameObject* part = battletest::Named(*dialog, name);
+        ASSERT_NE(part, nullptr) << name;
+        if (part->ActiveInHierarchy()) {
+            EXPECT_EQ(outcome, nullptr) << "more than one outcome shows";
+            outcome = part;
+        }
+    }
+    ASSERT_NE(outcome, nullptr) << "no outcome shows";
+    const auto* words = outcome->FindChild("Text")->GetComponent<engine::Label>();
+    const std::string expected = outcome->Name() == "Winner"  ? "Victory"
+                                 : outcome->Name() == "Loser" ? "Defeat"
+                                                              : "Draw";
+    EXPECT_EQ(words->text, expected);
+    const Rect said = win->RectOf(words->Object());
+    EXPECT_TRUE(under.Contains(said.x, said.y) &&
+                under.Contains(said.x + said.width, said.y + said.height));
+    for (const char* name : {"BottomGlow", "OuterGlow", "FinalScore"}) {
+        const engine::GameObject* part = battletest::Named(*dialog, name);
+        ASSERT_NE(part, nullptr) << name;
+        const Rect both = engine::Intersect(said, win->RectOf(*part));
+        EXPECT_TRUE(both.width <= 0 || both.height <= 0) << name << " over the outcome";
+    }
+    const engine::Texture written = win->Shot();
+    EXPECT_GT(engine::testing::PixelsDifferentFrom(written, said,
+                                                   PixelAt(written, said.x + 1, said.y + 1)),
+              20)
+        << "\"" << expected << "\" is written";
     for (int frame = 0; frame < 100; ++frame)
         Frame(100);
     EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);

@@ -15,6 +15,7 @@
 #include "engine/Texture.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/testing/RecordingPainter.h"
+#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "match/NamedObject.h"
@@ -107,6 +108,24 @@ protected:
             return {};
         const auto at = camera->WorldToScreenPoint(target->GetTransform().localPosition);
         return {at.x, static_cast<float>(win->window->GetPainter().Height()) - at.y};
+    }
+    // Where a pointer of the overlay is drawn once its slide has reached
+    // its end: its centre now, moved on by what is left of the slide.
+    Vector2 PointedAt(GameObject& pointer) {
+        const auto* tween = pointer.GetComponent<engine::TweenPosition>();
+        const Vector2 now = win->RectOf(pointer).Centre();
+        if (tween == nullptr)
+            return now;
+        const float scale = float(win->window->GetPainter().Width()) / 1080.0f;
+        const engine::Vector3 left = tween->to - pointer.GetTransform().localPosition;
+        return {now.x + left.x * scale, now.y - left.y * scale};
+    }
+    // Drags a control from where it was drawn to where the overlay's
+    // pointer leads.
+    void DragToPointer(GameObject& control, GameObject& pointer) {
+        ASSERT_TRUE(Until([&] { return OnTop(control); }, 5)) << Why(control);
+        win->DragFromTo(win->RectOf(control).Centre(), PointedAt(pointer));
+        Frames(2);
     }
     void DragOnto(GameObject& control, std::int32_t building) {
         ASSERT_TRUE(Until([&] { return OnTop(control); }, 5)) << Why(control);
@@ -214,7 +233,12 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     }
     ASSERT_TRUE(Until([&] { return overlay->newHandPosition().y > 300; }, 5))
         << "the hand moves to the lanes";
-    DragOnto(screen.selectedCharacterUI->Object(), 1);
+    // The hand leads to where the drop works.
+    Frames(45);
+    const std::int32_t deploys = GameManager::Instance()->deployCounter();
+    DragToPointer(screen.selectedCharacterUI->Object(), overlay->handAnimaiton->Object());
+    ASSERT_EQ(GameManager::Instance()->deployCounter(), deploys + 1)
+        << "the drop where the hand led deployed";
     ASSERT_TRUE(Until([&] { return !Shows(overlay->topMessageText->Object().Parent()); }, 5))
         << "the deploy clears the guide";
 
@@ -233,7 +257,7 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     EXPECT_TRUE(Shows(overlay->LaneBlockForSpellObj));
     EXPECT_TRUE(Shows(&overlay->spellDropHandAnim->Object()));
     EXPECT_FALSE(Shows(overlay->NextEventImage)) << "only the cast moves on";
-    DragOnto(screen.spellItemArray[0]->Object(), 2);
+    DragToPointer(screen.spellItemArray[0]->Object(), overlay->spellDropHandAnim->Object());
 
     ASSERT_TRUE(Until([&] { return Says(overlay->messageText, "Well done!"); }, 10))
         << "the cast was made: " << Tutorial::getInstance()->spellWasDeployed();

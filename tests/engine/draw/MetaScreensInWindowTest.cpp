@@ -91,7 +91,12 @@ TEST_F(DeckInWindowTest, EachDeckTileShowsItsCardsPictureAndTheAllowanceIsWritte
             continue;  // scrolled out of the window
         ASSERT_NE(face.sprite, nullptr);
         EXPECT_EQ(face.sprite->name, "character/" + std::to_string(tile->characterId));
-        EXPECT_GT(PlaceholderShare(shot, face.sprite->name, *drawn, face.color), 0.8f);
+        // Until its picture comes, the tile shows its character's name and
+        // element.
+        EXPECT_EQ(face.standIn.kind, engine::StandIn::Kind::DeckTile);
+        const auto picture =
+            engine::ResolvePicture(face.standIn, face.sprite->name, true, face.Object().Name());
+        EXPECT_GT(PlaceholderShare(shot, picture, *drawn, face.color), 0.8f);
         ++checked;
     }
     EXPECT_GE(checked, 3) << "the deck's first row is in the window";

@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 #include "engine/draw/DesktopWindow.h"
 #include "engine/draw/ShowScene.h"
+#include "engine/paint/PlaceholderName.h"
 #include "engine/paint/Placeholders.h"
 #include "engine/paint/Renderer.h"
 #include "testkit/XvfbDisplay.h"
@@ -33,13 +34,13 @@ inline testkit::XvfbDisplay& SharedDisplay() {
 // the picture is painted alone off screen on a colour it never uses, and
 // its own pixels are compared. Edges blend with what is behind, so a shown
 // picture scores a little under 1.
-inline float PlaceholderShare(const engine::Texture& shot, std::string_view name,
-                              engine::Rect where, engine::Color tint = {1, 1, 1, 1}) {
+template <class Paint>
+float PaintedShare(const engine::Texture& shot, engine::Rect where, Paint paint) {
     const engine::Color unused{1, 0, 1, 1};
     auto alone = engine::SdlPainter::OffScreen(shot.Width(), shot.Height(), {});
     alone->BeginFrame();
     alone->Clear(unused);
-    engine::PaintPlaceholder(*alone, name, where, tint);
+    paint(*alone);
     const engine::Texture reference = alone->Screenshot();
     int own = 0, shown = 0;
     for (int y = static_cast<int>(where.y); y < static_cast<int>(where.y + where.height); ++y) {
@@ -52,6 +53,22 @@ inline float PlaceholderShare(const engine::Texture& shot, std::string_view name
         }
     }
     return own > 0 ? static_cast<float>(shown) / static_cast<float>(own) : 0.0f;
+}
+
+inline float PlaceholderShare(const engine::Texture& shot, std::string_view name,
+                              engine::Rect where, engine::Color tint = {1, 1, 1, 1}) {
+    return PaintedShare(shot, where, [&](engine::Painter& painter) {
+        engine::PaintPlaceholder(painter, name, where, tint);
+    });
+}
+
+// The same for a picture a screen described (a stand-in).
+inline float PlaceholderShare(const engine::Texture& shot,
+                              const engine::PlaceholderPicture& picture, engine::Rect where,
+                              engine::Color tint = {1, 1, 1, 1}) {
+    return PaintedShare(shot, where, [&](engine::Painter& painter) {
+        painter.DrawPlaceholder(picture, where, tint);
+    });
 }
 
 // The client's window showing an engine's scene, as the program joins them:
