@@ -23,6 +23,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 namespace mavrel {
@@ -154,6 +155,10 @@ struct BattleFamily::State {
         // characters, read from the snapshot once.
         std::vector<std::int32_t> opponentUsed;
         std::optional<std::vector<playerInfo>> opponentCharacters;
+        // The opponent's card ids given so far, hands and spells alike, as
+        // the client numbers its own; and the spells it has cast.
+        int opponentCards = 0;
+        std::set<std::int32_t> opponentSpellsCast;
     };
     std::function<void(const std::string&)> rematch;
     std::map<std::string, Battle> battles;  // by table address
@@ -356,12 +361,19 @@ struct BattleFamily::State {
         const bool won = winner == Own(t);
         // The result's own amount is the player's: what he won, or lost.
         text = WithOwnAmount(text, won);
+        std::string bare;
+        if (options.players) {
+            // Each player's win count is his record's, this battle counted.
+            bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
+            const auto trails = b.ownHands.find("Trail");
+            const PlayStats own =
+                options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
+                                              trails != b.ownHands.end() ? trails->second : 0);
+            const int theirs = options.players->RecordOpponentBattle(Opponent(t), !won);
+            text = WithWinCounts(text, {{Own(t), own.wins}, {Opponent(t), theirs}});
+        }
         server->PushTo(t.connection, text);
         if (options.players) {
-            const std::string bare = Jid(server->BoundJidOf(t.connection)).BareJid().Str();
-            const auto trails = b.ownHands.find("Trail");
-            options.players->RecordBattle(bare, won, OwnAmount(text), t.isPrivate, t.tournament,
-                                          trails != b.ownHands.end() ? trails->second : 0);
             MetaFamily::PushWalletTo(*server, t.connection, options.gameDomain, *options.players,
                                      bare);
             MetaFamily::TellAchievements(*server, t.connection, options.gameDomain,
@@ -452,6 +464,22 @@ struct BattleFamily::State {
         amount->SetBodyText(won ? value : "-" + value);
         return Printed(*iq);
     }
+    static std::string WithWinCounts(const std::string& text,
+                                     const std::map<std::string, int>& wins) {
+        const std::string ns = "prux:iq:broadcast:winner";
+        auto iq = Parsed(text);
+        XmlElement* query = iq != nullptr ? iq->FirstNamed(QName(true, ns, "query")) : nullptr;
+        if (query == nullptr)
+            return text;
+        const QName player(true, ns, "player");
+        for (XmlElement* p = query->FirstNamed(player); p != nullptr; p = p->NextNamed(player)) {
+            const auto found = wins.find(std::string(p->TextNamed(QName(true, ns, "playerid"))));
+            if (found != wins.end())
+                p->FindOrAddNamedChild(QName(true, ns, "win_count"))
+                    ->SetBodyText(std::to_string(found->second));
+        }
+        return Printed(*iq);
+    }
     static std::int64_t OwnAmount(const std::string& text) {
         const std::string ns = "prux:iq:broadcast:winner";
         auto iq = Parsed(text);
@@ -525,7 +553,7 @@ struct BattleFamily::State {
         const int n = b.botDeploys++;
         b.opponentUsed.insert(b.opponentUsed.end(), hand.begin(), hand.end());
         // Seat 1's card ids are 1000 and up.
-        const std::string card = std::to_string(1001 + n);
+        const std::string card = std::to_string(1001 + b.opponentCards++);
         const std::string building = std::to_string(3 + play.Lane(n, players, own));
         std::string cards;
         for (std::int32_t c : hand)
@@ -541,6 +569,54 @@ struct BattleFamily::State {
               {"element", std::to_string(element)},
               {"cards", cards},
               {"comb", std::string(HandTypeName(type))},
+              {"building", building},
+              {"dt", std::to_string(b.tick + Value("delay"))},
+              {"serverdt", std::to_string(b.tick)},
+              {"health", battle.at("opponent_health")}});
+        return true;
+    }
+
+    // The player's started units on each lane, and the opponent's.
+    static void UnitsOnLanes(const Battle& b, std::array<int, 3>& players,
+                             std::array<int, 3>& own) {
+        for (const auto& unit : b.core->playerList()) {
+            if (unit->isDead() || unit->lane < 1 || unit->lane > 3 ||
+                !unit->checkIfPlayerReadyToSpawn(b.tick))
+                continue;
+            ++(unit->IsMe ? players : own)[static_cast<std::size_t>(unit->lane - 1)];
+        }
+    }
+
+    // A spell of the opponent's seat it has not cast yet, on the lane its
+    // strength picks among those the player's units hold, echoed like the
+    // player's spells; false when it holds none or the field calls for none.
+    bool CastSpell(const TableFamily::Table& t, Battle& b) {
+        const playerInfo* spell = nullptr;
+        for (const playerInfo& def : b.core->opponent().allAvailableCharacterList) {
+            if (def.elementType == ElementType::spell &&
+                !b.opponentSpellsCast.contains(def.elementId)) {
+                spell = &def;
+                break;
+            }
+        }
+        if (spell == nullptr)
+            return false;
+        std::array<int, 3> players{}, own{};
+        UnitsOnLanes(b, players, own);
+        const std::optional<int> lane = OpponentPlay(*options.opponentPlays).SpellLane(players);
+        if (!lane)
+            return false;
+        b.opponentSpellsCast.insert(spell->elementId);
+        const std::string card = std::to_string(1001 + b.opponentCards++);
+        const std::string building = std::to_string(3 + *lane);
+        const std::string element = std::to_string(spell->elementId);
+        Echo(b, Opponent(t), card, element, building, b.tick + Value("delay"), true);
+        Push(t, "spawn.xml",
+             {{"card", card},
+              {"player", Opponent(t)},
+              {"element", element},
+              {"cards", ""},
+              {"comb", ""},
               {"building", building},
               {"dt", std::to_string(b.tick + Value("delay"))},
               {"serverdt", std::to_string(b.tick)},
@@ -577,11 +653,17 @@ struct BattleFamily::State {
                 b.nextClockTick = b.tick + BattleFamily::kClockPushTicks;
             }
             if (PlaysItsDeal(t)) {
-                if (b.botDeploys < CardDeal::kDeploys && b.tick >= b.nextBotTick)
-                    b.nextBotTick =
-                        b.tick + (PlayHand(t, b) ? OpponentPlay(*options.opponentPlays)
-                                                       .PaceTicks(t.opponentDeal.OpenEveryTicks())
-                                                 : 1);
+                // One move at a time, a hand or a spell, at a person's pace.
+                if (b.tick >= b.nextBotTick) {
+                    const std::int64_t pace = OpponentPlay(*options.opponentPlays)
+                                                  .PaceTicks(t.opponentDeal.OpenEveryTicks());
+                    if (b.tick >= pace && CastSpell(t, b))
+                        b.nextBotTick = b.tick + pace / 3;
+                    else if (b.botDeploys < CardDeal::kDeploys && PlayHand(t, b))
+                        b.nextBotTick = b.tick + pace;
+                    else
+                        b.nextBotTick = b.tick + 1;
+                }
             } else if (options.botDeploys && b.botDeploys < BattleFamily::kBotMaxDeploys &&
                        b.tick >= b.nextBotTick) {
                 BotDeploy(t, b);

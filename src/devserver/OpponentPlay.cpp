@@ -86,4 +86,19 @@ int OpponentPlay::Lane(int n, const std::array<int, 3>& playersUnits,
     return 1 + static_cast<int>(fewest - ownUnits.begin());
 }
 
+std::optional<int> OpponentPlay::SpellLane(const std::array<int, 3>& playersUnits) const {
+    std::optional<int> lane;
+    int most = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int units = playersUnits[static_cast<std::size_t>(i)];
+        if (units > most) {
+            most = units;
+            lane = i + 1;
+            if (strength_ == OpponentStrength::Weak)
+                break;
+        }
+    }
+    return lane;
+}
+
 }  // namespace mavrel

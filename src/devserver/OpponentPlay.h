@@ -36,6 +36,12 @@ public:
     int Lane(int n, const std::array<int, 3>& playersUnits,
              const std::array<int, 3>& ownUnits) const;
 
+    // The lane (1 to 3) it casts a spell on, from the player's units that
+    // have started on each lane: a weak one takes the first lane it sees
+    // them on, a stronger one the lane where most stand; nullopt while the
+    // player has none, when a spell would be wasted.
+    std::optional<int> SpellLane(const std::array<int, 3>& playersUnits) const;
+
 private:
     OpponentStrength strength_;
 };

@@ -69,6 +69,14 @@ PlayStats PlayerRecords::RecordBattle(const std::string& player, bool won, std::
     return s;
 }
 
+int PlayerRecords::RecordOpponentBattle(const std::string& opponent, bool won) {
+    std::lock_guard guard(lock_);
+    int& wins = opponentWins_[opponent];
+    if (won)
+        ++wins;
+    return wins;
+}
+
 std::vector<PlayerRecords::Known> PlayerRecords::All() {
     std::lock_guard guard(lock_);
     std::vector<Known> all;

@@ -110,6 +110,11 @@ public:
     };
     std::vector<Known> All();
 
+    // The test server's own opponent plays every table: its wins are kept
+    // apart from the players', whom the leaderboard lists from All().
+    // Gives its wins with this battle counted.
+    int RecordOpponentBattle(const std::string& opponent, bool won);
+
     // True the first time a store receipt's purchase token is presented.
     bool FirstUseOfReceipt(const std::string& purchaseToken);
 
@@ -126,6 +131,7 @@ private:
     const std::vector<WinnerChest> startingChests_;
     const PlayStats startingStats_;
     std::map<std::string, Player> players_;
+    std::map<std::string, int> opponentWins_;
     std::set<std::string> receipts_;
 };
 

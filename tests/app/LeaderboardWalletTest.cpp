@@ -50,7 +50,7 @@ TEST_F(WalletOnlineTest, AWalletPushUpdatesTheCurrentUserFieldByField) {
           Field{"CurrentLevelMoney", u.CurrentLevelMoney(), 500},
           Field{"NextLevel", u.NextLevel(), 4}, Field{"NextLevelMoney", u.NextLevelMoney(), 900}})
         EXPECT_EQ(f.value, f.expected) << f.name;
-    EXPECT_EQ(u.ArenaName(), "Bone Pit");
+    EXPECT_EQ(u.ArenaName(), "2");
     // The crown chest follows the crowns won; the enable flag is announced
     // only when it changes.
     EXPECT_EQ(app.ChestInfo()->m_crownChestData.current, "5");

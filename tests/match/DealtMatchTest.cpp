@@ -1,10 +1,13 @@
 // A whole match against the test server's own opponent, which plays the
 // cards its table dealt it: a player who plays a hand whenever three cards
 // are open wins against the weak one, one who plays nothing loses, and both
-// reach the result screen. Played through the engine's input on the
-// battle's real screen, on the server's own clock.
+// reach the result screen; the opponent casts its spell where the player's
+// units stand, and the client's battle runs it as the server's does. Played through the engine's
+// input on the battle's real screen, on the server's own clock.
 #include "KnightBattleFixture.h"
+#include "match/battle/ImmediateSpell.h"
 #include "match/game/GameManager.h"
+#include "match/session/ZolviDemoGame.h"
 #include "ui/battle/DeployControls.h"
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/PlayerUIScript.h"
@@ -84,6 +87,25 @@ TEST_F(DealtMatchTest, APlayerWhoPlaysAHandWheneverThreeCardsAreOpenBeatsTheWeak
     EXPECT_GT(Battle().battle().me().FinalScore, Battle().battle().opponent().FinalScore)
         << deploys << " deploys against " << OpponentsUnits();
     EXPECT_EQ(h.Handled("MSG_WINNER_RECEIVED"), 1u);
+}
+
+TEST_F(DealtMatchTest, TheOpponentCastsItsSpellOnALaneThePlayerHoldsAndTheServerAgrees) {
+    ASSERT_TRUE(JoinRunningBattle());
+    const std::string table = ZolviDemoGame::getInstance()->getTableId();
+    PlayToTheEnd(true);
+    ASSERT_TRUE(Shown("ResultDialog"));
+    const ImmediateSpell* spell = nullptr;
+    for (const auto& s : Battle().battle().spellList())
+        if (!s->isMe)
+            spell = s.get();
+    ASSERT_NE(spell, nullptr) << "the opponent cast the spell its seat holds";
+    EXPECT_EQ(spell->getSpellType(), SpellType::FREEZE);
+    EXPECT_GE(spell->LaneId, 1);
+    EXPECT_LE(spell->LaneId, 3);
+    EXPECT_GT(spell->startTime, 0);
+    // The spell acted in the client's battle as in the server's: their logs,
+    // which name every tick a spell is active, agree.
+    ExpectTheServerAgreesWithTheLog(table);
 }
 
 TEST_F(DealtMatchTest, APlayerWhoPlaysNothingLoses) {

@@ -1,7 +1,8 @@
 // What the test server keeps of a player moves with his play, as a real
 // server's accounts do: a tournament's fee is taken on the join and only its
 // wins count, the wallet after each result carries the games, wins, streak,
-// winnings and coins, the result's own amount is signed by the outcome, and
+// winnings and coins, the result's own amount is signed by the outcome and
+// its win counts are the players' own, and
 // an achievement completes from what happened and pays once when claimed.
 #include "devserver/MetaFamily.h"
 #include "devserver/PlayerRecords.h"
@@ -42,6 +43,10 @@ void RecordPlay(G& g, EventLog& log) {
     });
     g.OnWinnerReceived.Add([&log](G*, const GenericEventArgs1<ZolviGameResultStruct>& e) {
         log.Add("Result " + e.data_.m_winnerPlayerId + " " + e.data_.m_winAmount);
+        std::string wins = "Wins";
+        for (const ZolviGamePlayerStruct& p : e.data_.m_players)
+            wins += " " + p.m_playerId + ":" + std::to_string(p.winCount);
+        log.Add(wins);
     });
     g.OnPlayerAchievementCompleteReceived.Add(
         [&log](G*, const GenericEventArgs1<std::vector<CompleteAchievementInfoStruct>>& e) {
@@ -136,6 +141,7 @@ TEST(PlayRecordsTest, AWinAndALossMoveTheWalletTheTournamentAndTheAchievements) 
         h.game->sendCharacterDestroyed(Jid(kTable), end);
         ASSERT_TRUE(h.WaitFor("Result"));
         EXPECT_EQ(Only(h.log, "Result")[0], "Result u1 50");
+        EXPECT_EQ(Only(h.log, "Wins")[0], "Wins u1:1 bot7:0") << "each player's own wins";
         ASSERT_TRUE(h.WaitFor("Wallet", 2));
         EXPECT_EQ(
             Only(h.log, "Wallet")[1],
@@ -164,6 +170,7 @@ TEST(PlayRecordsTest, AWinAndALossMoveTheWalletTheTournamentAndTheAchievements) 
         }
         ASSERT_TRUE(h.WaitFor("Result"));
         EXPECT_EQ(Only(h.log, "Result")[0], "Result bot7 -50") << "the player's loss";
+        EXPECT_EQ(Only(h.log, "Wins")[0], "Wins bot7:1 u1:1");
         ASSERT_TRUE(h.WaitFor("Wallet"));
         EXPECT_EQ(Only(h.log, "Wallet")[0],
                   "Wallet money 5750 games 2 wins 1 streak 0 winnings 50 gems " +

@@ -1,8 +1,8 @@
 // Panels of the program's lobby against the test server, taken by taps where
 // they were drawn and by the back key, as a player takes them: the arena
-// list opens again after each way of closing it and its unlocked cards open
-// the character's detail; a page of a host that is not allowed says so and
-// leaves nothing for the next back key to close.
+// list shows the arenas up to the player's own unlocked, opens again after each
+// way of closing it and its unlocked cards open the character's detail; a page of a host that is
+// not allowed says so and leaves nothing for the next back key to close.
 #include "LobbyRoad.h"
 #include "app/shell/GameInitializer.h"
 #include "core/widgets/ToastManagerScript.h"
@@ -45,14 +45,24 @@ TEST_F(LobbyPanelsRoadTest, TheArenaListOpensAgainAfterItsCloseAndAfterTheBackKe
     auto* list = Menu().Object().GetComponentInChildren<ArenaPanelScript>(true);
     ASSERT_NE(list, nullptr);
 
-    // The test server's wallet push names the player's arena in words; the
-    // list reads it as the arena's number.
-    MainApp::m_mainApp->GetCurrentUser()->SetArenaName("1");
+    // The player's arena is the one the server's wallet push named at login.
     Tap(button);
     ASSERT_TRUE(Until([&] { return !list->ArenaElementList.empty(); })) << "the list fills";
     ASSERT_TRUE(
         Until([&] { return Shown(list->ArenaElementList.front()->HeadingText->Object()); }, 5));
     const std::size_t arenas = list->ArenaElementList.size();
+    {
+        SCOPED_TRACE("the arenas up to the player's own are unlocked, his own glows");
+        const ArenaElement& first = *list->ArenaElementList.front().Get();
+        EXPECT_EQ(first.currentArena, 2) << "the Bone Pit, the second arena";
+        EXPECT_LT(first.arenaId, first.currentArena);
+        EXPECT_EQ(first.arenaImg.Get()->material, nullptr) << "drawn in colour";
+        ASSERT_GE(arenas, 2u);
+        const ArenaElement& own = *list->ArenaElementList[1].Get();
+        EXPECT_EQ(own.arenaId, own.currentArena);
+        EXPECT_EQ(own.arenaImg.Get()->material, nullptr);
+        EXPECT_TRUE(Shown(*own.glowImg.Get()));
+    }
 
     // Closed by its own close button, then opened again.
     Tap(Found(list->Object(), "Close"));

@@ -165,16 +165,16 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
         {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close",
          Effect::Closes, "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript"},
-        // The test server's wallet push names the player's arena in words,
-        // which reads as no arena: every arena's cards are locked.
+        // The player's arena is the test server's second: the cards of the
+        // arenas up to his open their character's detail.
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
          "CharGridBase/CharGrid/Card3",
-         Effect::Toasts, "a card of an arena above the player's is locked"},
+         O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
          "CharGridBase/CharGrid/Card7",
-         Effect::Toasts, "a card of an arena above the player's is locked"},
+         O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List", I,
          "a tap is no scroll"},
         {"home", "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/MenuPanel/AchievementButton", O,
