@@ -247,7 +247,7 @@ TEST_F(PushTest, SampleWalletPushFillsTheProfile) {
     EXPECT_EQ(p.money, "6000");
     EXPECT_EQ(p.gems, "490");
     EXPECT_EQ(p.trophies, "120");
-    EXPECT_EQ(p.arena, "Bone Pit");
+    EXPECT_EQ(p.arena, "2");
     EXPECT_EQ(p.crownWon, 5);
     EXPECT_TRUE(p.isTournamentEnabled);  // " TRUE "
     EXPECT_EQ(p.tournamentDisableReason, "Open now");

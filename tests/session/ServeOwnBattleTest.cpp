@@ -131,6 +131,7 @@ TEST_F(ServeOwnBattleTest, ALeftBattleEndsByItsRulesAndTheResultWithTheChestCome
     // Each side's hands as the server's battle counted them, both sides
     // listing the same hands: the opponent's every deploy a pair, the
     // player's none.
+    ASSERT_TRUE(h.WaitFor("Hands", 2));
     EXPECT_EQ(Starting(h.log, "Hands"),
               (std::vector<std::string>{"Hands bot7 Pair=" + std::to_string(h.log.Count("Bot")),
                                         "Hands u1 Pair=0"}));

@@ -74,7 +74,10 @@ protected:
         ASSERT_TRUE(h.StepUntilHandled("MSG_GET_CHAR_SUCCESS", 2));
         ASSERT_TRUE(h.StepUntil([] {
             auto& catalogue = CharacterUIManager::Instance();
-            return catalogue.GetcharcterDataObject(14) != nullptr && catalogue.IsAllDataReceived();
+            // The server's own defaults (102 and 103) as well as ours.
+            return catalogue.GetcharcterDataObject(14) != nullptr &&
+                   catalogue.GetcharcterDataObject(102) != nullptr &&
+                   catalogue.GetcharcterDataObject(103) != nullptr && catalogue.IsAllDataReceived();
         }));
         auto& lobby = h.engine->CreateObject("Lobby");
         host = &BuildSubScreenPopUps(lobby);
