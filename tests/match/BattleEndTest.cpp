@@ -183,19 +183,6 @@ BattleSetup LeadTable() {
     return s;
 }
 
-// The ticks of a log text, in order.
-std::vector<std::int64_t> TicksOf(const std::string& text) {
-    std::vector<std::int64_t> ticks;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::int64_t tick = std::stoll(line.substr(0, line.find(',')));
-        if (ticks.empty() || ticks.back() != tick) {
-            ticks.push_back(tick);
-        }
-    }
-    return ticks;
-}
-
 // A client's battle, a frame a tick, with the server's tick push every fifth
 // frame, in RESULT too (each push re-opens the result for a frame).
 struct ClientBattle {

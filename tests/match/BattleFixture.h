@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -172,5 +173,18 @@ struct Harness {
     RecordingUploader uploader;
     LaneBattle battle;
 };
+
+// The ticks of a state-log text, in the order its lines name them.
+inline std::vector<std::int64_t> TicksOf(const std::string& text) {
+    std::vector<std::int64_t> ticks;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const std::int64_t tick = std::stoll(line.substr(0, line.find(',')));
+        if (ticks.empty() || ticks.back() != tick) {
+            ticks.push_back(tick);
+        }
+    }
+    return ticks;
+}
 
 }  // namespace mavrel::battletest

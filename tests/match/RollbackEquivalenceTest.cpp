@@ -93,19 +93,6 @@ TEST(RollbackEquivalence, SyncTestOverEveryDeploy) {
     }
 }
 
-// The ticks of a log text, in the order its lines name them.
-std::vector<std::int64_t> TicksOf(const std::string& text) {
-    std::vector<std::int64_t> ticks;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const std::int64_t tick = std::stoll(line.substr(0, line.find(',')));
-        if (ticks.empty() || ticks.back() != tick) {
-            ticks.push_back(tick);
-        }
-    }
-    return ticks;
-}
-
 // The equivalence battle with a third unit of mine that walks an empty lane
 // and scores 3 at tick 95, which ends the battle (the limit is 2); the lane-1
 // orc still dies and releases its minions.
