@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/HandType.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/paint/Painter.h"
@@ -281,8 +282,8 @@ private:
                                      {x, y, cardWidth, cardHeight}, {1, 1, 1, alpha});
             x += cardWidth + gap;
         }
-        CentredText(badge.combinationName, {bar.x + bar.width / 2, nameY}, nameSize,
-                    kBadgeText.Faded(alpha));
+        CentredText(std::string(HandTextOfName(badge.combinationName)),
+                    {bar.x + bar.width / 2, nameY}, nameSize, kBadgeText.Faded(alpha));
     }
 
     Painter& painter_;
