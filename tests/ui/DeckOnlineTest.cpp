@@ -74,11 +74,12 @@ protected:
         ASSERT_TRUE(h.StepUntilHandled("MSG_GET_CHAR_SUCCESS", 2));
         ASSERT_TRUE(h.StepUntil([] {
             auto& catalogue = CharacterUIManager::Instance();
-            // The server's own defaults (102 and 103) as well as ours.
-            return catalogue.GetcharcterDataObject(14) != nullptr &&
-                   catalogue.GetcharcterDataObject(102) != nullptr &&
-                   catalogue.GetcharcterDataObject(103) != nullptr && catalogue.IsAllDataReceived();
+            return catalogue.GetcharcterDataObject(14) != nullptr && catalogue.IsAllDataReceived();
         }));
+        // The deck from both lists: the server's defaults and ours.
+        ASSERT_TRUE(h.StepUntil([] {
+            return CharacterUIManager::Instance().getDefalutCharacterString() == "101,102,103,8";
+        })) << CharacterUIManager::Instance().getDefalutCharacterString();
         auto& lobby = h.engine->CreateObject("Lobby");
         host = &BuildSubScreenPopUps(lobby);
         BuildDeckPopups(*host);
