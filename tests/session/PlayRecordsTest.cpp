@@ -141,6 +141,7 @@ TEST(PlayRecordsTest, AWinAndALossMoveTheWalletTheTournamentAndTheAchievements) 
         h.game->sendCharacterDestroyed(Jid(kTable), end);
         ASSERT_TRUE(h.WaitFor("Result"));
         EXPECT_EQ(Only(h.log, "Result")[0], "Result u1 50");
+        ASSERT_TRUE(h.WaitFor("Wins"));
         EXPECT_EQ(Only(h.log, "Wins")[0], "Wins u1:1 bot7:0") << "each player's own wins";
         ASSERT_TRUE(h.WaitFor("Wallet", 2));
         EXPECT_EQ(
@@ -170,6 +171,7 @@ TEST(PlayRecordsTest, AWinAndALossMoveTheWalletTheTournamentAndTheAchievements) 
         }
         ASSERT_TRUE(h.WaitFor("Result"));
         EXPECT_EQ(Only(h.log, "Result")[0], "Result bot7 -50") << "the player's loss";
+        ASSERT_TRUE(h.WaitFor("Wins"));
         EXPECT_EQ(Only(h.log, "Wins")[0], "Wins bot7:1 u1:1");
         ASSERT_TRUE(h.WaitFor("Wallet"));
         EXPECT_EQ(Only(h.log, "Wallet")[0],

@@ -76,15 +76,19 @@ protected:
             auto& catalogue = CharacterUIManager::Instance();
             return catalogue.GetcharcterDataObject(14) != nullptr && catalogue.IsAllDataReceived();
         }));
-        // The deck from both lists: the server's defaults and ours.
-        ASSERT_TRUE(h.StepUntil([] {
-            return CharacterUIManager::Instance().getDefalutCharacterString() == "101,102,103,8";
-        })) << CharacterUIManager::Instance().getDefalutCharacterString();
         auto& lobby = h.engine->CreateObject("Lobby");
         host = &BuildSubScreenPopUps(lobby);
         BuildDeckPopups(*host);
         deck = &BuildCardDeckPanel(lobby);
         h.engine->Step(0.02);
+    }
+
+    // Waits for the deck a table request sends to be the one the lists make
+    // (the server's defaults and ours), so a request never races it.
+    void AwaitDeck(const std::string& expected) {
+        ASSERT_TRUE(h.StepUntil([&] {
+            return CharacterUIManager::Instance().getDefalutCharacterString() == expected;
+        })) << CharacterUIManager::Instance().getDefalutCharacterString();
     }
 
     CardElementScript& PairTile(int id) {
@@ -177,6 +181,7 @@ TEST_F(DeckOnlineTest, TableRequestsSendTheDeckAsTheCatalogueHoldsItThen) {
         SCOPED_TRACE(c.name);
         if (c.newDefault != 0)
             PairTile(c.newDefault).onDefaultButtonClick();
+        AwaitDeck(c.deck);
         c.request();
         ASSERT_TRUE(h.StepUntil([&] { return !Sent(peer.server, c.ns, "deck_ele").empty(); }));
         EXPECT_EQ(Sent(peer.server, c.ns, "deck_ele"), (std::vector<std::string>{c.deck}));
