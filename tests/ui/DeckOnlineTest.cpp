@@ -64,6 +64,9 @@ protected:
         app.doLoginAsGuest("Guest_" + AppSettings::Instance().GuestId(), "");
         ASSERT_TRUE(h.StepUntilHandled("MSG_LOGGEDIN"));
         ASSERT_TRUE(h.StepUntilHandled("MSG_GET_CHAR_SUCCESS"));
+        // A list that arrives while the catalogue still loads the last one
+        // takes its place, so the server's must be in before ours comes.
+        ASSERT_TRUE(h.StepUntil([] { return CharacterUIManager::Instance().IsAllDataReceived(); }));
         // Beside the server's own catalogue: Pair cards 7, 13 and 14 and the
         // Trail default 8, each at its target XP.
         app.Enqueue(C::MSG_GET_CHAR_SUCCESS,
