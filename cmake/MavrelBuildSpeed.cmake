@@ -74,13 +74,16 @@ set(MAVREL_UNITY_SKIP
 # of them that are file-local (in an anonymous namespace or static), in
 # local_var.
 function(mavrel_unity_names source out_var local_var)
-  file(STRINGS ${source} lines REGEX "^[A-Za-z_#}]")
+  file(STRINGS ${source} lines REGEX "^[A-Za-z_#}[]")
   set(names)
   set(locals)
   set(used)
   set(anonymous 0)
   foreach(line IN LISTS lines)
     set(name "")
+    # An attribute before a declaration ([[noreturn]], [[nodiscard]]) is no
+    # part of its name.
+    string(REGEX REPLACE "^(\\[\\[[^]]*\\]\\][ \t]*)+" "" line "${line}")
     if(line MATCHES "^namespace[ \t]*{")
       set(anonymous 1)
     elseif(line MATCHES "^}[ \t]*//[ \t]*namespace[ \t]*$")

@@ -4,16 +4,32 @@ target_compile_options(mavrel_options INTERFACE -Wall -Wextra -Wpedantic -Wsugge
 if(MAVREL_WERROR)
   target_compile_options(mavrel_options INTERFACE -Werror)
 endif()
+# Test code (the suites, their kits and harnesses: targets with the
+# MAVREL_TEST_CODE property, see mavrel_test_code) drives the code under test;
+# the checks that cost most to compile are spent on what it drives. UBSan's
+# checks are a third of a sanitizer build's compile time, and GCC's -O2 on
+# GoogleTest's macros a third of the optimised build's test code: the suites
+# keep AddressSanitizer (and ThreadSanitizer, which must see every access),
+# the product code keeps both sanitizers and -O2.
+set(mavrel_test_code $<BOOL:$<TARGET_PROPERTY:MAVREL_TEST_CODE>>)
 if(MAVREL_SANITIZE STREQUAL "address")
-  target_compile_options(mavrel_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                  -fno-sanitize-recover=undefined)
+  target_compile_options(mavrel_options INTERFACE -fsanitize=address -fno-omit-frame-pointer
+                         $<$<NOT:${mavrel_test_code}>:-fsanitize=undefined -fno-sanitize-recover=undefined>)
   target_link_options(mavrel_options INTERFACE -fsanitize=address,undefined)
 elseif(MAVREL_SANITIZE STREQUAL "thread")
   target_compile_options(mavrel_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(mavrel_options INTERFACE -fsanitize=thread)
 elseif(NOT MAVREL_SANITIZE STREQUAL "")
   message(FATAL_ERROR "MAVREL_SANITIZE must be address, thread or empty")
+elseif(NOT MAVREL_FUZZ AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  # Later on the command line than the build type's -O2, so it wins.
+  target_compile_options(mavrel_options INTERFACE $<${mavrel_test_code}:-O0>)
 endif()
+
+# mavrel_test_code(<targets...>): marks test code (see above).
+function(mavrel_test_code)
+  set_target_properties(${ARGN} PROPERTIES MAVREL_TEST_CODE ON)
+endfunction()
 if(MAVREL_FUZZ)
   # Every library gives coverage feedback to the fuzzers, not only the harness.
   target_compile_options(mavrel_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
@@ -118,6 +134,7 @@ function(mavrel_test_suite name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${sources})
+  mavrel_test_code(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} mavrel_testkit GTest::gtest GTest::gmock)
   if(NOT ARG_PCH)
