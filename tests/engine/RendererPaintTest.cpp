@@ -425,6 +425,32 @@ TEST_F(RendererPaintTest, PicturesShowTheirFillAndPlayingParticlesTheirSparks) {
     EXPECT_EQ(CallsOf(Kind::Texture).size(), 1u);
 }
 
+TEST_F(RendererPaintTest, AFaceOfOneColourOnATurnedObjectIsDrawnTurnedAPictureUpright) {
+    GameObject& canvas = Canvas();
+    GameObject& bar = Sized("Bar", canvas, {200, 20});
+    bar.AddComponent<Image>().sprite = Sprite::Solid({0, 1, 0, 1});
+    Image& picture = Picture(canvas, "Card", {100, 100}, {0, 400, 0});
+    Draw();
+    const Rect upright = RectOf(bar);
+    EXPECT_TRUE(CallsOf(Kind::FillPolygon).empty());
+    EXPECT_EQ(CallsOf(Kind::Texture).size(), 2u);
+
+    bar.GetTransform().localEulerAngles.z = 90;
+    picture.GetTransform().localEulerAngles.z = 90;
+    Draw();
+    const auto turned = CallsOf(Kind::FillPolygon);
+    ASSERT_EQ(turned.size(), 1u);
+    ExpectColor(turned[0].color, {0, 1, 0, 1});
+    // A quarter turn: as tall as the bar was wide, about the same centre.
+    EXPECT_NEAR(turned[0].rect.width, upright.height, 0.01f);
+    EXPECT_NEAR(turned[0].rect.height, upright.width, 0.01f);
+    EXPECT_NEAR(turned[0].rect.Centre().x, upright.Centre().x, 0.01f);
+    EXPECT_NEAR(turned[0].rect.Centre().y, upright.Centre().y, 0.01f);
+    const auto textures = CallsOf(Kind::Texture);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0].text, "Card-tex");
+}
+
 // Gives `target` the typing focus where the engine's input keeps one.
 template <class In>
 bool Focus(In& input, GameObject& target) {

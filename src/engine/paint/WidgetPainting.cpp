@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -103,9 +104,36 @@ void PaintPicture(Painter& painter, const PictureSource& picture, const GameObje
     painter.DrawPlaceholder(drawn, rect, tint);
 }
 
+// A face of one colour (a one-texel texture) on an object turned about the
+// view axis, drawn turned about its centre: what spins on a waiting screen.
+// Pictures and children are drawn upright.
+bool PaintTurnedFace(Painter& painter, const Texture* texture, const GameObject& object, Rect rect,
+                     Color tint) {
+    const float degrees = std::fmod(object.GetTransform().localEulerAngles.z, 360.0f);
+    if (degrees == 0 || !texture || texture->Width() != 1 || texture->Height() != 1)
+        return false;
+    // Counter-clockwise on the screen, whose y grows downwards.
+    const float turn = -degrees * std::numbers::pi_v<float> / 180;
+    const float c = std::cos(turn);
+    const float s = std::sin(turn);
+    const Vector2 centre = rect.Centre();
+    const float w = rect.width / 2;
+    const float h = rect.height / 2;
+    const std::array<Vector2, 4> corners{{{-w, -h}, {w, -h}, {w, h}, {-w, h}}};
+    std::array<Vector2, 4> turned;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        turned[i] = {centre.x + corners[i].x * c - corners[i].y * s,
+                     centre.y + corners[i].x * s + corners[i].y * c};
+    painter.FillPolygon(turned, texture->GetPixel(0, 0).Tinted(tint));
+    return true;
+}
+
 void PaintImage(Painter& painter, const Image& image, const LayoutNode& n, Color state) {
     const Color tint = image.color.Tinted(state).Faded(n.alpha);
     const Sprite* sprite = image.ShownSprite();
+    if (sprite && image.FillAmount() >= 1 &&
+        PaintTurnedFace(painter, sprite->texture.get(), *n.object, n.rect, tint))
+        return;
     PictureSource picture;
     picture.texture = sprite ? sprite->texture.get() : nullptr;
     picture.source = sprite ? sprite->rect : Rect{};

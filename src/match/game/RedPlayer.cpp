@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/ObjectRenderer.h"
 #include "match/battle/Character.h"
 
 namespace mavrel {
@@ -10,6 +12,14 @@ namespace {
 constexpr std::int64_t kSpawnHeight = 300;  // milli-units above the lane
 constexpr std::int64_t kBadgeDistance = 1000;
 }  // namespace
+
+engine::ObjectRenderer* RedPlayer::getRenderer(const engine::GameObject& object) {
+    if (auto* own = object.GetComponent<engine::ObjectRenderer>())
+        return own;
+    // A sprite renderer on it is a renderer; the search of its children goes
+    // down every level, its first child's children included.
+    return object.GetComponentInChildren<engine::SpriteRenderer>();
+}
 
 RedPlayer::RedPlayer(const Character& unit, std::int32_t total, DirectionEnum myDirection)
     : totalHealth(total), unit_(unit), myDirection_(myDirection) {}

@@ -11,8 +11,10 @@
 namespace mavrel {
 
 namespace engine {
+class GameObject;
+class ObjectRenderer;
 struct Sprite;
-}
+}  // namespace engine
 class Character;
 
 // The card badge over an opponent's new unit: the cards and hand name that
@@ -75,6 +77,10 @@ public:
     void drawHealthDots();
 
     const Character& unit() const { return unit_; }
+
+    // What draws a unit's object: the first renderer on it, else the first
+    // sprite renderer under it; nullptr when there is none.
+    static engine::ObjectRenderer* getRenderer(const engine::GameObject& object);
 
     // World position (milli-units / 1000).
     float x = 0, y = 0, z = 0;

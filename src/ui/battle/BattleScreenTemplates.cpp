@@ -22,6 +22,7 @@
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/GameStartingInfo.h"
 #include "ui/battle/LaneDrag.h"
+#include "ui/battle/ParicalAnimation.h"
 #include "ui/battle/PdmUIScript.h"
 #include "ui/battle/PlayerUIScript.h"
 #include "ui/battle/SpellActivatedParent.h"
@@ -506,6 +507,9 @@ GamePlayUIScreen& BuildBattleScreen(engine::GameObject& canvas) {
     BuildHud(hud, screen, camera);
     BuildStartPanel(canvas, screen);
     BuildResultDialog(canvas, screen);
+    // A frame-rate counter that hides itself at start and is never shown.
+    auto& fps = LabelChild(canvas, "FPSLabel");
+    fps.Object().AddComponent<showFPSLabel>().fpsLabel = &fps;
     return screen;
 }
 

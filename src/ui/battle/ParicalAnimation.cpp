@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/ui/Label.h"
 
 namespace mavrel {
 
@@ -60,7 +61,7 @@ void showFPSLabel::OnStart() {
     lastInterval = GetEngine().Time().RealtimeSinceStartup();
     frames = 0;
     if (auto* label = fpsLabel.Get())
-        label->SetActive(false);
+        label->Object().SetActive(false);
 }
 
 }  // namespace mavrel

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace mavrel::engine {
+class Label;
+}  // namespace mavrel::engine
+
 namespace mavrel {
 
 // Particle bursts of the chest and dialog screens. Each operation returns
@@ -37,7 +41,7 @@ protected:
 // Keeps its frame-rate label hidden; the label is never shown.
 class showFPSLabel : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> fpsLabel;
+    engine::Ref<engine::Label> fpsLabel;
     float updateInterval = 1;
     double lastInterval = 0;
     float frames = 0;

@@ -1,29 +1,63 @@
 #include "ui/battle/SpriteSheetScript.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Material.h"
+#include "engine/ObjectRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/TextureWidget.h"
 
+#include <memory>
 #include <random>
+#include <string>
 
 namespace mavrel {
 
+namespace {
+
+// The object's raw image: a texture widget is drawn as one but is not one.
+engine::RawImage* OwnRawImage(const engine::GameObject& object) {
+    for (auto* raw : object.GetComponents<engine::RawImage>()) {
+        if (dynamic_cast<engine::TextureWidget*>(raw) == nullptr)
+            return raw;
+    }
+    return nullptr;
+}
+
+// A material of its own made from `from`, so that moving its offset moves
+// only this card; a default one without a template.
+std::shared_ptr<engine::Material> CopyOf(const std::shared_ptr<engine::Material>& from) {
+    return from ? std::make_shared<engine::Material>(*from) : std::make_shared<engine::Material>();
+}
+
+}  // namespace
+
 void SpriteSheetScript::OnStart() {
     img = GetComponent<engine::Image>();
-    rawImage = GetComponent<engine::RawImage>();
-    auto* image = img.Get();
-    if (image == nullptr)
-        return;
-    image->sprite = nullptr;
-    // The image gets a material of its own, so its offset moves only this
-    // card; it starts from the shared UI material when there is one.
+    rawImage = OwnRawImage(Object());
+    sixCardTexture = GetComponent<engine::TextureWidget>();
+    if (auto* image = img.Get())
+        PrepareImage(*image);
+    else if (auto* renderer = GetComponent<engine::ObjectRenderer>())
+        PrepareRenderer(*renderer);
+}
+
+void SpriteSheetScript::PrepareImage(engine::Image& image) {
+    image.sprite = nullptr;
+    // It starts from the shared UI material when there is one.
     MatObj = GetEngine().GetResources().GetMaterial(kUiMaterial);
-    auto own =
-        MatObj ? std::make_shared<engine::Material>(*MatObj) : std::make_shared<engine::Material>();
+    auto own = CopyOf(MatObj);
     own->name = std::string(kParticleShader);
-    image->material = nullptr;
-    image->material = std::move(own);
+    image.material = nullptr;
+    image.material = std::move(own);
+}
+
+void SpriteSheetScript::PrepareRenderer(engine::ObjectRenderer& renderer) {
+    // A template set by the object's owner is kept.
+    if (!MatObj)
+        MatObj = GetEngine().GetResources().GetMaterial(kCardMaterial);
+    renderer.sharedMaterial = CopyOf(MatObj);
 }
 
 engine::Vector2 SpriteSheetScript::CellSize() const {
@@ -42,12 +76,20 @@ engine::Vector2 SpriteSheetScript::CellOffset() const {
 void SpriteSheetScript::OnFrame() {
     const engine::Vector2 size = CellSize();
     const engine::Vector2 offset = CellOffset();
-    if (auto* image = img.Get(); image != nullptr && image->material) {
+    const engine::Rect uv{offset.x, offset.y, size.x, size.y};
+    if (auto* renderer = GetComponent<engine::ObjectRenderer>();
+        renderer != nullptr && renderer->sharedMaterial) {
+        renderer->sharedMaterial->mainTextureOffset = offset;
+        renderer->sharedMaterial->mainTextureScale = size;
+    } else if (auto* image = img.Get(); image != nullptr && image->material) {
         image->material->mainTextureOffset = offset;
         image->material->mainTextureScale = size;
     } else if (auto* raw = rawImage.Get()) {
-        raw->uvRect = {offset.x, offset.y, size.x, size.y};
+        raw->uvRect = uv;
         NameCell(*raw);
+    } else if (auto* texture = sixCardTexture.Get()) {
+        texture->uvRect = uv;
+        NameCell(*texture);
     }
 }
 
@@ -66,9 +108,10 @@ void SpriteSheetScript::NameCell(engine::RawImage& raw) {
 }
 
 void SpriteSheetScript::reset() {
-    if (auto* image = img.Get(); image != nullptr && image->material) {
-        image->material->mainTextureOffset = {0, 0};
-        image->material->mainTextureScale = {1, 1};
+    if (auto* renderer = GetComponent<engine::ObjectRenderer>();
+        renderer != nullptr && renderer->sharedMaterial) {
+        renderer->sharedMaterial->mainTextureOffset = {0, 0};
+        renderer->sharedMaterial->mainTextureScale = {1, 1};
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/GuestAvatars.h"
+#include "ui/battle/ParicalAnimation.h"
 #include "ui/lobby/TreeBuilding.h"
 #include "ui/meta/InviteFriendNewUI.h"
 #include "ui/meta/MatchMakingController.h"
@@ -36,6 +37,7 @@ constexpr int kMatchMakingSortingOrder = 50;
 constexpr engine::Vector2 kScreenSize{1080, 1920};
 constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.10f, 0.85f};
 constexpr engine::Color kInviteFace{0.10f, 0.12f, 0.20f, 1};
+constexpr engine::Color kSpinnerFace{0.95f, 0.78f, 0.25f, 1};
 
 // Where the screen's parts stand (from its centre, y up): the heading at
 // the top, the two players side by side, the invite controls and the
@@ -53,6 +55,7 @@ constexpr Spot kPrivateControls{{1000, 400}, {0, -250}};
 constexpr Spot kWhatsApp{{400, 110}, {-220, 120}};
 constexpr Spot kFriends{{400, 110}, {220, 120}};
 constexpr Spot kWaiting{{200, 200}, {0, -560}};
+constexpr Spot kSpinner{{160, 24}, {0, -560}};
 constexpr Spot kCancel{{400, 120}, {0, -800}};
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
@@ -107,6 +110,10 @@ void BuildScreen(engine::GameObject& canvas, MatchMakingController& controller) 
     Caption(fb, "Facebook");
     screen.FbBtn = &fb;
     screen.waitingObj = &Place(Child(root, "WaitingObj", false), kWaiting);
+    // A bar that turns while the screen waits for an opponent.
+    auto& spinner = Place(Child(root, "Spinner"), kSpinner);
+    spinner.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kSpinnerFace);
+    spinner.AddComponent<RotateonAxis>();
     // The friends list is a panel of its own over the screen.
     auto& invite = Child(root, "FbInviteScreen", false);
     Backdrop(invite, kInviteFace);
