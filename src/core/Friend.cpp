@@ -61,6 +61,11 @@ const Friend::Avatar& Friend::DEFAULT_IMAGE_FEMALE() {
     return DefaultAvatar();
 }
 
+bool Friend::IsDefaultImage(std::span<const std::uint8_t> bytes) {
+    return std::equal(bytes.begin(), bytes.end(), std::begin(kDefaultAvatarPng),
+                      std::end(kDefaultAvatarPng));
+}
+
 Friend::Friend(mavrel::Gender gender, std::string_view name, std::string_view id,
                std::string_view address) {
     Init(gender, name, id, address);

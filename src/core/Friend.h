@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     // One and the same array for both genders.
     static const Avatar& DEFAULT_IMAGE_MALE();
     static const Avatar& DEFAULT_IMAGE_FEMALE();
+    // Whether the bytes are the default picture's (a copy of them too): a
+    // player whose own picture is not known, whom screens draw as a stand-in.
+    static bool IsDefaultImage(std::span<const std::uint8_t> bytes);
 
     Friend() = default;
     Friend(mavrel::Gender gender, std::string_view name, std::string_view id,

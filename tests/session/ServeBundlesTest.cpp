@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -208,6 +209,33 @@ TEST(ServeBundleServiceTest, TheClientsLoaderTakesEveryAssetOfTheCatalogue) {
             ContentBundleManager::AssetBundleManifestObject()->GetAssetBundleHash(bundle);
         EXPECT_TRUE(ContentBundleManager::IsVersionCached(bundle, hash)) << bundle;
     }
+}
+
+// A player's picture the server serves reads as a person, a light head
+// over shoulders on a colour, where a plain square would read as nothing.
+TEST(ServeBundleServiceTest, ThePlayersPicturesShowAHeadAndShouldersOnAColour) {
+    BundleService service;
+    const std::uint16_t port = service.Start();
+    for (const char* name : {"avatar.png", "bot.png"}) {
+        SCOPED_TRACE(name);
+        const std::string answer =
+            Exchange(port, "GET /pictures/" + std::string(name) + " HTTP/1.1\r\nHost: x\r\n\r\n");
+        ASSERT_EQ(StatusLine(answer), "HTTP/1.1 200 OK");
+        const std::string body = Body(answer);
+        engine::Texture picture;
+        ASSERT_TRUE(picture.DecodePng(
+            std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size())));
+        const int w = picture.Width(), h = picture.Height();
+        const engine::Color corner = picture.GetPixel(0, 0);
+        const engine::Color head = picture.GetPixel(w / 2, h * 3 / 8);
+        const engine::Color shoulders = picture.GetPixel(w / 2, h - 1);
+        const engine::Color beside = picture.GetPixel(w / 8, h * 3 / 8);
+        EXPECT_EQ(beside, corner) << "the colour around the head";
+        EXPECT_NE(head, corner);
+        EXPECT_EQ(shoulders, head);
+        EXPECT_GT(head.r + head.g + head.b, corner.r + corner.g + corner.b) << "a light figure";
+    }
+    service.Stop();
 }
 
 }  // namespace

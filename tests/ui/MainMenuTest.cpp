@@ -88,8 +88,9 @@ TEST_F(MainMenuTest, LayoutPutsFivePanelsSideBySideAroundTheHomePanel) {
     EXPECT_FLOAT_EQ(menu->parentPanel->GetTransform().rectSize.x, 4 * 1080);
     EXPECT_FLOAT_EQ(Bar(), 0.5f);
     EXPECT_EQ(menu->CurrentScreen, S::MAIN_CENTER_SCREEN);
-    EXPECT_EQ(menu->NameText->text, "Ann ( Lvl 4 )");
-    EXPECT_EQ(menu->ShopCountText->text, "**");
+    EXPECT_EQ(menu->NameText->text, "Ann");
+    EXPECT_EQ(menu->LevelText->text, "Lvl 4");
+    EXPECT_FALSE(menu->ShopCountText->Object().ActiveSelf());
     EXPECT_EQ(lobby.analytics.events, std::vector<std::string>{"main menu start"});
 }
 

@@ -4,6 +4,7 @@
 #include "app/Shell.h"
 #include "app/shell/LobbyScreens.h"
 #include "app/shell/MainApplication.h"
+#include "core/Friend.h"
 #include "engine/Sprite.h"
 #include "ui/meta/MatchMakingController.h"
 #include "ui/meta/MatchMakingScreen.h"
@@ -49,8 +50,12 @@ public:
     }
     std::shared_ptr<engine::Sprite> spriteFromBytes(
         const std::vector<std::uint8_t>& bytes) override {
+        // The default picture is none of the player's own: no sprite, so
+        // the panel draws the player's stand-in.
         auto* app = MainApplication::mApp;
-        return app != nullptr ? app->getSpriteFromByteArray(bytes) : nullptr;
+        if (app == nullptr || Friend::IsDefaultImage(bytes))
+            return nullptr;
+        return app->getSpriteFromByteArray(bytes);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/WebViewManager.h"
 #include "ui/lobby/LobbyTweens.h"
 #include "ui/lobby/MainMenuCenterScript.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/TreeBuilding.h"
 
 #include <string_view>
@@ -450,11 +451,12 @@ void MainMenu::updateCurrentUser() {
     usrName = user->FriendName();
     if (!isStartCalled)
         return;
-    SetText(ShopCountText, "**");
-    SetText(DeckCountText, "**");
+    // The name once, as a player reads it, and the level on its own badge;
+    // the shop and deck counters stay empty (nothing to count yet).
     SetText(ChipsText, NumberFormatter::FormatNumberWithoutCurrency(chipsCount));
     SetText(GemsText, NumberFormatter::FormatNumberWithoutCurrency(gemsCount));
-    SetText(NameText, usrName + " ( Lvl " + std::to_string(levelCount) + " )");
+    SetText(NameText, ShownPlayerName(usrName));
+    SetText(LevelText, "Lvl " + std::to_string(levelCount));
     if (auto* center = CenterScript())
         center->updateUserInfo();
 }

@@ -28,10 +28,11 @@ class TweenScrollBar;
 // The lobby's main panel: five full-width panels side by side in one
 // horizontal scroll view (gems shop, card shop, home, deck, spell deck), a
 // bottom bar with one toggle per panel, and a top bar with the player's
-// coins, gems, name and level. It moves between the panels with the scroll
-// bar's tween, keeps the current screen, shows new-item badges, the info
-// button the server sets, opens the panel a deep link asks for and answers
-// the back key on the lobby. The shell finds it on the main panel object.
+// picture, name, level, coins and gems. It moves between the panels with the
+// scroll bar's tween, keeps the current screen, shows new-item badges, the
+// info button the server sets, opens the panel a deep link asks for and
+// answers the back key on the lobby. The shell finds it on the main panel
+// object.
 //
 // The panels other screens fill are reached only through the small roles of
 // MainMenuPanels.h; a missing panel is skipped. Main thread only.
@@ -78,6 +79,7 @@ public:
     engine::Ref<engine::Label> ChipsText;
     engine::Ref<engine::Label> GemsText;
     engine::Ref<engine::Label> NameText;
+    engine::Ref<engine::Label> LevelText;
     engine::Ref<engine::Label> ShopCountText;
     engine::Ref<engine::Label> DeckCountText;
     std::int64_t chipsCount = 0;

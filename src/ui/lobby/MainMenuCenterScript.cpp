@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "platform/LoginhandleManager.h"
 #include "ui/lobby/LobbyTweens.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/lobby/TreeBuilding.h"
 #include "ui/meta/MatchMakingController.h"
@@ -86,11 +87,8 @@ void MainMenuCenterScript::OnEnable() {
             login->OnAvatarImageUpdate,
             [this](LoginhandleManager*) {
                 auto* app = MainApp::m_mainApp;
-                auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
-                if (auto* image = profilImage.Get(); image != nullptr && user != nullptr) {
-                    image->sprite = getAvtarSprite(*user);
-                    image->standIn = engine::StandIn::Avatar(user->FriendName());
-                }
+                if (auto* user = app != nullptr ? app->GetCurrentUser() : nullptr)
+                    ShowAvatar(*user);
             },
             [ref] { return ref.Get() != nullptr; });
     }
@@ -285,24 +283,31 @@ void MainMenuCenterScript::updateUserInfo() {
         return;
     SetText(NotificationCount, "");
     SetText(TvCount, "05");
-    SetText(NameText, user->FriendName());
-    if (auto* image = profilImage.Get()) {
-        image->sprite = getAvtarSprite(*user);
-        image->standIn = engine::StandIn::Avatar(user->FriendName());
-    }
+    SetText(NameText, ShownPlayerName(user->FriendName()));
+    ShowAvatar(*user);
     SetText(arenaName, "Arena " + user->ArenaName());
     SetText(arenaBoot, user->ArenaBoot());
     setArenaImage(ArenaNumber(user->ArenaName()), false);
 }
 
 std::shared_ptr<engine::Sprite> MainMenuCenterScript::getAvtarSprite(const CurrentUser& user) {
-    auto bytes = user.AvatarImage();
-    if (bytes == nullptr || bytes->empty())
-        bytes = Friend::DEFAULT_IMAGE_MALE();
-    auto texture = std::make_shared<engine::Texture>(4, 4);
-    if (bytes != nullptr)
-        (void)texture->Decode(*bytes);
+    // The default picture says only that the player's own is not known: no
+    // sprite, so the image draws the player's stand-in instead of it.
+    const auto bytes = user.AvatarImage();
+    if (bytes == nullptr || bytes->empty() || Friend::IsDefaultImage(*bytes))
+        return nullptr;
+    auto texture = std::make_shared<engine::Texture>();
+    if (!texture->Decode(*bytes))
+        return nullptr;
     return WholeSprite(std::move(texture), {0, 0});
+}
+
+void MainMenuCenterScript::ShowAvatar(const CurrentUser& user) {
+    auto* image = profilImage.Get();
+    if (image == nullptr)
+        return;
+    image->sprite = getAvtarSprite(user);
+    image->standIn = engine::StandIn::Avatar(ShownPlayerName(user.FriendName()));
 }
 
 void MainMenuCenterScript::setArenaImage(int id, bool isForceUpdate) {

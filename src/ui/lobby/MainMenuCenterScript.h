@@ -107,6 +107,8 @@ protected:
 private:
     engine::Routine GoogleLoginPrompt();
     void TakeMatchMakingScreen();
+    // The player's picture, or his stand-in where it is not known.
+    void ShowAvatar(const CurrentUser& user);
     void ShowGooglePrompt();
 
     SubscriptionList subscriptions_;

@@ -1,6 +1,7 @@
 #include "ui/lobby/MainMenuPanelTemplates.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/GridLayout.h"
 #include "ui/lobby/DeckTemplates.h"
 #include "ui/lobby/MainMenuCenterScript.h"
 #include "ui/lobby/MainMenuTemplates.h"
@@ -11,6 +12,10 @@
 #include "ui/meta/TournamentTemplates.h"
 
 namespace mavrel {
+
+namespace {
+constexpr int kHomeChestColumns = 3;
+}  // namespace
 
 void RegisterMainMenuPanelTemplates(engine::Engine& engine) {
     engine.RegisterTemplate(kGemsShopTemplate,
@@ -29,6 +34,10 @@ ChestBoxes& BuildHomeChestRow(MainMenuCenterScript& home) {
     engine::GameObject& box = home.chestBox.Get() != nullptr ? *home.chestBox : home.Object();
     auto& row = BuildChestBoxes(box);
     row.Object().AddComponent<ChestRowView>().row = &row;
+    // Its six slots in two rows of three: across the home panel's width
+    // rather than a column down its middle.
+    if (auto* grid = row.Object().GetComponent<engine::GridLayout>())
+        grid->columns = kHomeChestColumns;
     return row;
 }
 

@@ -19,7 +19,17 @@ namespace mavrel {
 
 namespace {
 
-constexpr float kTopBarHeight = 80;
+// The header, over the panels' top.
+constexpr float kTopBarHeight = 140;
+// The home panel's rows, from its centre (y up) on the 1080 x 1920 screen:
+// under the header the arena row, a free band for the sign-in prompt, the
+// chests, then the three rows of buttons above the bottom bar.
+constexpr float kArenaRowY = 735;
+constexpr float kPromptY = 610;
+constexpr float kChestsY = 280;
+constexpr float kPlayRowY = -170;
+constexpr float kPopupRowY = -410;
+constexpr float kReportRowY = -640;
 
 using tree::Child;
 using tree::LabelChild;
@@ -35,6 +45,22 @@ engine::GameObject& Panel(engine::GameObject& content, const char* name, const c
             filled->SetActive(true);
     }
     return panel;
+}
+
+// Puts `object` at `at` from its parent's centre (y up), `size` large (an
+// empty size: as large as what it holds).
+void Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    auto& transform = object.GetTransform();
+    transform.localPosition = {at.x, at.y, 0};
+    transform.rectSize = size;
+}
+
+engine::Label& SizedLabel(engine::GameObject& parent, const char* name, engine::Vector2 at,
+                          engine::Vector2 size, int fontSize) {
+    auto& label = LabelChild(parent, name);
+    Place(label.Object(), at, size);
+    label.fontSize = fontSize;
+    return label;
 }
 
 // A new-item or unread badge: a red mark at the top right of its holder.
@@ -62,38 +88,50 @@ engine::GameObject& CaptionedButton(engine::GameObject& parent, const char* name
 }
 
 // A picture face that reads as the plain buttons' faces.
-constexpr engine::Color kButtonFace{0.4f, 0.76f, 1, 1};
+constexpr engine::Color kButtonFace{0.22f, 0.42f, 0.78f, 1};
+// The header's plate: darker than the panels under it, so it reads as a bar.
+constexpr engine::Color kHeaderFace{0.07f, 0.09f, 0.14f, 1};
 
 }  // namespace
 
 MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     auto& home = panel.AddComponent<MainMenuCenterScript>();
-    // The header names the player (with the level); the home panel keeps its
-    // name label for its own refresh but does not write the name twice.
+    // The header names the player and shows his picture; the home panel
+    // keeps its name label for its own refresh but does not write the name
+    // twice.
     home.NameText = &LabelChild(panel, "NameText");
     home.NameText->Object().SetActive(false);
-    home.profilImage = &Child(panel, "ProfileImage").AddComponent<engine::Image>();
-    home.arenaName = &LabelChild(panel, "ArenaName");
-    home.arenaBoot = &LabelChild(panel, "ArenaBoot");
-    home.arenaImage = &Child(panel, "ArenaImage").AddComponent<engine::Image>();
+
+    // The arena row: its picture, its name and the coins a battle there
+    // stakes; for a guest the sign-in button at its right.
+    auto& arenaImage = Child(panel, "ArenaImage");
+    Place(arenaImage, {-380, kArenaRowY}, {250, 150});
+    home.arenaImage = &arenaImage.AddComponent<engine::Image>();
+    home.arenaName = &SizedLabel(panel, "ArenaName", {-80, kArenaRowY + 28}, {320, 56}, 40);
+    auto& bootIcon = Child(panel, "ArenaBootIcon");
+    Place(bootIcon, {-150, kArenaRowY - 30}, {40, 40});
+    bootIcon.AddComponent<engine::Image>().sprite = store::Picture(store::kCoinPicture);
+    home.arenaBoot = &SizedLabel(panel, "ArenaBoot", {-60, kArenaRowY - 30}, {140, 44}, 32);
     home.NotificationCount = &LabelChild(panel, "NotificationCount");
-    home.chestBox = &Child(panel, "ChestBox");
-    home.BottomPanel = &Child(panel, "BottomPanel");
-    home.tournamentActiveButton = &Child(panel, "TournamentActiveButton", false);
     auto& google = Child(panel, "GoogleLoginButton", false);
-    LabelChild(google, "Label").text = "Sign in with google";
+    Place(google, {330, kArenaRowY}, {380, 110});
+    auto& googleCaption = LabelChild(google, "Label");
+    googleCaption.text = "Sign in with google";
+    googleCaption.fontSize = 34;
     OnClick(google, [&home] { home.OnGoogleLoginBtnClick(); });
     home.googleLoginButton = &google;
-    // The one-time prompt: a bubble that points the guest at the sign-in button.
+    // The one-time prompt: a bubble under the sign-in button that says what
+    // signing in gives (the button says what to do). Placed over the panel,
+    // out of its flow, in the free band above the chests: its showing and
+    // fading never moves or covers what the player taps.
     auto& popup = Child(panel, "GoogleLoginPopup", false);
-    popup.GetTransform().rectSize = {620, 110};
-    // Placed over the panel, out of its flow: its showing and fading never
-    // moves the buttons under the player's finger; it lies in the free room
-    // under the Arenas button, beside the sign-in button it points at.
-    popup.GetTransform().localPosition = {200, 760, 0};
-    popup.AddComponent<engine::Image>().color = {0.98f, 0.98f, 0.98f, 1};
+    Place(popup, {260, kPromptY}, {520, 84});
+    auto& bubble = popup.AddComponent<engine::Image>();
+    bubble.sprite = engine::Sprite::Solid(engine::Color::White());
+    bubble.color = {0.98f, 0.98f, 0.98f, 1};
     auto& prompt = LabelChild(popup, "PromptText");
-    prompt.text = "<color=#202020>Sign in with google</color>";
+    prompt.text = "<color=#202020>Keep your cards on every device</color>";
+    prompt.fontSize = 28;
     popup.AddComponent<engine::CanvasGroup>();
     auto& fade = popup.AddComponent<TweenCanavasAlpha>();
     fade.duration = 0.5;
@@ -101,33 +139,62 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     fade.onFinished.Add([&home] { home.deactivateOnTweenfinish(); });
     home.googleLoginPopup = &popup;
 
+    // The chest slots fill the band under it (the slots lay themselves out
+    // in rows of three when they are built in, see BuildHomeChestRow).
+    auto& chests = Child(panel, "ChestBox");
+    Place(chests, {0, kChestsY}, {});
+    home.chestBox = &chests;
+    home.BottomPanel = &Child(panel, "BottomPanel");
+    home.tournamentActiveButton = &Child(panel, "TournamentActiveButton", false);
+
+    // The buttons in three rows across the panel: the battle first and
+    // largest, then the popups.
+    struct Row {
+        float y;
+        float height;
+        int fontSize;
+    };
+    constexpr Row kBattle{kPlayRowY, 180, 52};
+    constexpr Row kPlay{kPlayRowY, 150, 38};
+    constexpr Row kPopups{kPopupRowY, 140, 34};
+    constexpr Row kReports{kReportRowY, 140, 34};
+    using M = MainMenuCenterScript;
     const struct {
         const char* name;
         const char* caption;
-        void (MainMenuCenterScript::*onClick)();
+        void (M::*onClick)();
+        Row row;
+        float x;
+        float width;
     } buttons[] = {
-        {"BattleButton", "Battle", &MainMenuCenterScript::onBattleBtnClicked},
-        {"ChallengeButton", "Challenge", &MainMenuCenterScript::onChallangeClicked},
-        {"TournamentButton", "Tournament", &MainMenuCenterScript::OnTournamentClicked},
-        {"ProfileButton", "Profile", &MainMenuCenterScript::OnProfileButtonClicked},
-        {"SettingButton", "Settings", &MainMenuCenterScript::OnSettingButtonClicked},
-        {"LeaderBoardButton", "Leaderboard", &MainMenuCenterScript::OnLeaderBoardButtonClicked},
-        {"AchievementButton", "Achievements", &MainMenuCenterScript::OnAchievementButtonClicked},
-        {"MessageButton", "Messages", &MainMenuCenterScript::OnMessageButtonClicked},
-        {"BattleReportButton", "Battle Report", &MainMenuCenterScript::OnBattleReportButtonClicked},
-        {"WatchVideoButton", "Watch Video", &MainMenuCenterScript::WatchVedio},
+        {"BattleButton", "Battle", &M::onBattleBtnClicked, kBattle, -310, 400},
+        {"ChallengeButton", "Challenge", &M::onChallangeClicked, kPlay, 60, 280},
+        {"TournamentButton", "Tournament", &M::OnTournamentClicked, kPlay, 370, 280},
+        {"ProfileButton", "Profile", &M::OnProfileButtonClicked, kPopups, -390, 240},
+        {"SettingButton", "Settings", &M::OnSettingButtonClicked, kPopups, -130, 240},
+        {"LeaderBoardButton", "Leaderboard", &M::OnLeaderBoardButtonClicked, kPopups, 130, 240},
+        {"AchievementButton", "Achievements", &M::OnAchievementButtonClicked, kPopups, 390, 240},
+        {"MessageButton", "Messages", &M::OnMessageButtonClicked, kReports, -350, 320},
+        {"BattleReportButton", "Battle Report", &M::OnBattleReportButtonClicked, kReports, 0, 320},
+        {"WatchVideoButton", "Watch Video", &M::WatchVedio, kReports, 350, 320},
     };
-    for (const auto& [name, caption, onClick] : buttons) {
-        auto& button = CaptionedButton(panel, name, caption);
-        OnClick(button, [&home, onClick = onClick] { (home.*onClick)(); });
+    for (const auto& b : buttons) {
+        auto& button = CaptionedButton(panel, b.name, b.caption);
+        Place(button, {b.x, b.row.y}, {b.width, b.row.height});
+        button.FindChild("Label")->GetComponent<engine::Label>()->fontSize = b.row.fontSize;
+        OnClick(button, [&home, onClick = b.onClick] { (home.*onClick)(); });
+        // The video count is the video button's.
+        if (b.onClick == &M::WatchVedio) {
+            home.TvCount = &LabelChild(button, "TvCount");
+            home.TvCount->fontSize = 28;
+        }
         // The unread-message badge sits on the button that opens the messages,
         // which keeps its face under it.
-        // The video count is the video button's.
-        if (onClick == &MainMenuCenterScript::WatchVedio)
-            home.TvCount = &LabelChild(button, "TvCount");
-        if (onClick == &MainMenuCenterScript::OnMessageButtonClicked) {
-            button.AddComponent<engine::Image>().color = kButtonFace;
-            home.MszImg = &Badge(button, "MszImg", {70, 30, 0});
+        if (b.onClick == &M::OnMessageButtonClicked) {
+            auto& face = button.AddComponent<engine::Image>();
+            face.sprite = engine::Sprite::Solid(engine::Color::White());
+            face.color = kButtonFace;
+            home.MszImg = &Badge(button, "MszImg", {140, 42, 0});
         }
     }
     return home;
@@ -138,25 +205,45 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     root.GetTransform().rectSize = size;
     auto& menu = root.AddComponent<MainMenu>();
 
+    // The header, left to right: the player's picture, his name over his
+    // level, his coins and gems each after its icon, the server's info
+    // button and the arena list's button.
     auto& top = Child(root, "TopBar");
-    // Each amount follows its icon.
-    const auto icon = [&top](const char* name, std::string_view picture) {
+    top.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kHeaderFace);
+    auto& avatar = Child(top, "ProfileImage");
+    Place(avatar, {-470, 0}, {112, 112});
+    auto& picture = avatar.AddComponent<engine::Image>();
+    picture.standIn = engine::StandIn::Avatar("");
+    menu.NameText = &SizedLabel(top, "NameText", {-230, 28}, {340, 56}, 38);
+    auto& level = Child(top, "LevelBadge");
+    Place(level, {-230, -34}, {180, 46});
+    level.AddComponent<engine::Image>().sprite = store::Picture(store::kXpNotFullPicture);
+    menu.LevelText = &LabelChild(level, "LevelText");
+    menu.LevelText->fontSize = 30;
+    const auto icon = [&top](const char* name, std::string_view sprite, float x) {
         auto& object = Child(top, name);
-        object.GetTransform().rectSize = {40, 40};
-        object.AddComponent<engine::Image>().sprite = store::Picture(picture);
+        Place(object, {x, 0}, {48, 48});
+        object.AddComponent<engine::Image>().sprite = store::Picture(sprite);
     };
-    icon("CoinIcon", store::kCoinPicture);
-    menu.ChipsText = &LabelChild(top, "ChipsText");
-    icon("GemIcon", store::kGemPicture);
-    menu.GemsText = &LabelChild(top, "GemsText");
-    menu.NameText = &LabelChild(top, "NameText");
+    icon("CoinIcon", store::kCoinPicture, -26);
+    menu.ChipsText = &SizedLabel(top, "ChipsText", {72, 0}, {140, 56}, 36);
+    icon("GemIcon", store::kGemPicture, 174);
+    menu.GemsText = &SizedLabel(top, "GemsText", {250, 0}, {100, 56}, 36);
+    // The shop and deck counters have nothing to count yet: hidden, rather
+    // than showing the player a filler mark.
     menu.ShopCountText = &LabelChild(top, "ShopCountText");
+    menu.ShopCountText->Object().SetActive(false);
     menu.DeckCountText = &LabelChild(top, "DeckCountText");
+    menu.DeckCountText->Object().SetActive(false);
     auto& info = Child(top, "InfoButton", false);
+    Place(info, {336, 0}, {60, 60});
     info.AddComponent<engine::Image>();
     OnClick(info, [&menu] { menu.onInfoButtonClick(); });
     menu.infoButton = &info;
-    OnClick(CaptionedButton(top, "ArenaButton", "Arenas"), [&menu] { menu.onArenaClick(); });
+    auto& arenas = CaptionedButton(top, "ArenaButton", "Arenas");
+    Place(arenas, {453, 0}, {154, 96});
+    arenas.FindChild("Label")->GetComponent<engine::Label>()->fontSize = 32;
+    OnClick(arenas, [&menu] { menu.onArenaClick(); });
 
     auto& viewPort = Child(root, "ViewPort");
     viewPort.GetTransform().rectSize = size;
@@ -188,7 +275,8 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
     menu.StorePanel = &Panel(content, "StorePanel", kCardShopTemplate);
     auto& center = Child(content, "MenuPanel");
     menu.MenuPanel = &center;
-    BuildHomePanel(center);
+    // The home panel's picture of the player is the header's.
+    BuildHomePanel(center).profilImage = &picture;
     menu.CenterPanelTweenPos = &Child(center, "CenterPanelTweenPos");
     auto& deck = Panel(content, "DeckPanel", kDeckTemplate);
     menu.DeckPanel = &deck;

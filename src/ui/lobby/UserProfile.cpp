@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/lobby/LegacyPanelSupport.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 
 #include <string>
 
@@ -17,14 +18,19 @@ void UserProfile::OnEnable() {
     if (user == nullptr)
         return;
     if (auto* label = userName.Get())
-        label->text = user->FriendName();
+        label->text = ShownPlayerName(user->FriendName());
     if (auto* label = UserChips.Get())
         label->text = std::to_string(user->CurrentLevelMoney());
     if (auto* label = userLevel.Get())
         label->text = std::to_string(user->CurrentLevel());
     auto* image = userImage.Get();
+    if (image == nullptr)
+        return;
+    // Where the player's own picture is not known (the default one), the
+    // image draws his stand-in.
+    image->standIn = engine::StandIn::Avatar(ShownPlayerName(user->FriendName()));
     const auto bytes = user->AvatarImage();
-    if (image == nullptr || bytes == nullptr)
+    if (bytes == nullptr || Friend::IsDefaultImage(*bytes))
         return;
     if (auto texture = DecodePicture(*bytes)) {
         const engine::Rect rect{0, 0, static_cast<float>(texture->Width()),

@@ -1,5 +1,6 @@
 #include "ui/meta/MetaWidgets.h"
 
+#include "core/Friend.h"
 #include "core/media/ImageHelper.h"
 #include "engine/Engine.h"
 #include "engine/tween/TweenPosition.h"
@@ -9,6 +10,12 @@ namespace mavrel::meta {
 bool ShowPicture(const engine::Ref<engine::Image>& image, std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return false;
+    // The default picture is none of the player's own: the image is cleared
+    // and draws the player's stand-in.
+    if (Friend::IsDefaultImage(bytes)) {
+        SetSprite(image, nullptr);
+        return true;
+    }
     auto sprite = ImageHelper::getSpriteFromByteArray(bytes);
     if (!sprite)
         return false;

@@ -49,7 +49,8 @@ inline void SetSprite(const engine::Ref<engine::Image>& image,
 }
 
 // Shows the picture the bytes hold as both sprite and override sprite; false
-// (and the image unchanged) when they hold none.
+// (and the image unchanged) when they hold none. The default picture clears
+// the image, which then draws the player's stand-in.
 bool ShowPicture(const engine::Ref<engine::Image>& image, std::span<const std::uint8_t> bytes);
 
 // Destroys every child of the object (at the end of the frame) and detaches
