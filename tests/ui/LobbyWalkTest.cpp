@@ -287,6 +287,20 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/TreasureChest/Chest4",
          Effect::Toasts, "no offer"},
+        // The free row: neither the video nor the offer wall has a provider
+        // here, and each says so. The shop's own view scrolls; a tap on it
+        // does nothing.
+        {"store",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
+         "ScrollPanel/FreeChips/VideoAdBtn",
+         Effect::Toasts, "no video provider"},
+        {"store",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
+         "ScrollPanel/FreeChips/TapjoyBtn",
+         Effect::Toasts, "no offer-wall provider"},
+        {"store",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript",
+         I, "a tap is no scroll"},
         // The deck's hand classes: one holding a default card opens its
         // popup. The test server's new player has default cards of three
         // classes; a tap on a tile that is no default card and has no parent
@@ -1117,12 +1131,7 @@ TEST_P(LobbyLooksWalkTest, EveryScreenReadsAsAGame) {
     std::sort(faults.begin(), faults.end());
     faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
     // Faults still open, each with why; printed, not failed.
-    static const std::map<std::string, std::string_view> open = {
-        {"store: LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/"
-         "InAppUIScript/ScrollPanel/FreeChips/VideoGems lies outside its panel",
-         "the card shop's sections run past the window's bottom: the shop needs a vertical "
-         "scroll view of its own"},
-    };
+    static const std::map<std::string, std::string_view> open = {};
     std::erase_if(faults, [&](const std::string& fault) {
         const auto it = open.find(fault);
         if (it != open.end())

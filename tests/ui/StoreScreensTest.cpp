@@ -6,7 +6,10 @@
 #include "device/FakeBilling.h"
 #include "device/Files.h"
 #include "engine/Texture.h"
+#include "engine/draw/SdlEventRouter.h"
+#include "engine/paint/Renderer.h"
 #include "engine/testing/EngineTestKit.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
@@ -22,6 +25,7 @@
 #include "ui/meta/PromotionItems.h"
 #include "ui/meta/StoreTemplates.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -208,7 +212,22 @@ protected:
         k.host->Object().SetAsLastSibling();
         k.StepFor(100);
     }
-    float ChestY() const { return shop->thresureChest->GetTransform().localPosition.y; }
+    // Where a section begins, down from the top of the content, as drawn
+    // (the painter is the design's size).
+    float TopOf(const engine::Ref<engine::GameObject>& section) {
+        const auto content = screen.Where(*shop->ScrollPanel);
+        const auto drawn = screen.Where(*section);
+        EXPECT_TRUE(content && drawn) << section->Name() << " is not drawn";
+        return content && drawn ? drawn->y - content->y : -1.0f;
+    }
+    float ChestTop() { return TopOf(shop->thresureChest); }
+    // How far the content is scrolled, as drawn: how far its top lies above
+    // the view's.
+    float Scrolled() {
+        const auto view = screen.Where(shop->Object());
+        const auto content = screen.Where(*shop->ScrollPanel);
+        return view && content ? view->y - content->y : -1.0f;
+    }
 
     InAppUIScript* shop = nullptr;
     testkit::DrawnScreen screen{k.engine};
@@ -379,7 +398,8 @@ TEST_F(CardShopTest, ThePromotionBlockComesAndGoesWithItsTime) {
     EXPECT_EQ(shop->promoItem[1]->promoCost->text, "$1.99");
     EXPECT_TRUE(shop->promoItem[0]->purchasedImg->ActiveSelf());
     const float promotionShift = layout.promotionHeight + 30;
-    EXPECT_EQ(ChestY(), -(layout.characterHeight + 30 + promotionShift));
+    EXPECT_EQ(TopOf(shop->promotion), layout.characterHeight + 30);
+    EXPECT_EQ(ChestTop(), layout.characterHeight + 30 + promotionShift);
     const float fullHeight = shop->contentHeight;
 
     shop->promoItem[0]->onPromoButtonClick();
@@ -397,12 +417,14 @@ TEST_F(CardShopTest, ThePromotionBlockComesAndGoesWithItsTime) {
     shop->OnTapJoyBtnClick();
     EXPECT_EQ(k.shell.calls.back(), std::string("toast:") + InAppUIScript::kUnavailable);
 
-    const float freeY = shop->freeChips->GetTransform().localPosition.y;
+    const float freeTop = TopOf(shop->freeChips);
+    EXPECT_EQ(freeTop, ChestTop() + layout.chestHeight + 30);
     k.StepFor(2100, 100);
     EXPECT_FALSE(shop->promotion->ActiveSelf());
     EXPECT_EQ(shop->contentHeight, fullHeight - promotionShift);
-    EXPECT_EQ(ChestY(), -(layout.characterHeight + 30));
-    EXPECT_EQ(shop->freeChips->GetTransform().localPosition.y, freeY + promotionShift);
+    EXPECT_EQ(screen.Where(*shop->ScrollPanel)->height, fullHeight - promotionShift);
+    EXPECT_EQ(ChestTop(), layout.characterHeight + 30);
+    EXPECT_EQ(TopOf(shop->freeChips), freeTop - promotionShift);
 }
 
 TEST_F(CardShopTest, NoPromotionsOrNoTimeLeaveTheBlockOutAndTheShopWhole) {
@@ -414,7 +436,7 @@ TEST_F(CardShopTest, NoPromotionsOrNoTimeLeaveTheBlockOutAndTheShopWhole) {
         catalogue.inAppChestInfo = {ChestOffer("golden_chest", "50")};
         Build(catalogue);
         EXPECT_FALSE(shop->promotion->ActiveSelf()) << time;
-        EXPECT_EQ(ChestY(), -(400 + 30)) << time;
+        EXPECT_EQ(ChestTop(), 400 + 30) << time;
         EXPECT_FALSE(shop->freeChips->ActiveSelf()) << time;
         EXPECT_EQ(shop->chestInappItemScript[0]->priceText->text, "50") << time;
         k.engine.DestroyNow(shop->Object());
@@ -422,15 +444,122 @@ TEST_F(CardShopTest, NoPromotionsOrNoTimeLeaveTheBlockOutAndTheShopWhole) {
 }
 
 TEST_F(CardShopTest, SetPanelPosScrollsLaterOrJumpsToTheTop) {
-    Build(InAppProductStruct{});
-    auto& content = shop->ScrollPanel->GetTransform();
+    // Characters taller than the view leave it 550 of room.
+    CardShopLayout tall;
+    tall.characterHeight = 1700;
+    Build(InAppProductStruct{}, tall);
+    ASSERT_EQ(shop->contentHeight - kCardShopView.y, 550);
+    EXPECT_EQ(Scrolled(), 0) << "the top is shown first";
     shop->SetPanelPos(475);
     k.StepFor(200);
-    EXPECT_EQ(content.localPosition.y, 0);
+    EXPECT_EQ(Scrolled(), 0);
     k.StepFor(700);
-    EXPECT_FLOAT_EQ(content.localPosition.y, 475);
+    EXPECT_NEAR(Scrolled(), 475, 0.5);
+    EXPECT_NEAR(shop->ScrolledDown(), 475, 0.5);
     shop->SetPanelPos(0);
-    EXPECT_EQ(content.localPosition.y, 0);
+    EXPECT_EQ(Scrolled(), 0);
+    // No further than the content reaches.
+    shop->SetPanelPos(2000);
+    k.StepFor(900);
+    EXPECT_NEAR(Scrolled(), 550, 0.5);
+}
+
+// Sections taller than the view, seen through the window's events: the wheel
+// over the shop, where it is drawn, brings the free row up from below the
+// view into it, a drag that begins on a button scrolls rather than taps it, and
+// nothing of the shop is ever drawn past its view.
+TEST_F(CardShopTest, TheWheelAndADragOverTheShopBringTheFreeRowIntoItsView) {
+    CardShopLayout tall;
+    tall.characterHeight = 1700;
+    InAppProductStruct catalogue;
+    catalogue.videioAd = true;
+    catalogue.videoGems = "5";
+    catalogue.inAppCharacterInfo = {CharacterOffer("7", {10})};
+    Build(catalogue, tall);
+    engine::Renderer renderer{k.engine};
+    engine::RecordingPainter painter{1080, 1920};
+    engine::SdlEventRouter router{k.engine, [&](engine::Vector2 p) { return renderer.HitTest(p); }};
+    router.scrollRoom = [&](const engine::GameObject& v) { return renderer.ScrollRoomOf(v); };
+    router.SetSizes({1080, 1920}, {1080, 1920});
+    const auto drawnAt = [&](const engine::GameObject& object) {
+        renderer.Draw(painter);
+        return renderer.ScreenRectOf(object).value_or(engine::Rect{});
+    };
+    const engine::Rect view = drawnAt(shop->Object());
+    ASSERT_EQ(view.height, kCardShopView.y);
+    const auto inView = [&](const engine::Rect& r) {
+        return r.y >= view.y - 0.5f && r.y + r.height <= view.y + view.height + 0.5f;
+    };
+    const auto drawnPastTheView = [&] {
+        renderer.Draw(painter);
+        const auto content = renderer.ScreenRectOf(*shop->ScrollPanel);
+        int past = 0;
+        for (const auto& call : painter.Calls()) {
+            const engine::Rect shown = engine::Intersect(call.rect, call.clip);
+            if (call.kind == engine::RecordingPainter::Kind::Clear || !content ||
+                shown.width <= 0 || shown.height <= 0 ||
+                engine::Intersect(shown, *content).height <= 0)
+                continue;
+            past += inView(shown) ? 0 : 1;
+        }
+        return past;
+    };
+    auto& videoGems = shop->videoGemsText->Object();
+    EXPECT_FALSE(inView(drawnAt(videoGems))) << "below the view at first";
+    EXPECT_EQ(drawnPastTheView(), 0);
+
+    const auto wheel = [&](engine::Vector2 at, float notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.mouseX = static_cast<int>(at.x);
+        e.wheel.mouseY = static_cast<int>(at.y);
+        e.wheel.preciseY = notches;
+        router.Handle(e);
+    };
+    // Turned towards the player, over a tile of the shop: a notch moves the
+    // content 120 pixels, until its bottom is shown.
+    const float room = shop->contentHeight - kCardShopView.y;
+    const engine::Vector2 over = drawnAt(shop->characterInappItemScript[0]->Object()).Centre();
+    wheel(over, -1);
+    EXPECT_NEAR(Scrolled(), 120, 0.5);
+    EXPECT_FALSE(inView(drawnAt(videoGems)));
+    for (int notch = 1; notch < 8; ++notch)
+        wheel(over, -1);
+    EXPECT_NEAR(Scrolled(), room, 0.5) << "at the bottom";
+    EXPECT_TRUE(inView(drawnAt(*shop->freeChips)));
+    EXPECT_EQ(drawnPastTheView(), 0);
+    EXPECT_EQ(screen.TextsIn(videoGems), (std::vector<std::string>{"5"}));
+
+    // A drag down from the video button shows what is above, and taps
+    // nothing.
+    const engine::Vector2 from = drawnAt(shop->videoAdBtn->Object()).Centre();
+    const auto button = [](Uint32 type, engine::Vector2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        return e;
+    };
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = static_cast<int>(from.x);
+    const auto calls = k.shell.calls.size();
+    router.Handle(button(SDL_MOUSEBUTTONDOWN, from));
+    for (float dy : {100.0f, 200.0f}) {
+        motion.motion.y = static_cast<int>(from.y + dy);
+        router.Handle(motion);
+    }
+    router.Handle(button(SDL_MOUSEBUTTONUP, {from.x, from.y + 200}));
+    EXPECT_NEAR(Scrolled(), room - 200, 0.5);
+    EXPECT_EQ(k.shell.calls.size(), calls) << "no toast of the video button";
+    EXPECT_EQ(drawnPastTheView(), 0);
+
+    // Back up with the wheel: the top again, the free row out of the view.
+    for (int notch = 0; notch < 8; ++notch)
+        wheel(over, 1);
+    EXPECT_EQ(Scrolled(), 0);
+    EXPECT_FALSE(inView(drawnAt(videoGems)));
 }
 
 TEST_F(StoreScreensTest, APromotionPictureSavedForItsPositionAndAddressIsReused) {

@@ -127,10 +127,16 @@ void SdlEventRouter::PointerMoved(Vector2 pixel) {
     Input& input = engine_.GetInput();
     if (!dragging_) {
         dragging_ = true;
-        if (ScrollView* view = DragScrolls(input.Pressed())) {
+        const Vector2 moved = pixel - downAt_;
+        GameObject* taker = nullptr;
+        if (ScrollView* view = DragScrolls(input.Pressed(), moved, &taker)) {
             scrolling_ = view;
             // What was pressed is let go, so the drag ends in no click.
             input.Release(nullptr, ToScreen(pixel));
+        } else if (taker != nullptr) {
+            // The drag goes to what takes it, as if pressed where it began.
+            input.Release(nullptr, ToScreen(downAt_));
+            input.Press(*taker, ToScreen(downAt_));
         }
     }
     if (ScrollView* view = scrolling_.Get()) {
@@ -152,20 +158,32 @@ void SdlEventRouter::PointerMoved(Vector2 pixel) {
     input.Drag(ToScreen(pixel));
 }
 
-ScrollView* SdlEventRouter::DragScrolls(GameObject* pressed) const {
+ScrollView* SdlEventRouter::DragScrolls(GameObject* pressed, Vector2 moved,
+                                        GameObject** taker) const {
+    // A view that scrolls only the other way lets a drag along this one pass
+    // to what holds it (a list in a pager: a sideways swipe turns the page).
+    const bool sideways = std::fabs(moved.x) > std::fabs(moved.y);
+    ScrollView* across = nullptr;
     for (GameObject* o = pressed; o != nullptr; o = o->Parent()) {
         // A handler of pointers other than a button's or a toggle's may take
         // the drag itself: the drag stays its own.
         for (const auto& c : o->Components()) {
             if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->IsActiveAndEnabled() &&
                 dynamic_cast<Button*>(c.get()) == nullptr &&
-                dynamic_cast<Toggle*>(c.get()) == nullptr)
+                dynamic_cast<Toggle*>(c.get()) == nullptr) {
+                if (across != nullptr && taker != nullptr)
+                    *taker = o;
                 return nullptr;
+            }
         }
-        if (auto* view = o->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled())
-            return view;
+        if (auto* view = o->GetComponent<ScrollView>(); view && view->IsActiveAndEnabled()) {
+            if (sideways ? view->horizontal : view->vertical)
+                return view;
+            if (across == nullptr)
+                across = view;
+        }
     }
-    return nullptr;
+    return across;
 }
 
 Vector2 SdlEventRouter::RoomOf(const ScrollView& view) const {

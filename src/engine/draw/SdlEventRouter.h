@@ -27,7 +27,9 @@ class ScrollView;
 // scroll view on its content, a button or a toggle scrolls it instead (the
 // press is let go without a click), the content following the hand, while
 // what takes drags of its own (a card, a snapping pager) gets its drag as
-// before. Escape is the back key,
+// before. A drag across a view that scrolls only the other way goes on to
+// what holds the view: a scroll view along it, or a pager that takes it
+// as if pressed there. Escape is the back key,
 // and typed text, Backspace and Return go to the focused input field. Close
 // asks the engine to quit.
 //
@@ -71,9 +73,11 @@ private:
     void PointerUp(Vector2 pixel);
     void Wheel(Vector2 pixel, Vector2 notches);
     Vector2 RoomOf(const ScrollView& view) const;
-    // The scroll view a drag from `pressed` moves, or nullptr when the
-    // pressed object takes drags itself.
-    ScrollView* DragScrolls(GameObject* pressed) const;
+    // The scroll view a drag from `pressed` that has `moved` so far moves, or
+    // nullptr when the pressed object takes drags itself. A drag that leaves
+    // a view scrolling only the other way for an object holding it that
+    // takes drags names that object in `taker`.
+    ScrollView* DragScrolls(GameObject* pressed, Vector2 moved, GameObject** taker) const;
 
     Engine& engine_;
     HitTest hitTest_;

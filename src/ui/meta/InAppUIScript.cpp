@@ -7,9 +7,9 @@
 #include "device/Log.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/Inventory.h"
 #include "protocol/meta/InAppProductStruct.h"
 #include "ui/lobby/SubScreenPopUps.h"
@@ -19,6 +19,8 @@
 #include "ui/meta/InAppItemBehaviour.h"
 #include "ui/meta/PromotionItems.h"
 #include "ui/meta/StoreShared.h"
+
+#include <algorithm>
 
 namespace mavrel {
 
@@ -116,9 +118,24 @@ float InAppUIScript::Height(const engine::Ref<engine::GameObject>& section) {
     return s != nullptr ? s->GetTransform().rectSize.y : 0.0f;
 }
 
-void InAppUIScript::PlaceAt(const engine::Ref<engine::GameObject>& section, float height) {
-    if (auto* s = section.Get())
-        s->GetTransform().localPosition = {0, -height, 0};
+void InAppUIScript::ArrangeContent() {
+    auto* content = ScrollPanel.Get();
+    if (content == nullptr)
+        return;
+    content->GetTransform().rectSize.y = contentHeight;
+    if (auto* view = scrollView.Get())
+        view->SetContentSize({view->viewportSize.x, contentHeight});
+    // The screens place a child by its centre, from the centre of its
+    // parent: each section's top, counted down from the content's top,
+    // becomes that.
+    const auto place = [this](const engine::Ref<engine::GameObject>& section, float top) {
+        if (auto* s = section.Get())
+            s->GetTransform().localPosition = {0, contentHeight / 2 - top - Height(section) / 2, 0};
+    };
+    place(character, 0);
+    place(promotion, Height(character) + kGap);
+    place(thresureChest, chestTop_);
+    place(freeChips, freeTop_);
 }
 
 void InAppUIScript::InitializeStore() {
@@ -126,8 +143,7 @@ void InAppUIScript::InitializeStore() {
     setPromotion();
     setChestInfo();
     setVideoAndTapjoy();
-    if (auto* content = ScrollPanel.Get())
-        content->GetTransform().rectSize.y = contentHeight;
+    ArrangeContent();
 }
 
 namespace {
@@ -219,7 +235,7 @@ void InAppUIScript::setChestInfo() {
             ++i;
         }
     }
-    PlaceAt(thresureChest, contentHeight);
+    chestTop_ = contentHeight;
     contentHeight += Height(thresureChest) + kGap;
 }
 
@@ -238,7 +254,7 @@ void InAppUIScript::setVideoAndTapjoy() {
         subImgs = video->Object().GetComponentsInChildren<engine::Image>(true);
     for (auto* image : subImgs)
         setShader(*image, catalogue->videioAd);
-    PlaceAt(freeChips, contentHeight);
+    freeTop_ = contentHeight;
     contentHeight += Height(freeChips) + kGap;
 }
 
@@ -258,12 +274,10 @@ void InAppUIScript::setTimesUp() {
 void InAppUIScript::resetAnchorAfterTimesUp() {
     const float shift = Height(promotion) + kGap;
     contentHeight -= shift;
-    if (auto* content = ScrollPanel.Get())
-        content->GetTransform().rectSize.y = contentHeight;
-    if (auto* chests = thresureChest.Get())
-        chests->GetTransform().localPosition.y += shift;
+    chestTop_ -= shift;
     if (auto* row = freeChips.Get(); row && row->ActiveSelf())
-        row->GetTransform().localPosition.y += shift;
+        freeTop_ -= shift;
+    ArrangeContent();
 }
 
 void InAppUIScript::setCoinInfo() {
@@ -280,27 +294,57 @@ void InAppUIScript::setCoinInfo() {
     }
 }
 
+float InAppUIScript::ScrollRoom() const {
+    auto* view = scrollView.Get();
+    return view != nullptr ? std::max(0.0f, view->ContentSize().y - view->viewportSize.y) : 0.0f;
+}
+
+float InAppUIScript::ScrolledDown() const {
+    auto* view = scrollView.Get();
+    return view != nullptr ? (1 - view->NormalizedPosition().y) * ScrollRoom() : 0.0f;
+}
+
 void InAppUIScript::SetPanelPos(float y) {
+    StopRoutine("ScrollLater");
+    StopRoutine("ScrollTo");
     if (y != 0) {
-        StopRoutine("ScrollLater");
         StartRoutine(ScrollLater(y), "ScrollLater");
         return;
     }
-    if (auto* content = ScrollPanel.Get())
-        content->GetTransform().localPosition.y = 0;
-    setScrollTween(0);
+    if (auto* view = scrollView.Get()) {
+        view->StopMovement();
+        view->SetVerticalPosition(1);
+    }
 }
 
 engine::Routine InAppUIScript::ScrollLater(float y) {
-    co_await engine::WaitSeconds(0.3);
+    co_await engine::WaitSeconds(kScrollTime);
     setScrollTween(y);
 }
 
 void InAppUIScript::setScrollTween(float y) {
-    auto* content = ScrollPanel.Get();
-    if (content == nullptr)
-        return;
-    meta::SlideTo(*content, y);
+    StopRoutine("ScrollTo");
+    StartRoutine(ScrollTo(y), "ScrollTo");
+}
+
+engine::Routine InAppUIScript::ScrollTo(float y) {
+    // The wheel or a drag may move the view meanwhile: the slide goes on
+    // from wherever the view stands each frame.
+    const float target = std::clamp(y, 0.0f, ScrollRoom());
+    double left = kScrollTime;
+    while (auto* view = scrollView.Get()) {
+        const float room = ScrollRoom();
+        const float down = ScrolledDown();
+        const double step = GetEngine().Time().DeltaTime();
+        const float share = left <= step ? 1.0f : static_cast<float>(step / left);
+        left -= step;
+        const float next = down + (target - down) * share;
+        view->StopMovement();
+        view->SetVerticalPosition(room > 0 ? 1 - next / room : 1);
+        if (share >= 1.0f)
+            break;
+        co_await engine::EndOfFrame();
+    }
 }
 
 void InAppUIScript::OnCharacterClicked(CharacterInappItem& tile) {

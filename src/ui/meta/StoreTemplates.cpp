@@ -4,11 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/CharacterOffers.h"
@@ -179,11 +179,16 @@ GemsInAppScript& BuildGemsShop(engine::GameObject& parent) {
 
 InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& layout) {
     auto& root = Child(parent, "InAppUIScript");
+    // The sections scroll up and down in a view of the shop's own, between
+    // the menu's bars, its top shown first; nothing of them is drawn past it.
+    root.GetTransform().rectSize = kCardShopView;
+    auto& view = root.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = kCardShopView;
+    view.SetVerticalPosition(1);
     auto& shop = root.AddComponent<InAppUIScript>();
+    shop.scrollView = &view;
     auto& content = Child(root, "ScrollPanel");
-    auto& slide = content.AddComponent<engine::TweenPosition>();
-    slide.duration = 0.3;
-    slide.SetEnabled(false);
     shop.ScrollPanel = &content;
 
     auto& characters = Section(content, "Character", layout.characterHeight);

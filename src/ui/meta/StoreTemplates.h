@@ -37,7 +37,11 @@ struct CardShopLayout {
 GemsInAppScript& BuildGemsShop(engine::GameObject& parent);
 // One product tile under `parent`.
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent);
-// The card shop panel ("InAppUIScript") under `parent`.
+// The card shop's view: a band of the lobby panel clear of its bars, as tall
+// as the deck's.
+inline constexpr engine::Vector2 kCardShopView{1080, 1560};
+// The card shop panel ("InAppUIScript") under `parent`: its view, the
+// content ("ScrollPanel") that scrolls in it and the sections on that.
 InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& layout = {});
 inline constexpr engine::Vector2 kDialogSize{960, 1100};
 // The size of the XP bars of the offers and the chest reveal.

@@ -240,6 +240,35 @@ TEST_F(SdlEventRouterTest, TheWheelScrollsTheViewUnderThePointer) {
     EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 0.6f);
 }
 
+// A list that scrolls up and down inside a pager that turns on sideways
+// swipes: a drag follows the list along its axis and turns the page across it.
+TEST_F(SdlEventRouterTest, ADragAcrossAListThatScrollsOnlyTheOtherWayGoesToThePagerHoldingIt) {
+    auto& pager = kit.Make("pager").AddComponent<Recorder>();
+    GameObject& inner = kit.Make("inner", &pager.Object());
+    auto& column = inner.AddComponent<ScrollView>();
+    column.horizontal = false;
+    column.viewportSize = {100, 100};
+    column.SetContentSize({100, 1100});  // 1000 of room
+    column.SetVerticalPosition(0.5f);
+    GameObject& row = kit.Make("row", &inner);
+    SdlEventRouter nested{kit.engine, [&](Vector2) { return &row; }};
+    nested.SetSizes({200, 100}, {200, 100});
+
+    for (const auto& e : {Button(SDL_MOUSEBUTTONDOWN, 50, 50), Motion(52, 70), Motion(52, 90),
+                          Button(SDL_MOUSEBUTTONUP, 52, 90)})
+        nested.Handle(e);
+    EXPECT_FLOAT_EQ(column.NormalizedPosition().y, 0.54f) << "down shows what is above";
+    EXPECT_TRUE(pager.log.empty());
+
+    for (const auto& e : {Button(SDL_MOUSEBUTTONDOWN, 150, 50), Motion(120, 54), Motion(60, 56),
+                          Button(SDL_MOUSEBUTTONUP, 60, 56)})
+        nested.Handle(e);
+    EXPECT_FLOAT_EQ(column.NormalizedPosition().y, 0.54f);
+    EXPECT_EQ(pager.log, (Log{"down 150,50", "drag", "drag", "end", "up"}))
+        << "pressed where the swipe began";
+    EXPECT_EQ(kit.GetInput().Pressed(), nullptr);
+}
+
 TEST_F(SdlEventRouterTest, ClosingTheWindowQuits) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
