@@ -99,6 +99,7 @@ public:
         unitPixels_ = std::min(ppu.x, ppu.y) * kUnitSize;
         field_ = at.ToPixels(-kFieldHalfWidth, -kFieldMargin, kFieldHalfWidth,
                              kLaneLength + kFieldMargin);
+        lanesTop_ = std::min(at.ToPixel(0, 0).y, at.ToPixel(0, kLaneLength).y);
     }
 
     void Ground() {
@@ -261,7 +262,7 @@ private:
 
     // The cards that deployed the unit in a row over its bar, with their
     // hand's name over them; under the figure when that would reach past the
-    // field's far edge, where the screen's score panel stands.
+    // lanes' far end, towards the screen's score panel over the field.
     void Badge(const ShowCardIndexSpawned& badge, Rect bar, Rect figure, float alpha) {
         // A badge without its hand's name says nothing: it is not drawn.
         if (badge.cardIndex.empty() || badge.combinationName.empty())
@@ -274,7 +275,7 @@ private:
         float x = bar.x + (bar.width - rowWidth) / 2;
         float y = bar.y - cardHeight - 2;
         float nameY = y - float(nameSize) / 2 - 1;
-        if (nameY - float(nameSize) / 2 < field_.y) {
+        if (nameY - float(nameSize) / 2 < lanesTop_) {
             y = figure.y + figure.height + 2;
             nameY = y + cardHeight + float(nameSize) / 2 + 1;
         }
@@ -291,7 +292,8 @@ private:
     const GameManager& battle_;
     const FieldProjection& at_;
     float unitPixels_ = 0;
-    Rect field_;  // the ground's pixels, the lanes and their margins
+    Rect field_;          // the ground's pixels, the lanes and their margins
+    float lanesTop_ = 0;  // the row of the lanes' end at the top of the screen
 };
 
 }  // namespace
