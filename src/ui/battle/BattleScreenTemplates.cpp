@@ -490,6 +490,10 @@ void BuildStartPanel(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     auto& oppTrophy = Child(panel, "OppTrophy", false);
     info.oppTrophyGo = &oppTrophy;
     info.opponentTrophiesCount = &LabelChild(oppTrophy, "Count");
+    // A badge's count is its player's trophies: a trophy stands by it.
+    for (auto* badge : {&myTrophy, &oppTrophy})
+        ImageChild(*badge, "TrophyIcon").standIn =
+            engine::StandIn::Of(engine::StandIn::Kind::Trophy);
     Wordless(Child(panel, "CrossButton")).AddComponent<engine::Button>().onClick.Add([&info] {
         info.OnCrossClicked();
     });
