@@ -5,11 +5,18 @@
 #include "core/AppSettings.h"
 #include "device/MemoryKeyValueStore.h"
 #include "device/ProtectedKeyStore.h"
+#include "engine/paint/PlaceholderName.h"
+#include "engine/paint/Placeholders.h"
+#include "engine/paint/Renderer.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "testkit/TempDir.h"
 #include "ui/battle/PdmUIScript.h"
 #include "ui/battle/SpellActivatedParent.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace mavrel::screentest {
 namespace {
@@ -83,6 +90,34 @@ TEST_P(ResultTest, TheResultScreenShowsTheOutcome) {
                                                                       : screen->redColor;
     EXPECT_EQ(score.color, expected);
     EXPECT_EQ(Find("ResultDialog/BottomGlow").GetComponent<engine::Image>()->color, expected);
+
+    // The outcome's picture, with no file of its own, is drawn as the
+    // outcome's emblem in the outcome's colour: its shapes, in order, not a
+    // plain fill.
+    const int outcome = std::string(c.shown) == "Draw"     ? engine::StandIn::kDrawn
+                        : std::string(c.shown) == "Winner" ? engine::StandIn::kWon
+                                                           : engine::StandIn::kLost;
+    engine::Renderer renderer(kit.GetEngine());
+    engine::RecordingPainter frame(1080, 1920);
+    renderer.Draw(frame);
+    const auto glow = renderer.ScreenRectOf(Find("ResultDialog/OuterGlow"));
+    ASSERT_TRUE(glow.has_value());
+    engine::RecordingPainter emblem;
+    engine::PaintPlaceholderShapes(
+        emblem, engine::ResolvePicture(engine::StandIn::Emblem(outcome), "", false, ""), *glow,
+        expected);
+    ASSERT_GT(emblem.Calls().size(), 3u);
+    const auto alike = [](const engine::RecordingPainter::Call& a,
+                          const engine::RecordingPainter::Call& b) {
+        const auto near = [](float x, float y) { return std::abs(x - y) < 0.01f; };
+        return a.kind == b.kind && near(a.rect.x, b.rect.x) && near(a.rect.y, b.rect.y) &&
+               near(a.rect.width, b.rect.width) && near(a.color.r, b.color.r) &&
+               near(a.color.g, b.color.g) && near(a.color.b, b.color.b);
+    };
+    const bool drawn =
+        std::search(frame.Calls().begin(), frame.Calls().end(), emblem.Calls().begin(),
+                    emblem.Calls().end(), alike) != frame.Calls().end();
+    EXPECT_TRUE(drawn) << "the " << c.shown << " emblem is drawn";
 
     // The HUD goes; its score panel stays on top of the canvas.
     EXPECT_FALSE(Find("HudParent").ActiveSelf());

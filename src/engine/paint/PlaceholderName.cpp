@@ -409,6 +409,9 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::LockedSlot:
             out.kind = Picture::Kind::LockedSlot;
             break;
+        case K::Emblem:
+            out.kind = Picture::Kind::Emblem;
+            break;
     }
     return out;
 }

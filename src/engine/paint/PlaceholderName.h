@@ -53,7 +53,8 @@ struct PlaceholderPicture {
         Spell,
         DeckTile,
         EmptySlot,
-        LockedSlot
+        LockedSlot,
+        Emblem
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };
@@ -64,8 +65,8 @@ struct PlaceholderPicture {
     Chest chest = Chest::Wooden;
     bool open = false;
     bool locked = false;
-    bool full = false;        // an XP bar's fill
-    int number = -1;          // the element, arena or avatar number, -1 without one
+    bool full = false;  // an XP bar's fill
+    int number = -1;    // the element, arena, avatar number or emblem's outcome, -1 without one
     std::uint32_t shade = 0;  // a palette place picked by the name, for names without a number
     bool female = false;
     // What is written on it: an avatar's player name (its initial is

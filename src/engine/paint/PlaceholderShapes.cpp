@@ -1,6 +1,7 @@
 #include "engine/paint/PlaceholderShapes.h"
 
 #include "engine/paint/Painter.h"
+#include "engine/ui/StandIn.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,12 @@ constexpr Color kWell{0, 0, 0, 0.28f};
 constexpr Color kWellRim{1, 1, 1, 0.35f};
 constexpr Color kFrameFill{0.30f, 0.32f, 0.38f, 1};
 constexpr Color kFrameEdge{0.58f, 0.61f, 0.68f, 1};
+// An emblem's tones: light on a darker disc, so a widget's colour tints it
+// and the shape still stands out.
+constexpr Color kEmblemRim{0.92f, 0.92f, 0.95f, 1};
+constexpr Color kEmblemDisc{0.32f, 0.33f, 0.38f, 1};
+constexpr Color kEmblemLight{0.98f, 0.97f, 0.92f, 1};
+constexpr Color kEmblemShade{0.70f, 0.71f, 0.75f, 1};
 
 Color Darker(Color c, float k = 0.75f) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -365,6 +372,39 @@ void PaintLockedSlot(PlaceholderPen& pen, Rect r) {
     pen.Fill(Part(s, 0.28f, 0.42f, 0.44f, 0.36f), kLockMetal);
     pen.Ellipse(Part(s, 0.45f, 0.5f, 0.1f, 0.1f), kLockDark);
     pen.Fill(Part(s, 0.48f, 0.56f, 0.04f, 0.12f), kLockDark);
+}
+
+void PaintEmblem(PlaceholderPen& pen, const PlaceholderPicture& emblem, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.02f, 0.02f, 0.96f, 0.96f), kEmblemRim);
+    pen.Ellipse(Part(s, 0.08f, 0.08f, 0.84f, 0.84f), kEmblemDisc);
+    if (emblem.number == StandIn::kWon) {
+        // A crown: three points over a band, a jewel on each point.
+        pen.Polygon(s, {{0.26f, 0.58f}, {0.28f, 0.30f}, {0.44f, 0.58f}}, kEmblemLight);
+        pen.Polygon(s, {{0.36f, 0.58f}, {0.5f, 0.24f}, {0.64f, 0.58f}}, kEmblemLight);
+        pen.Polygon(s, {{0.56f, 0.58f}, {0.72f, 0.30f}, {0.74f, 0.58f}}, kEmblemLight);
+        pen.Fill(Part(s, 0.26f, 0.56f, 0.48f, 0.14f), kEmblemLight);
+        pen.Fill(Part(s, 0.26f, 0.66f, 0.48f, 0.04f), kEmblemShade);
+        for (const Vector2 jewel : {Vector2{0.245f, 0.26f}, {0.465f, 0.19f}, {0.685f, 0.26f}})
+            pen.Ellipse(Part(s, jewel.x, jewel.y, 0.07f, 0.07f), kEmblemLight);
+        pen.Ellipse(Part(s, 0.46f, 0.585f, 0.08f, 0.08f), kEmblemDisc);
+    } else if (emblem.number == StandIn::kLost) {
+        // A shield split in two down a crack.
+        pen.Polygon(s, {{0.27f, 0.22f}, {0.49f, 0.22f}, {0.44f, 0.80f}, {0.27f, 0.52f}},
+                    kEmblemLight);
+        pen.Polygon(s, {{0.53f, 0.24f}, {0.75f, 0.24f}, {0.75f, 0.54f}, {0.50f, 0.82f}},
+                    kEmblemShade);
+    } else {
+        // Two swords crossed, their guards at the bottom.
+        pen.Polygon(s, {{0.26f, 0.30f}, {0.30f, 0.26f}, {0.74f, 0.70f}, {0.70f, 0.74f}},
+                    kEmblemLight);
+        pen.Polygon(s, {{0.70f, 0.26f}, {0.74f, 0.30f}, {0.30f, 0.74f}, {0.26f, 0.70f}},
+                    kEmblemLight);
+        pen.Polygon(s, {{0.70f, 0.58f}, {0.74f, 0.62f}, {0.62f, 0.74f}, {0.58f, 0.70f}},
+                    kEmblemShade);
+        pen.Polygon(s, {{0.30f, 0.58f}, {0.42f, 0.70f}, {0.38f, 0.74f}, {0.26f, 0.62f}},
+                    kEmblemShade);
+    }
 }
 
 void PaintFrame(PlaceholderPen& pen, Rect r) {

@@ -75,6 +75,10 @@ void PaintDeckTile(PlaceholderPen& pen, const PlaceholderPicture& tile, Rect bou
 void PaintEmptySlot(PlaceholderPen& pen, Rect bounds);
 // A place not open yet: the empty well with a padlock.
 void PaintLockedSlot(PlaceholderPen& pen, Rect bounds);
+// A battle's outcome (the picture's number: StandIn::kWon, kLost, kDrawn):
+// a crown, a broken shield or crossed swords on a disc, in light tones so
+// that a widget's colour shows through.
+void PaintEmblem(PlaceholderPen& pen, const PlaceholderPicture& emblem, Rect bounds);
 // A picture that is missing: a neutral frame, nothing written on it.
 void PaintFrame(PlaceholderPen& pen, Rect bounds);
 

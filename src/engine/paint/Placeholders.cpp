@@ -74,6 +74,9 @@ void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture,
         case Kind::LockedSlot:
             PaintLockedSlot(pen, bounds);
             break;
+        case Kind::Emblem:
+            PaintEmblem(pen, picture, bounds);
+            break;
         case Kind::Frame:
             PaintFrame(pen, bounds);
             break;

@@ -33,7 +33,14 @@ struct StandIn {
                      // element) over `caption`, its name
         EmptySlot,   // a place that holds nothing
         LockedSlot,  // a place not open yet: a padlock
+        Emblem,      // a battle's outcome (`variant` kWon, kLost or kDrawn): a
+                     // crown on a win, a broken shield on a loss, crossed
+                     // swords on a draw; drawn in light tones that take the
+                     // widget's colour
     };
+    static constexpr int kLost = 0;
+    static constexpr int kWon = 1;
+    static constexpr int kDrawn = 2;
 
     Kind kind = Kind::ByName;
     std::string caption;
@@ -59,6 +66,7 @@ struct StandIn {
         s.locked = locked;
         return s;
     }
+    static StandIn Emblem(int outcome) { return Of(Kind::Emblem, {}, outcome); }
     static StandIn DeckTile(std::string characterName, int element = -1) {
         return Of(Kind::DeckTile, std::move(characterName), element);
     }

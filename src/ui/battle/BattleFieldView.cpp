@@ -97,13 +97,14 @@ public:
         : painter_(painter), battle_(battle), at_(at) {
         const Vector2 ppu = at.PixelsPerUnit();
         unitPixels_ = std::min(ppu.x, ppu.y) * kUnitSize;
+        field_ = at.ToPixels(-kFieldHalfWidth, -kFieldMargin, kFieldHalfWidth,
+                             kLaneLength + kFieldMargin);
+        lanesTop_ = std::min(at.ToPixel(0, 0).y, at.ToPixel(0, kLaneLength).y);
     }
 
     void Ground() {
         painter_.FillRect({0, 0, float(painter_.Width()), float(painter_.Height())}, kOutside);
-        painter_.FillRect(at_.ToPixels(-kFieldHalfWidth, -kFieldMargin, kFieldHalfWidth,
-                                       kLaneLength + kFieldMargin),
-                          kGround);
+        painter_.FillRect(field_, kGround);
     }
 
     void Lanes() {
@@ -260,7 +261,8 @@ private:
     }
 
     // The cards that deployed the unit in a row over its bar, with their
-    // hand's name over them; under the figure when the top edge is too near.
+    // hand's name over them; under the figure when that would reach past the
+    // lanes' far end, towards the screen's score panel over the field.
     void Badge(const ShowCardIndexSpawned& badge, Rect bar, Rect figure, float alpha) {
         // A badge without its hand's name says nothing: it is not drawn.
         if (badge.cardIndex.empty() || badge.combinationName.empty())
@@ -273,7 +275,7 @@ private:
         float x = bar.x + (bar.width - rowWidth) / 2;
         float y = bar.y - cardHeight - 2;
         float nameY = y - float(nameSize) / 2 - 1;
-        if (nameY - float(nameSize) / 2 < 0) {
+        if (nameY - float(nameSize) / 2 < lanesTop_) {
             y = figure.y + figure.height + 2;
             nameY = y + cardHeight + float(nameSize) / 2 + 1;
         }
@@ -290,6 +292,8 @@ private:
     const GameManager& battle_;
     const FieldProjection& at_;
     float unitPixels_ = 0;
+    Rect field_;          // the ground's pixels, the lanes and their margins
+    float lanesTop_ = 0;  // the row of the lanes' end at the top of the screen
 };
 
 }  // namespace

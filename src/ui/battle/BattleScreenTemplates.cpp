@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/StandIn.h"
 #include "engine/ui/Text3D.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -30,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace mavrel {
 
@@ -94,6 +96,28 @@ constexpr engine::Vector2 kResultTableRow{700, 44};
 constexpr float kResultButtonsY = -590;
 constexpr float kResultLeaveY = -710;
 constexpr engine::Color kResultFace{0.12f, 0.14f, 0.22f, 1};
+// The result's middle, from the panel's top down: the outcome's emblem with
+// its glow line under it, the win counts, the trophies won, the sync words,
+// the arena and the head of the hand table.
+constexpr Spot kResultEmblem{{160, 160}, {0, 150, 0}};
+constexpr Spot kResultGlowLine{{300, 8}, {0, 62, 0}};
+constexpr engine::Vector3 kResultScoreAt{0, 25, 0};
+constexpr engine::Vector3 kResultChipsAt{0, -20, 0};
+constexpr engine::Vector2 kResultChipsSize{300, 80};
+constexpr engine::Vector3 kResultSyncAt{0, -65, 0};
+constexpr engine::Vector3 kResultTextAt{0, -95, 0};
+constexpr Spot kResultArena{{150, 90}, {0, -160, 0}};
+constexpr float kResultTableHeadY = -222;
+
+// Where a number's words stand beside it: the number keeps its own label
+// (what the screen writes), its caption is a label of its own to its left.
+constexpr float kCaptionGap = 65;
+constexpr Spot kPriceGem{{36, 36}, {-20, 58, 0}};
+constexpr engine::Vector3 kPriceAt{20, 58, 0};
+constexpr engine::Vector3 kCountCaptionAt{-30, 0, 0};
+constexpr engine::Vector3 kCountAt{35, 0, 0};
+constexpr engine::Vector3 kWaitingCaptionAt{-28, 100, 0};
+constexpr engine::Vector3 kWaitingAt{36, 100, 0};
 
 engine::GameObject& Place(engine::GameObject& object, const Spot& spot) {
     object.GetTransform().rectSize = spot.size;
@@ -113,6 +137,30 @@ engine::Label& LabelChild(engine::GameObject& parent, const std::string& name) {
 
 engine::Image& ImageChild(engine::GameObject& parent, const std::string& name, bool active = true) {
     return Child(parent, name, active).AddComponent<engine::Image>();
+}
+
+// Words that say what the number beside them counts.
+engine::Label& Caption(engine::GameObject& parent, const std::string& name,
+                       const std::string& words, engine::Vector3 at) {
+    auto& caption = LabelChild(parent, name);
+    caption.text = words;
+    caption.GetTransform().localPosition = at;
+    return caption;
+}
+
+// A small picture that says what the number beside it counts.
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine::StandIn standIn,
+                    const Spot& spot) {
+    auto& icon = ImageChild(parent, name);
+    icon.standIn = std::move(standIn);
+    Place(icon.Object(), spot);
+    return icon;
+}
+
+// A price in gems over its buy button: a gem before the number.
+void GemPrice(engine::GameObject& button, engine::Label& price) {
+    Icon(button, "GemIcon", engine::StandIn::Of(engine::StandIn::Kind::Gem), kPriceGem);
+    price.GetTransform().localPosition = kPriceAt;
 }
 
 // A button the game gives no words: a plain picture is its face, so no
@@ -178,7 +226,10 @@ void BuildCardRow(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Cam
         Slide(slot);
     }
     screen.nextCharacterToBeAvailable = &CardSlot(panel, "NextCharacter");
-    Place(screen.nextCharacterToBeAvailable->Object(), kNextCard);
+    auto& next = Place(screen.nextCharacterToBeAvailable->Object(), kNextCard);
+    // Over the next card: how many cards wait beyond the row.
+    next.FindChild("TimeTaken")->GetTransform().localPosition = kWaitingAt;
+    Caption(next, "WaitingCaption", "Cards", kWaitingCaptionAt);
 
     auto& tokenObject = Place(Child(panel, "CharacterSelected"), kHandToken);
     screen.characterSelectedTween = &Slide(tokenObject);
@@ -209,6 +260,9 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
         slot.dummySprite = &Dragged(object);
         slot.deployTimerImage = &ImageChild(object, "DeployTimer");
         Place(slot.deployTimerImage->Object(), kSpellPicture);
+        // Without a picture of its own the timer is a dim well: the spell's
+        // sign shows through it.
+        slot.deployTimerImage->standIn = engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
         slot.mirrorCharacterSprite = &ImageChild(object, "MirrorCharacter", false);
         Place(slot.mirrorCharacterSprite->Object(), kMirrorPreview);
         auto& burst = Child(object, "SpellReceivedParticle", false);
@@ -227,6 +281,7 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     screen.buySpellImage = &buy.AddComponent<engine::Image>();
     Wordless(buy);
     screen.spellBuyDiamondCost = &LabelChild(buy, "SpellBuyDiamondCost");
+    GemPrice(buy, *screen.spellBuyDiamondCost);
     auto& hint = Child(buy, "BuySpellParticle", false);
     auto& emitter = hint.AddComponent<engine::ParticleEmitter>();
     emitter.loop = true;
@@ -254,6 +309,7 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     screen.saveCharSlotImage = &buy.AddComponent<engine::Image>();
     Wordless(buy);
     screen.saveCharSlotCostText = &LabelChild(buy, "SaveCharSlotCost");
+    GemPrice(buy, *screen.saveCharSlotCostText);
 }
 
 void BuildIndicators(engine::GameObject& hud, GamePlayUIScreen& screen) {
@@ -338,6 +394,13 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
         name->GetTransform().rectSize = kNameBox;
     Place(screen.userImage->Object(), {{110, 110}, {-470, 0, 0}});
     Place(screen.opponentImage->Object(), {{110, 110}, {470, 0, 0}});
+    for (const auto& [name, number] :
+         {std::pair<const char*, engine::Label*>{"MyScoreCaption", screen.myScoreText.Get()},
+          {"OpponentScoreCaption", screen.opponentScoreText.Get()}}) {
+        engine::Vector3 at = number->GetTransform().localPosition;
+        at.x -= kCaptionGap;
+        Caption(score, name, "Score", at);
+    }
 
     BuildCardRow(hud, screen, camera);
     auto& mine = Place(Child(hud, "MyCardCount"), kMyCardCount);
@@ -346,6 +409,11 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     auto& theirs = Place(Child(hud, "OppCardCount"), kOppCardCount);
     screen.oppCardCountTween = &Slide(theirs);
     screen.oppCharAvailableText = &LabelChild(theirs, "OppCharAvailableText");
+    // Each side's units sent, under its own end of the score panel.
+    for (auto* count : {screen.myCharAvailableText.Get(), screen.oppCharAvailableText.Get()}) {
+        count->GetTransform().localPosition = kCountAt;
+        Caption(*count->Object().Parent(), "UnitsCaption", "Units", kCountCaptionAt);
+    }
     BuildSpellPanel(hud, screen, camera);
     BuildSavedPanel(hud, screen, camera);
 
@@ -423,6 +491,10 @@ void BuildStartPanel(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     auto& oppTrophy = Child(panel, "OppTrophy", false);
     info.oppTrophyGo = &oppTrophy;
     info.opponentTrophiesCount = &LabelChild(oppTrophy, "Count");
+    // A badge's count is its player's trophies: a trophy stands by it.
+    for (auto* badge : {&myTrophy, &oppTrophy})
+        ImageChild(*badge, "TrophyIcon").standIn =
+            engine::StandIn::Of(engine::StandIn::Kind::Trophy);
     Wordless(Child(panel, "CrossButton")).AddComponent<engine::Button>().onClick.Add([&info] {
         info.OnCrossClicked();
     });
@@ -445,20 +517,47 @@ void BuildResultDialog(engine::GameObject& canvas, GamePlayUIScreen& screen) {
     screen.winnerObj = outcome("Winner", "Victory");
     screen.LoserObj = outcome("Loser", "Defeat");
     screen.drawObj = outcome("Draw", "Draw");
+    // The outcome's picture: without a file of its own, the outer glow is
+    // the outcome's emblem (the result sets which) and the bottom glow a line
+    // under it, both in the outcome's colour.
     screen.bottomGlow = &ImageChild(dialog, "BottomGlow");
+    Place(screen.bottomGlow->Object(), kResultGlowLine);
     screen.outerGlow = &ImageChild(dialog, "OuterGlow");
+    screen.outerGlow->standIn = engine::StandIn::Emblem(engine::StandIn::kDrawn);
+    Place(screen.outerGlow->Object(), kResultEmblem);
     screen.finalScore = &LabelChild(dialog, "FinalScore");
+    screen.finalScore->GetTransform().localPosition = kResultScoreAt;
+    Caption(dialog, "FinalScoreCaption", "Wins",
+            {kResultScoreAt.x - kCaptionGap, kResultScoreAt.y, 0});
     screen.ResultText = &LabelChild(dialog, "ResultText");
+    screen.ResultText->GetTransform().localPosition = kResultTextAt;
     screen.syncText = &LabelChild(dialog, "SyncText");
+    screen.syncText->GetTransform().localPosition = kResultSyncAt;
+    // The trophies won or lost, a trophy before them, the chest won after.
     auto& chips = Child(dialog, "ChipsParent");
+    chips.GetTransform().localPosition = kResultChipsAt;
+    chips.GetTransform().rectSize = kResultChipsSize;
     screen.chipsWon = &LabelChild(chips, "ChipsWon");
+    screen.chipsWon->GetTransform().localPosition = {10, 0, 0};
+    Icon(chips, "TrophyIcon", engine::StandIn::Of(engine::StandIn::Kind::Trophy),
+         {{36, 36}, {-40, 0, 0}});
     screen.chestImage = &ImageChild(chips, "ChestImage", false);
+    Place(screen.chestImage->Object(), {{80, 80}, {100, 0, 0}});
     screen.arenaImg = &ImageChild(dialog, "ArenaImg");
+    Place(screen.arenaImg->Object(), kResultArena);
     auto& particle = Child(dialog, "WinParticle");
     Child(particle, "Burst", false).AddComponent<engine::ParticleEmitter>();
     screen.winPartical = &particle;
+    // The table's head names its columns.
+    auto& head = Child(dialog, "ResultTableHead");
+    head.GetTransform().localPosition = {kResultTableAt.x, kResultTableHeadY, 0};
+    Caption(head, "HandColumn", "Hand", {-200, 0, 0});
+    Caption(head, "MyColumn", "You", {40, 0, 0});
+    Caption(head, "OpponentColumn", "Opponent", {160, 0, 0});
     auto& rows = Child(dialog, "ResultCardInfoParent");
     rows.GetTransform().localPosition = kResultTableAt;
+    // Sized for every row, so the rows shown start under the head.
+    rows.GetTransform().rectSize = {kResultTableRow.x, kResultTableRow.y * kResultRows};
     auto& table = rows.AddComponent<engine::GridLayout>();
     table.columns = 1;
     table.cellSize = kResultTableRow;

@@ -16,6 +16,7 @@
 #include "ui/battle/ScreenWidgets.h"
 
 #include <algorithm>
+#include <string>
 
 namespace mavrel {
 
@@ -26,6 +27,24 @@ namespace {
 void Hide(const engine::Ref<engine::Image>& image) {
     if (auto* i = image.Get())
         i->Object().SetActive(false);
+}
+
+// A spell slot's picture while it holds no spell: the empty picture, else
+// an empty place rather than the sign of a spell it does not hold.
+void ShowEmpty(const engine::Ref<engine::Image>& picture,
+               const std::shared_ptr<engine::Sprite>& empty) {
+    SetPicture(picture.Get(), empty);
+    if (auto* image = picture.Get())
+        image->standIn = engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
+}
+
+// A slot's spell count, shown beside its spell only while it holds one: a
+// count by an empty slot would be a number with nothing to count.
+void WriteCount(const engine::Ref<engine::Label>& countText, std::int32_t count) {
+    if (auto* text = countText.Get()) {
+        text->text = std::to_string(count);
+        text->Object().SetActive(count > 0);
+    }
 }
 
 }  // namespace
@@ -55,7 +74,7 @@ void CharacterSelecterUI::OnEndDrag(const engine::PointerEvent& e) {
 void SpellitemUI::OnStart() {
     isStartCalled = true;
     isSlotEmpty = true;
-    SetPicture(spellImage.Get(), emptySpellSprite);
+    ShowEmpty(spellImage, emptySpellSprite);
 }
 
 void SpellitemUI::setInfo(SpellType type, std::shared_ptr<engine::Sprite> sprite,
@@ -70,6 +89,9 @@ void SpellitemUI::setInfo(SpellType type, std::shared_ptr<engine::Sprite> sprite
     spellType = type;
     if (auto* picture = spellImage.Get()) {
         picture->overrideSprite = sprite;
+        // Without a picture file, the spell's sign stands in.
+        picture->standIn =
+            engine::StandIn::Of(engine::StandIn::Kind::Spell, displayName, static_cast<int>(type));
         picture->Object().SetActive(true);
     }
     if (auto* copy = dummySprite.Get())
@@ -79,8 +101,7 @@ void SpellitemUI::setInfo(SpellType type, std::shared_ptr<engine::Sprite> sprite
 
 void SpellitemUI::addSpell() {
     ++spellCount;
-    if (auto* count = countText.Get())
-        count->text = std::to_string(spellCount);
+    WriteCount(countText, spellCount);
 }
 
 void SpellitemUI::spellUtilized() {
@@ -89,10 +110,9 @@ void SpellitemUI::spellUtilized() {
     spellCount = std::max(spellCount - 1, 0);
     if (auto* name = spellNameText.Get())
         name->text.clear();
-    if (auto* count = countText.Get())
-        count->text = std::to_string(spellCount);
+    WriteCount(countText, spellCount);
     isSlotEmpty = true;
-    SetPicture(spellImage.Get(), emptySpellSprite);
+    ShowEmpty(spellImage, emptySpellSprite);
     Hide(dummySprite);
     spellType = SpellType::NONE;
 }

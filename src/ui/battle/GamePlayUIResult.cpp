@@ -186,6 +186,7 @@ void GamePlayUIScreen::showResultUI(const ZolviGameResultStruct& info, std::int3
     AudioManager* audio = AudioManager::getInstance();
     const std::string score = std::to_string(myWins) + "-" + std::to_string(opponentWins);
     engine::Color colour;
+    int outcome = engine::StandIn::kDrawn;
     deactivateAll();
     if (!info.draw.empty()) {
         Show(drawObj, true);
@@ -198,12 +199,18 @@ void GamePlayUIScreen::showResultUI(const ZolviGameResultStruct& info, std::int3
             audio->playWinAudio();
         Say(chipsWon, "+");
         colour = blueColor;
+        outcome = engine::StandIn::kWon;
     } else {
         Show(LoserObj, true);
         if (audio != nullptr)
             audio->playLooseAudio();
         colour = redColor;
+        outcome = engine::StandIn::kLost;
     }
+    // Without a picture of its own, the glow shows the outcome's emblem, in
+    // the outcome's colour.
+    if (auto* glow = outerGlow.Get())
+        glow->standIn = engine::StandIn::Emblem(outcome);
     Say(finalScore, score);
     if (auto* label = finalScore.Get())
         label->color = colour;

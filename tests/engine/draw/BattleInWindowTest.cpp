@@ -3,6 +3,7 @@
 // mouse events that SDL delivers to the window, as a player's hand would.
 #include "NameCaptions.h"
 #include "SceneWindow.h"
+#include "core/HandType.h"
 #include "engine/Camera.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -139,6 +142,96 @@ float FigureTop(const engine::Texture& shot, Vector2 at) {
             return static_cast<float>(y);
     }
     return -1;
+}
+
+// A recording painter that also keeps the stand-in pictures drawn and the
+// calls each made, so that what a picture carries (a card's rank) is told
+// apart from the screen's own words.
+class PicturePainter : public engine::RecordingPainter {
+public:
+    using RecordingPainter::RecordingPainter;
+    struct Picture {
+        engine::PlaceholderPicture::Kind kind;
+        Rect rect;
+        std::size_t from, to;  // its calls
+    };
+    void DrawPlaceholder(const engine::PlaceholderPicture& picture, Rect destination,
+                         Color tint) override {
+        const std::size_t from = Calls().size();
+        Painter::DrawPlaceholder(picture, destination, tint);
+        pictures.push_back({picture.kind, destination, from, Calls().size()});
+    }
+    // The texts of the frame that no picture wrote.
+    std::vector<Call> OwnTexts() const {
+        std::vector<Call> texts;
+        for (std::size_t i = 0; i < Calls().size(); ++i) {
+            const bool inPicture = std::any_of(pictures.begin(), pictures.end(),
+                                               [i](auto& p) { return p.from <= i && i < p.to; });
+            if (Calls()[i].kind == Kind::Text && !inPicture)
+                texts.push_back(Calls()[i]);
+        }
+        return texts;
+    }
+    std::vector<Picture> pictures;
+};
+
+bool HasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+bool BareNumber(const std::string& text) {
+    return !HasLetter(text) && std::any_of(text.begin(), text.end(),
+                                           [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+// Whether `other` stands beside `number` as its caption would: on its line
+// not far along it, or just over or under it.
+bool Beside(const Rect& number, const Rect& other) {
+    const float across =
+        std::max(other.x - (number.x + number.width), number.x - (other.x + other.width));
+    const float down =
+        std::max(other.y - (number.y + number.height), number.y - (other.y + other.height));
+    const float reach = 2 * number.height;
+    return (down < 0 && across < 8 * reach) || (across < 0 && down < reach) ||
+           (across < reach && down < reach);
+}
+
+// Each number the frame writes has words (a caption, or it is words and a
+// number itself) or a picture of what it counts (a gem, a trophy, a spell)
+// beside it; no two of its texts lie over each other. The numbers without
+// either, and the texts over others.
+std::vector<std::string> Unreadable(const PicturePainter& frame) {
+    using Kind = engine::PlaceholderPicture::Kind;
+    std::vector<std::string> found;
+    const auto texts = frame.OwnTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& t = texts[i];
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect both = engine::Intersect(t.rect, texts[j].rect);
+            if (both.width > 1 && both.height > 1)
+                found.push_back("\"" + t.text + "\" over \"" + texts[j].text + "\"");
+        }
+        if (!BareNumber(t.text))
+            continue;
+        const bool captioned = std::any_of(texts.begin(), texts.end(), [&](const auto& other) {
+            return HasLetter(other.text) && Beside(t.rect, other.rect);
+        });
+        const bool pictured =
+            std::any_of(frame.pictures.begin(), frame.pictures.end(), [&](const auto& p) {
+                return (p.kind == Kind::Gem || p.kind == Kind::Coin || p.kind == Kind::Trophy ||
+                        p.kind == Kind::Spell) &&
+                       Beside(t.rect, p.rect);
+            });
+        if (!captioned && !pictured)
+            found.push_back("\"" + t.text + "\" says not what it counts");
+    }
+    return found;
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const auto& item : items)
+        out += "\n  " + item;
+    return out;
 }
 
 TEST_F(BattleInWindowTest, TheFieldShowsItsLanesWhereTheyAreAndAUnitWalkingUpItsLane) {
@@ -340,7 +433,58 @@ TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersL
 class ServersOwnMatchInWindowTest : public BattleInWindowTest {
 protected:
     ServersOwnMatchInWindowTest() : BattleInWindowTest(true) {}
+
+    // An opponent's unit at the far end of its lane, its badge up.
+    const RedPlayer* BadgedAtTheFarEnd() {
+        for (const auto& [card, view] : Battle().unitViews()) {
+            const RedPlayer* unit = Battle().redPlayer(card);
+            if (!view.isMine && !view.isSpell && unit != nullptr &&
+                unit->cardInfoSpawnedScript.active &&
+                !unit->cardInfoSpawnedScript.combinationName.empty() &&
+                unit->z > kLaneLength - 1.5f)
+                return unit;
+        }
+        return nullptr;
+    }
+    PicturePainter Drawn() {
+        PicturePainter frame(win->window->GetPainter().Width(), win->window->GetPainter().Height());
+        win->renderer.Draw(frame);
+        return frame;
+    }
 };
+
+// Every number of the battle screen says what it counts, by words or a
+// picture beside it, and no words lie over others: the badge of the
+// opponent's new unit, at the top of the field, stays clear of the score
+// panel. The result screen's numbers too.
+TEST_F(ServersOwnMatchInWindowTest, EveryNumberSaysWhatItCountsAndNoWordsLieOverOthers) {
+    ASSERT_TRUE(JoinAndSettle());
+    DeployHand({2, 4, 6}, 2);
+    if (HasFatalFailure())
+        return;
+    win->window->Detach();
+    ASSERT_TRUE(PlayUntil([&] { return BadgedAtTheFarEnd() != nullptr; }));
+    win->window->Attach(*h.engine);
+    Frame(0);
+    const RedPlayer& unit = *BadgedAtTheFarEnd();
+    const PicturePainter battle = Drawn();
+    EXPECT_TRUE(Unreadable(battle).empty()) << Listed(Unreadable(battle));
+    const std::string hand(HandTextOfName(unit.cardInfoSpawnedScript.combinationName));
+    const auto texts = battle.OwnTexts();
+    const auto badge =
+        std::find_if(texts.begin(), texts.end(), [&](const auto& t) { return t.text == hand; });
+    ASSERT_NE(badge, texts.end()) << hand;
+    const Rect panel = win->RectOf(*battletest::Named(*Canvas(), "ScorePanel"));
+    EXPECT_GE(badge->rect.y, panel.y + panel.height) << "the badge lies on the score panel";
+    EXPECT_GT(badge->rect.y, FieldPixel(unit.x, unit.z).y) << "under the unit, inside the field";
+
+    win->window->Detach();
+    ASSERT_TRUE(PlayUntil([&] { return Shown("ResultDialog"); }));
+    win->window->Attach(*h.engine);
+    Frame(100);
+    const PicturePainter result = Drawn();
+    EXPECT_TRUE(Unreadable(result).empty()) << Listed(Unreadable(result));
+}
 
 TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScreen) {
     ASSERT_TRUE(JoinAndSettle());
