@@ -24,6 +24,7 @@
 #include "ui/battle/PlayerUIScript.h"
 #include "ui/battle/ScreenWidgets.h"
 #include "ui/battle/SpellActivatedParent.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,7 +59,7 @@ void GamePlayUIScreen::setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opp
     setMyName();
     if (!opponent || !opponent->contact)
         return;
-    Say(opponentNameText, Upper(opponent->contact->FriendName()));
+    Say(opponentNameText, Upper(ShownPlayerName(opponent->contact->FriendName())));
     if (const auto avatar = opponent->contact->AvatarImage())
         setOpponentImage(avatar.get());
 }
@@ -66,7 +67,7 @@ void GamePlayUIScreen::setPlayerInfo(const std::shared_ptr<ZolviGamePlayer>& opp
 void GamePlayUIScreen::setMyName() {
     CurrentUser* user = User();
     if (user != nullptr && !user->FriendName().empty())
-        Say(myNameText, Upper(user->FriendName()));
+        Say(myNameText, Upper(ShownPlayerName(user->FriendName())));
 }
 
 void GamePlayUIScreen::setMyImage(const std::vector<std::uint8_t>* bytes) {

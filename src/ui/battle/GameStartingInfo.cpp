@@ -12,6 +12,7 @@
 #include "ui/battle/BattleScreenServices.h"
 #include "ui/battle/GamePlayUIScreen.h"
 #include "ui/battle/ScreenWidgets.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 
 namespace mavrel {
 
@@ -86,8 +87,8 @@ void GameStartingInfo::setValuesToUI() {
     auto model = Model();
     if (!isStartCalled || !model)
         return;
-    Say(myNameText, myNameStr);
-    Say(opponentNameText, opponentNameStr);
+    Say(myNameText, ShownPlayerName(myNameStr));
+    Say(opponentNameText, ShownPlayerName(opponentNameStr));
     Say(myWinScoreText, myWinScoreStr);
     Say(opponentWinScoreText, opponentWinScoreStr);
     Say(myTrophiesCount, myTrophiesCountStr);

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "match/session/ZolviDemoGame.h"
 #include "platform/DeepLink.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/TreeBuilding.h"
 
 namespace mavrel::matchmaking {
@@ -125,7 +126,7 @@ void MatchMakingScreen::startChallenge(const std::string& playerId) {
             opponentPlayerSprite = sprite;
             setOpponentImage();
         }
-        SetText(opponentNameText, opponent->FriendName());
+        SetText(opponentNameText, ShownPlayerName(opponent->FriendName()));
     }
 }
 
@@ -135,7 +136,7 @@ void MatchMakingScreen::onOpponentSelected(std::shared_ptr<engine::Sprite> sprit
         opponentPlayerSprite = std::move(sprite);
         setOpponentImage();
     }
-    SetText(opponentNameText, name);
+    SetText(opponentNameText, ShownPlayerName(name));
     disableFbChallangeFriends();
     SetShown(WhatsAppBtn, false);
 }
@@ -215,7 +216,7 @@ void MatchMakingScreen::setMyInfo() {
     auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
     if (user == nullptr)
         return;
-    SetText(myNameText, user->FriendName());
+    SetText(myNameText, ShownPlayerName(user->FriendName()));
     if (auto sprite = PictureOf(user->AvatarImage())) {
         myPlayerSprite = sprite;
         ShowPicture(myPlayerImage, std::move(sprite));

@@ -36,6 +36,7 @@
 
 #include <chrono>
 #include <memory>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -351,7 +352,8 @@ TEST_F(FirstBattleInWindowTest, LeavingATableBattleFromTheExitDialogReturnsToThe
 }
 
 // A table battle's screen reads as the game: no object's name is written
-// on it, the guest's long name stays in its box, and no count is negative.
+// on it, the guest is named as the lobby names him (not by his 32-digit
+// login id) inside his name's box, and no count is negative.
 TEST_F(FirstBattleInWindowTest, ATableBattlesScreenReadsAsTheGame) {
     OpenTableBattle();
     if (HasFatalFailure())
@@ -359,7 +361,7 @@ TEST_F(FirstBattleInWindowTest, ATableBattlesScreenReadsAsTheGame) {
     ExpectNoNameCaptions("the battle");
     GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
     const engine::Label& name = *screen.myNameText;
-    ASSERT_GT(name.text.size(), 20u) << "a guest's name is long: " << name.text;
+    ASSERT_TRUE(std::regex_match(name.text, std::regex("GUEST [0-9A-F]{4}"))) << name.text;
     const Rect box = win->RectOf(name.Object());
     engine::RecordingPainter recorded(win->window->GetPainter().Width(),
                                       win->window->GetPainter().Height());
