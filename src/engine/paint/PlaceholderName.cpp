@@ -409,6 +409,15 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::LockedSlot:
             out.kind = Picture::Kind::LockedSlot;
             break;
+        case K::House:
+            out.kind = Picture::Kind::House;
+            break;
+        case K::Cards:
+            out.kind = Picture::Kind::Cards;
+            break;
+        case K::Video:
+            out.kind = Picture::Kind::Video;
+            break;
     }
     return out;
 }

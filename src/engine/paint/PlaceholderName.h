@@ -53,7 +53,10 @@ struct PlaceholderPicture {
         Spell,
         DeckTile,
         EmptySlot,
-        LockedSlot
+        LockedSlot,
+        House,
+        Cards,
+        Video
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };

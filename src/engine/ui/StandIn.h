@@ -33,6 +33,9 @@ struct StandIn {
                      // element) over `caption`, its name
         EmptySlot,   // a place that holds nothing
         LockedSlot,  // a place not open yet: a padlock
+        House,       // the home screen: a house
+        Cards,       // a hand or deck of cards: two cards fanned
+        Video,       // a video to watch: a screen with a play mark
     };
 
     Kind kind = Kind::ByName;
