@@ -327,15 +327,22 @@ void BuildOfferDialogs(SubScreenPopUps& host) {
     character.xpSlider = &XpSlider(characterObject, character.xpSliderFill);
     character.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
     character.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
-    // Each buy button shows its price.
-    auto& one = ContentButton(characterObject, "BuyOne",
-                              [&character] { character.onPurchaseOneXpClicked(false); });
-    character.oneXpPriceText = &LabelChild(one, "OnePrice");
-    character.SingleXpBtn = one.GetComponent<engine::Button>();
-    auto& all = ContentButton(characterObject, "BuyAll",
-                              [&character] { character.onPurchaseOneXpClicked(true); });
-    character.multipleXpPriceText = &LabelChild(all, "AllPrice");
-    character.AllXpBtn = all.GetComponent<engine::Button>();
+    // Each buy button shows its price after the gem.
+    const auto buyButton = [&characterObject](const std::string& name, const std::string& price,
+                                              std::function<void()> onClick) -> engine::Label& {
+        auto& button = ContentButton(characterObject, name, std::move(onClick));
+        button.GetTransform().rectSize = {220, 70};
+        Icon(button, "Gem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-40, 0}, 36);
+        return PlacedLabel(button, price, {22, 0}, {90, 44}, 30);
+    };
+    character.oneXpPriceText =
+        &buyButton("BuyOne", "OnePrice", [&character] { character.onPurchaseOneXpClicked(false); });
+    character.SingleXpBtn =
+        character.oneXpPriceText->Object().Parent()->GetComponent<engine::Button>();
+    character.multipleXpPriceText =
+        &buyButton("BuyAll", "AllPrice", [&character] { character.onPurchaseOneXpClicked(true); });
+    character.AllXpBtn =
+        character.multipleXpPriceText->Object().Parent()->GetComponent<engine::Button>();
     CloseButton(characterObject, [&character] { character.OnCrossButtonClicked(); });
     host.characterInfoScript = &character;
 }
