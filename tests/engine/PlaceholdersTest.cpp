@@ -409,7 +409,10 @@ TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
                                      StandIn::Of(K::LockedSlot),
                                      StandIn::Emblem(StandIn::kWon),
                                      StandIn::Emblem(StandIn::kLost),
-                                     StandIn::Emblem(StandIn::kDrawn)};
+                                     StandIn::Emblem(StandIn::kDrawn),
+                                     StandIn::Of(K::House),
+                                     StandIn::Of(K::Cards),
+                                     StandIn::Of(K::Video)};
     std::vector<std::vector<Call>> drawn;
     for (const StandIn& s : kinds) {
         RecordingPainter painter;

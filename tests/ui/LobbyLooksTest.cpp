@@ -5,6 +5,7 @@
 #include "ProgramLobby.h"
 #include "engine/paint/Renderer.h"
 #include "engine/testing/RecordingPainter.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -198,36 +199,63 @@ TEST_F(LobbyLooksTest, ANewCardsBadgeIsDrawnOnItsToggleUntilThePlayerOpensTheDec
     EXPECT_EQ(AppSettings::Instance().GetValueOrDefault("GotNewChar", ""), "false");
 }
 
-// Each bottom toggle's check box and caption stand side by side, on or off.
-TEST_F(LobbyLooksTest, TheBottomTogglesCheckBoxesLeaveTheirCaptionsWhole) {
+// The tab bar spans the screen's width along its bottom, in tabs of one
+// width, each a picture of its own over its name, on or off; no check box.
+TEST_F(LobbyLooksTest, TheTabBarSpansTheScreenEachTabAPictureOverItsName) {
     ReachMainPanel();
-    for (engine::Toggle* toggle :
-         {menu->gemsStoreBtnToggle.Get(), menu->storeBtnToggle.Get(), menu->menuBtnToggle.Get(),
-          menu->deckBtnToggle.Get(), menu->SpellBtnToggle.Get()}) {
-        ASSERT_NE(toggle, nullptr);
-        const auto* label = toggle->Object().GetComponentInChildren<engine::Label>();
-        ASSERT_NE(label, nullptr);
-        const auto rect = Drawn(toggle->Object());
-        ASSERT_TRUE(rect.has_value()) << label->text;
-        const Call* caption = nullptr;
-        for (const Call& call : painter.Calls()) {
-            if (call.kind == Kind::Text && call.text == label->text && Overlap(call.rect, *rect))
-                caption = &call;
+    const std::vector<engine::Toggle*> tabs = {
+        menu->gemsStoreBtnToggle.Get(), menu->storeBtnToggle.Get(), menu->menuBtnToggle.Get(),
+        menu->deckBtnToggle.Get(), menu->SpellBtnToggle.Get()};
+    for (int chosen : {2, 0}) {
+        SCOPED_TRACE(chosen);
+        if (chosen != 2)
+            Tap(tabs[static_cast<std::size_t>(chosen)]->Object());
+        float left = 0;
+        std::set<engine::StandIn::Kind> pictures;
+        for (engine::Toggle* toggle : tabs) {
+            ASSERT_NE(toggle, nullptr);
+            const auto* label = toggle->Object().GetComponentInChildren<engine::Label>();
+            ASSERT_NE(label, nullptr);
+            const auto rect = Drawn(toggle->Object());
+            ASSERT_TRUE(rect.has_value()) << label->text;
+            EXPECT_NEAR(rect->x, left, 1) << label->text << " follows the tab before it";
+            EXPECT_NEAR(rect->width, painter.Width() / 5.0f, 1) << label->text;
+            EXPECT_NEAR(rect->y + rect->height, painter.Height(), 1) << label->text;
+            left = rect->x + rect->width;
+            const Call* caption = nullptr;
+            for (const Call& call : painter.Calls())
+                if (call.kind == Kind::Text && call.text == label->text &&
+                    Overlap(call.rect, *rect))
+                    caption = &call;
+            ASSERT_NE(caption, nullptr) << label->text;
+            EXPECT_TRUE(Inside(caption->rect, *rect)) << label->text;
+            // Its picture: drawn inside it, above its name.
+            const engine::Image* icon = nullptr;
+            for (auto* image : toggle->Object().GetComponentsInChildren<engine::Image>())
+                if (image->standIn.kind != engine::StandIn::Kind::ByName &&
+                    image->standIn.kind != engine::StandIn::Kind::Frame)
+                    icon = image;
+            ASSERT_NE(icon, nullptr) << label->text << " has no picture";
+            pictures.insert(icon->standIn.kind);
+            const auto at = renderer.ScreenRectOf(icon->Object());
+            ASSERT_TRUE(at.has_value()) << label->text;
+            EXPECT_TRUE(Inside(*at, *rect)) << label->text;
+            EXPECT_LE(at->y + at->height, caption->rect.y + 0.5f) << label->text;
+            int painted = 0;
+            for (const Call& call : painter.Calls())
+                painted += (call.kind == Kind::FillRect || call.kind == Kind::FillPolygon ||
+                            call.kind == Kind::FillEllipse) &&
+                           Inside(call.rect, *at);
+            EXPECT_GT(painted, 0) << label->text << "'s picture is not painted";
+            for (const Call& call : painter.Calls())
+                EXPECT_FALSE(call.kind == Kind::StrokeRect && Inside(call.rect, *rect) &&
+                             call.rect.width * 2 < rect->width &&
+                             std::fabs(call.rect.width - call.rect.height) <= 1 &&
+                             !Inside(call.rect, *at))
+                    << label->text << " draws a check box";
         }
-        ASSERT_NE(caption, nullptr) << label->text;
-        EXPECT_TRUE(Inside(caption->rect, *rect)) << label->text;
-        int boxes = 0;
-        for (const Call& call : painter.Calls()) {
-            // The check box: a small square stroked inside the toggle.
-            if (call.kind != Kind::StrokeRect || !Inside(call.rect, *rect) ||
-                call.rect.width * 2 > rect->width ||
-                std::fabs(call.rect.width - call.rect.height) > 1)
-                continue;
-            ++boxes;
-            EXPECT_FALSE(Overlap(call.rect, caption->rect))
-                << "the box covers \"" << label->text << '"';
-        }
-        EXPECT_EQ(boxes, 1) << label->text;
+        EXPECT_NEAR(left, painter.Width(), 1) << "the last tab ends at the right edge";
+        EXPECT_EQ(pictures.size(), tabs.size()) << "each tab its own picture";
     }
 }
 

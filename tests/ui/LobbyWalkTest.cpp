@@ -234,6 +234,7 @@ const std::vector<Row>& Table() {
          S, "zolvi:iq:payment"},
         // The card shop: a tile opens its information, one the player cannot
         // buy yet says why in a notice; the slider only shows the cards won.
+        // A slot without an offer is drawn empty, with no bar.
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character1",
@@ -249,14 +250,6 @@ const std::vector<Row>& Table() {
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character1/XpSlider",
-         I, "shows the cards won"},
-        {"store",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/Character/Character2/XpSlider",
-         I, "shows the cards won"},
-        {"store",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/Character/Character3/XpSlider",
          I, "shows the cards won"},
         // A promotion a new player has not bought performs its link, and the
         // client hands no address that is not a web address to the system
@@ -494,10 +487,6 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
          "ScrollPanel/Character/Character4",
          O, "NotificationCanvas/NotificationManager/Notification"},
-        {"store",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"
-         "ScrollPanel/Character/Character4/XpSlider",
-         I, "shows the cards won"},
         // A message's action button closes the messages and follows its link.
         {"messages",
          "LobbyCanvas/SubScreenPopUps/GameMessageScreen/ViewPort/ScrollPanel/GameMsgContent/MsgBtn",

@@ -12,7 +12,9 @@
 #include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "platform/PurchaseController.h"
 #include "protocol/meta/InAppProductStruct.h"
 #include "protocol/meta/PurchaseRecords.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace mavrel {
@@ -73,6 +76,50 @@ InAppPromoInfoStruct Promo(const std::string& sku, bool bought = false) {
     p.setActionUrl("https://example.invalid/mavrel?open_sku=" + sku);
     p.setPurchaseState(bought);
     return p;
+}
+
+// The numbers a frame writes inside `scope` with nothing beside them to say
+// what they count: no word, no picture beside on their line, no bar under
+// them. A picture is a painted shape about as tall as the text; a panel's
+// face is no picture.
+std::vector<std::string> BareNumbers(const engine::RecordingPainter& painter,
+                                     const engine::Rect& scope) {
+    using K = engine::RecordingPainter::Kind;
+    const auto number = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '.' ||
+                   c == '/' || c == ' ';
+        });
+    };
+    const auto within = [&scope](const engine::Rect& r) {
+        return r.x >= scope.x && r.y >= scope.y && r.x + r.width <= scope.x + scope.width &&
+               r.y + r.height <= scope.y + scope.height;
+    };
+    std::vector<std::string> bare;
+    for (const auto& text : painter.Calls()) {
+        const engine::Rect t = text.rect;
+        if (text.kind != K::Text || !number(text.text) || !within(t))
+            continue;
+        bool labelled = false;
+        for (const auto& other : painter.Calls()) {
+            const engine::Rect o = engine::Intersect(other.rect, other.clip);
+            const bool onLine = o.y < t.y + t.height && t.y < o.y + o.height;
+            if (&other == &text || other.kind == K::Clear || !onLine)
+                continue;
+            const float gap = std::max(o.x - (t.x + t.width), t.x - (o.x + o.width));
+            if (other.kind == K::Text) {
+                labelled |= !number(other.text) && gap <= t.height;
+                continue;
+            }
+            if (o.height > 2 * t.height || o.width <= 0 || o.height <= 0)
+                continue;
+            const float middle = t.x + t.width / 2;
+            labelled |= gap <= t.height || (o.x <= middle && middle <= o.x + o.width);
+        }
+        if (!labelled)
+            bare.push_back(text.text);
+    }
+    return bare;
 }
 
 // The store screens with the billing object (its store faked) and the
@@ -135,6 +182,14 @@ TEST_F(StoreScreensTest, TheGemsShopShowsThePacksTheStoreKnowsInCatalogueOrder) 
     EXPECT_EQ(shop.GemsText->text, "More gems : ");
     EXPECT_EQ(shop.gemsOfferTime->text, "1d 0h 59m");
     EXPECT_EQ(shop.ScrollPanel->GetTransform().rectSize.y, 1 * (20 + 360) + 200);
+    // Each pack's amount stands after the gem's picture.
+    testkit::DrawnScreen screen{k.engine};
+    const auto drawn = screen.Where(shop.Object());
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_EQ(screen.TextsIn(shop.Tiles()[0]->Object()),
+              (std::vector<std::string>{"Pack A", "100", "$0.99"}));
+    EXPECT_EQ(BareNumbers(screen.Draw(), *drawn), std::vector<std::string>{});
+    EXPECT_EQ(shop.Tiles()[0]->amountIcon->standIn.kind, engine::StandIn::Kind::Gem);
 
     shop.Tiles()[1]->OnBuyClicked();
     EXPECT_EQ(billing.calls.back(), "purchase:C");
@@ -376,6 +431,73 @@ TEST_F(CardShopTest, ChestOffersShowTheirChestAndAPurchaseFailureFollowsTheServe
     auto* reveal = k.host->openChestSuccessInfo.Get();
     EXPECT_TRUE(reveal->Object().ActiveInHierarchy());
     EXPECT_EQ(MetaKit::Picture(reveal->closedChestImage.Get()), "supermagicalbox");
+}
+
+// The shop as a player reads it: every number beside what it counts, no
+// offer of zeros where the server offers nothing, a picture on every offer
+// and words on the free row's buttons.
+TEST_F(CardShopTest, EveryNumberSaysWhatItCountsAndASlotWithoutAnOfferIsEmpty) {
+    k.Catalogue({{7, "Archer", 2, 5, 10}});
+    CardShopLayout layout;
+    layout.characterHeight = 400;
+    InAppProductStruct catalogue;
+    catalogue.inAppCharacterInfo = {CharacterOffer("7", {10, 20})};
+    catalogue.inAppChestInfo = {ChestOffer("golden_chest", "120")};
+    catalogue.promo = true;
+    catalogue.offerTime = "3600";
+    catalogue.offerName = "Weekend";
+    catalogue.offerText = "Big offer";
+    catalogue.promoInfo = {Promo("p1"), Promo("p2")};
+    catalogue.videioAd = true;
+    catalogue.tapJoy = true;
+    catalogue.videoGems = "5";
+    Store({{"p1", "$1.99"}, {"p2", "$2.99"}});
+    Build(catalogue, layout);
+    const auto view = screen.Where(shop->Object());
+    ASSERT_TRUE(view.has_value());
+    const auto& frame = screen.Draw();
+    EXPECT_EQ(BareNumbers(frame, *view), std::vector<std::string>{});
+    for (const auto& call : frame.Calls()) {
+        if (call.kind != engine::RecordingPainter::Kind::Text)
+            continue;
+        EXPECT_TRUE(call.text != "0" && call.text != "0/0") << "a zero drawn: " << call.text;
+    }
+
+    // The offer: its name, its price after a gem, its cards on its bar.
+    auto& offer = *shop->characterInappItemScript[0].Get();
+    EXPECT_EQ(screen.TextsIn(offer.Object()), (std::vector<std::string>{"Archer", "10", "5/10"}));
+    // The slots beyond the offers write nothing and draw no bar.
+    for (std::size_t i = 1; i < shop->characterInappItemScript.size(); ++i) {
+        auto& slot = *shop->characterInappItemScript[i].Get();
+        EXPECT_EQ(screen.TextsIn(slot.Object()), std::vector<std::string>{}) << i;
+        EXPECT_FALSE(slot.xpSlider->Object().ActiveInHierarchy()) << i;
+        EXPECT_EQ(slot.characterImage->standIn.kind, engine::StandIn::Kind::EmptySlot) << i;
+    }
+    // The chest offer: its name in words and its price after a gem; the
+    // slots without one write nothing and show no chest.
+    EXPECT_EQ(screen.TextsIn(shop->chestInappItemScript[0]->Object()),
+              (std::vector<std::string>{"Golden Chest", "120"}));
+    for (std::size_t i = 1; i < shop->chestInappItemScript.size(); ++i) {
+        auto& slot = *shop->chestInappItemScript[i].Get();
+        EXPECT_EQ(screen.TextsIn(slot.Object()), std::vector<std::string>{}) << i;
+        EXPECT_EQ(slot.characterImage->standIn.kind, engine::StandIn::Kind::EmptySlot) << i;
+    }
+    // Each promotion: a picture (an offer's chest until its own comes) over
+    // the store's price.
+    for (auto& ref : shop->promoItem) {
+        EXPECT_EQ(ref->promoImg->standIn.kind, engine::StandIn::Kind::Chest);
+        EXPECT_FALSE(screen.InGreys(ref->promoImg->Object())) << "a grey square";
+    }
+    EXPECT_EQ(screen.TextsIn(shop->promoItem[1]->Object()), (std::vector<std::string>{"$2.99"}));
+    // The free row's buttons: a picture over words, each.
+    EXPECT_EQ(screen.TextsIn(shop->videoAdBtn->Object()),
+              (std::vector<std::string>{"Watch a video"}));
+    EXPECT_EQ(screen.TextsIn(shop->tapjoyBtn->Object()), (std::vector<std::string>{"Free gems"}));
+    for (auto* button : {shop->videoAdBtn.Get(), shop->tapjoyBtn.Get()}) {
+        auto* icon = button->Object().FindChild("Icon")->GetComponent<engine::Image>();
+        EXPECT_NE(icon->standIn.kind, engine::StandIn::Kind::ByName);
+        EXPECT_FALSE(screen.InGreys(icon->Object())) << "its picture is painted";
+    }
 }
 
 TEST_F(CardShopTest, ThePromotionBlockComesAndGoesWithItsTime) {

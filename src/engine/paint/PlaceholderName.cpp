@@ -412,6 +412,15 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::Emblem:
             out.kind = Picture::Kind::Emblem;
             break;
+        case K::House:
+            out.kind = Picture::Kind::House;
+            break;
+        case K::Cards:
+            out.kind = Picture::Kind::Cards;
+            break;
+        case K::Video:
+            out.kind = Picture::Kind::Video;
+            break;
     }
     return out;
 }

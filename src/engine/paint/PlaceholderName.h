@@ -54,7 +54,10 @@ struct PlaceholderPicture {
         DeckTile,
         EmptySlot,
         LockedSlot,
-        Emblem
+        Emblem,
+        House,
+        Cards,
+        Video
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };

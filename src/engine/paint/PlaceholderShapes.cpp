@@ -412,4 +412,33 @@ void PaintFrame(PlaceholderPen& pen, Rect r) {
     pen.Stroke(r, kFrameEdge, std::max(1.0f, std::min(r.width, r.height) * 0.03f));
 }
 
+void PaintHouse(PlaceholderPen& pen, Rect bounds) {
+    constexpr Color kRoof{0.80f, 0.25f, 0.20f, 1};
+    constexpr Color kWall{0.95f, 0.90f, 0.80f, 1};
+    constexpr Color kDoor{0.50f, 0.32f, 0.18f, 1};
+    const Rect s = Square(bounds);
+    pen.Fill(Part(s, 0.2f, 0.48f, 0.6f, 0.42f), kWall);
+    pen.Polygon(s, {{0.5f, 0.1f}, {0.92f, 0.5f}, {0.08f, 0.5f}}, kRoof);
+    pen.Fill(Part(s, 0.42f, 0.64f, 0.16f, 0.26f), kDoor);
+}
+
+void PaintCards(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    const auto card = [&pen](Rect r) {
+        pen.Fill(r, kCardBackLine);
+        pen.Fill(Part(r, 0.1f, 0.07f, 0.8f, 0.86f), kCardBack);
+        pen.Fill(Part(r, 0.3f, 0.35f, 0.4f, 0.3f), kCardBackMark);
+    };
+    card(Part(s, 0.12f, 0.1f, 0.5f, 0.72f));
+    card(Part(s, 0.38f, 0.18f, 0.5f, 0.72f));
+}
+
+void PaintVideo(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    const Rect screen = Part(s, 0.06f, 0.2f, 0.88f, 0.6f);
+    pen.Fill(screen, kDark);
+    pen.Stroke(screen, kFrameEdge, std::max(1.0f, s.width * 0.04f));
+    pen.Polygon(s, {{0.4f, 0.34f}, {0.66f, 0.5f}, {0.4f, 0.66f}}, kWhite);
+}
+
 }  // namespace mavrel::engine

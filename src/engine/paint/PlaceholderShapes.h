@@ -81,6 +81,12 @@ void PaintLockedSlot(PlaceholderPen& pen, Rect bounds);
 void PaintEmblem(PlaceholderPen& pen, const PlaceholderPicture& emblem, Rect bounds);
 // A picture that is missing: a neutral frame, nothing written on it.
 void PaintFrame(PlaceholderPen& pen, Rect bounds);
+// The home screen: a house with a red roof and a door.
+void PaintHouse(PlaceholderPen& pen, Rect bounds);
+// Cards: two card backs fanned, one over the other.
+void PaintCards(PlaceholderPen& pen, Rect bounds);
+// A video: a dark screen with a white play mark.
+void PaintVideo(PlaceholderPen& pen, Rect bounds);
 
 // The first letter of a name, as an avatar shows it ("?" for no name).
 std::string InitialOf(std::string_view name);

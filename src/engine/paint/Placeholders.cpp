@@ -80,6 +80,15 @@ void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture,
         case Kind::Frame:
             PaintFrame(pen, bounds);
             break;
+        case Kind::House:
+            PaintHouse(pen, bounds);
+            break;
+        case Kind::Cards:
+            PaintCards(pen, bounds);
+            break;
+        case Kind::Video:
+            PaintVideo(pen, bounds);
+            break;
     }
 }
 

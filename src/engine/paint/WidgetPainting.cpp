@@ -222,9 +222,11 @@ void PaintToggle(Painter& painter, const Toggle& toggle, const LayoutNode& n, bo
     const float side = std::min({n.rect.height * 0.8f, 32 * n.scale.y, kToggleBoxRoom * n.scale.x});
     const Rect box{n.rect.x + kToggleBoxInset * n.scale.x, n.rect.y + (n.rect.height - side) / 2,
                    side, side};
-    painter.StrokeRect(box, kHandle.Faded(alpha), 2);
+    if (toggle.checkBox)
+        painter.StrokeRect(box, kHandle.Faded(alpha), 2);
     if (toggle.IsOn()) {
-        painter.FillRect(Inset(box, side / 5), kToggleMark.Faded(alpha));
+        if (toggle.checkBox)
+            painter.FillRect(Inset(box, side / 5), kToggleMark.Faded(alpha));
         painter.StrokeRect(n.rect, kToggleMark.Faded(alpha), 3);
     }
 }

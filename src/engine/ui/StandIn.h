@@ -37,6 +37,9 @@ struct StandIn {
                      // crown on a win, a broken shield on a loss, crossed
                      // swords on a draw; drawn in light tones that take the
                      // widget's colour
+        House,       // the home screen: a house
+        Cards,       // a hand or deck of cards: two cards fanned
+        Video,       // a video to watch: a screen with a play mark
     };
     static constexpr int kLost = 0;
     static constexpr int kWon = 1;

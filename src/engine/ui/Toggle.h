@@ -18,6 +18,9 @@ public:
 
     Event<bool> onValueChanged;
     bool interactable = true;
+    // Drawn with a check box; a tab of a bar shows its state by its frame
+    // alone.
+    bool checkBox = true;
 
     bool IsOn() const { return isOn_; }
     void SetIsOn(bool on);

@@ -15,6 +15,8 @@
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/StoreShared.h"
 
+#include <iterator>
+
 namespace mavrel {
 
 namespace {
@@ -30,6 +32,9 @@ constexpr float kChestsY = 280;
 constexpr float kPlayRowY = -170;
 constexpr float kPopupRowY = -410;
 constexpr float kReportRowY = -640;
+// The tab bar along the bottom, and the pictures of its tabs.
+constexpr float kTabBarHeight = 160;
+constexpr float kTabIconSize = 76;
 
 using tree::Child;
 using tree::LabelChild;
@@ -303,35 +308,51 @@ MainMenu& BuildMainMenu(engine::GameObject& parent, engine::Vector2 size) {
         }
     }
 
+    // The tab bar across the bottom of the screen: five tabs of equal width,
+    // each a picture of its panel over its name; the chosen one is framed.
     auto& bar = Child(root, "BottomBar");
+    Place(bar, {0, -(size.y - kTabBarHeight) / 2}, {size.x, kTabBarHeight});
     auto& group = bar.AddComponent<engine::ToggleGroup>();
+    using Kind = engine::StandIn::Kind;
     const struct {
         const char* name;
         const char* caption;
+        engine::StandIn icon;
         engine::Ref<engine::Toggle>& field;
         engine::Ref<engine::GameObject>* badge;
         void (MainMenu::*onChange)(bool);
     } toggles[] = {
-        {"GemsToggle", "Gems", menu.gemsStoreBtnToggle, &menu.gemsBtnIcon,
-         &MainMenu::OnOpenGemsPanleToggleChanged},
-        {"StoreToggle", "Shop", menu.storeBtnToggle, &menu.storeBtnIcon,
+        {"GemsToggle", "Gems", engine::StandIn::Of(Kind::Gem), menu.gemsStoreBtnToggle,
+         &menu.gemsBtnIcon, &MainMenu::OnOpenGemsPanleToggleChanged},
+        {"StoreToggle", "Shop", engine::StandIn::Chest(4), menu.storeBtnToggle, &menu.storeBtnIcon,
          &MainMenu::OnStoreBtnToggleChanged},
-        {"MenuToggle", "Home", menu.menuBtnToggle, nullptr, &MainMenu::OnMenuBtnToggleChanged},
-        {"DeckToggle", "Deck", menu.deckBtnToggle, &menu.deckBtnIcon,
-         &MainMenu::OnDeckBtnToggleChanged},
-        {"SpellToggle", "Spells", menu.SpellBtnToggle, &menu.spellBtnIcon,
-         &MainMenu::OnOpenSpellPanleToggleChanged},
+        {"MenuToggle", "Home", engine::StandIn::Of(Kind::House), menu.menuBtnToggle, nullptr,
+         &MainMenu::OnMenuBtnToggleChanged},
+        {"DeckToggle", "Deck", engine::StandIn::Of(Kind::Cards), menu.deckBtnToggle,
+         &menu.deckBtnIcon, &MainMenu::OnDeckBtnToggleChanged},
+        {"SpellToggle", "Spells", engine::StandIn::Of(Kind::Spell, {}, 3), menu.SpellBtnToggle,
+         &menu.spellBtnIcon, &MainMenu::OnOpenSpellPanleToggleChanged},
     };
+    const float tabWidth = size.x / static_cast<float>(std::size(toggles));
+    float x = -size.x / 2 + tabWidth / 2;
     for (const auto& t : toggles) {
-        auto& object = CaptionedButton(bar, t.name, t.caption);
+        auto& object = Child(bar, t.name);
+        Place(object, {x, 0}, {tabWidth, kTabBarHeight});
+        x += tabWidth;
+        auto& icon = Child(object, "Icon");
+        Place(icon, {0, 22}, {kTabIconSize, kTabIconSize});
+        icon.AddComponent<engine::Image>().standIn = t.icon;
+        auto& caption = SizedLabel(object, "Label", {0, -52}, {tabWidth - 8, 44}, 30);
+        caption.text = t.caption;
         object.AddComponent<LayoutElement>();
         auto& toggle = object.AddComponent<engine::Toggle>();
+        toggle.checkBox = false;
         toggle.SetGroup(&group);
         toggle.onValueChanged.Add(
             [&menu, onChange = t.onChange](bool on) { (menu.*onChange)(on); });
         t.field = &toggle;
         if (t.badge != nullptr)
-            *t.badge = &Badge(object, "Badge", {60, 40, 0});
+            *t.badge = &Badge(object, "Badge", {kTabIconSize / 2 + 16, 50, 0});
     }
     // The home panel is the one shown first.
     menu.menuBtnToggle->SetIsOnWithoutNotify(true);

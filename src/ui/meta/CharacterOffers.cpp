@@ -112,6 +112,11 @@ void CharacterInappItem::setValueToUI() {
     setPriceText();
     meta::SetSprite(characterImage, imageSprite);
     setXpText();
+    for (auto& part : offerParts)
+        meta::Show(part, initialized_);
+    if (auto* face = characterImage.Get())
+        face->standIn = initialized_ ? engine::StandIn{}
+                                     : engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
 }
 
 void CharacterInappItem::setPriceText() {

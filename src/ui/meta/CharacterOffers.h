@@ -47,6 +47,9 @@ public:
     engine::Ref<engine::GameObject> disableObj;
     std::vector<engine::Ref<engine::Image>> forGrayScaleObjList;
     std::shared_ptr<engine::Material> grayScaleMaterial;
+    // What the tile shows only while it holds an offer (name, price, cards
+    // and bar): a slot without one is drawn as an empty slot.
+    std::vector<engine::Ref<engine::GameObject>> offerParts;
 
     std::string nameStr;
     std::string xpStr;

@@ -10,6 +10,8 @@
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/StoreShared.h"
 
+#include <cctype>
+
 namespace mavrel {
 
 std::string ChestDisplayName(const std::string& name) {
@@ -47,13 +49,14 @@ void ChestInappItem::setName(const std::string& name) {
 void ChestInappItem::setValueToUI() {
     if (!isStartCalled)
         return;
-    meta::SetText(nameText, displayNameStr);
+    meta::SetText(nameText, initialized_ ? ShownName() : std::string());
     meta::SetText(arenaNo, arenaStr);
-    // A free chest shows its mark instead of a gem price.
+    // A free chest shows its mark instead of a gem price; a slot without an
+    // offer shows neither.
     if (auto* label = priceText.Get(); label != nullptr && label->Object().Parent() != nullptr)
-        label->Object().Parent()->SetActive(price > 0);
+        label->Object().Parent()->SetActive(initialized_ && price > 0);
     if (price <= 0) {
-        meta::Show(freeGo, true);
+        meta::Show(freeGo, initialized_);
     } else {
         meta::Show(freeGo, false);
         meta::SetText(priceText, NumberFormatter::FormatNumberWithoutCurrency(price));
@@ -63,8 +66,27 @@ void ChestInappItem::setValueToUI() {
     const int chestType = Util::GetChestType(nameStr);
     meta::SetSprite(characterImage, store::ChestPicture(static_cast<EChestType>(chestType), ""));
     if (auto* image = characterImage.Get())
-        image->standIn = engine::StandIn::Chest(chestType);
+        image->standIn = initialized_ ? engine::StandIn::Chest(chestType)
+                                      : engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
     meta::Show(disableObj, !initialized_);
+}
+
+std::string ChestInappItem::ShownName() const {
+    const std::string& name = displayNameStr.empty() ? nameStr : displayNameStr;
+    if (!displayNameStr.empty() && displayNameStr.find('_') == std::string::npos)
+        return displayNameStr;
+    // A name key the chest map does not turn into words is shown as words:
+    // "golden_chest" as "Golden Chest".
+    std::string shown;
+    bool wordStart = true;
+    for (const char c : name) {
+        const bool gap = c == '_' || c == ' ';
+        shown.push_back(gap         ? ' '
+                        : wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                                    : c);
+        wordStart = gap;
+    }
+    return shown;
 }
 
 // InappChestInfoDialog

@@ -51,6 +51,9 @@ public:
     std::int32_t getMaxGoldRange() const { return maxGoldRange; }
     std::int32_t getXpCount() const { return xpCount; }
     bool isInitialized() const { return initialized_; }
+    // The name the tile writes: the display name, else the catalogue's name
+    // in words.
+    std::string ShownName() const;
 
 protected:
     void OnStart() override;

@@ -76,10 +76,14 @@ void InAppItemBehaviour::setValueToUI() {
     meta::SetText(description,
                   NumberFormatter::FormatNumberWithoutCurrency(std::string_view(descStr)));
     meta::SetText(productName, productNameStr);
-    // Until its picture has come, a pack shows what it holds.
+    // Until its picture has come, a pack shows what it holds; the amount's
+    // icon says it too.
+    const auto holds = engine::StandIn::Of(groupStr == "gems" ? engine::StandIn::Kind::Gem
+                                                              : engine::StandIn::Kind::Coin);
     if (auto* image = productImage.Get())
-        image->standIn = engine::StandIn::Of(groupStr == "gems" ? engine::StandIn::Kind::Gem
-                                                                : engine::StandIn::Kind::Coin);
+        image->standIn = holds;
+    if (auto* icon = amountIcon.Get())
+        icon->standIn = holds;
     if (!imageUrl.empty() && productImage.Get() != nullptr)
         StartRoutine(ImageHelper::downloadPicFromURL(imageUrl, productImage), "picture");
     meta::Show(blockerObj, !IsInitialized);

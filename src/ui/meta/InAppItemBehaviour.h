@@ -26,6 +26,8 @@ public:
     engine::Ref<engine::Label> productName;
     engine::Ref<engine::Label> priceText;
     engine::Ref<engine::Image> productImage;
+    // The icon beside the amount: a gem or a coin, as the pack holds.
+    engine::Ref<engine::Image> amountIcon;
     engine::Ref<engine::GameObject> blockerObj;
 
     std::optional<SkuDetails> sku;

@@ -28,8 +28,10 @@ namespace mavrel {
 
 namespace {
 
-constexpr engine::Vector2 kTileXpBarSize{200, 30};
+constexpr engine::Vector2 kTileXpBarSize{170, 30};
 constexpr engine::Vector2 kChestTileSize{240, 300};
+constexpr engine::Vector2 kCharacterTileSize{250, 390};
+constexpr engine::Vector2 kProductTileSize{300, 360};
 
 // A plain face: one white texel tinted, not a picture read from a name.
 std::shared_ptr<engine::Sprite> PlainFace() {
@@ -42,6 +44,34 @@ using meta::Child;
 using meta::ImageChild;
 using meta::LabelChild;
 
+// Puts `object` at `at` from its parent's centre (y up), `size` large.
+engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    object.GetTransform().localPosition = {at.x, at.y, 0};
+    object.GetTransform().rectSize = size;
+    return object;
+}
+
+engine::Label& PlacedLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                           engine::Vector2 size, int fontSize) {
+    auto& label = LabelChild(parent, name);
+    Place(label.Object(), at, size);
+    label.fontSize = fontSize;
+    return label;
+}
+
+// A small picture beside a number, saying what the number counts.
+engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine::StandIn standIn,
+                    engine::Vector2 at, float side) {
+    auto& icon = ImageChild(parent, name);
+    icon.standIn = std::move(standIn);
+    Place(icon.Object(), at, {side, side});
+    return icon;
+}
+
+// The face of the free row's buttons, as the plain buttons'.
+constexpr engine::Color kButtonFace{0.22f, 0.42f, 0.78f, 1};
+constexpr engine::Vector2 kFreeButtonSize{340, 140};
+
 engine::GameObject& Section(engine::GameObject& parent, const std::string& name, float height) {
     auto& section = Child(parent, name);
     section.GetTransform().rectSize = {1080, height};
@@ -50,18 +80,31 @@ engine::GameObject& Section(engine::GameObject& parent, const std::string& name,
 
 void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     auto& object = Child(section, "Character" + std::to_string(n));
+    object.GetTransform().rectSize = kCharacterTileSize;
     auto& tile = object.AddComponent<CharacterInappItem>();
-    tile.nameText = &LabelChild(object, "Name");
-    tile.priceText = &LabelChild(object, "Price");
-    tile.currentXpText = &LabelChild(object, "Xp");
+    // Top to bottom: the name, the face, the gem price of the next card, and
+    // the cards won towards the next level on the bar.
+    tile.nameText = &PlacedLabel(object, "Name", {0, 165}, {240, 44}, 30);
     auto& face = ImageChild(object, "Face");
+    Place(face.Object(), {0, 65}, {150, 150});
     tile.characterImage = &face;
+    auto& gem =
+        Icon(object, "PriceGem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-30, -45}, 36);
+    tile.priceText = &PlacedLabel(object, "Price", {22, -45}, {70, 44}, 30);
+    auto& cards = Icon(object, "CardsIcon", engine::StandIn::Of(engine::StandIn::Kind::Cards),
+                       {-98, -115}, 48);
     tile.xpSlider = &XpSlider(object, tile.xpSliderFill, kTileXpBarSize);
+    Place(tile.xpSlider->Object(), {30, -115}, kTileXpBarSize);
+    // The count stands on its bar, after it so as to be drawn over it.
+    tile.currentXpText = &PlacedLabel(object, "Xp", {30, -115}, {kTileXpBarSize.x, 36}, 26);
     tile.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
     tile.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
     tile.disableObj = &Child(object, "Cover", false);
     tile.forGrayScaleObjList = {&face, tile.xpSliderFill};
     tile.grayScaleMaterial = store::GreyScaleMaterial(object.GetEngine());
+    tile.offerParts = {&tile.nameText->Object(),  &gem.Object(),
+                       &tile.priceText->Object(), &cards.Object(),
+                       &tile.xpSlider->Object(),  &tile.currentXpText->Object()};
     ButtonOn(object, [&shop, &tile] { shop.OnCharacterClicked(tile); });
     shop.characterInappItemScript.push_back(&tile);
 }
@@ -69,21 +112,27 @@ void BuildCharacterTile(InAppUIScript& shop, engine::GameObject& section, int n)
 void BuildChestTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     auto& object = Child(section, "Chest" + std::to_string(n));
     auto& tile = object.AddComponent<ChestInappItem>();
-    tile.nameText = &LabelChild(object, "Name");
+    // Top to bottom: the chest's name, its picture and its price.
+    tile.nameText = &PlacedLabel(object, "Name", {0, 115}, {230, 44}, 30);
     tile.arenaNo = &LabelChild(object, "Arena");
     // A chest is bought with gems: its price follows the gem icon.
     auto& cost = Child(object, "Cost");
-    cost.GetTransform().rectSize = {200, 40};
+    Place(cost, {0, -105}, {200, 40});
     auto& gem = ImageChild(cost, "GemIcon");
     gem.sprite = store::Picture(store::kGemPicture);
     gem.standIn = engine::StandIn::Of(engine::StandIn::Kind::Gem);
-    gem.Object().GetTransform().localPosition = {-50, 0, 0};
+    gem.Object().GetTransform().localPosition = {-30, 0, 0};
     gem.Object().GetTransform().rectSize = {32, 32};
     tile.priceText = &LabelChild(cost, "Price");
-    tile.priceText->Object().GetTransform().localPosition = {20, 0, 0};
-    tile.priceText->Object().GetTransform().rectSize = {110, 40};
+    tile.priceText->Object().GetTransform().localPosition = {22, 0, 0};
+    tile.priceText->Object().GetTransform().rectSize = {80, 40};
     tile.characterImage = &ImageChild(object, "Picture");
-    tile.freeGo = &Child(object, "Free", false);
+    Place(tile.characterImage->Object(), {0, 5}, {150, 150});
+    // A chest that costs nothing says so where the price would be.
+    auto& free = Child(object, "Free", false);
+    Place(free, {0, -105}, {200, 40});
+    PlacedLabel(free, "Label", {0, 0}, {200, 40}, 30).text = "Free";
+    tile.freeGo = &free;
     // Until the tile has an offer a veil lies over it.
     object.GetTransform().rectSize = kChestTileSize;
     auto& cover = Child(object, "Cover", false);
@@ -100,6 +149,8 @@ void BuildPromoTile(InAppUIScript& shop, engine::GameObject& section, int n) {
     auto& object = Child(section, "Promo" + std::to_string(n), false);
     auto& tile = object.AddComponent<PromotionItems>();
     tile.promoImg = &ImageChild(object, "Picture");
+    // Until its picture has come, an offer's chest.
+    tile.promoImg->standIn = engine::StandIn::Chest(8);
     tile.purchasedImg = &Child(object, "Bought", false);
     auto& base = Child(object, "CostBase", false);
     tile.promoCostBase = &base;
@@ -146,11 +197,17 @@ engine::GameObject& ContentButton(engine::GameObject& parent, const std::string&
 
 InAppItemBehaviour& BuildProductTile(engine::GameObject& parent) {
     auto& object = Child(parent, "Product", false);
+    object.GetTransform().rectSize = kProductTileSize;
     auto& tile = object.AddComponent<InAppItemBehaviour>();
-    tile.description = &LabelChild(object, "Description");
-    tile.productName = &LabelChild(object, "Name");
-    tile.priceText = &LabelChild(object, "Price");
+    // Top to bottom: the pack's name, its picture, what it holds after the
+    // icon of what it holds, and its price.
+    tile.productName = &PlacedLabel(object, "Name", {0, 145}, {280, 44}, 30);
     tile.productImage = &ImageChild(object, "Picture");
+    Place(tile.productImage->Object(), {0, 35}, {150, 150});
+    tile.amountIcon = &Icon(object, "AmountIcon", engine::StandIn::Of(engine::StandIn::Kind::Gem),
+                            {-45, -75}, 40);
+    tile.description = &PlacedLabel(object, "Description", {25, -75}, {110, 48}, 34);
+    tile.priceText = &PlacedLabel(object, "Price", {0, -135}, {280, 44}, 30);
     tile.blockerObj = &Child(object, "Blocker");
     ButtonOn(object, [&tile] { tile.OnBuyClicked(); });
     return tile;
@@ -214,15 +271,29 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     for (int n = 1; n <= layout.chestTiles; ++n)
         BuildChestTile(shop, chests, n);
 
+    // The free row: a video to watch, with the gems it gives under it, and
+    // the offer wall's free gems; each button a picture over its words.
     auto& free = Section(content, "FreeChips", layout.freeRowHeight);
     shop.freeChips = &free;
-    shop.videoGemsText = &LabelChild(free, "VideoGems");
-    auto& video = ImageChild(free, "VideoAdBtn");
-    ImageChild(video.Object(), "Icon");
+    const auto freeButton = [&free](const std::string& name, engine::StandIn icon,
+                                    const char* caption, float x) -> engine::Image& {
+        auto& face = ImageChild(free, name);
+        face.sprite = PlainFace();
+        face.color = kButtonFace;
+        Place(face.Object(), {x, 25}, kFreeButtonSize);
+        Icon(face.Object(), "Icon", std::move(icon), {0, 20}, 76);
+        PlacedLabel(face.Object(), "Caption", {0, -45}, {kFreeButtonSize.x - 10, 40}, 30).text =
+            caption;
+        return face;
+    };
+    auto& video = freeButton("VideoAdBtn", engine::StandIn::Of(engine::StandIn::Kind::Video),
+                             "Watch a video", -200);
     ButtonOn(video.Object(), [&shop] { shop.OnVideoAdBtnClick(); });
     shop.videoAdBtn = &video;
-    auto& tapjoy = ImageChild(free, "TapjoyBtn");
-    ImageChild(tapjoy.Object(), "Icon");
+    Icon(free, "VideoGemIcon", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-232, -75}, 36);
+    shop.videoGemsText = &PlacedLabel(free, "VideoGems", {-180, -75}, {60, 44}, 30);
+    auto& tapjoy =
+        freeButton("TapjoyBtn", engine::StandIn::Of(engine::StandIn::Kind::Gem), "Free gems", 200);
     ButtonOn(tapjoy.Object(), [&shop] { shop.OnTapJoyBtnClick(); });
     shop.tapjoyBtn = &tapjoy;
 
@@ -256,15 +327,22 @@ void BuildOfferDialogs(SubScreenPopUps& host) {
     character.xpSlider = &XpSlider(characterObject, character.xpSliderFill);
     character.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
     character.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
-    // Each buy button shows its price.
-    auto& one = ContentButton(characterObject, "BuyOne",
-                              [&character] { character.onPurchaseOneXpClicked(false); });
-    character.oneXpPriceText = &LabelChild(one, "OnePrice");
-    character.SingleXpBtn = one.GetComponent<engine::Button>();
-    auto& all = ContentButton(characterObject, "BuyAll",
-                              [&character] { character.onPurchaseOneXpClicked(true); });
-    character.multipleXpPriceText = &LabelChild(all, "AllPrice");
-    character.AllXpBtn = all.GetComponent<engine::Button>();
+    // Each buy button shows its price after the gem.
+    const auto buyButton = [&characterObject](const std::string& name, const std::string& price,
+                                              std::function<void()> onClick) -> engine::Label& {
+        auto& button = ContentButton(characterObject, name, std::move(onClick));
+        button.GetTransform().rectSize = {220, 70};
+        Icon(button, "Gem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-40, 0}, 36);
+        return PlacedLabel(button, price, {22, 0}, {90, 44}, 30);
+    };
+    character.oneXpPriceText =
+        &buyButton("BuyOne", "OnePrice", [&character] { character.onPurchaseOneXpClicked(false); });
+    character.SingleXpBtn =
+        character.oneXpPriceText->Object().Parent()->GetComponent<engine::Button>();
+    character.multipleXpPriceText =
+        &buyButton("BuyAll", "AllPrice", [&character] { character.onPurchaseOneXpClicked(true); });
+    character.AllXpBtn =
+        character.multipleXpPriceText->Object().Parent()->GetComponent<engine::Button>();
     CloseButton(characterObject, [&character] { character.OnCrossButtonClicked(); });
     host.characterInfoScript = &character;
 }
