@@ -406,7 +406,9 @@ TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
                                      StandIn::Of(K::Spell, {}, 3),
                                      StandIn::DeckTile("Knight", 3),
                                      StandIn::Of(K::EmptySlot),
-                                     StandIn::Of(K::LockedSlot)};
+                                     StandIn::Of(K::LockedSlot),
+                                     StandIn::Of(K::Amrit),
+                                     StandIn::Of(K::Video)};
     std::vector<std::vector<Call>> drawn;
     for (const StandIn& s : kinds) {
         RecordingPainter painter;

@@ -409,6 +409,12 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::LockedSlot:
             out.kind = Picture::Kind::LockedSlot;
             break;
+        case K::Amrit:
+            out.kind = Picture::Kind::Amrit;
+            break;
+        case K::Video:
+            out.kind = Picture::Kind::Video;
+            break;
     }
     return out;
 }

@@ -53,7 +53,9 @@ struct PlaceholderPicture {
         Spell,
         DeckTile,
         EmptySlot,
-        LockedSlot
+        LockedSlot,
+        Amrit,
+        Video
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };

@@ -372,4 +372,19 @@ void PaintFrame(PlaceholderPen& pen, Rect r) {
     pen.Stroke(r, kFrameEdge, std::max(1.0f, std::min(r.width, r.height) * 0.03f));
 }
 
+void PaintAmrit(PlaceholderPen& pen, Rect bounds) {
+    constexpr Color kAmrit{0.8f, 0.3f, 0.85f, 1};
+    const Rect s = Square(bounds);
+    pen.Polygon(s, {{0.5f, 0.04f}, {0.78f, 0.52f}, {0.22f, 0.52f}}, kAmrit);
+    pen.Ellipse(Part(s, 0.2f, 0.34f, 0.6f, 0.6f), kAmrit);
+    pen.Ellipse(Part(s, 0.34f, 0.5f, 0.14f, 0.18f), Lighter(kAmrit, 0.6f));
+}
+
+void PaintVideo(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Fill(Part(s, 0.04f, 0.16f, 0.92f, 0.68f), kDark);
+    pen.Stroke(Part(s, 0.04f, 0.16f, 0.92f, 0.68f), kWhite, std::max(1.0f, s.width * 0.05f));
+    pen.Polygon(s, {{0.38f, 0.32f}, {0.68f, 0.5f}, {0.38f, 0.68f}}, kWhite);
+}
+
 }  // namespace mavrel::engine

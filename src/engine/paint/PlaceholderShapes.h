@@ -77,6 +77,10 @@ void PaintEmptySlot(PlaceholderPen& pen, Rect bounds);
 void PaintLockedSlot(PlaceholderPen& pen, Rect bounds);
 // A picture that is missing: a neutral frame, nothing written on it.
 void PaintFrame(PlaceholderPen& pen, Rect bounds);
+// A drop of amrit, the magenta of the deck's budget.
+void PaintAmrit(PlaceholderPen& pen, Rect bounds);
+// A screen with a play mark.
+void PaintVideo(PlaceholderPen& pen, Rect bounds);
 
 // The first letter of a name, as an avatar shows it ("?" for no name).
 std::string InitialOf(std::string_view name);

@@ -77,6 +77,12 @@ void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture,
         case Kind::Frame:
             PaintFrame(pen, bounds);
             break;
+        case Kind::Amrit:
+            PaintAmrit(pen, bounds);
+            break;
+        case Kind::Video:
+            PaintVideo(pen, bounds);
+            break;
     }
 }
 

@@ -33,6 +33,8 @@ struct StandIn {
                      // element) over `caption`, its name
         EmptySlot,   // a place that holds nothing
         LockedSlot,  // a place not open yet: a padlock
+        Amrit,       // the deck's budget unit: a drop of amrit, beside a cost
+        Video,       // a video to watch: a screen with a play mark
     };
 
     Kind kind = Kind::ByName;
