@@ -412,6 +412,7 @@ TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
                                      StandIn::Emblem(StandIn::kDrawn),
                                      StandIn::Of(K::House),
                                      StandIn::Of(K::Cards),
+                                     StandIn::Of(K::Amrit),
                                      StandIn::Of(K::Video)};
     std::vector<std::vector<Call>> drawn;
     for (const StandIn& s : kinds) {

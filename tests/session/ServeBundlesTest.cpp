@@ -6,16 +6,19 @@
 #include "device/MainThreadQueue.h"
 #include "devserver/BundleFiles.h"
 #include "devserver/BundleService.h"
+#include "devserver/DevServerFixture.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "session/RawPeer.h"
 #include "testkit/TempDir.h"
+#include "xmpp/Base64.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -236,6 +239,54 @@ TEST(ServeBundleServiceTest, ThePlayersPicturesShowAHeadAndShouldersOnAColour) {
         EXPECT_GT(head.r + head.g + head.b, corner.r + corner.g + corner.b) << "a light figure";
     }
     service.Stop();
+}
+
+// The faces the test server gives the catalogue's characters read as
+// figures: a head lighter than the body, both on a ground of their own, and
+// each hand class's mark on the chest differs from every other's; a spell's
+// face is none of them: a light burst where a figure has its body.
+TEST(ServeBundleFilesTest, TheCharactersFacesAreFiguresMarkedByTheirHandClass) {
+    const auto files = BundleFiles::FromCatalogue(DevServerFixture("battle/catalogue.xml"));
+    const nlohmann::json faces = Json(files, "faces")["assets"];
+    const auto decoded = [&faces](const char* asset) {
+        engine::Texture picture;
+        const auto bytes = Base64::decode(faces.at(asset).at("png").get<std::string>());
+        EXPECT_TRUE(bytes && picture.DecodePng(*bytes)) << asset;
+        return picture;
+    };
+    const auto at = [](const engine::Texture& p, float x, float y) {
+        return p.GetPixel(static_cast<int>(x * static_cast<float>(p.Width())),
+                          static_cast<int>(y * static_cast<float>(p.Height())));
+    };
+    const auto lightness = [](engine::Color c) { return c.r + c.g + c.b; };
+    std::set<std::string> marks;
+    const char* characters[] = {"knight_face", "scout_face", "archer_face",
+                                "mage_face",   "giant_face", "dragon_face"};
+    for (const char* asset : characters) {
+        SCOPED_TRACE(asset);
+        const engine::Texture picture = decoded(asset);
+        ASSERT_GE(picture.Width(), 48) << "large enough to read";
+        const engine::Color ground = at(picture, 0.12f, 0.3f);
+        const engine::Color head = at(picture, 0.5f, 0.3f);
+        const engine::Color body = at(picture, 0.5f, 0.55f);
+        EXPECT_NE(head, ground);
+        EXPECT_NE(body, ground);
+        EXPECT_GT(lightness(head), lightness(body)) << "a head over a body";
+        EXPECT_EQ(at(picture, 0.12f, 0.55f), ground) << "the body stands free";
+        // The mark: which pixels of the chest are not the body's colour.
+        std::string mark;
+        for (float y = 0.58f; y < 0.8f; y += 0.02f)
+            for (float x = 0.36f; x < 0.64f; x += 0.02f)
+                mark += at(picture, x, y) == body ? '.' : '#';
+        EXPECT_NE(mark.find('#'), std::string::npos) << "a mark on the chest";
+        marks.insert(mark);
+    }
+    EXPECT_EQ(marks.size(), std::size(characters)) << "each hand class its own mark";
+
+    const engine::Texture spell = decoded("freeze_face");
+    EXPECT_GT(lightness(at(spell, 0.5f, 0.55f)), lightness(at(spell, 0.72f, 0.62f)))
+        << "a light burst on the spell's disc";
+    EXPECT_NE(at(spell, 0.72f, 0.62f), at(spell, 0.04f, 0.5f)) << "a disc on the ground";
 }
 
 }  // namespace

@@ -85,17 +85,22 @@ TEST_F(ChestRowTest, WinSlotStatesShowTheirParts) {
     info.AddWinner(4, Slot("4", "", "none", "0"));
     info.AddWinner(5, Slot("5", "golden_chest", "locked", "10"));
     Fill();
+    // Every slot holding a chest names it (by its type where the server's
+    // names do not), as the free and crown chests do; the gem price shows,
+    // after its gem, only while it counts down.
     struct Case {
         int slot;
         const char* parts;
         EChestState state;
         bool tappable;
+        const char* title;
+        bool gems;
     };
     const Case cases[] = {
-        {1, "lockedChest", EChestState::eChestStateLocked, true},
-        {2, "unlockingChest", EChestState::eChestStateUnlocking, true},
-        {3, "openChest", EChestState::eChestStateOpen, true},
-        {4, "SlotText", EChestState::eChestStateEmpty, false},
+        {1, "lockedChest", EChestState::eChestStateLocked, true, "Golden Chest", false},
+        {2, "unlockingChest", EChestState::eChestStateUnlocking, true, "Silver Chest", true},
+        {3, "openChest", EChestState::eChestStateOpen, true, "Silver Chest", false},
+        {4, "SlotText", EChestState::eChestStateEmpty, false, "", false},
     };
     for (const Case& c : cases) {
         auto& slot = Win(c.slot);
@@ -103,6 +108,9 @@ TEST_F(ChestRowTest, WinSlotStatesShowTheirParts) {
         EXPECT_EQ(Shown(slot), c.parts) << c.slot;
         EXPECT_EQ(slot.tapControl->Interactable(), c.tappable) << c.slot;
         EXPECT_EQ(slot.Object().FindChild("UnlockTime")->ActiveSelf(), c.slot == 1) << c.slot;
+        EXPECT_EQ(slot.chestName->text, c.title) << c.slot;
+        EXPECT_EQ(slot.gemsRow->ActiveSelf(), c.gems) << c.slot;
+        EXPECT_EQ(slot.gemsText->Object().Parent(), slot.gemsRow.Get());
     }
     EXPECT_EQ(Win(1).unlocktime->text, "1H");
     EXPECT_EQ(Win(1).name, "Golden Chest");

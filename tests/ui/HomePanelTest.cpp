@@ -1,3 +1,5 @@
+#include "BareNumbers.h"
+#include "DrawnScreen.h"
 #include "LobbyFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mavrel {
 namespace {
@@ -97,6 +101,25 @@ TEST_F(HomePanelTest, TheArenaPictureFallsBackToArenaOneAndIsReplacedWhenItsDown
     lobby.app->OnArenaImageDownload.Raise(3);
     EXPECT_NE(home->arenaImage->ShownSprite(), before);
     EXPECT_EQ(home->TvCount->text, "05");
+}
+
+// The arena's entry stake and the video count each read with what they are:
+// a word or an icon beside every number the panel draws.
+TEST_F(HomePanelTest, EveryNumberOfThePanelStandsWithItsWordOrIcon) {
+    lobby.user->SetArenaName("2");
+    lobby.user->SetArenaBoot("1");
+    Build();
+    home->updateUserInfo();
+    testkit::DrawnScreen drawn(lobby.kit.engine);
+    const auto calls = drawn.CallsIn(home->Object());
+    std::vector<std::string> numbers;
+    for (const auto& call : calls)
+        if (call.kind == engine::RecordingPainter::Kind::Text && testkit::IsBareNumber(call.text))
+            numbers.push_back(call.text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "05"}));
+    EXPECT_EQ(testkit::BareNumbers(calls), std::vector<std::string>{});
+    const auto texts = drawn.TextsIn(home->Object());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Entry"), texts.end());
 }
 
 TEST_F(HomePanelTest, ThePrivateTableOpensTheScreenAndOnlyItsEndClosesIt) {

@@ -296,15 +296,23 @@ const std::vector<Row>& Table() {
          I, "a tap is no scroll"},
         // The deck's hand classes: one holding a default card opens its
         // popup. The test server's new player has default cards of three
-        // classes; a tap on a tile that is no default card and has no parent
-        // to show a bubble in "stops here". A locked card of the collection
-        // says so in a toast.
+        // classes; the other three places are empty frames named by their
+        // hand, and a tap on one says there is no card of it yet. Each locked
+        // card of the collection says so in a toast.
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll", I,
          "a tap is no swipe"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardCollection/TrailSection/Grid/cardDeck107",
+         Effect::Toasts, "locked"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardCollection/PureSequenceSection/Grid/cardDeck106",
+         Effect::Toasts, "locked"},
+        {"deck",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
+         "CardDeckPanel/Container/CardCollection/SequenceSection/Grid/cardDeck104",
          Effect::Toasts, "locked"},
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
@@ -470,18 +478,6 @@ const std::vector<Row>& Table() {
         {"deck",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
          "CardDeckPanel/Container/CardGrid/pairD/BottomInfo/XpSlider",
-         I, "shows the cards won"},
-        {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/Container/CardGrid/pureSequenceD/BottomInfo/XpSlider",
-         I, "shows the cards won"},
-        {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/Container/CardGrid/sequenceD/BottomInfo/XpSlider",
-         I, "shows the cards won"},
-        {"deck",
-         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/DeckPanel/CardDeckPanel/DeckScroll/"
-         "CardDeckPanel/Container/CardGrid/trailD/BottomInfo/XpSlider",
          I, "shows the cards won"},
         {"store",
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/StorePanel/CardShopPanel/InAppUIScript/"

@@ -418,6 +418,9 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::Cards:
             out.kind = Picture::Kind::Cards;
             break;
+        case K::Amrit:
+            out.kind = Picture::Kind::Amrit;
+            break;
         case K::Video:
             out.kind = Picture::Kind::Video;
             break;

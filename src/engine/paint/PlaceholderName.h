@@ -57,6 +57,7 @@ struct PlaceholderPicture {
         Emblem,
         House,
         Cards,
+        Amrit,
         Video
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };

@@ -433,6 +433,14 @@ void PaintCards(PlaceholderPen& pen, Rect bounds) {
     card(Part(s, 0.38f, 0.18f, 0.5f, 0.72f));
 }
 
+void PaintAmrit(PlaceholderPen& pen, Rect bounds) {
+    constexpr Color kAmrit{0.8f, 0.3f, 0.85f, 1};
+    const Rect s = Square(bounds);
+    pen.Polygon(s, {{0.5f, 0.04f}, {0.78f, 0.52f}, {0.22f, 0.52f}}, kAmrit);
+    pen.Ellipse(Part(s, 0.2f, 0.34f, 0.6f, 0.6f), kAmrit);
+    pen.Ellipse(Part(s, 0.34f, 0.5f, 0.14f, 0.18f), Lighter(kAmrit, 0.6f));
+}
+
 void PaintVideo(PlaceholderPen& pen, Rect bounds) {
     const Rect s = Square(bounds);
     const Rect screen = Part(s, 0.06f, 0.2f, 0.88f, 0.6f);

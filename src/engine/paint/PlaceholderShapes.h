@@ -85,6 +85,8 @@ void PaintFrame(PlaceholderPen& pen, Rect bounds);
 void PaintHouse(PlaceholderPen& pen, Rect bounds);
 // Cards: two card backs fanned, one over the other.
 void PaintCards(PlaceholderPen& pen, Rect bounds);
+// A drop of amrit, the magenta of the deck's budget.
+void PaintAmrit(PlaceholderPen& pen, Rect bounds);
 // A video: a dark screen with a white play mark.
 void PaintVideo(PlaceholderPen& pen, Rect bounds);
 

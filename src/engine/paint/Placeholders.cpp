@@ -86,6 +86,9 @@ void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture,
         case Kind::Cards:
             PaintCards(pen, bounds);
             break;
+        case Kind::Amrit:
+            PaintAmrit(pen, bounds);
+            break;
         case Kind::Video:
             PaintVideo(pen, bounds);
             break;

@@ -39,6 +39,7 @@ struct StandIn {
                      // widget's colour
         House,       // the home screen: a house
         Cards,       // a hand or deck of cards: two cards fanned
+        Amrit,       // the deck's budget unit: a drop of amrit, beside a cost
         Video,       // a video to watch: a screen with a play mark
     };
     static constexpr int kLost = 0;

@@ -8,9 +8,17 @@
 #include "ui/lobby/DeckPlaces.h"
 #include "ui/lobby/LobbyTweens.h"
 
+#include <algorithm>
 #include <string>
 
 namespace mavrel {
+
+namespace {
+// The room the collection's sections share across the deck, and the gap
+// between two of them.
+constexpr float kCollectionWidth = 1000;
+constexpr float kSectionGap = 30;
+}  // namespace
 
 void CardCollectionElement::instantiateCardElement(const std::vector<int>& ids) {
     engine::GridLayout* grid = cardParentGrid.Get();
@@ -115,6 +123,8 @@ void CardCollection::setData(int handType) {
         return;
     if (CardCollectionElement* section = cardSet[static_cast<std::size_t>(place)].Get())
         section->instantiateCardElement(HandList(catalogue, kDeckPlaces[place].hand));
+    // A hand whose first card comes into the collection takes its room.
+    Stack();
 }
 
 void CardCollection::deactivateCardCollectionInfo() {
@@ -125,20 +135,68 @@ void CardCollection::deactivateCardCollectionInfo() {
 }
 
 void CardCollection::Stack() {
-    stackHeight = 0;
-    for (std::size_t i = 0; i + 1 < cardSet.size(); ++i) {
-        CardCollectionElement* above = cardSet[i].Get();
-        CardCollectionElement* below = cardSet[i + 1].Get();
-        if (above == nullptr || below == nullptr)
+    // The sections stand in rows across the deck's width, each as wide as
+    // its cards (hidden ones too, so a section keeps its place when a card
+    // leaves), one after another while they fit; a hand with no card of
+    // its own in the collection takes no room at all.
+    struct Cell {
+        CardCollectionElement* section;
+        engine::Vector2 size;
+    };
+    std::vector<std::vector<Cell>> rows(1);
+    float rowWidth = 0;
+    for (const auto& ref : cardSet) {
+        CardCollectionElement* section = ref.Get();
+        engine::GridLayout* grid = section ? section->cardParentGrid.Get() : nullptr;
+        if (grid == nullptr)
             continue;
-        const auto& top = above->GetTransform();
-        below->GetTransform().localPosition.y = top.localPosition.y - top.rectSize.y;
+        const int columns = std::max(grid->columns, 1);
+        const int count = static_cast<int>(grid->Object().ChildCount());
+        section->Object().SetActive(count > 0);
+        if (count == 0)
+            continue;
+        const int across = std::min(count, columns);
+        const float width = static_cast<float>(across) * grid->cellSize.x +
+                            static_cast<float>(across - 1) * grid->spacing.x;
+        auto& transform = section->GetTransform();
+        transform.rectSize.x = width;
+        if (engine::GameObject* header = section->header.Get())
+            header->GetTransform().rectSize.x = width;
+        const float rowWidthWith = rowWidth + (rows.back().empty() ? 0 : kSectionGap) + width;
+        if (!rows.back().empty() && rowWidthWith > kCollectionWidth) {
+            rows.emplace_back();
+            rowWidth = width;
+        } else {
+            rowWidth = rowWidthWith;
+        }
+        rows.back().push_back({section, {width, transform.rectSize.y}});
     }
-    for (const auto& section : cardSet) {
-        if (section)
-            stackHeight += section->GetTransform().rectSize.y;
+    stackHeight = 0;
+    for (const auto& row : rows) {
+        float tallest = 0;
+        for (const Cell& cell : row)
+            tallest = std::max(tallest, cell.size.y);
+        stackHeight += tallest + (row.empty() ? 0 : kSectionGap);
     }
-    GetTransform().rectSize.y = stackHeight + 200;
+    const float height = stackHeight + 2 * kSectionGap;
+    GetTransform().rectSize = {kCollectionWidth, height};
+    // Each placed from the collection's centre (y up), rows from its top.
+    float top = height / 2 - kSectionGap;
+    for (const auto& row : rows) {
+        float width = 0, tallest = 0;
+        for (const Cell& cell : row) {
+            width += cell.size.x + (width > 0 ? kSectionGap : 0);
+            tallest = std::max(tallest, cell.size.y);
+        }
+        float left = -width / 2;
+        for (const Cell& cell : row) {
+            auto& position = cell.section->GetTransform().localPosition;
+            position.x = left + cell.size.x / 2;
+            position.y = top - cell.size.y / 2;
+            left += cell.size.x + kSectionGap;
+        }
+        top -= tallest + kSectionGap;
+    }
 }
 
 }  // namespace mavrel

@@ -41,7 +41,7 @@ protected:
 };
 
 // The lower part of the deck screen: six sections, one per hand type in
-// deck place order, stacked one below the other.
+// deck place order, side by side in rows across the deck.
 class CardCollection : public engine::Component {
 public:
     std::array<engine::Ref<CardCollectionElement>, 6> cardSet;

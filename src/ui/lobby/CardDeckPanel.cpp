@@ -11,6 +11,8 @@
 #include "ui/lobby/DeckPlaces.h"
 #include "ui/lobby/SubScreenPopUps.h"
 
+#include <algorithm>
+
 namespace mavrel {
 
 std::string CardDeckPanel::getAmritText() {
@@ -49,8 +51,20 @@ void CardDeckPanel::CreateDefaultGridLayout() {
         return;
     setTotalAmritConsumedValue(0);
     for (std::size_t i = 0; i < kDeckPlaces.size(); ++i)
-        setData(defaultTiles[i].Get(), HandList(*catalogue, kDeckPlaces[i].hand));
+        FillPlace(i);
     setCardCollection(0);
+}
+
+void CardDeckPanel::FillPlace(std::size_t place) {
+    const CharacterUIManager& catalogue = CharacterUIManager::Instance();
+    const DeckPlace& where = kDeckPlaces[place];
+    const std::vector<int>& ids = HandList(catalogue, where.hand);
+    CardElementScript* tile = defaultTiles[place].Get();
+    setData(tile, ids);
+    const bool held = std::any_of(ids.begin(), ids.end(),
+                                  [&catalogue](int id) { return catalogue.GetCharacterState(id); });
+    if (!held && tile != nullptr)
+        tile->ShowEmptyPlace(where.title);
 }
 
 void CardDeckPanel::setData(CardElementScript* tile, const std::vector<int>& ids) {
@@ -89,7 +103,7 @@ void CardDeckPanel::resetDefaultCards(int id) {
     const HandType hand = catalogue.GetCombName(id);
     const int place = DeckPlaceOf(hand);
     if (place >= 0)
-        setData(defaultTiles[static_cast<std::size_t>(place)].Get(), HandList(catalogue, hand));
+        FillPlace(static_cast<std::size_t>(place));
     const std::string name = catalogue.GetCharacterName(id);
     Track([&](Analytics& a) {
         a.LogChangeDefaultCard(std::string(HandTypeName(hand)), "cardDeck");

@@ -59,6 +59,8 @@ protected:
 
 private:
     void setSize();
+    // The place's default card, or its empty frame when its hand has none.
+    void FillPlace(std::size_t place);
 
     CatalogueListener listener_;
     bool started_ = false;

@@ -47,9 +47,43 @@ void CardElementScript::setData(int id) {
     setUi();
 }
 
+void CardElementScript::ShowEmptyPlace(std::string_view handTitle) {
+    characterId = 0;
+    isDefaultCard = false;
+    lockedState.clear();
+    characterSprite = nullptr;
+    if (engine::GameObject* bubble = notificationPopup.Get())
+        bubble->SetActive(false);
+    if (engine::Image* image = cardImg.Get()) {
+        image->sprite = nullptr;
+        image->standIn = engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
+    }
+    if (engine::Label* label = nameText.Get())
+        label->text.clear();
+    if (engine::Label* label = placeText.Get()) {
+        label->text = std::string(handTitle);
+        label->Object().SetActive(true);
+    }
+    ShowCardParts(false);
+    deactivateBottomInfo();
+    SetGrey(Object(), false);
+}
+
+void CardElementScript::ShowCardParts(bool shown) {
+    if (engine::GameObject* icon = amritIcon.Get())
+        icon->SetActive(shown);
+    if (engine::Label* label = amritText.Get())
+        label->Object().SetActive(shown);
+    if (engine::Label* label = levelText.Get(); label && label->Object().Parent())
+        label->Object().Parent()->SetActive(shown);
+    if (engine::Label* label = placeText.Get(); label && shown)
+        label->Object().SetActive(false);
+}
+
 void CardElementScript::setUi() {
     if (engine::GameObject* bubble = notificationPopup.Get())
         bubble->SetActive(false);
+    ShowCardParts(true);
     engine::Image* badge = nullptr;
     if (engine::Label* label = levelText.Get(); label && label->Object().Parent())
         badge = label->Object().Parent()->GetComponent<engine::Image>();
@@ -59,11 +93,12 @@ void CardElementScript::setUi() {
     if (engine::Image* image = cardImg.Get()) {
         image->sprite = characterSprite;
         // Until the character's picture is there, the tile shows who it is.
-        const CharacterUIManager& catalogue = CharacterUIManager::Instance();
-        image->standIn =
-            engine::StandIn::DeckTile(catalogue.GetCharacterName(characterId),
-                                      static_cast<int>(catalogue.GetElementType(characterId)));
+        // Its name is the tile's own label, so the stand-in is the figure
+        // alone, in a colour of the character's own.
+        image->standIn = engine::StandIn::DeckTile({}, characterId);
     }
+    if (engine::Label* label = nameText.Get())
+        label->text = CharacterUIManager::Instance().GetCharacterName(characterId);
     if (engine::Label* label = levelText.Get())
         label->text = "Level " + level;
     setXpText(Xp_current, XpTarget);

@@ -30,6 +30,12 @@ public:
     engine::Ref<engine::GameObject> lockedImg;
     engine::Ref<engine::GameObject> notFoundImg;
     engine::Ref<engine::Label> amritText;
+    // The character's name, under its picture's top edge.
+    engine::Ref<engine::Label> nameText;
+    // The amrit drop beside the cost.
+    engine::Ref<engine::GameObject> amritIcon;
+    // An empty place's hand name, across its frame.
+    engine::Ref<engine::Label> placeText;
     engine::Ref<engine::Label> levelText;
     engine::Ref<engine::Label> barRatioText;
     XpBar xpSlider;
@@ -61,6 +67,9 @@ public:
     static constexpr std::string_view kCardLocked = "This card is locked";
 
     void setData(int id);
+    // A deck place with no default card: an empty frame that names its hand
+    // ("Trail") in place of a card, its cost, level and XP bar.
+    void ShowEmptyPlace(std::string_view handTitle);
     void setUi();
     void setXpText(int current, int target);
     void setStateUI();
@@ -80,6 +89,8 @@ public:
     bool IsInfoShown() const;
 
 private:
+    // Shows or hides what only a card has (cost, level badge).
+    void ShowCardParts(bool shown);
     bool InCardClassPopup() const;
     // The default change; true when it went through.
     bool MakeDefault();

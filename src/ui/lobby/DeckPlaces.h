@@ -11,23 +11,25 @@ namespace mavrel {
 
 class CharacterUIManager;
 
-// One place of the deck: its hand type and the names of the objects that
-// show it on the deck screen and in the card-class popup.
+// One place of the deck: its hand type, the names of the objects that show
+// it on the deck screen and in the card-class popup, and the hand's name as
+// a player reads it.
 struct DeckPlace {
     HandType hand;
     std::string_view defaultTile;
     std::string_view detailPanel;
+    std::string_view title;
 };
 
 // The six places, strongest hand first; the deck grid, the collection's
 // sections and the catalogue's lists all follow this order.
 inline constexpr std::array<DeckPlace, 6> kDeckPlaces{{
-    {HandType::Trail, "trailD", "trailDetail"},
-    {HandType::PureSequence, "pureSequenceD", "pureSequenceDetail"},
-    {HandType::Sequence, "sequenceD", "sequenceDetail"},
-    {HandType::Color, "colourD", "colourDetail"},
-    {HandType::Pair, "pairD", "pairDetail"},
-    {HandType::HighCard, "highCardD", "heighCardDetail"},
+    {HandType::Trail, "trailD", "trailDetail", "Trail"},
+    {HandType::PureSequence, "pureSequenceD", "pureSequenceDetail", "Pure Sequence"},
+    {HandType::Sequence, "sequenceD", "sequenceDetail", "Sequence"},
+    {HandType::Color, "colourD", "colourDetail", "Color"},
+    {HandType::Pair, "pairD", "pairDetail", "Pair"},
+    {HandType::HighCard, "highCardD", "heighCardDetail", "High Card"},
 }};
 
 // Place index (0 to 5) of a hand type; -1 for Nothing or an unknown value.

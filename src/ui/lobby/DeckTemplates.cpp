@@ -105,10 +105,10 @@ T& IdleTween(engine::GameObject& object) {
     return tween;
 }
 
-XpBar BuildXpBar(engine::GameObject& parent) {
+XpBar BuildXpBar(engine::GameObject& parent, float width = 220) {
     auto& object = Make(parent, "XpSlider");
     // The fill picture lies over the whole bar and is cut to its share.
-    constexpr engine::Vector2 kBar{220, 28};
+    const engine::Vector2 kBar{width, 28};
     object.GetTransform().rectSize = kBar;
     XpBar bar;
     bar.slider = &object.AddComponent<engine::Slider>();
@@ -128,15 +128,18 @@ void BuildCardFooter(engine::GameObject& root, Tile& tile) {
     tile.levelText = &TextAt(badge, "LevelText");
     auto& bottom = Place(Make(root, "BottomInfo"), {0, -124}, {220, 56});
     tile.bottomInfo = &bottom;
-    tile.xpSlider = BuildXpBar(bottom);
+    // The count of cards won stands after the bar, clear of its handle.
+    tile.xpSlider = BuildXpBar(bottom, 136);
+    tile.xpSlider.slider->Object().GetTransform().localPosition = {-40, 1, 0};
     tile.barRatioText = &TextAt(bottom, "BarRatioText");
-    Place(tile.barRatioText->Object(), {0, 1}, {220, 40});
+    Place(tile.barRatioText->Object(), {70, 1}, {76, 40});
     auto& locked = Place(Make(root, "LockedImg", false), {0, -124}, {220, 56});
     locked.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.28f, 1};
     TextAt(locked, "UnlockArena");
     tile.lockedImg = &locked;
     auto& notFound = Place(Make(root, "NotFoundImg", false), {0, -124}, {220, 56});
     notFound.AddComponent<engine::Image>().color = {0.25f, 0.25f, 0.28f, 1};
+    TextAt(notFound, "Text", "Not found yet").fontSize = 22;
     tile.notFoundImg = &notFound;
 }
 
@@ -152,10 +155,22 @@ CardElementScript& BuildCardTile(engine::GameObject& parent) {
     // The rarity border frames the card: drawn under its picture.
     tile.borderImg = &ImageAt(root, "BorderImg");
     Place(tile.borderImg->Object(), {0, 1}, {kTileSize.x - 4, kTileSize.y - 4});
+    // The top line: the cost after its amrit drop, then the character's name.
     tile.cardImg = &ImageAt(root, "CardImg");
-    Place(tile.cardImg->Object(), {0, 40}, {200, 200});
+    Place(tile.cardImg->Object(), {0, 28}, {184, 184});
+    auto& drop = ImageAt(root, "AmritIcon");
+    drop.standIn = engine::StandIn::Of(engine::StandIn::Kind::Amrit);
+    Place(drop.Object(), {-98, 138}, {30, 30});
+    tile.amritIcon = &drop.Object();
     tile.amritText = &TextAt(root, "AmritText");
-    Place(tile.amritText->Object(), {-88, 136}, {56, 40});
+    Place(tile.amritText->Object(), {-68, 138}, {30, 36});
+    tile.nameText = &TextAt(root, "NameText");
+    tile.nameText->fontSize = 26;
+    Place(tile.nameText->Object(), {26, 138}, {150, 36});
+    tile.placeText = &TextAt(root, "PlaceText");
+    tile.placeText->fontSize = 34;
+    Place(tile.placeText->Object(), {0, 28}, {200, 120});
+    tile.placeText->Object().SetActive(false);
     BuildCardFooter(root, tile);
     auto& info = Place(Make(root, "InfoDetail", false), {0, 20}, {220, 230});
     tile.infoDetail = &info;
@@ -199,6 +214,9 @@ CardCollection& BuildCardCollection(engine::GameObject& parent) {
     for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
         const std::string name = std::string(HandTypeName(kDeckPlaces[i].hand)) + "Section";
         auto& section = BuildCardSection(root, name.c_str());
+        // Each section is headed by its hand's name.
+        if (auto* title = section.header->FindChild("Label"))
+            title->GetComponent<engine::Label>()->text = std::string(kDeckPlaces[i].title);
         section.cardTemplate = [&root](engine::GameObject& grid) -> CardElementScript& {
             auto& tile = BuildCardTile(grid);
             tile.parentObj = &root;
@@ -402,11 +420,9 @@ CardDeckDetail& BuildCardDeckDetail(engine::GameObject& parent, CharacterdetailU
     auto& panels = Place(Make(root, "CardDetailParent", false), {0, 560}, {660, 150});
     panels.AddComponent<engine::Image>().color = {0.3f, 0.36f, 0.55f, 1};
     popup.cardDetailParent = &panels;
-    constexpr const char* kHandTexts[] = {"Trail", "Pure Sequence", "Sequence",
-                                          "Color", "Pair",          "High Card"};
     for (std::size_t i = 0; i < kDeckPlaces.size(); ++i) {
         auto& panel = Make(panels, std::string(kDeckPlaces[i].detailPanel), false);
-        TextAt(panel, "Text", kHandTexts[i]).fontSize = 40;
+        TextAt(panel, "Text", std::string(kDeckPlaces[i].title)).fontSize = 40;
         popup.detailPanels[i] = &panel;
     }
     // The controls stand at the panel's edges, clear of the cards.
@@ -451,7 +467,13 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
     };
     auto& content = Make(root, "ElementContainer");
     panel.elementContainer = &content;
-    panel.spellCount = &TextAt(content, "SpellCount", "0/0");
+    // The count says what it counts, on its line: the spells unlocked of
+    // all there are.
+    auto& countRow = Make(content, "SpellCountRow");
+    countRow.GetTransform().rectSize = {320, 32};
+    Place(TextAt(countRow, "Caption", "Spells unlocked").Object(), {-40, 1}, {200, 32});
+    panel.spellCount = &TextAt(countRow, "SpellCount", "0/0");
+    Place(panel.spellCount->Object(), {100, 1}, {80, 32});
     auto& holder = Make(content, "SpellGridContainer");
     panel.spellGridContainer = &holder;
     for (auto* grid : {&panel.unlockedSpellParent, &panel.lockedSpellParent}) {
@@ -463,7 +485,11 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
         layout.spacing = {10, 20};
         *grid = &layout;
     }
-    panel.deviderSpell = &ImageAt(holder, "DeviderSpell").Object();
+    // The line between the unlocked spells and the locked ones.
+    auto& divider = ImageAt(holder, "DeviderSpell");
+    divider.sprite = engine::Sprite::Solid({0.45f, 0.5f, 0.6f, 1});
+    divider.Object().GetTransform().rectSize = {3 * kTileSize.x + 2 * 10, 4};
+    panel.deviderSpell = &divider.Object();
     return panel;
 }
 

@@ -113,10 +113,12 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
     Place(arenaImage, {-380, kArenaRowY}, {250, 150});
     home.arenaImage = &arenaImage.AddComponent<engine::Image>();
     home.arenaName = &SizedLabel(panel, "ArenaName", {-80, kArenaRowY + 28}, {320, 56}, 40);
+    // The stake reads as what it is: the entry, in coins.
+    SizedLabel(panel, "ArenaBootCaption", {-186, kArenaRowY - 30}, {100, 44}, 28).text = "Entry";
     auto& bootIcon = Child(panel, "ArenaBootIcon");
-    Place(bootIcon, {-150, kArenaRowY - 30}, {40, 40});
+    Place(bootIcon, {-114, kArenaRowY - 30}, {40, 40});
     bootIcon.AddComponent<engine::Image>().sprite = store::Picture(store::kCoinPicture);
-    home.arenaBoot = &SizedLabel(panel, "ArenaBoot", {-60, kArenaRowY - 30}, {140, 44}, 32);
+    home.arenaBoot = &SizedLabel(panel, "ArenaBoot", {-34, kArenaRowY - 30}, {110, 44}, 32);
     home.NotificationCount = &LabelChild(panel, "NotificationCount");
     auto& google = Child(panel, "GoogleLoginButton", false);
     Place(google, {330, kArenaRowY}, {380, 110});
@@ -188,10 +190,18 @@ MainMenuCenterScript& BuildHomePanel(engine::GameObject& panel) {
         Place(button, {b.x, b.row.y}, {b.width, b.row.height});
         button.FindChild("Label")->GetComponent<engine::Label>()->fontSize = b.row.fontSize;
         OnClick(button, [&home, onClick = b.onClick] { (home.*onClick)(); });
-        // The video count is the video button's.
+        // The video count is the video button's, after a video's sign: the
+        // caption over the sign and the count.
         if (b.onClick == &M::WatchVedio) {
-            home.TvCount = &LabelChild(button, "TvCount");
-            home.TvCount->fontSize = 28;
+            auto& face = button.AddComponent<engine::Image>();
+            face.sprite = engine::Sprite::Solid(engine::Color::White());
+            face.color = kButtonFace;
+            Place(*button.FindChild("Label"), {0, 24}, {b.width - 20, 50});
+            auto& sign = Child(button, "TvIcon");
+            Place(sign, {-30, -30}, {40, 40});
+            sign.AddComponent<engine::Image>().standIn =
+                engine::StandIn::Of(engine::StandIn::Kind::Video);
+            home.TvCount = &SizedLabel(button, "TvCount", {22, -30}, {56, 40}, 28);
         }
         // The unread-message badge sits on the button that opens the messages,
         // which keeps its face under it.

@@ -61,8 +61,11 @@ void SpellElement::UpdateUI(const ZolviGameCharacterDetailsStruct& entry) {
         spellNameText->text = entry.m_name;
     setXpText(currentXp, entry.m_targetXP);
     const CharacterUIManager& catalogue = CharacterUIManager::Instance();
-    if (cardimage)
+    if (cardimage) {
         cardimage->sprite = catalogue.GetCharacterImage(characterId);
+        // Until its picture is there, the spell's own sign stands for it.
+        cardimage->standIn = engine::StandIn::Of(engine::StandIn::Kind::Spell, entry.m_name);
+    }
     unlockArena = catalogue.GetUnlockArena(characterId);
     setStateUI();
 }

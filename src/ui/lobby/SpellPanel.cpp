@@ -85,6 +85,8 @@ void SpellPanel::ResizeLayout() {
     if (spellGridContainer)
         spellGridContainer->GetTransform().rectSize.y = holder;
     if (deviderSpell) {
+        // A line divides only where there is something on both sides of it.
+        deviderSpell->SetActive(rowsU > 0 && rowsL > 0);
         deviderSpell->GetTransform().localPosition.y =
             -(static_cast<float>(rowsU) * unlocked->spacing.y +
               static_cast<float>(rowsU) * unlocked->cellSize.y + 120);

@@ -37,6 +37,33 @@ std::string NameIn(const ChestNameMap& map, const std::string& chestId) {
     return it != map.end() ? it->second : std::string();
 }
 
+// The name a slot shows: the server's, else its type's own, so every slot
+// that holds a chest names it.
+std::string ShownName(const std::string& name, EChestType type) {
+    if (!name.empty())
+        return name;
+    switch (type) {
+        case EChestType::eChestTypeWooden:
+            return "Wooden Chest";
+        case EChestType::eChestTypeCrown:
+            return "Crown Chest";
+        case EChestType::eChestTypeSilver:
+            return "Silver Chest";
+        case EChestType::eChestTypeGold:
+            return "Golden Chest";
+        case EChestType::eChestTypeMagical:
+            return "Magical Chest";
+        case EChestType::eChestTypeSuperMagical:
+            return "Super Magical Chest";
+        case EChestType::eChestTypeLegendary:
+            return "Legendary Chest";
+        case EChestType::eChestTypeOffer:
+        case EChestType::eChestTypeNone:
+            break;
+    }
+    return "Chest";
+}
+
 void PutChestPicture(const engine::Ref<engine::GameObject>& part, EChestType type,
                      std::string_view state) {
     auto* object = part.Get();
@@ -130,6 +157,8 @@ void chestElement::deactivateAllChestChild() {
     Show(unlockingChestImg, false);
     Show(openChestImg, false);
     Show(SlotText, false);
+    Show(gemsRow, false);
+    SetText(chestName, "");
     if (auto* label = unlocktime.Get())
         label->Object().SetActive(false);
     if (auto* tap = tapControl.Get())
@@ -149,6 +178,8 @@ std::optional<double> chestElement::RemainingNow() const {
 
 void chestElement::UpdateUI() {
     deactivateAllChestChild();
+    if (chestState != EChestState::eChestStateEmpty)
+        SetText(chestName, ShownName(name, chestType));
     auto* tap = tapControl.Get();
     switch (chestState) {
         case EChestState::eChestStateEmpty:
@@ -161,6 +192,7 @@ void chestElement::UpdateUI() {
             // An unknown time shows no countdown until the server says; a known
             // one counts down and opens the chest when it ends.
             if (timeRemaining && m_timerObj != nullptr) {
+                Show(gemsRow, true);
                 m_timerObj->timerLabel = timeRemainingText;
                 m_timerObj->m_gemsLabel = gemsText;
                 m_timerObj->StartTimer(*timeRemaining + m_timeDataReceived - Now(),

@@ -65,6 +65,10 @@ public:
     engine::Ref<engine::Label> unlocktime;
     engine::Ref<engine::Label> timeRemainingText;
     engine::Ref<engine::Label> gemsText;
+    // The chest's name over its picture, as the free and crown chests have.
+    engine::Ref<engine::Label> chestName;
+    // The gem icon with gemsText: shown while the price to open now counts.
+    engine::Ref<engine::GameObject> gemsRow;
     engine::Ref<engine::Button> tapControl;
     engine::Ref<ChestBoxAnimator> chestBoxAnim;
     DisplayGemsTimer* m_timerObj = nullptr;

@@ -99,6 +99,7 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     auto& animator = object.AddComponent<ChestBoxAnimator>();
     animator.scaleTween = &pulse;
     auto& slot = object.AddComponent<chestElement>();
+    slot.chestName = &LabelChild(object, "ChestName");
     slot.lockedChestImg = &ChestPart(object, "lockedChest");
     slot.unlockingChestImg = &ChestPart(object, "unlockingChest");
     slot.openChestImg = &ChestPart(object, "openChest");
@@ -108,7 +109,16 @@ void BuildWinSlot(ChestBoxes& row, engine::GameObject& root, engine::GameObject&
     unlock.Object().SetActive(false);
     slot.unlocktime = &unlock;
     slot.timeRemainingText = &LabelChild(object, "TimeRemaining");
-    slot.gemsText = &LabelChild(object, "GemsText");
+    // The price to open it now, after its gem.
+    auto& gems = Child(object, "GemsRow", false);
+    auto& gemsGrid = gems.AddComponent<engine::GridLayout>();
+    gemsGrid.columns = 2;
+    gemsGrid.cellSize = {56, 40};
+    gemsGrid.spacing = {4, 0};
+    gems.GetTransform().rectSize = {116, 40};
+    meta::SetSprite(&ImageChild(gems, "GemIcon"), store::Picture(store::kGemPicture));
+    slot.gemsText = &LabelChild(gems, "GemsText");
+    slot.gemsRow = &gems;
     slot.chestBoxAnim = &animator;
     // The frame stays shown; the row's visibility test skips the last part.
     Child(object, "Frame");
@@ -229,7 +239,7 @@ ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
     // comes or goes moves no other.
     auto& grid = root.AddComponent<engine::GridLayout>();
     grid.columns = 2;
-    grid.cellSize = {300, 250};
+    grid.cellSize = {300, 290};
     grid.spacing = {30, 20};
     BuildFreeChest(row, root);
     BuildCrownChest(row, root);
