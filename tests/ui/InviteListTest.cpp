@@ -1,6 +1,10 @@
+#include "DrawnScreen.h"
+#include "core/Friend.h"
 #include "engine/Texture.h"
 #include "engine/testing/EngineTestKit.h"
+#include "engine/ui/RawImage.h"
 #include "ui/meta/InfiniteInviteListPopulator.h"
+#include "ui/meta/InfiniteItemBehavior.h"
 #include "ui/meta/MetaTemplates.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +93,47 @@ TEST_F(InviteListTest, APlayersAvatarShowsOnItsRowInTheNextFixedStep) {
     ASSERT_NE(item->UserImage->sprite, nullptr);
     EXPECT_EQ(item->UserImage->sprite->pivot.x, 0);
     EXPECT_EQ(player.FriendImage, item->UserImage->sprite);
+}
+
+// The default picture is nobody's own: a friend row given it draws the
+// friend's stand-in, his initial on his colour, not the grey silhouette.
+TEST(FriendRowPicture, TheDefaultPictureDrawsTheFriendsStandIn) {
+    engine::EngineTestKit kit;
+    const auto picture = Friend::DEFAULT_IMAGE_MALE();
+    ASSERT_TRUE(picture);
+    auto& root = kit.Make("Lobby");
+    root.GetTransform().rectSize = {1080, 1920};
+    auto& inviteRow = kit.engine.CreateObject("InviteRow", &root);
+    auto& invite = BuildInviteListRow(inviteRow);
+    inviteRow.GetTransform().localPosition = {0, 300, 0};
+    invite.setUserName("Asha");
+    invite.setUserImage(*picture);
+    auto& friendRow = kit.engine.CreateObject("FriendRow", &root);
+    auto& facebook = BuildFacebookFriendRow(friendRow);
+    friendRow.GetTransform().localPosition = {0, -300, 0};
+    friendRow.GetTransform().rectSize = {600, 100};
+    facebook.setName("Bela");
+    facebook.setUserImage(*picture);
+    kit.Step();
+    testkit::DrawnScreen drawn(kit.engine);
+    const struct {
+        engine::GameObject& image;
+        engine::StandIn standIn;
+        bool textured;
+    } rows[] = {
+        {invite.UserImage->Object(), invite.UserImage->standIn,
+         invite.UserImage->material != nullptr || invite.UserImage->sprite != nullptr},
+        {facebook.userImage->Object(), facebook.userImage->standIn,
+         facebook.userImage->material != nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.image.Parent()->Name());
+        EXPECT_FALSE(row.textured) << "the silhouette is not drawn";
+        EXPECT_EQ(row.standIn.kind, engine::StandIn::Kind::Avatar);
+        EXPECT_FALSE(drawn.InGreys(row.image)) << "drawn in the friend's colour";
+    }
+    EXPECT_EQ(rows[0].standIn.caption, "Asha");
+    EXPECT_EQ(rows[1].standIn.caption, "Bela");
 }
 
 TEST_F(InviteListTest, BackKeyClosesAndDestroysThePanel) {

@@ -94,6 +94,13 @@ void AchievementScript::SetAchievementPanelPLayer() {
     // The template's row height sets the panel; rows stand a fixed pitch apart.
     auto& size = panel->GetTransform().rectSize;
     size.y = static_cast<float>(achieveData.size()) * (rowTemplateHeight + 10);
+    // The rows hang from the top of the room the panel has, under the title,
+    // however few they are.
+    if (auto* room = panel->Parent()) {
+        const float roomHeight = room->GetTransform().rectSize.y;
+        panel->GetTransform().localPosition.y =
+            roomHeight > size.y ? (roomHeight - size.y) * 0.5f : 0.0f;
+    }
     for (std::size_t i = 0; i < achieveData.size(); ++i) {
         auto* row = GetEngine().Instantiate(rowTemplate, panel);
         if (row == nullptr)

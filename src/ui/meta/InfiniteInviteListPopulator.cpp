@@ -1,6 +1,7 @@
 #include "ui/meta/InfiniteInviteListPopulator.h"
 
 #include "app/MainApp.h"
+#include "core/Friend.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "ui/meta/InfiniteItemBehavior.h"
@@ -12,8 +13,9 @@ namespace {
 
 // A picture with its pivot at the lower-left corner, covering the texture.
 std::shared_ptr<engine::Sprite> CornerSprite(std::span<const std::uint8_t> bytes) {
+    // The default picture is nobody's own: the row keeps its stand-in.
     auto texture = std::make_shared<engine::Texture>(4, 4);
-    if (bytes.empty() || !texture->Decode(bytes))
+    if (bytes.empty() || Friend::IsDefaultImage(bytes) || !texture->Decode(bytes))
         return nullptr;
     const engine::Rect all{0, 0, static_cast<float>(texture->Width()),
                            static_cast<float>(texture->Height())};
@@ -32,9 +34,19 @@ void InviteFrndItem::setUserLevel(const std::string& level) {
 }
 
 void InviteFrndItem::setUserImage(std::span<const std::uint8_t> bytes) {
-    auto texture = std::make_shared<engine::Texture>(4, 4);
     auto* image = UserImage.Get();
-    if (image == nullptr || !texture->Decode(bytes))
+    if (image == nullptr)
+        return;
+    // The default picture is nobody's own: the row draws the friend's
+    // stand-in, his initial, instead of a grey silhouette.
+    if (Friend::IsDefaultImage(bytes)) {
+        image->material = nullptr;
+        meta::SetSprite(UserImage, nullptr);
+        image->standIn = engine::StandIn::Avatar(meta::TextOf(UserName));
+        return;
+    }
+    auto texture = std::make_shared<engine::Texture>(4, 4);
+    if (!texture->Decode(bytes))
         return;
     auto material = std::make_shared<engine::Material>();
     material->name = InfiniteItemBehavior::kShader;

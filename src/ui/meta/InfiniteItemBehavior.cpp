@@ -110,6 +110,15 @@ void InfiniteItemBehavior::setUserImage(std::span<const std::uint8_t> bytes) {
 }
 
 bool InfiniteItemBehavior::ShowPicture(std::span<const std::uint8_t> bytes) {
+    // The default picture is nobody's own: the row draws the friend's
+    // stand-in, his initial, instead of a grey silhouette.
+    if (Friend::IsDefaultImage(bytes)) {
+        if (auto* image = userImage.Get()) {
+            image->material = nullptr;
+            image->standIn = engine::StandIn::Avatar(meta::TextOf(userName));
+        }
+        return true;
+    }
     auto texture = std::make_shared<engine::Texture>(4, 4);
     if (!texture->Decode(bytes))
         return false;

@@ -71,6 +71,7 @@ void InfiniteLeaderBoardListPopulator::OnEnable() {
                        });
     subscriptions_.Add(app->OnFbLoginResult, [this] { ResetFBBtn(); });
     meta::Show(LoginPannel, !app->isFbLoggedIn());
+    meta::Show(loginHint, meta::Shown(LoginPannel));
     if (app->isFbLoggedIn())
         app->getLeaderBoard(false);
     if (auto* parent = listParent.Get())
@@ -90,8 +91,10 @@ void InfiniteLeaderBoardListPopulator::OnDisable() {
 }
 
 void InfiniteLeaderBoardListPopulator::ResetFBBtn() {
-    if (auto* app = MainApp::m_mainApp)
+    if (auto* app = MainApp::m_mainApp) {
         facebook_friends::MatchLoginPanel(LoginPannel, *app);
+        meta::Show(loginHint, meta::Shown(LoginPannel));
+    }
 }
 
 void InfiniteLeaderBoardListPopulator::OnGetVcardScccess(const std::string& id,

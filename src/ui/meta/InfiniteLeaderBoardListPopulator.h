@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::GameObject> rootPanel;
     engine::Ref<LeaderBoardContent> myInfoGo;
     engine::Ref<engine::GameObject> LoginPannel;
+    // Why the list is empty, shown with the login panel.
+    engine::Ref<engine::GameObject> loginHint;
     engine::Ref<engine::ScrollView> scrollView;
     std::string rowTemplate;
     int itemHeight = 100;

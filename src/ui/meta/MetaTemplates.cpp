@@ -86,14 +86,52 @@ engine::GameObject& CaptionedNode(engine::GameObject& parent, const char* name, 
     return node;
 }
 
+// Places `object` at `at` (from its parent's centre, y up) with the size `size`.
+engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
+    auto& transform = object.GetTransform();
+    transform.localPosition = {at.x, at.y, 0};
+    transform.rectSize = size;
+    return object;
+}
+
+// A popup's top line: its title beside the close button, and the popup's
+// rows from under it down.
+constexpr float kTopLineY = 700;
+constexpr int kTitleFontSize = 44;
+constexpr int kRowFontSize = 30;
+
 // A popup's close button, marked with a cross: like the host's other cross stands at their top
 // right corner.
 engine::GameObject& CloseNode(engine::GameObject& popup, std::function<void()> onClick) {
-    auto& node = CaptionedNode(popup, "CloseButton", "X", std::move(onClick));
-    auto& transform = node.GetTransform();
-    transform.localPosition = {400, 700, 0};
-    transform.rectSize = {100, 100};
-    return node;
+    return Place(CaptionedNode(popup, "CloseButton", "X", std::move(onClick)), {400, kTopLineY},
+                 {100, 100});
+}
+
+// A popup's title at its top, so the player knows which screen he is on.
+engine::Label& TitleNode(engine::GameObject& popup, const char* title) {
+    auto& label = TextNode(popup, "Title");
+    label.text = title;
+    label.fontSize = kTitleFontSize;
+    Place(label.Object(), {0, kTopLineY}, {640, 100});
+    return label;
+}
+
+// A text of one line at a place of its own.
+engine::Label& PlacedText(engine::GameObject& parent, const char* name, engine::Vector2 at,
+                          engine::Vector2 size, int fontSize = kRowFontSize) {
+    auto& label = TextNode(parent, name);
+    label.fontSize = fontSize;
+    Place(label.Object(), at, size);
+    return label;
+}
+
+// A picture that stands for what a row is about while no texture is there.
+engine::Image& StandInNode(engine::GameObject& parent, const char* name, engine::StandIn standIn,
+                           engine::Vector2 at, engine::Vector2 size) {
+    auto& image = ImageNode(parent, name);
+    image.standIn = std::move(standIn);
+    Place(image.Object(), at, size);
+    return image;
 }
 
 }  // namespace
@@ -116,24 +154,36 @@ InfiniteLeaderBoardListPopulator& BuildLeaderBoardList(engine::GameObject& popup
     list.rowTemplate = kLeaderBoardRow;
     list.itemHeight = 100;
     CloseNode(popup, [&list] { list.OnCrossButtonClicked(); });
+    // The player's own row under the title, his friends' list under it; each
+    // has its place, so neither covers the close button.
     list.myInfoGo = &BuildLeaderBoardRow(Node(popup, "MyInfo", false));
-    auto& viewNode = Node(popup, "ScrollView");
+    Place(list.myInfoGo->Object(), {0, 560}, {600, 100});
+    auto& viewNode = Place(Node(popup, "ScrollView"), {0, -100}, {600, 1100});
     auto& view = viewNode.AddComponent<engine::ScrollView>();
     view.horizontal = false;
-    view.viewportSize = {600, 500};
+    view.viewportSize = {600, 1100};
     view.onValueChanged.Add([&list](engine::Vector2) { list.onMove(); });
     list.scrollView = &view;
     auto& content = Node(viewNode, "Content");
     content.GetTransform().rectSize = {600, 0};
     list.listParent = &content;
-    list.LoginPannel = &CaptionedNode(
-        popup, "LoginPannel", "Login with Facebook", [&list] { list.OnFBLoginBtnClick(); }, false);
+    TitleNode(popup, "Leaderboard");
+    // Until Facebook is linked the list is empty: the panel says why.
+    auto& hint = PlacedText(popup, "LoginHint", {0, 120}, {720, 120});
+    hint.text = "Log in with Facebook to see how you rank among your friends";
+    hint.Object().SetActive(false);
+    list.loginHint = &hint.Object();
+    list.LoginPannel = &Place(CaptionedNode(
+                                  popup, "LoginPannel", "Login with Facebook",
+                                  [&list] { list.OnFBLoginBtnClick(); }, false),
+                              {0, -40}, {440, 110});
     return list;
 }
 
 SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<SettingScreenScript>();
-    CaptionedNode(popup, "CloseButton", "X", [&screen] { screen.OnCrossButtonClicked(); });
+    CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
+    TitleNode(popup, "Settings");
     struct Switch {
         const char* name;
         const char* caption;
@@ -150,51 +200,90 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
          &SettingScreenScript::OnPushUpdateToggleChanged,
          &SettingScreenScript::OnPushUpdateButtonClicked},
     };
+    // Rows from under the title down, one pitch apart.
+    constexpr float kPitch = 110;
+    float y = kTopLineY - 140;
+    const engine::Vector2 wide{640, 90};
     for (const auto& s : switches) {
-        auto& node = Node(popup, s.name);
+        // A switch as wide as the rows: its box at the left, what it switches
+        // beside it and its state at the right, both kept whichever it is.
+        auto& node = Place(Node(popup, s.name), {0, y}, wide);
         auto& toggle = node.AddComponent<engine::Toggle>();
-        // The switch keeps saying what it switches beside its state.
-        TextNode(node, "Caption").text = s.caption;
-        auto& label = TextNode(node, "StateText");
+        PlacedText(node, "Caption", {-40, 0}, {360, 70}).text = s.caption;
+        auto& label = PlacedText(node, "StateText", {240, 0}, {120, 70});
         toggle.onValueChanged.Add([&screen, &label, s](bool on) {
             (screen.*s.changed)(on);
             (screen.*s.clicked)(label);
         });
         screen.*s.toggle = &toggle;
+        y -= kPitch;
     }
-    auto& google =
-        ButtonNode(popup, "GoogleButton", [&screen] { screen.OnGoogleSignInButtonClicked(); });
-    screen.GoogleBtnText = &TextNode(google, "GoogleBtnText");
-    screen.FbBtnText = &TextNode(Node(popup, "FacebookButton"), "FbBtnText");
+    // The accounts: what each is, its state once, and for Google the button
+    // that signs in or out.
+    auto& googleRow = Place(Node(popup, "GoogleRow"), {-130, y}, {380, 90});
+    PlacedText(googleRow, "Caption", {-110, 0}, {160, 70}).text = "Google:";
+    screen.GoogleBtnText = &PlacedText(googleRow, "GoogleBtnText", {90, 0}, {220, 70});
+    auto& google = Place(
+        ButtonNode(popup, "GoogleButton", [&screen] { screen.OnGoogleSignInButtonClicked(); }),
+        {200, y}, {240, 90});
+    screen.GoogleActionText = &TextNode(google, "Label");
+    screen.GoogleActionText->text = "Sign in";
+    screen.GoogleActionText->fontSize = kRowFontSize;
+    y -= kPitch;
+    auto& facebook = Place(Node(popup, "FacebookButton"), {-130, y}, {380, 90});
+    PlacedText(facebook, "Caption", {-100, 0}, {180, 70}).text = "Facebook:";
+    screen.FbBtnText = &PlacedText(facebook, "FbBtnText", {100, 0}, {220, 70});
+    y -= kPitch;
     auto& language =
-        ButtonNode(popup, "LanguageButton", [&screen] { screen.OnLanguageButtonClicked(); });
-    TextNode(language, "TypeText").Object().SetTag("TypeText");
+        Place(ButtonNode(popup, "LanguageButton", [&screen] { screen.OnLanguageButtonClicked(); }),
+              {0, y}, wide);
+    PlacedText(language, "TypeText", {100, 0}, {200, 70}).Object().SetTag("TypeText");
+    PlacedText(language, "Caption", {-80, 0}, {200, 70}).text = "Language:";
     screen.LanguageButton = &language;
-    CaptionedNode(popup, "HelpAndSupport", "Help And Support",
-                  [&screen] { screen.OnHelpAndSupportClicked(); });
-    CaptionedNode(popup, "HowToPlay", "How To Play", [&screen] { screen.HowToPlay(); });
-    CaptionedNode(popup, "PrivacyPolicies", "Privacy Policies",
-                  [&screen] { screen.PrivacyPolicies(); });
-    CaptionedNode(popup, "TermAndCondition", "Term And Condition",
-                  [&screen] { screen.TermAndCondition(); });
-    screen.appVersion = &TextNode(popup, "AppVersion");
+    y -= kPitch;
+    struct Page {
+        const char* name;
+        const char* caption;
+        void (SettingScreenScript::*open)();
+    };
+    const Page pages[] = {
+        {"HelpAndSupport", "Help And Support", &SettingScreenScript::OnHelpAndSupportClicked},
+        {"HowToPlay", "How To Play", &SettingScreenScript::HowToPlay},
+        {"PrivacyPolicies", "Privacy Policies", &SettingScreenScript::PrivacyPolicies},
+        {"TermAndCondition", "Term And Condition", &SettingScreenScript::TermAndCondition},
+    };
+    for (const auto& page : pages) {
+        auto& node = Place(CaptionedNode(popup, page.name, page.caption,
+                                         [&screen, open = page.open] { (screen.*open)(); }),
+                           {0, y}, wide);
+        node.GetComponentInChildren<engine::Label>(true)->fontSize = kRowFontSize;
+        y -= kPitch;
+    }
+    screen.appVersion = &PlacedText(popup, "AppVersion", {0, y}, {640, 60}, 24);
     return screen;
 }
 
 ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<ProfileScreenScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
+    TitleNode(popup, "Profile");
+    // Whose profile it is: his picture (his stand-in while it is the default
+    // one) over his name as the header writes it.
+    screen.avatar =
+        &StandInNode(popup, "Avatar", engine::StandIn::Avatar(""), {0, 510}, {200, 200});
+    screen.playerName = &PlacedText(popup, "PlayerName", {0, 360}, {720, 70}, 38);
     // Each value in a row after the words that say what it counts.
-    auto& rows = Node(popup, "Statistics");
-    rows.GetTransform().rectSize = {800, 7 * 90};
+    auto& rows = Place(Node(popup, "Statistics"), {0, -40}, {800, 7 * 90});
     const auto row = [&rows](const char* name, const char* caption) -> engine::Label& {
         auto& line = Node(rows, (std::string(name) + "Row").c_str());
         line.GetTransform().rectSize = {800, 80};
         auto& words = TextNode(line, "Caption");
         words.text = caption;
+        words.fontSize = kRowFontSize;
         words.Object().GetTransform().localPosition = {-180, 0, 0};
         words.Object().GetTransform().rectSize = {420, 70};
         auto& value = TextNode(line, name);
+        value.fontSize = kRowFontSize;
         value.Object().GetTransform().localPosition = {250, 0, 0};
         value.Object().GetTransform().rectSize = {280, 70};
         return value;
@@ -212,28 +301,44 @@ ProfileScreenScript& BuildProfileScreen(engine::GameObject& popup) {
 
 AchievementContent& BuildAchievementRow(engine::GameObject& row) {
     auto& content = row.AddComponent<AchievementContent>();
-    content.HeadingText = &TextNode(row, "HeadingText");
-    content.DescriptionText = &TextNode(row, "DescriptionText");
-    content.rewardText = &TextNode(row, "RewardText");
-    content.Claim = &CaptionedNode(
-        row, "Claim", "Claim", [&content] { content.OnClaimButtonClicked(); }, false);
-    // The claimed and locked marks: a word and a greyed bar.
-    auto& claimed = Node(row, "Claimed", false);
-    TextNode(claimed, "Text").text = "Claimed";
+    // A trophy at the left; the name over what it asks; at the right what
+    // the row's state calls for: its reward and claim button, the claimed
+    // mark or the locked bar.
+    StandInNode(row, "Icon", engine::StandIn::Of(engine::StandIn::Kind::Trophy), {-330, 0},
+                {100, 100});
+    content.HeadingText = &PlacedText(row, "HeadingText", {-60, 40}, {420, 44});
+    content.DescriptionText = &PlacedText(row, "DescriptionText", {-60, 0}, {420, 40}, 24);
+    auto& reward = PlacedText(row, "RewardText", {270, -45}, {200, 40}, 24);
+    StandInNode(reward.Object(), "Gem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-120, 0},
+                {36, 36});
+    content.rewardText = &reward;
+    content.Claim =
+        &Place(CaptionedNode(
+                   row, "Claim", "Claim", [&content] { content.OnClaimButtonClicked(); }, false),
+               {280, 20}, {180, 70});
+    // The claimed and locked marks: a word, and a greyed bar with its padlock.
+    auto& claimed = Place(Node(row, "Claimed", false), {280, 0}, {200, 60});
+    PlacedText(claimed, "Text", {0, 0}, {200, 60}).text = "Claimed";
     content.Claimed = &claimed;
     auto& locked = ImageNode(row, "IncompleteFillBar", false);
     locked.color = {0.45f, 0.45f, 0.5f, 1};
-    locked.Object().GetTransform().rectSize = {400, 24};
+    Place(locked.Object(), {-60, -45}, {420, 24});
+    StandInNode(locked.Object(), "Padlock", engine::StandIn::Of(engine::StandIn::Kind::LockedSlot),
+                {280, 0}, {50, 50});
+    PlacedText(locked.Object(), "Text", {370, 0}, {120, 50}, 24).text = "Locked";
     content.incompleteFillBar = &locked.Object();
-    row.GetTransform().rectSize = {600, 150};
+    row.GetTransform().rectSize = {800, 150};
     return content;
 }
 
 AchievementScript& BuildAchievementScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<AchievementScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
-    auto& panel = Node(Node(popup, "ScrollView"), "ScrollPanel");
-    panel.GetTransform().rectSize = {600, 0};
+    TitleNode(popup, "Achievements");
+    // The rows hang from the top of the room under the title.
+    auto& room = Place(Node(popup, "ScrollView"), {0, -80}, {800, 1260});
+    auto& panel = Node(room, "ScrollPanel");
+    panel.GetTransform().rectSize = {800, 0};
     screen.ScrollPanel = &panel;
     screen.rowTemplate = kAchievementRow;
     screen.rowTemplateHeight = 150;
@@ -258,6 +363,7 @@ GameMsgContent& BuildGameMessageRow(engine::GameObject& row) {
 GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<GameMessageScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
+    TitleNode(popup, "Messages");
     auto& banner = ButtonNode(
         popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
     banner.GetTransform().rectSize = {600, 200};
@@ -284,6 +390,11 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
     content.myTotalTrophy = &TextNode(row, "MyTotalTrophy");
     content.oppTotalTrophy = &TextNode(row, "OppTotalTrophy");
     content.wonTrophy = &TextNode(row, "WonTrophy");
+    // The trophy counts follow a trophy, so none reads as a bare number.
+    for (auto* count :
+         {content.myTotalTrophy.Get(), content.oppTotalTrophy.Get(), content.wonTrophy.Get()})
+        StandInNode(count->Object(), "Trophy", engine::StandIn::Of(engine::StandIn::Kind::Trophy),
+                    {-70, 0}, {36, 36});
     content.resultText = &TextNode(row, "ResultText");
     content.scoreText = &TextNode(row, "ScoreText");
     content.MyVcard = &ImageNode(row, "MyVcard");
@@ -312,7 +423,11 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
 BattleReportScript& BuildBattleReportScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<BattleReportScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
-    auto& panel = Node(ListView(popup, "ScrollView"), "ScrollPanel");
+    TitleNode(popup, "Battle Report");
+    // The list fills the popup under its title.
+    auto& view = Place(ListView(popup, "ScrollView"), {0, -80}, {640, 1300});
+    view.GetComponent<engine::ScrollView>()->viewportSize = {640, 1300};
+    auto& panel = Node(view, "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
     screen.scrollPanel = &panel;
     screen.battleReportElement = kBattleReportRow;

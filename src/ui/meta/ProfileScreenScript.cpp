@@ -1,6 +1,8 @@
 #include "ui/meta/ProfileScreenScript.h"
 
 #include "app/MainApp.h"
+#include "core/Friend.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/MetaWidgets.h"
 
@@ -21,6 +23,14 @@ void ProfileScreenScript::SetValues() {
     const auto user = app != nullptr ? app->GetCurrentUserPtr() : nullptr;
     if (!user)
         return;
+    const std::string shown = ShownPlayerName(user->FriendName());
+    meta::SetText(playerName, shown);
+    if (auto* image = avatar.Get()) {
+        image->standIn = engine::StandIn::Avatar(shown);
+        const auto bytes = user->AvatarImage();
+        if (bytes == nullptr || !meta::ShowPicture(avatar, *bytes))
+            meta::SetSprite(avatar, nullptr);
+    }
     meta::SetText(cardsUnlock, std::to_string(user->CardUnlocked()));
     if (auto ratio = WinRatioText(user->WinGame(), user->TotalGame()))
         meta::SetText(winRatio, *ratio);

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 #include <optional>
@@ -22,6 +23,10 @@ public:
     engine::Ref<engine::Label> trailPercentage;
     engine::Ref<engine::Label> challengeWin;
     engine::Ref<engine::Label> challengeLost;
+    // Whose statistics they are: his name as the lobby writes it and his
+    // picture (his stand-in while it is the default one).
+    engine::Ref<engine::Label> playerName;
+    engine::Ref<engine::Image> avatar;
 
     void SetValues();
     void OnCrossButtonClicked();

@@ -27,9 +27,16 @@ void SetOnOff(engine::Label& label, const engine::Ref<engine::Toggle>& toggle) {
     label.text = toggle && toggle->IsOn() ? "On" : "Off";
 }
 
+// Sets the switch and the state its label writes beside it, so the row
+// says "On" or "Off" before the player first taps it.
 void SetToggle(const engine::Ref<engine::Toggle>& toggle, bool on) {
-    if (auto* t = toggle.Get())
-        t->SetIsOnWithoutNotify(on);
+    auto* t = toggle.Get();
+    if (t == nullptr)
+        return;
+    t->SetIsOnWithoutNotify(on);
+    if (auto* state = t->Object().FindChild("StateText"))
+        if (auto* label = state->GetComponent<engine::Label>())
+            SetOnOff(*label, toggle);
 }
 
 }  // namespace
@@ -83,8 +90,9 @@ void SettingScreenScript::SetLanguage(const std::string& language) {
 }
 
 void SettingScreenScript::setGoogleSignInButton() {
-    meta::SetText(GoogleBtnText,
-                  AppSettings::Instance().GoogleAccountId().empty() ? "Disconnected" : "Connected");
+    const bool connected = !AppSettings::Instance().GoogleAccountId().empty();
+    meta::SetText(GoogleBtnText, connected ? "Connected" : "Disconnected");
+    meta::SetText(GoogleActionText, connected ? "Sign out" : "Sign in");
 }
 
 void SettingScreenScript::SetFacbookButton() {

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::Toggle> PushUpdateButton;
     engine::Ref<engine::Label> GoogleBtnText;
     engine::Ref<engine::Label> FbBtnText;
+    // The Google button's caption: what a tap on it does.
+    engine::Ref<engine::Label> GoogleActionText;
     engine::Ref<engine::GameObject> LanguageButton;
     engine::Ref<engine::Label> appVersion;
     // Deployment settings; empty: a tap says the page or mail is not

@@ -50,6 +50,7 @@ constexpr engine::Color kPanelFace{0.10f, 0.12f, 0.20f, 1};
 constexpr engine::Color kTileFace{0.18f, 0.22f, 0.34f, 1};
 constexpr engine::Color kPopupFace{0.14f, 0.16f, 0.26f, 1};
 constexpr engine::Color kLossMark{0.90f, 0.20f, 0.20f, 1};
+constexpr int kTitleFontSize = 48;
 
 engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
     auto& t = object.GetTransform();
@@ -177,6 +178,7 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     Caption(Place(ButtonChild(root, "Back", [&panel] { panel.OnBackClicked(); }), {-400, 880},
                   {220, 110}),
             "Back");
+    Text(root, "Title", {0, 880}, {500, 110}, kTitleFontSize).text = "Tournament";
 
     auto& listObject = Place(Child(root, "TournamentParentScreen", false), kScreenAt, kScreenSize);
     auto& list = listObject.AddComponent<TournamentParentScreen>();
@@ -197,7 +199,7 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     auto& rules = rulesObject.AddComponent<TournamentRule>();
     Backdrop(rulesObject, kPopupFace);
     for (int i = 1; i <= 4; ++i) {
-        const float y = 520 - 300 * static_cast<float>(i - 1);
+        const float y = 460 - 300 * static_cast<float>(i - 1);
         auto& entryObject =
             Place(Child(rulesObject, "Rule" + std::to_string(i), false), {0, y}, {940, 280});
         auto& entry = entryObject.AddComponent<TournamentElement>();
@@ -210,6 +212,7 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     Caption(Place(ButtonChild(rulesObject, "Close", [&rules] { rules.OnCrossButtonClicked(); }),
                   {380, 680}, {180, 100}),
             "X");
+    Text(rulesObject, "Title", {0, 680}, {520, 100}, kTitleFontSize).text = "Rules";
     list.rulesObj = &rules;
     panel.parentScreen = &list;
 
@@ -222,6 +225,9 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
     ButtonOn(enter.chestImage->Object(), [&enter] { enter.OnCardInfoClicked(); });
     enter.commonCardText =
         &Text(enter.chestImage->Object(), "CommonCards", {0, -200}, {300, 70}, 44);
+    // Each counter says what it counts.
+    Text(enterObject, "WinsCaption", {0, 525}, {300, 50}, 32).text = "Wins";
+    Text(enter.commonCardText->Object(), "Caption", {0, -50}, {300, 40}, 28).text = "Cards";
     for (auto* counter : {enter.winText.Get(), enter.commonCardText.Get()}) {
         // Counters start from nothing won.
         counter->text = "0";
@@ -263,12 +269,21 @@ ArenaElement& BuildArenaElement(engine::GameObject& content) {
     auto& element = object.AddComponent<ArenaElement>();
     element.HeadingText = &LabelChild(object, "Heading");
     element.arenaName = &LabelChild(object, "ArenaName");
-    element.upgradeMoney = &LabelChild(object, "UpgradeMoney");
+    // The coins an arena asks follow a coin.
+    auto& money = Text(object, "UpgradeMoney", {}, {400, 50}, 28);
+    element.upgradeMoney = &money;
     element.arenaImg = &ImageChild(object, "ArenaImg");
     element.glowImg = &Child(object, "Glow", false);
-    element.trophy = &Child(object, "Trophy", false);
+    auto& coin = Picture(money.Object(), "Trophy", {-80, 0}, {40, 40});
+    coin.standIn = engine::StandIn::Of(engine::StandIn::Kind::Coin);
+    coin.Object().SetActive(false);
+    element.trophy = &coin.Object();
     element.lockedImg = &Child(object, "Locked", false);
-    element.cardUnlockText = &Child(object, "CardUnlockText", false);
+    // The card grid's caption.
+    auto& cards = LabelChild(object, "CardUnlockText");
+    cards.text = "Cards of this arena";
+    cards.Object().SetActive(false);
+    element.cardUnlockText = &cards.Object();
     auto& base = Child(object, "CharGridBase");
     base.GetTransform().rectSize = {1000, 260};
     element.charGridBase = &base;
@@ -307,6 +322,7 @@ ArenaPanelScript& BuildArenaPanel(engine::GameObject& parent) {
     Caption(Place(ButtonChild(root, "Close", [&panel] { panel.OnCrossButtonClicked(); }),
                   {400, 790}, {220, 110}),
             "Close");
+    Text(root, "Title", {0, 790}, {500, 110}, kTitleFontSize).text = "Arenas";
     return panel;
 }
 
