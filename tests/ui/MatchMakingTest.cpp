@@ -67,6 +67,19 @@ TEST(MatchMakingLinkTest, TheChallengeLinkCarriesTheTableIdAsBase64OfTheJoinPage
     }
 }
 
+// A player with no picture of his own (the default one) is drawn as his
+// stand-in, under the name the lobby gives him, not as the grey default.
+TEST_F(MatchMakingTest, APlayerWithTheDefaultPictureShowsHisStandIn) {
+    lobby.user->SetAvatarImage(Friend::DEFAULT_IMAGE_MALE());
+    PrivateTable("table1@tables.127.0.0.1");
+    lobby.kit.Step();
+    const engine::Image& mine = *screen->myPlayerImage;
+    EXPECT_EQ(mine.ShownSprite(), nullptr);
+    EXPECT_EQ(mine.standIn.kind, engine::StandIn::Kind::Avatar);
+    EXPECT_EQ(mine.standIn.caption, "Ann");
+    EXPECT_EQ(screen->myNameText->text, "Ann");
+}
+
 TEST_F(MatchMakingTest, WhatsAppSharesTheChallengeOrSaysTheAppIsMissing) {
     PrivateTable("table7@tables.127.0.0.1");
     EXPECT_EQ(screen->headingText->text, "Invite friends");

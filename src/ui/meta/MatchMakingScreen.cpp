@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/StandIn.h"
 #include "match/session/ZolviDemoGame.h"
 #include "platform/DeepLink.h"
 #include "ui/lobby/MainMenuPlayerName.h"
@@ -33,8 +34,10 @@ void ShowPicture(const engine::Ref<engine::Image>& image, std::shared_ptr<engine
         i->sprite = std::move(sprite);
 }
 
+// The default picture says only that the player's own is not known: no
+// sprite, so the image draws the player's stand-in.
 std::shared_ptr<engine::Sprite> PictureOf(const Friend::Avatar& avatar) {
-    if (avatar == nullptr || avatar->empty())
+    if (avatar == nullptr || avatar->empty() || Friend::IsDefaultImage(*avatar))
         return nullptr;
     return ImageHelper::getSpriteFromByteArray(*avatar);
 }
@@ -216,7 +219,10 @@ void MatchMakingScreen::setMyInfo() {
     auto* user = app != nullptr ? app->GetCurrentUser() : nullptr;
     if (user == nullptr)
         return;
-    SetText(myNameText, ShownPlayerName(user->FriendName()));
+    const std::string shown = ShownPlayerName(user->FriendName());
+    SetText(myNameText, shown);
+    if (auto* image = myPlayerImage.Get())
+        image->standIn = engine::StandIn::Avatar(shown);
     if (auto sprite = PictureOf(user->AvatarImage())) {
         myPlayerSprite = sprite;
         ShowPicture(myPlayerImage, std::move(sprite));

@@ -35,7 +35,8 @@ constexpr int kMatchMakingSortingOrder = 50;
 // The screen covers the whole canvas; what lies under it, the lobby or the
 // starting battle, shows through dimmed and takes none of its taps.
 constexpr engine::Vector2 kScreenSize{1080, 1920};
-constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.10f, 0.85f};
+// Opaque: the lobby under the screen would read through it as part of it.
+constexpr engine::Color kBackdrop{0.05f, 0.06f, 0.10f, 1};
 constexpr engine::Color kInviteFace{0.10f, 0.12f, 0.20f, 1};
 constexpr engine::Color kSpinnerFace{0.95f, 0.78f, 0.25f, 1};
 
@@ -90,6 +91,7 @@ void BuildScreen(engine::GameObject& canvas, MatchMakingController& controller) 
     screen.opponentNameText = &PlacedLabel(root, "OpponentNameText", kOpponentName, 36);
     screen.myPlayerImage =
         &Place(Child(root, "MyPlayerImage"), kMyPicture).AddComponent<engine::Image>();
+    screen.myPlayerImage->standIn = engine::StandIn::Avatar("");
     screen.opponentPlayerImage =
         &Place(Child(root, "OpponentPlayerImage"), kOpponentPicture).AddComponent<engine::Image>();
     for (int n = GuestAvatars::kFirst; n <= GuestAvatars::kLast; ++n) {
