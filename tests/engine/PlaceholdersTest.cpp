@@ -412,7 +412,8 @@ TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
                                      StandIn::Emblem(StandIn::kDrawn),
                                      StandIn::Of(K::House),
                                      StandIn::Of(K::Cards),
-                                     StandIn::Of(K::Video)};
+                                     StandIn::Of(K::Video),
+                                     StandIn::Of(K::Chat)};
     std::vector<std::vector<Call>> drawn;
     for (const StandIn& s : kinds) {
         RecordingPainter painter;

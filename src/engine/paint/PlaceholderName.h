@@ -57,7 +57,8 @@ struct PlaceholderPicture {
         Emblem,
         House,
         Cards,
-        Video
+        Video,
+        Chat
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };

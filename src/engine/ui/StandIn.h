@@ -40,6 +40,7 @@ struct StandIn {
         House,       // the home screen: a house
         Cards,       // a hand or deck of cards: two cards fanned
         Video,       // a video to watch: a screen with a play mark
+        Chat,        // messages to send: a speech bubble
     };
     static constexpr int kLost = 0;
     static constexpr int kWon = 1;
