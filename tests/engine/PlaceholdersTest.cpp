@@ -413,7 +413,8 @@ TEST(PlaceholderStandIns, EachKindIsDrawnItsOwnWayAndNoneInTheMissingMagenta) {
                                      StandIn::Of(K::House),
                                      StandIn::Of(K::Cards),
                                      StandIn::Of(K::Amrit),
-                                     StandIn::Of(K::Video)};
+                                     StandIn::Of(K::Video),
+                                     StandIn::Of(K::Chat)};
     std::vector<std::vector<Call>> drawn;
     for (const StandIn& s : kinds) {
         RecordingPainter painter;

@@ -3,11 +3,14 @@
 
 #include "BattleScreenFixture.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/StandIn.h"
 #include "match/game/Building.h"
 #include "match/session/ZolviGamePlayer.h"
+#include "ui/battle/BattleScreenTemplates.h"
 #include "ui/battle/DeployControls.h"
 
 namespace mavrel::screentest {
@@ -190,8 +193,11 @@ INSTANTIATE_TEST_SUITE_P(
                       {"spell:10"},
                       "20",
                       "restricted"},
-        SpellPurchase{"too few gems", "5", "10,20", false, 5, {}, {}, "10", "(none)"},
-        SpellPurchase{"price list exhausted", "30", "", false, 30, {}, {}, "0", "(none)"},
+        // Nothing bought, the button keeps the face the screen showed at start.
+        SpellPurchase{
+            "too few gems", "5", "10,20", false, 5, {}, {}, "10", std::string(kBuyRefusedFace)},
+        SpellPurchase{
+            "price list exhausted", "30", "", false, 30, {}, {}, "0", std::string(kBuyAllowedFace)},
         SpellPurchase{
             "the tutorial sends nothing", "30", "10,20", true, 20, {}, {}, "20", "allowed"}),
     battletest::CaseName());
@@ -300,6 +306,62 @@ TEST_F(DeployTest, ALockedSlotSaysWhatItCostsAndAnOpenOneSavesTheHand) {
     EXPECT_EQ(queued.back().m_event, OutgoingNetworkEventForGame::SEND_PLAYER_SPAWN);
     EXPECT_TRUE(std::get<PlayerSpawnInfo>(queued.back().m_data).isSavedCharacterSpawned);
     EXPECT_EQ(Row(), (std::vector<std::int32_t>{23, 24, 25, 20, 21, 22}));
+}
+
+// A face of one colour inside its rim (all that a server without art sends)
+// shows nothing of what it stands for: a spell slot shows the spell's sign
+// and a saved slot the unit's figure, under the sprite's name. A face that
+// is a picture is shown, and a slot not bought shows a padlock.
+TEST_F(DeployTest, AFaceOfOneColourGivesWayToTheSpellsSignAndTheUnitsFigure) {
+    const auto face = [](engine::Color inside, bool picture) {
+        auto texture = std::make_shared<engine::Texture>(16, 16);
+        texture->Fill(inside);
+        for (int i = 0; i < 16; ++i) {
+            for (int edge : {0, 15}) {
+                texture->SetPixel(i, edge, {0.2f, 0.2f, 0.2f, 1});
+                texture->SetPixel(edge, i, {0.2f, 0.2f, 0.2f, 1});
+            }
+        }
+        if (picture)
+            texture->SetPixel(8, 8, {1, 1, 1, 1});
+        return texture;
+    };
+    const auto flat = face({0.6f, 0.4f, 0.3f, 1}, false);
+    const auto drawn = face({0.3f, 0.4f, 0.6f, 1}, true);
+    auto& resources = kit.GetEngine().GetResources();
+    resources.AddSprite("CharacterSprites/character/Freeze",
+                        engine::Sprite::Create(flat, {0, 0, 16, 16}, {0.5f, 0.5f}, "Freeze"));
+    resources.AddSprite("CharacterSprites/character/Guard",
+                        engine::Sprite::Create(drawn, {0, 0, 16, 16}, {0.5f, 0.5f}, "Guard"));
+    auto table = BattleTable(kPairOfTwos, 9);
+    table.m_seats[0].m_saveCharSlotAvaialble = 1;
+    Running(table);
+
+    screen->AddSpell(static_cast<std::int32_t>(SpellType::FREEZE));
+    const auto& freeze = *Find("SpellParent/SpellSlot0").GetComponent<SpellitemUI>();
+    const engine::Sprite* sign = freeze.spellImage->ShownSprite();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->name, "Freeze");
+    EXPECT_EQ(sign->texture, nullptr) << "the flat face is drawn";
+    EXPECT_EQ(freeze.spellImage->standIn,
+              engine::StandIn::Of(engine::StandIn::Kind::Spell, "Freeze",
+                                  static_cast<int>(SpellType::FREEZE)));
+    EXPECT_EQ(freeze.dummySprite->standIn, freeze.spellImage->standIn) << "the dragged copy";
+
+    auto& open = *Find("AddCharacterParent/SavedSlot0").GetComponent<AddCharacterItemUI>();
+    const auto& locked = *Find("AddCharacterParent/SavedSlot1").GetComponent<AddCharacterItemUI>();
+    EXPECT_EQ(open.characterImage->standIn.kind, engine::StandIn::Kind::EmptySlot);
+    EXPECT_EQ(locked.characterImage->standIn.kind, engine::StandIn::Kind::LockedSlot);
+    ChooseHand();
+    kit.GetInput().Press(open.Object());
+    ASSERT_EQ(open.elementId, 2);
+    ASSERT_NE(open.characterImage->ShownSprite(), nullptr);
+    EXPECT_EQ(open.characterImage->ShownSprite()->texture, drawn) << "a picture is shown";
+    EXPECT_EQ(open.characterImage->standIn,
+              engine::StandIn::Of(engine::StandIn::Kind::Unit, "Guard", 2));
+    open.characterUtilized();
+    EXPECT_EQ(open.characterImage->standIn.kind, engine::StandIn::Kind::EmptySlot);
+    EXPECT_EQ(Text("SavedSlot0/CharacterName"), "save");
 }
 
 }  // namespace

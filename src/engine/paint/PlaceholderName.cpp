@@ -424,6 +424,9 @@ PlaceholderPicture ResolvePicture(const StandIn& standIn, std::string_view pictu
         case K::Video:
             out.kind = Picture::Kind::Video;
             break;
+        case K::Chat:
+            out.kind = Picture::Kind::Chat;
+            break;
     }
     return out;
 }

@@ -58,7 +58,8 @@ struct PlaceholderPicture {
         House,
         Cards,
         Amrit,
-        Video
+        Video,
+        Chat
     };
     enum class Suit { Clubs, Diamonds, Hearts, Spades };
     enum class Chest { Wooden, Crown, Silver, Gold, Magical, SuperMagical, Legendary, Offer };

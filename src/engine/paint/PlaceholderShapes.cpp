@@ -449,4 +449,14 @@ void PaintVideo(PlaceholderPen& pen, Rect bounds) {
     pen.Polygon(s, {{0.4f, 0.34f}, {0.66f, 0.5f}, {0.4f, 0.66f}}, kWhite);
 }
 
+void PaintChat(PlaceholderPen& pen, Rect bounds) {
+    const Rect s = Square(bounds);
+    pen.Ellipse(Part(s, 0.06f, 0.14f, 0.88f, 0.6f), kFrameEdge);
+    pen.Ellipse(Part(s, 0.1f, 0.18f, 0.8f, 0.52f), kWhite);
+    // The tail points down to the speaker.
+    pen.Polygon(s, {{0.26f, 0.6f}, {0.44f, 0.66f}, {0.2f, 0.86f}}, kWhite);
+    for (float x : {0.3f, 0.45f, 0.6f})
+        pen.Ellipse(Part(s, x, 0.39f, 0.1f, 0.1f), kDark);
+}
+
 }  // namespace mavrel::engine

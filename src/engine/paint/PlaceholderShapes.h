@@ -89,6 +89,8 @@ void PaintCards(PlaceholderPen& pen, Rect bounds);
 void PaintAmrit(PlaceholderPen& pen, Rect bounds);
 // A video: a dark screen with a white play mark.
 void PaintVideo(PlaceholderPen& pen, Rect bounds);
+// Messages to send: a speech bubble with three dots.
+void PaintChat(PlaceholderPen& pen, Rect bounds);
 
 // The first letter of a name, as an avatar shows it ("?" for no name).
 std::string InitialOf(std::string_view name);

@@ -92,6 +92,9 @@ void PaintPlaceholderShapes(Painter& painter, const PlaceholderPicture& picture,
         case Kind::Video:
             PaintVideo(pen, bounds);
             break;
+        case Kind::Chat:
+            PaintChat(pen, bounds);
+            break;
     }
 }
 

@@ -41,6 +41,7 @@ struct StandIn {
         Cards,       // a hand or deck of cards: two cards fanned
         Amrit,       // the deck's budget unit: a drop of amrit, beside a cost
         Video,       // a video to watch: a screen with a play mark
+        Chat,        // messages to send: a speech bubble
     };
     static constexpr int kLost = 0;
     static constexpr int kWon = 1;

@@ -56,7 +56,7 @@ constexpr Spot kCardRow{{930, 170}, {-75, 55, 0}};
 constexpr Spot kNextCard{{120, 160}, {465, 55, 0}};
 constexpr Spot kHandToken{{130, 130}, {0, -95, 0}};
 constexpr Spot kSpellPanel{{170, 480}, {455, -330, 0}};
-constexpr Spot kBuySpell{{170, 80}, {455, -40, 0}};
+constexpr Spot kBuySpell{{150, 80}, {455, -40, 0}};
 // A spell slot's share of the spell panel, the slots one under the other from
 // its top, and what a slot holds, inside it: the picture with its timer fill
 // and the mirror preview over it, the count at its top right, the name under it.
@@ -66,11 +66,21 @@ constexpr Spot kMirrorPreview{{60, 60}, {-45, 40, 0}};
 constexpr Spot kSpellCount{{50, 40}, {60, 55, 0}};
 constexpr Spot kSpellName{{170, 40}, {0, -58, 0}};
 constexpr Spot kSavedPanel{{170, 480}, {-455, -330, 0}};
-constexpr Spot kBuySavedSlot{{170, 80}, {-455, -40, 0}};
+constexpr Spot kBuySavedSlot{{150, 80}, {-455, -40, 0}};
+// What a buy button says, inside it: what it buys over its price in gems.
+constexpr engine::Vector3 kBuyWordsAt{0, 18, 0};
+constexpr Spot kBuyGem{{30, 30}, {-22, -18, 0}};
+constexpr engine::Vector3 kBuyPriceAt{18, -18, 0};
+constexpr engine::Color kBuyAllowed{0.23f, 0.42f, 0.78f, 1};
+constexpr engine::Color kBuyRefused{0.34f, 0.36f, 0.42f, 1};
+// A button of a side column that is a picture: the picture over its words.
+constexpr Spot kColumnPicture{{84, 84}, {0, 14, 0}};
+constexpr engine::Vector3 kColumnWordsAt{0, -48, 0};
 constexpr Spot kMyCardCount{{200, 60}, {-440, 770, 0}};
 constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
+constexpr Spot kChatOpenButton{{150, 130}, {0, 0, 0}};
 // The card-info button at the left edge, across from the quick chat, clear
 // of the lanes so that no unit walks under it.
 constexpr Spot kCardInfoButton{{120, 120}, {-455, 160, 0}};
@@ -112,8 +122,6 @@ constexpr float kResultTableHeadY = -222;
 // Where a number's words stand beside it: the number keeps its own label
 // (what the screen writes), its caption is a label of its own to its left.
 constexpr float kCaptionGap = 65;
-constexpr Spot kPriceGem{{36, 36}, {-20, 58, 0}};
-constexpr engine::Vector3 kPriceAt{20, 58, 0};
 constexpr engine::Vector3 kCountCaptionAt{-30, 0, 0};
 constexpr engine::Vector3 kCountAt{35, 0, 0};
 constexpr engine::Vector3 kWaitingCaptionAt{-28, 100, 0};
@@ -157,10 +165,27 @@ engine::Image& Icon(engine::GameObject& parent, const std::string& name, engine:
     return icon;
 }
 
-// A price in gems over its buy button: a gem before the number.
-void GemPrice(engine::GameObject& button, engine::Label& price) {
-    Icon(button, "GemIcon", engine::StandIn::Of(engine::StandIn::Kind::Gem), kPriceGem);
-    price.GetTransform().localPosition = kPriceAt;
+// A buy button's face: what it buys in words over its price, a gem before
+// the number; the face in the colour of a button when the player has the
+// gems, else grey.
+void BuyButton(engine::GameObject& button, const std::string& words, engine::Label& price,
+               std::shared_ptr<engine::Sprite>& allowed, std::shared_ptr<engine::Sprite>& refused,
+               engine::Image& face) {
+    allowed = engine::Sprite::Solid(kBuyAllowed, std::string(kBuyAllowedFace));
+    refused = engine::Sprite::Solid(kBuyRefused, std::string(kBuyRefusedFace));
+    face.sprite = allowed;
+    Caption(button, "Words", words, kBuyWordsAt);
+    Icon(button, "GemIcon", engine::StandIn::Of(engine::StandIn::Kind::Gem), kBuyGem);
+    price.GetTransform().localPosition = kBuyPriceAt;
+}
+
+// A button of a side column drawn as the picture of what it opens, its
+// words under it.
+void PictureButton(engine::GameObject& button, engine::StandIn picture, const std::string& words) {
+    auto& face = ImageChild(button, "Face");
+    face.standIn = std::move(picture);
+    Place(face.Object(), kColumnPicture);
+    Caption(button, "Words", words, kColumnWordsAt);
 }
 
 // A button the game gives no words: a plain picture is its face, so no
@@ -253,7 +278,10 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     for (int i = 0; i < kSpellSlots; ++i) {
         auto& object = Child(parent, "SpellSlot" + std::to_string(i));
         Place(object, {kSpellSlot, {0, top - kSpellSlot.y * static_cast<float>(i), 0}});
-        object.AddComponent<engine::Toggle>().SetGroup(&group);
+        // The slot's spell shows it, not a check box.
+        auto& toggle = object.AddComponent<engine::Toggle>();
+        toggle.SetGroup(&group);
+        toggle.checkBox = false;
         auto& slot = object.AddComponent<SpellitemUI>();
         slot.spellImage = &ImageChild(object, "SpellImage");
         Place(slot.spellImage->Object(), kSpellPicture);
@@ -279,9 +307,9 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnDiamondBuySpellClicked(); });
     screen.buySpellImage = &buy.AddComponent<engine::Image>();
-    Wordless(buy);
     screen.spellBuyDiamondCost = &LabelChild(buy, "SpellBuyDiamondCost");
-    GemPrice(buy, *screen.spellBuyDiamondCost);
+    BuyButton(buy, "Buy spell", *screen.spellBuyDiamondCost, screen.buySpellAllowedSprite,
+              screen.restrictBuySpellSprite, *screen.buySpellImage);
     auto& hint = Child(buy, "BuySpellParticle", false);
     auto& emitter = hint.AddComponent<engine::ParticleEmitter>();
     emitter.loop = true;
@@ -293,13 +321,20 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     screen.addCharacterPanelTween = &Slide(panel);
     auto& parent = Child(panel, "AddCharacterParent");
     screen.addCharacterParent = &parent;
+    parent.GetTransform().rectSize = kSavedPanel.size;
+    // The saved slots stand as the spell slots do across the field: one
+    // under the other from the panel's top, the picture over the name.
+    const float top = (kSavedPanel.size.y - kSpellSlot.y) / 2;
     for (int i = 0; i < kSavedSlots; ++i) {
         auto& object = Child(parent, "SavedSlot" + std::to_string(i));
+        Place(object, {kSpellSlot, {0, top - kSpellSlot.y * static_cast<float>(i), 0}});
         auto& slot = object.AddComponent<AddCharacterItemUI>();
         slot.characterImage = &ImageChild(object, "CharacterImage");
+        Place(slot.characterImage->Object(), kSpellPicture);
         slot.dummySprite = &Dragged(object);
         slot.characterAddedParticle = &Child(object, "CharacterAddedParticle", false);
         slot.characterNameText = &LabelChild(object, "CharacterName");
+        Place(slot.characterNameText->Object(), kSpellName);
         slot.uiCamera = &camera;
     }
     auto& buy = Place(Child(hud, "BuySaveCharSlot"), kBuySavedSlot);
@@ -307,9 +342,9 @@ void BuildSavedPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
     buy.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnBuySaveCharSlotClicked(); });
     screen.saveCharSlotImage = &buy.AddComponent<engine::Image>();
-    Wordless(buy);
     screen.saveCharSlotCostText = &LabelChild(buy, "SaveCharSlotCost");
-    GemPrice(buy, *screen.saveCharSlotCostText);
+    BuyButton(buy, "Buy slot", *screen.saveCharSlotCostText, screen.buySaveCharSlotAllowedSprite,
+              screen.restrictBuySaveCharSlotSprite, *screen.saveCharSlotImage);
 }
 
 void BuildIndicators(engine::GameObject& hud, GamePlayUIScreen& screen) {
@@ -342,7 +377,8 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
     screen.chatUIScript = &chat;
     auto& list = Child(root, "ChatHolder", false);
     screen.chatHolderObj = &list;
-    auto& open = Wordless(Child(root, "ChatOpenButton"));
+    auto& open = Place(Child(root, "ChatOpenButton"), kChatOpenButton);
+    PictureButton(open, engine::StandIn::Of(engine::StandIn::Kind::Chat), "Chat");
     engine::Ref<engine::GameObject> listRef = &list;
     open.AddComponent<engine::Button>().onClick.Add([listRef] {
         if (auto* l = listRef.Get())
@@ -447,7 +483,9 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     screen.networkLoadingObj = &overlay;
     screen.networkLoadingText = &LabelChild(overlay, "Text");
 
-    auto& infoButton = Wordless(Place(Child(hud, "CardInfoButton", false), kCardInfoButton));
+    // It opens the panel that tells the hands apart.
+    auto& infoButton = Place(Child(hud, "CardInfoButton", false), kCardInfoButton);
+    PictureButton(infoButton, engine::StandIn::Of(engine::StandIn::Kind::Cards), "Hands");
     infoButton.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnShowCardInfoPanelClicked(); });
     screen.cardInfoPanelBtn = &infoButton;

@@ -38,6 +38,16 @@ void ShowEmpty(const engine::Ref<engine::Image>& picture,
         image->standIn = engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
 }
 
+// A saved-character slot's picture while it holds nothing: a padlock on a
+// slot not bought yet, else an empty place.
+void ShowEmptySlot(const engine::Ref<engine::Image>& picture,
+                   const std::shared_ptr<engine::Sprite>& empty, bool locked) {
+    SetPicture(picture.Get(), empty);
+    if (auto* image = picture.Get())
+        image->standIn = engine::StandIn::Of(locked ? engine::StandIn::Kind::LockedSlot
+                                                    : engine::StandIn::Kind::EmptySlot);
+}
+
 // A slot's spell count, shown beside its spell only while it holds one: a
 // count by an empty slot would be a number with nothing to count.
 void WriteCount(const engine::Ref<engine::Label>& countText, std::int32_t count) {
@@ -87,15 +97,20 @@ void SpellitemUI::setInfo(SpellType type, std::shared_ptr<engine::Sprite> sprite
     if (auto* name = spellNameText.Get())
         name->text = displayName;
     spellType = type;
+    // Without a picture that shows it, the spell's sign stands in, in the
+    // slot and on the copy the finger drags.
+    const auto shown = Telling(sprite);
+    const auto sign =
+        engine::StandIn::Of(engine::StandIn::Kind::Spell, displayName, static_cast<int>(type));
     if (auto* picture = spellImage.Get()) {
-        picture->overrideSprite = sprite;
-        // Without a picture file, the spell's sign stands in.
-        picture->standIn =
-            engine::StandIn::Of(engine::StandIn::Kind::Spell, displayName, static_cast<int>(type));
+        picture->overrideSprite = shown;
+        picture->standIn = sign;
         picture->Object().SetActive(true);
     }
-    if (auto* copy = dummySprite.Get())
-        copy->overrideSprite = sprite;
+    if (auto* copy = dummySprite.Get()) {
+        copy->overrideSprite = shown;
+        copy->standIn = sign;
+    }
     isSlotEmpty = false;
 }
 
@@ -164,12 +179,12 @@ void SpellitemUI::OnEndDrag(const engine::PointerEvent& e) {
 void AddCharacterItemUI::OnStart() {
     isStartCalled = true;
     isSlotEmpty = true;
-    SetPicture(characterImage.Get(), emptycharacterSprite);
+    ShowEmptySlot(characterImage, emptycharacterSprite, isLocked);
 }
 
 void AddCharacterItemUI::enableLock(bool locked) {
     isLocked = locked;
-    SetPicture(characterImage.Get(), locked ? lockedSprite : emptycharacterSprite);
+    ShowEmptySlot(characterImage, locked ? lockedSprite : emptycharacterSprite, locked);
 }
 
 void AddCharacterItemUI::setInfo(std::int32_t id, std::shared_ptr<engine::Sprite> sprite,
@@ -179,12 +194,18 @@ void AddCharacterItemUI::setInfo(std::int32_t id, std::shared_ptr<engine::Sprite
     if (auto* name = characterNameText.Get())
         name->text = displayName;
     elementId = id;
+    // Without a picture that shows it, the saved unit's figure stands in.
+    const auto shown = Telling(sprite);
+    const auto figure = engine::StandIn::Of(engine::StandIn::Kind::Unit, displayName, id);
     if (auto* picture = characterImage.Get()) {
-        SetPicture(picture, sprite);
+        SetPicture(picture, shown);
+        picture->standIn = figure;
         picture->Object().SetActive(true);
     }
-    if (auto* copy = dummySprite.Get())
-        copy->overrideSprite = sprite;
+    if (auto* copy = dummySprite.Get()) {
+        copy->overrideSprite = shown;
+        copy->standIn = figure;
+    }
     isSlotEmpty = false;
 }
 
@@ -194,7 +215,7 @@ void AddCharacterItemUI::characterUtilized() {
         name->text = std::string(kEmptyName);
     isSlotEmpty = true;
     if (!isLocked)
-        SetPicture(characterImage.Get(), emptycharacterSprite);
+        ShowEmptySlot(characterImage, emptycharacterSprite, false);
     Hide(dummySprite);
 }
 

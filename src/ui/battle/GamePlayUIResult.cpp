@@ -305,10 +305,22 @@ void GamePlayUIScreen::setResultCardInfo(const ZolviGameResultStruct& info) {
                                                            : 0));
         if (catalogue == nullptr)
             continue;
+        auto* picture = row->selectedChar.Get();
+        if (picture == nullptr)
+            continue;
+        bool found = false;
         for (int id : defaults) {
-            if (own[i].hand_Name == HandTypeName(catalogue->GetCombName(id)))
-                SetPicture(row->selectedChar.Get(), catalogue->GetCharacterImage(id));
+            if (own[i].hand_Name != HandTypeName(catalogue->GetCombName(id)))
+                continue;
+            found = true;
+            // Without a picture that shows him, the character's figure
+            // stands in.
+            SetPicture(picture, Telling(catalogue->GetCharacterImage(id)));
+            picture->standIn = engine::StandIn::Of(engine::StandIn::Kind::Unit,
+                                                   catalogue->GetCharacterName(id), id);
         }
+        // A hand without a character of the player's shows none.
+        picture->Object().SetActive(found);
     }
 }
 

@@ -373,6 +373,112 @@ TEST_F(BattleInWindowTest, NothingOfTheScreenLiesOverTheLanesWhereTheUnitsWalk) 
     EXPECT_TRUE(over.empty()) << "over the lanes:" << names;
 }
 
+// The side columns read as the game's: each control (a count, a button, a
+// slot) lies apart from the others of its column, and a slot shows what it
+// holds in a picture of its own: a spell its sign, a saved unit its figure,
+// an empty slot an empty place, a slot not bought a padlock; never a plain
+// frame or a face of one colour.
+TEST_F(BattleInWindowTest, TheSideColumnsControlsLieApartEachSlotWithItsPicture) {
+    using Kind = engine::PlaceholderPicture::Kind;
+    ASSERT_TRUE(JoinAndSettle());
+    DeployHand({2, 4, 6}, 2);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(RunUntil([&] { return !Screen().spellItemArray[0]->isSlotEmpty; }, 200))
+        << "the server grants a spell after the first deploy";
+    Frame(0);
+    PicturePainter frame(win->window->GetPainter().Width(), win->window->GetPainter().Height());
+    win->renderer.Draw(frame);
+
+    // What a control draws: its own and its shown children's pictures and words.
+    const std::function<std::optional<Rect>(const engine::GameObject&)> extent =
+        [&](const engine::GameObject& object) -> std::optional<Rect> {
+        if (!object.ActiveInHierarchy())
+            return std::nullopt;
+        std::optional<Rect> all;
+        const auto add = [&all](Rect r) {
+            if (r.width <= 0 || r.height <= 0)
+                return;
+            if (!all) {
+                all = r;
+                return;
+            }
+            const float right = std::max(all->x + all->width, r.x + r.width);
+            const float bottom = std::max(all->y + all->height, r.y + r.height);
+            all->x = std::min(all->x, r.x);
+            all->y = std::min(all->y, r.y);
+            all->width = right - all->x;
+            all->height = bottom - all->y;
+        };
+        const auto* label = object.GetComponent<engine::Label>();
+        if (object.GetComponent<engine::Image>() != nullptr ||
+            (label != nullptr && !label->text.empty())) {
+            if (const auto drawn = win->renderer.ScreenRectOf(object))
+                add(*drawn);
+        }
+        for (const engine::GameObject* child : object.Children()) {
+            if (const auto r = extent(*child))
+                add(*r);
+        }
+        return all;
+    };
+    const auto named = [&](const std::string& name) -> engine::GameObject& {
+        engine::GameObject* object = battletest::Named(*Canvas(), name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    };
+    const std::vector<std::vector<std::string>> columns{
+        {"MyCardCount", "CardInfoButton", "BuySaveCharSlot", "SavedSlot0", "SavedSlot1",
+         "SavedSlot2"},
+        {"OppCardCount", "QuickChat", "BuySpell", "SpellSlot0", "SpellSlot1", "SpellSlot2"}};
+    for (const auto& column : columns) {
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (const std::string& name : column) {
+            if (const auto r = extent(named(name)))
+                shown.emplace_back(name, *r);
+        }
+        EXPECT_GE(shown.size(), 5u) << column.front() << "'s column";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Rect both = engine::Intersect(shown[i].second, shown[j].second);
+                EXPECT_FALSE(both.width > 1 && both.height > 1)
+                    << shown[i].first << " over " << shown[j].first;
+            }
+        }
+    }
+
+    // The picture drawn where a slot's picture lies, and no texture there.
+    const auto pictureAt = [&](const engine::Image& image) -> std::optional<Kind> {
+        const Rect at = win->RectOf(image.Object());
+        for (const auto& call : frame.Calls()) {
+            const Rect both = engine::Intersect(call.rect, at);
+            EXPECT_FALSE(call.kind == engine::RecordingPainter::Kind::Texture && both.width > 1 &&
+                         both.height > 1)
+                << image.Object().Name() << " shows the texture " << call.text;
+        }
+        for (const auto& p : frame.pictures) {
+            if (std::abs(p.rect.x - at.x) < 2 && std::abs(p.rect.y - at.y) < 2 &&
+                std::abs(p.rect.width - at.width) < 2)
+                return p.kind;
+        }
+        return std::nullopt;
+    };
+    for (const auto& slot : Screen().spellItemArray) {
+        SCOPED_TRACE(slot->Object().Name());
+        EXPECT_EQ(pictureAt(*slot->spellImage), slot->isSlotEmpty ? Kind::EmptySlot : Kind::Spell);
+    }
+    bool held = false;
+    for (const auto& slot : Screen().addCharacterItemArray) {
+        SCOPED_TRACE(slot->Object().Name());
+        held = held || !slot->isSlotEmpty;
+        const Kind expected = slot->isLocked      ? Kind::LockedSlot
+                              : slot->isSlotEmpty ? Kind::EmptySlot
+                                                  : Kind::Character;
+        EXPECT_EQ(pictureAt(*slot->characterImage), expected);
+    }
+    EXPECT_TRUE(held) << "the server's battle starts with a saved knight";
+}
+
 TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(JoinAndSettle());
@@ -484,6 +590,22 @@ TEST_F(ServersOwnMatchInWindowTest, EveryNumberSaysWhatItCountsAndNoWordsLieOver
     Frame(100);
     const PicturePainter result = Drawn();
     EXPECT_TRUE(Unreadable(result).empty()) << Listed(Unreadable(result));
+    // A hand's row shows the player's character for it as his figure, or
+    // no picture when the player has none for that hand.
+    const engine::GameObject* rows = battletest::Named(*Canvas(), "ResultCardInfoParent");
+    ASSERT_NE(rows, nullptr);
+    for (const engine::GameObject* row : rows->Children()) {
+        const engine::GameObject* picture = row->FindChild("SelectedChar");
+        if (picture == nullptr || !picture->ActiveInHierarchy())
+            continue;
+        const Rect at = win->RectOf(*picture);
+        const bool figure =
+            std::any_of(result.pictures.begin(), result.pictures.end(), [&](const auto& p) {
+                return p.kind == engine::PlaceholderPicture::Kind::Character &&
+                       std::abs(p.rect.x - at.x) < 2 && std::abs(p.rect.y - at.y) < 2;
+            });
+        EXPECT_TRUE(figure) << row->Name();
+    }
 }
 
 TEST_F(ServersOwnMatchInWindowTest, AMatchOnTheServersOwnClockEndsInTheResultScreen) {
