@@ -230,7 +230,9 @@ public:
     engine::Ref<engine::Image> bottomGlow, outerGlow, chestImage, arenaImg;
     engine::Ref<engine::Label> chipsWon, finalScore, ResultText, syncText;
     std::string resultText;
-    engine::Color grayColor{0.5f, 0.5f, 0.5f, 1}, redColor{1, 0, 0, 1}, blueColor{0, 0, 1, 1};
+    // The result's outcome colours, on the dialog's navy: light enough to read.
+    engine::Color grayColor{0.6f, 0.6f, 0.6f, 1}, redColor{1, 0.3f, 0.25f, 1},
+        blueColor{0.35f, 0.6f, 1, 1};
     engine::Color winAmountColor{0, 1, 0, 1}, lossAmountColor{1, 0, 0, 1};
     engine::Ref<SpellActivatedParent> spellActivateParentScript;
 
