@@ -192,8 +192,11 @@ TEST_P(IndicatorTest, ASpellShowsInItsLanesIndicator) {
     auto* parent = screen->spellActivateParentScript.Get();
     std::vector<std::string> shown;
     for (auto* indicator : parent->Object().GetComponentsInChildren<SpellActivateUI>(true)) {
-        if (indicator->Object().ActiveSelf())
-            shown.push_back(indicator->Object().Name());
+        if (!indicator->Object().ActiveSelf())
+            continue;
+        shown.push_back(indicator->Object().Name());
+        // Without a picture of its own the spell's sign stands in.
+        EXPECT_EQ(indicator->spellImage->standIn.kind, engine::StandIn::Kind::Spell);
     }
     EXPECT_THAT(shown, ElementsAre(c.indicator));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/StandIn.h"
+#include "ui/battle/ScreenWidgets.h"
 
 namespace mavrel {
 
@@ -32,9 +34,14 @@ void SpellActivateUI::spellActivated(std::shared_ptr<engine::Sprite> sprite, std
     isSlotEmpty = false;
     spellReadyToMoveTime = startTime;
     deployTime = deploy;
+    // Without a picture that shows it, the spell's sign stands in, as in the
+    // spell slots.
     if (auto* image = spellImage.Get()) {
-        image->sprite = sprite;
-        image->overrideSprite = sprite;
+        const auto shown = screenwidgets::Telling(sprite);
+        image->sprite = shown;
+        image->overrideSprite = shown;
+        image->standIn = engine::StandIn::Of(engine::StandIn::Kind::Spell,
+                                             sprite ? sprite->name : std::string());
     }
     Object().SetActive(true);
 }
