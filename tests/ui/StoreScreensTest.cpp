@@ -309,7 +309,10 @@ TEST_F(CardShopTest, ACharacterOfferSellsOneCardOrAllAndTurnsGreyWhenAllAreBough
     ASSERT_TRUE(dialog.Object().ActiveInHierarchy());
     EXPECT_EQ(screen.TextsIn(*dialog.SingleXpBtn->Object().FindChild("OnePrice")),
               (std::vector<std::string>{"10"}));
-    EXPECT_EQ(screen.TextsIn(dialog.AllXpBtn->Object()), (std::vector<std::string>{"60"}));
+    EXPECT_EQ(screen.TextsIn(dialog.SingleXpBtn->Object()),
+              (std::vector<std::string>{"Buy 1", "10"}));
+    EXPECT_EQ(screen.TextsIn(dialog.AllXpBtn->Object()),
+              (std::vector<std::string>{"Buy all", "60"}));
     EXPECT_EQ(dialog.numberOfXpRemaining->text, " Buy 3 cards");
     EXPECT_EQ(dialog.xpRemaingToShowBottom->text, "X3");
 

@@ -327,20 +327,22 @@ void BuildOfferDialogs(SubScreenPopUps& host) {
     character.xpSlider = &XpSlider(characterObject, character.xpSliderFill);
     character.fullXpSliderSprite = store::Picture(store::kXpFullPicture);
     character.notFullXpSliderSprite = store::Picture(store::kXpNotFullPicture);
-    // Each buy button shows its price after the gem.
-    const auto buyButton = [&characterObject](const std::string& name, const std::string& price,
+    // Each buy button says what it buys, then its price after the gem.
+    const auto buyButton = [&characterObject](const std::string& name, const std::string& what,
+                                              const std::string& price,
                                               std::function<void()> onClick) -> engine::Label& {
         auto& button = ContentButton(characterObject, name, std::move(onClick));
-        button.GetTransform().rectSize = {220, 70};
-        Icon(button, "Gem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {-40, 0}, 36);
-        return PlacedLabel(button, price, {22, 0}, {90, 44}, 30);
+        button.GetTransform().rectSize = {320, 70};
+        PlacedLabel(button, "What", {-85, 0}, {130, 44}, 30).text = what;
+        Icon(button, "Gem", engine::StandIn::Of(engine::StandIn::Kind::Gem), {20, 0}, 36);
+        return PlacedLabel(button, price, {90, 0}, {90, 44}, 30);
     };
-    character.oneXpPriceText =
-        &buyButton("BuyOne", "OnePrice", [&character] { character.onPurchaseOneXpClicked(false); });
+    character.oneXpPriceText = &buyButton(
+        "BuyOne", "Buy 1", "OnePrice", [&character] { character.onPurchaseOneXpClicked(false); });
     character.SingleXpBtn =
         character.oneXpPriceText->Object().Parent()->GetComponent<engine::Button>();
-    character.multipleXpPriceText =
-        &buyButton("BuyAll", "AllPrice", [&character] { character.onPurchaseOneXpClicked(true); });
+    character.multipleXpPriceText = &buyButton(
+        "BuyAll", "Buy all", "AllPrice", [&character] { character.onPurchaseOneXpClicked(true); });
     character.AllXpBtn =
         character.multipleXpPriceText->Object().Parent()->GetComponent<engine::Button>();
     CloseButton(characterObject, [&character] { character.OnCrossButtonClicked(); });
