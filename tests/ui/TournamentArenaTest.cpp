@@ -286,7 +286,11 @@ TEST(ArenaPanelTest, ArenasAboveThePlayersAreGreyAndTheListCentresOnHis) {
     const float room =
         content.GetTransform().rectSize.y - content.Parent()->GetTransform().rectSize.y;
     ASSERT_GT(room, 0);
-    const float centred = 1 + element(1).GetTransform().localPosition.y / room;
+    // The elements run down from the list's top, the first at it.
+    const auto& first = element(0).GetTransform();
+    EXPECT_FLOAT_EQ(first.localPosition.y + first.rectSize.y / 2,
+                    content.GetTransform().rectSize.y / 2);
+    const float centred = 1 - (first.rectSize.y + ArenaPanelScript::kGap) / room;
     EXPECT_LT(centred, 1);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, centred);
 
