@@ -1,4 +1,6 @@
 #include "core/BattleReportCodec.h"
+#include "core/CurrentUser.h"
+#include "core/Friend.h"
 #include "core/SaveLoadUpdateData.h"
 #include "device/DataFolder.h"
 #include "device/Files.h"
@@ -12,6 +14,8 @@
 #include "ui/meta/MetaTemplates.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mavrel {
 namespace {
@@ -108,26 +112,95 @@ TEST_F(BattleReportTest, ResultsShowNewestOnTopWithCountsScoreAndColours) {
     EXPECT_EQ(last.oppVcard->sprite, nullptr) << "no picture saved: the layout's stays";
 }
 
-TEST_F(BattleReportTest, RowsWordsAndCountsAreDrawnApart) {
+TEST_F(BattleReportTest, RowsWordsCountsIconsAndPicturesAreDrawnApart) {
     Save({Report("A"), Report("B")});
     Open();
     ASSERT_EQ(Rows().size(), 2u);
     testkit::DrawnScreen drawn(h.kit.engine);
-    std::vector<engine::RecordingPainter::Call> texts;
-    for (const auto& call : drawn.CallsIn(*host->BattleReportScreen))
-        if (call.kind == engine::RecordingPainter::Kind::Text && !call.text.empty())
-            texts.push_back(call);
-    // Six hand names and six counts a side, beside the opponent and scores,
-    // in each of the two rows: nothing of one row runs into the other.
-    ASSERT_GE(texts.size(), 48u);
+    auto* list = screen->scrollPanel->Parent();
+    auto& view = *list->GetComponent<engine::ScrollView>();
+    struct Drawn {
+        std::string what;
+        engine::Rect rect;
+    };
     const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
                b.y < a.y + a.height;
     };
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(overlap(texts[i].rect, texts[j].rect))
-                << "\"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+    // The list at its top and at its end: each row is seen whole once.
+    for (const float scrolled : {1.0f, 0.0f}) {
+        SCOPED_TRACE(scrolled);
+        view.SetNormalizedPosition({0, scrolled});
+        const auto shown = drawn.Where(*list);
+        ASSERT_TRUE(shown.has_value());
+        const auto seen = [&](const engine::Rect& r) { return engine::Intersect(*shown, r) == r; };
+        std::vector<Drawn> parts;
+        std::vector<engine::Rect> pictures;
+        for (auto* row : Rows()) {
+            for (auto* count :
+                 {row->myTotalTrophy.Get(), row->oppTotalTrophy.Get(), row->wonTrophy.Get()}) {
+                auto* icon = count->Object().FindChild("Trophy");
+                ASSERT_NE(icon, nullptr);
+                const auto at = drawn.Where(*icon);
+                ASSERT_TRUE(at.has_value()) << "the trophy beside " << count->text;
+                if (seen(*at))
+                    parts.push_back({"trophy of " + count->text, *at});
+            }
+            for (auto* picture : {row->MyVcard.Get(), row->oppVcard.Get()}) {
+                const auto at = drawn.Where(picture->Object());
+                ASSERT_TRUE(at.has_value());
+                pictures.push_back(*at);
+                if (seen(*at))
+                    parts.push_back({picture->Object().Name(), *at});
+            }
+        }
+        // A stand-in's initial is part of its picture.
+        const auto inPicture = [&](const engine::Rect& r) {
+            return std::any_of(pictures.begin(), pictures.end(),
+                               [&](const engine::Rect& p) { return engine::Intersect(p, r) == r; });
+        };
+        std::size_t texts = 0;
+        for (const auto& call : drawn.CallsIn(*list))
+            if (call.kind == engine::RecordingPainter::Kind::Text && !call.text.empty() &&
+                call.text != "Replay" && !inPicture(call.rect) && seen(call.rect)) {
+                parts.push_back({"\"" + call.text + "\"", call.rect});
+                ++texts;
+            }
+        // At least one whole row: six hand names and six counts a side, the
+        // opponent, result, score and three trophy counts.
+        EXPECT_GE(texts, 30u);
+        // Nothing of a row is drawn over another part of it or of the other row.
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlap(parts[i].rect, parts[j].rect))
+                    << parts[i].what << " over " << parts[j].what;
+    }
+    // The two players' pictures stand side by side, the player's own first.
+    const auto mine = drawn.Where(Rows()[0]->MyVcard->Object());
+    const auto theirs = drawn.Where(Rows()[0]->oppVcard->Object());
+    ASSERT_TRUE(mine && theirs);
+    EXPECT_NEAR(mine->Centre().y, theirs->Centre().y, 1);
+    EXPECT_LT(mine->x, theirs->x);
+}
+
+// The default picture is nobody's own: each player is drawn as his
+// stand-in, his initial on a colour, never as a grey square.
+TEST_F(BattleReportTest, TheDefaultPictureDrawsEachPlayersStandIn) {
+    h.app->GetCurrentUserPtr()->SetAvatarImage(Friend::DEFAULT_IMAGE_MALE());
+    auto report = Report("Zed");
+    report.oppImage = *Friend::DEFAULT_IMAGE_MALE();
+    Save({report});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    testkit::DrawnScreen drawn(h.kit.engine);
+    for (auto [picture, initial] :
+         {std::pair{Rows()[0]->MyVcard.Get(), "M"}, std::pair{Rows()[0]->oppVcard.Get(), "Z"}}) {
+        SCOPED_TRACE(initial);
+        EXPECT_EQ(picture->sprite, nullptr);
+        EXPECT_EQ(picture->standIn.kind, engine::StandIn::Kind::Avatar);
+        EXPECT_FALSE(drawn.InGreys(picture->Object()));
+        EXPECT_EQ(drawn.TextsIn(picture->Object()), std::vector<std::string>{initial});
+    }
 }
 
 // Rows past the popup's room scroll inside a view that lies within the popup,

@@ -7,6 +7,8 @@
 #include "ProgramLobby.h"
 #include "app/MainApp.h"
 #include "core/CurrentUser.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
 #include "ui/lobby/MainMenuPlayerName.h"
@@ -266,6 +268,59 @@ TEST_F(PopupLooksTest, TheProfileShowsThePlayersNameAndPicture) {
     EXPECT_TRUE(drawn.Where(screen->avatar->Object()).has_value());
     EXPECT_FALSE(drawn.InGreys(screen->avatar->Object()));
     EXPECT_TRUE(Has(TextsIn(popup, popup + "/Avatar"), "G"));
+}
+
+// The arena list scrolls inside its panel, under its title and above the
+// lobby's tab bar, which stays over the panel: nothing of the list is drawn
+// over the tab bar or past the panel; its cards stand in as
+// characters, not as cards' backs.
+TEST_F(PopupLooksTest, TheArenaListStaysAboveTheTabBarAndItsCardsShowTheirCharacters) {
+    ASSERT_TRUE(TapAll({"LobbyCanvas/MainPanel/TopBar/ArenaButton"}));
+    const std::string panel = "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript";
+    auto* list = engine.Find(panel + "/List");
+    auto* bar = engine.Find("LobbyCanvas/MainPanel/BottomBar");
+    ASSERT_TRUE(list != nullptr && bar != nullptr);
+    const auto barAt = drawn.Where(*bar);
+    const auto panelAt = drawn.Where(*engine.Find(panel));
+    const auto listAt = drawn.Where(*list);
+    ASSERT_TRUE(barAt && panelAt && listAt);
+    const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
+        const engine::Rect both = engine::Intersect(a, b);
+        return both.width > 0.5f && both.height > 0.5f;
+    };
+    EXPECT_FALSE(meets(*listAt, *barAt));
+    // What the list's view cuts shows only inside the panel and off the bar.
+    int shown = 0;
+    for (const Call& c : drawn.Draw().Calls()) {
+        if (c.kind == Kind::Clear || !meets(c.clip, *listAt) ||
+            engine::Intersect(c.clip, *listAt) != c.clip)
+            continue;
+        const engine::Rect visible = engine::Intersect(c.rect, c.clip);
+        if (visible.width <= 0.5f || visible.height <= 0.5f)
+            continue;
+        ++shown;
+        EXPECT_FALSE(meets(visible, *barAt)) << c.text << " over the tab bar";
+        EXPECT_EQ(engine::Intersect(visible, *panelAt), visible) << c.text << " past the panel";
+    }
+    EXPECT_GT(shown, 0) << "the arenas are drawn";
+    // A card of an arena without its face yet stands in as its character.
+    std::vector<engine::GameObject*> cards;
+    std::vector<engine::GameObject*> open{list};
+    while (!open.empty()) {
+        auto* object = open.back();
+        open.pop_back();
+        if (object->Name().starts_with("Card") && object->GetComponent<engine::Button>())
+            cards.push_back(object);
+        for (auto* child : object->Children())
+            open.push_back(child);
+    }
+    ASSERT_FALSE(cards.empty());
+    for (auto* card : cards) {
+        const auto* image = card->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->standIn.kind, engine::StandIn::Kind::DeckTile) << card->Name();
+    }
+    ASSERT_TRUE(TapAll({panel + "/Close"}));
 }
 
 TEST_F(PopupLooksTest, TheSettingsWriteTheGoogleStateOnceAndItsButtonSaysWhatItDoes) {

@@ -241,6 +241,7 @@ TEST(ArenaPanelTest, ArenasAboveThePlayersAreGreyAndTheListCentresOnHis) {
     auto fallback = std::make_shared<engine::Texture>(4, 2);
     fallback->name = "arena1";
     k.engine.GetResources().AddTexture("Arena/1", fallback);
+    k.Catalogue({{1, "Scout", 1, 0, 10}});
     k.app->Enqueue(C::MSG_GET_ARENA_SUCCESS, Arenas());
     k.Step();
     auto& panel = BuildArenaPanel(*k.lobby);
@@ -273,13 +274,23 @@ TEST(ArenaPanelTest, ArenasAboveThePlayersAreGreyAndTheListCentresOnHis) {
     EXPECT_EQ(element(1).charGridBase->GetTransform().rectSize.y, 2 * (260 + 20));
     EXPECT_NE(element(2).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
     EXPECT_EQ(element(0).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
+    // Without its face a card stands in as its character: named where the
+    // catalogue knows it, a figure of its own colour where not.
+    EXPECT_EQ(element(0).Cards()[0]->GetComponent<engine::Image>()->standIn,
+              engine::StandIn::DeckTile("Scout", 1));
+    EXPECT_EQ(element(0).Cards()[1]->GetComponent<engine::Image>()->standIn,
+              engine::StandIn::DeckTile("", 2));
     // The list scrolls inside the panel to the player's arena, from the top.
     auto& content = *panel.scrollPanel;
     auto& view = *content.Parent()->GetComponent<engine::ScrollView>();
     const float room =
         content.GetTransform().rectSize.y - content.Parent()->GetTransform().rectSize.y;
     ASSERT_GT(room, 0);
-    const float centred = 1 + element(1).GetTransform().localPosition.y / room;
+    // The elements run down from the list's top, the first at it.
+    const auto& first = element(0).GetTransform();
+    EXPECT_FLOAT_EQ(first.localPosition.y + first.rectSize.y / 2,
+                    content.GetTransform().rectSize.y / 2);
+    const float centred = 1 - (first.rectSize.y + ArenaPanelScript::kGap) / room;
     EXPECT_LT(centred, 1);
     EXPECT_FLOAT_EQ(view.NormalizedPosition().y, centred);
 

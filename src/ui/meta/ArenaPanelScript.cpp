@@ -29,6 +29,15 @@ int PlayerArena() {
     return static_cast<int>(WholeNumber<std::int64_t>(name).value_or(0));
 }
 
+// The centre's position of a child of `height` whose top lies `top` below
+// the top of `panel` (negative downwards), and back.
+float FromCentre(const engine::GameObject& panel, float top, float height) {
+    return panel.GetTransform().rectSize.y / 2 + top - height / 2;
+}
+float FromTop(const engine::GameObject& panel, float centre, float height) {
+    return centre - panel.GetTransform().rectSize.y / 2 + height / 2;
+}
+
 }  // namespace
 
 // ArenaElement
@@ -168,9 +177,18 @@ engine::Routine ArenaPanelScript::setArenaPanel() {
         transform.rectSize.x = content->GetTransform().rectSize.x;
         element.Object().SetActive(true);
         element.updateArena(arena);
-        transform.localPosition = {transform.localPosition.x, offset, 0};
         offset -= transform.rectSize.y + kGap;
         content->GetTransform().rectSize.y = std::abs(offset);
+        // The offsets run down from the panel's top; a position counts from
+        // its centre, which moves as the panel grows.
+        float top = 0;
+        for (const auto& made : ArenaElementList) {
+            if (auto* e = made.Get()) {
+                auto& t = e->GetTransform();
+                t.localPosition = {t.localPosition.x, FromCentre(*content, top, t.rectSize.y), 0};
+                top -= t.rectSize.y + kGap;
+            }
+        }
         co_await engine::NextFixedStep();
     }
     setCurrentArenainCenter();
@@ -183,8 +201,8 @@ void ArenaPanelScript::setCurrentArenainCenter() {
     const int n = PlayerArena();
     if (content == nullptr || n < 1 || static_cast<std::size_t>(n) > content->ChildCount())
         return;
-    setScrollTween(
-        -content->Child(static_cast<std::size_t>(n - 1))->GetTransform().localPosition.y);
+    const auto& placed = content->Child(static_cast<std::size_t>(n - 1))->GetTransform();
+    setScrollTween(-FromTop(*content, placed.localPosition.y, placed.rectSize.y));
 }
 
 void ArenaPanelScript::setScrollTween(float y) {

@@ -3,6 +3,7 @@
 #include "app/MainApp.h"
 #include "core/SaveLoadUpdateData.h"
 #include "engine/Engine.h"
+#include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/MetaWidgets.h"
 
@@ -60,10 +61,16 @@ void BattleReportContent::setData(const ResultSaveStruct& toShowdata) {
     ShowCounts(myCardSetCount, toShowdata.myStats);
     ShowCounts(oppCardSetCount, toShowdata.oppStats);
     meta::SetText(scoreText, toShowdata.myScore + "-" + toShowdata.oppScore);
+    // A player without a picture of his own (or with the default one) is
+    // drawn as his stand-in: his initial on his colour, never a grey square.
+    if (auto* opp = oppVcard.Get())
+        opp->standIn = engine::StandIn::Avatar(toShowdata.oppName);
     if (toShowdata.oppImage)
         meta::ShowPicture(oppVcard, *toShowdata.oppImage);
     auto* app = MainApp::m_mainApp;
     const auto user = app != nullptr ? app->GetCurrentUserPtr() : nullptr;
+    if (auto* mine = MyVcard.Get(); mine != nullptr && user)
+        mine->standIn = engine::StandIn::Avatar(ShownPlayerName(user->FriendName()));
     if (const auto avatar = user ? user->AvatarImage() : nullptr)
         meta::ShowPicture(MyVcard, *avatar);
 }

@@ -43,8 +43,8 @@ constexpr const char* kInviteListRow = "InviteFrndItem";
 constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
 // A battle report row: its texts and pictures, then both sides' hands.
-constexpr engine::Vector2 kHandCell{190, 80};
-constexpr float kBattleReportRowHeight = 700;
+constexpr engine::Vector2 kHandCell{190, 100};
+constexpr float kBattleReportRowHeight = 860;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -386,36 +386,52 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
 
 BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
     auto& content = row.AddComponent<BattleReportContent>();
-    content.opponentName = &TextNode(row, "OpponentName");
-    content.myTotalTrophy = &TextNode(row, "MyTotalTrophy");
-    content.oppTotalTrophy = &TextNode(row, "OppTotalTrophy");
-    content.wonTrophy = &TextNode(row, "WonTrophy");
-    // The trophy counts follow a trophy, so none reads as a bare number.
+    // The top line: whom the battle was against, how it ended and its score.
+    const float top = kBattleReportRowHeight / 2;
+    content.opponentName = &PlacedText(row, "OpponentName", {-150, top - 40}, {270, 50});
+    content.resultText = &PlacedText(row, "ResultText", {90, top - 40}, {170, 50});
+    content.scoreText = &PlacedText(row, "ScoreText", {230, top - 40}, {110, 50});
+    // Both players' pictures side by side, the player's own on the left,
+    // each over his trophy total and the trophies won between them.
+    const float pictures = top - 160;
+    content.MyVcard =
+        &StandInNode(row, "MyVcard", engine::StandIn::Avatar(""), {-190, pictures}, {140, 140});
+    content.oppVcard =
+        &StandInNode(row, "OppVcard", engine::StandIn::Avatar(""), {190, pictures}, {140, 140});
+    content.myTotalTrophy = &PlacedText(row, "MyTotalTrophy", {-170, pictures - 105}, {120, 44});
+    content.oppTotalTrophy = &PlacedText(row, "OppTotalTrophy", {210, pictures - 105}, {120, 44});
+    content.wonTrophy = &PlacedText(row, "WonTrophy", {20, pictures}, {120, 44});
+    // The trophy counts follow a trophy, so none reads as a bare number; it
+    // stands left of the count's room, clear of its digits.
     for (auto* count :
          {content.myTotalTrophy.Get(), content.oppTotalTrophy.Get(), content.wonTrophy.Get()})
         StandInNode(count->Object(), "Trophy", engine::StandIn::Of(engine::StandIn::Kind::Trophy),
-                    {-70, 0}, {36, 36});
-    content.resultText = &TextNode(row, "ResultText");
-    content.scoreText = &TextNode(row, "ScoreText");
-    content.MyVcard = &ImageNode(row, "MyVcard");
-    content.oppVcard = &ImageNode(row, "OppVcard");
-    // Each side's hands in three columns, every count under its hand's name.
+                    {-85, 0}, {40, 40});
+    // Each side's hands in three columns, every count under its hand's name:
+    // the player's own table above the opponent's.
+    float hands = pictures - 150 - kHandCell.y;
     for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
                                 std::pair{"OppHands", &content.oppCardSetCount}}) {
         auto& grid = Node(row, side).AddComponent<engine::GridLayout>();
         grid.columns = 3;
         grid.cellSize = kHandCell;
+        Place(grid.Object(), {0, hands}, {3 * kHandCell.x, 2 * kHandCell.y});
+        hands -= 2 * kHandCell.y + 30;
         for (const char* hand : kHandNames) {
             auto& label = TextNode(grid.Object(), hand);
             label.text = hand;
+            label.fontSize = 22;
+            // The cell centres its name; the count stands in the cell's lower part.
             auto& count = TextNode(label.Object(), "Count");
             count.text = "0";
-            count.Object().GetTransform().localPosition = {0, -kHandCell.y * 0.4f, 0};
+            count.fontSize = 28;
+            Place(count.Object(), {0, -kHandCell.y * 0.32f}, {kHandCell.x, kHandCell.y * 0.34f});
             labels->emplace_back(&label);
         }
     }
     content.replayButton =
         &ButtonNode(row, "ReplayButton", [&content] { content.OnReplayButtonClicked(); });
+    Place(*content.replayButton, {0, -top + 45}, {220, 70});
     row.GetTransform().rectSize = {600, kBattleReportRowHeight};
     return content;
 }

@@ -1,5 +1,6 @@
 #include "ui/meta/TournamentTemplates.h"
 
+#include "core/characters/CharacterUIManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -108,6 +109,12 @@ engine::GameObject& ArenaCard(engine::GameObject& grid, int cardId, bool locked)
     if (locked)
         tile.lockedState = "locked";
     tile.setCharacterData(cardId);
+    // Until the character's face is there the tile shows who it is, as the
+    // deck's tiles do (a figure in a colour of the character's own), with
+    // the name the catalogue gives it, rather than a card's back.
+    if (auto* image = tile.cardimage.Get())
+        image->standIn = engine::StandIn::DeckTile(
+            CharacterUIManager::Instance().GetCharacterName(cardId), cardId);
     return tile.Object();
 }
 
@@ -305,8 +312,8 @@ ArenaPanelScript& BuildArenaPanel(engine::GameObject& parent) {
     root.FindChild("Backdrop")->AddComponent<TapBlocker>();
     auto& panel = root.AddComponent<ArenaPanelScript>();
     // The arenas run down a list that scrolls inside the panel, under its
-    // close button.
-    auto& view = Place(Child(root, "List"), {0, -60}, {kScreen.x, 1560});
+    // close button and above the lobby's tab bar, which stays over the panel.
+    auto& view = Place(Child(root, "List"), {0, -40}, {kScreen.x, 1520});
     auto& scroll = view.AddComponent<engine::ScrollView>();
     scroll.horizontal = false;
     auto& content = Child(view, "Content");
