@@ -29,6 +29,7 @@ namespace mavrel {
 namespace {
 
 constexpr engine::Vector2 kCrownBarSize{200, 30};
+constexpr engine::Color kCrownBarTrack{0.16f, 0.18f, 0.26f, 1};
 
 using meta::ButtonOn;
 using meta::Child;
@@ -80,6 +81,8 @@ void BuildCrownChest(ChestBoxes& row, engine::GameObject& root) {
     crown.openText = &open;
     auto& bar = Child(object, "CrownBarBase", false);
     bar.GetTransform().rectSize = kCrownBarSize;
+    // The track the fill runs along, so a part-filled bar reads as a count.
+    bar.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kCrownBarTrack);
     crown.m_crownBarBase = &bar;
     crown.m_fillAmount = &ImageChild(bar, "Fill");
     crown.m_fillAmount->Object().GetTransform().rectSize = kCrownBarSize;
