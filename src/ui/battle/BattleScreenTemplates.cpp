@@ -291,6 +291,8 @@ void BuildSpellPanel(engine::GameObject& hud, GamePlayUIScreen& screen, engine::
         // Without a picture of its own the timer is a dim well: the spell's
         // sign shows through it.
         slot.deployTimerImage->standIn = engine::StandIn::Of(engine::StandIn::Kind::EmptySlot);
+        // A timer not running covers nothing of the sign.
+        slot.deployTimerImage->SetFillAmount(0);
         slot.mirrorCharacterSprite = &ImageChild(object, "MirrorCharacter", false);
         Place(slot.mirrorCharacterSprite->Object(), kMirrorPreview);
         auto& burst = Child(object, "SpellReceivedParticle", false);
