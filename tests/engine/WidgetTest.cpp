@@ -175,6 +175,17 @@ TEST_F(WidgetTest, GridPlacesActiveChildrenInRows) {
     EXPECT_EQ(o.Child(2)->GetTransform().localPosition, (Vector3{11, 0, 0}));
     EXPECT_EQ(o.Child(3)->GetTransform().localPosition, (Vector3{0, -22, 0}));
     EXPECT_EQ(grid.ContentSize(), (Vector2{21, 42}));
+    // A shown overlay marked to be left alone, standing among the cells,
+    // takes no cell and moves none.
+    auto& overlay = kit.Make("overlay", &o);
+    overlay.AddComponent<LayoutIgnore>();
+    overlay.GetTransform().localPosition = {5, 5, 0};
+    overlay.SetAsFirstSibling();
+    grid.Arrange();
+    EXPECT_EQ(o.Child(3)->GetTransform().localPosition, (Vector3{11, 0, 0}));
+    EXPECT_EQ(o.Child(4)->GetTransform().localPosition, (Vector3{0, -22, 0}));
+    EXPECT_EQ(overlay.GetTransform().localPosition, (Vector3{5, 5, 0}));
+    EXPECT_EQ(grid.ContentSize(), (Vector2{21, 42}));
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include "engine/ui/GridLayout.h"
 
+#include "engine/GameObject.h"
+
 #include <algorithm>
 
 namespace mavrel::engine {
 
+bool GridLayout::InCell(const GameObject& child) {
+    return child.ActiveSelf() && child.GetComponent<LayoutIgnore>() == nullptr;
+}
+
 int GridLayout::ActiveChildren() const {
     int n = 0;
     for (GameObject* child : Object().Children())
-        n += child->ActiveSelf() ? 1 : 0;
+        n += InCell(*child) ? 1 : 0;
     return n;
 }
 
@@ -15,7 +21,7 @@ void GridLayout::Arrange() {
     const int cols = std::max(columns, 1);
     int i = 0;
     for (GameObject* child : Object().Children()) {
-        if (!child->ActiveSelf())
+        if (!InCell(*child))
             continue;
         const int row = i / cols;
         const int col = i % cols;

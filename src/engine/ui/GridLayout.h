@@ -5,8 +5,13 @@
 
 namespace mavrel::engine {
 
+// Marks a child a grid leaves where it is: an overlay or an animation's
+// holder that lies over the cells rather than in one.
+class LayoutIgnore : public Component {};
+
 // Places the active children in rows of `columns` cells, left to right and
 // top to bottom from the object's origin (y grows upwards, so rows go down).
+// Children marked LayoutIgnore take no cell.
 class GridLayout : public Component {
 public:
     Vector2 cellSize{100, 100};
@@ -21,6 +26,7 @@ protected:
     void OnFrame() override { Arrange(); }
 
 private:
+    static bool InCell(const GameObject& child);
     int ActiveChildren() const;
 };
 

@@ -251,6 +251,10 @@ ChestBoxes& BuildChestBoxes(engine::GameObject& parent, int winSlots) {
         BuildWinSlot(row, root, flyIns, n);
     row.chestUnlockPopup = &Child(root, "FirstChestPrompt", false);
     row.startNowPanel = &Child(root, "StartNowPanel", false);
+    // They lie over the slots when shown; taking a cell, one would push every
+    // slot after it along.
+    for (engine::GameObject* over : {&flyIns, row.chestUnlockPopup.Get(), row.startNowPanel.Get()})
+        over->AddComponent<engine::LayoutIgnore>();
     return row;
 }
 
