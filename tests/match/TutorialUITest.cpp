@@ -241,6 +241,7 @@ TEST_F(TutorialUITest, TheHandPointsAtTheCardAfterOneFixedStepAndThenAtTheDeploy
     EXPECT_EQ(ui.getCardToBeSelectedIndex(), -1);
     EXPECT_EQ(ui.topMessageText->text, "Pick three cards");
     EXPECT_TRUE(Shown(ui.topMessageText->Object().Parent()));
+    EXPECT_FALSE(Shown(ui.NextEventImage)) << "the step waits for a point, not a tap";
     kit.Step();
     EXPECT_EQ(ui.getCardToBeSelectedIndex(), 28);
     engine::GameObject& hand = ui.handAnimaiton->Object();

@@ -420,6 +420,9 @@ void TutorialUI::OpenCards(const TutorialEventStruct& step) {
 }
 
 void TutorialUI::SelectCards(const TutorialEventStruct& /*step*/, TutorialCardSlot* card) {
+    // This step is passed by the player's first point: a tap on the line
+    // would bring "a point!" with no unit sent, so the line takes none.
+    SetActive(NextEventImage, false);
     if (isHandAnimStarted)
         return;
     isHandAnimStarted = true;

@@ -244,8 +244,12 @@ void GamePlayUIScreen::calculateAvialableCardCount(std::int32_t tick, bool) {
         avialableCardCount = 0;
         preview = defaultCardIndex;
     }
-    if (auto* slot = nextCharacterToBeAvailable.Get())
+    // The count is kept with the preview, so it is right wherever the row
+    // changes: the first battle, which runs no timer, shows it too.
+    if (auto* slot = nextCharacterToBeAvailable.Get()) {
         slot->setPlayerInfo(preview);
+        slot->setCardAvailableCount(avialableCardCount);
+    }
     setCharacterAvailable();
 }
 
@@ -266,8 +270,6 @@ void GamePlayUIScreen::updateTimer() {
     GameManager* manager = Manager();
     calculateAvialableCardCount(
         manager != nullptr ? static_cast<std::int32_t>(manager->battle().GetCurrentDT()) : 0);
-    if (auto* slot = nextCharacterToBeAvailable.Get())
-        slot->setCardAvailableCount(avialableCardCount);
 }
 
 std::int32_t GamePlayUIScreen::getNumberOfSelectedCards() const {

@@ -32,6 +32,7 @@
 #include "ui/battle/PlayerUIScript.h"
 #include "ui/lobby/ClientLoadingPanelServices.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -218,6 +219,16 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     }));
     SCOPED_TRACE("select cards");
     GamePlayUIScreen& screen = *GamePlayUIScreen::Screen();
+    // A tap on the line does not skip the step: only a point passes it.
+    EXPECT_FALSE(Shows(overlay->NextEventImage));
+    ClickDrawn(*overlay->topMessageText->Object().Parent());
+    Frames(10);
+    EXPECT_TRUE(Says(overlay->topMessageText, "Pick three cards"));
+    EXPECT_FALSE(Shows(overlay->messageParentObj)) << "no point was scored";
+    // The "Cards" caption over the next card has its count.
+    const engine::Label* waiting = screen.nextCharacterToBeAvailable->timeTakenText.Get();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_THAT(waiting->text, ::testing::MatchesRegex("[0-9]+"));
     // Each tap goes where the hand points, and the hand moves on.
     for (int picked = 0; picked < 3; ++picked) {
         const std::int32_t card = overlay->getCardToBeSelectedIndex();
