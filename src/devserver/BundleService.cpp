@@ -22,9 +22,18 @@ constexpr std::string_view kPortraits[] = {"avatar.png", "bot.png", "ann.png"};
 constexpr std::string_view kMessagePicture = "gm41.png";
 constexpr std::string_view kMessageBanner = "banner.png";
 
+// A calm tone per name, from a fixed set: a sweep over the hues would
+// reach the bright magenta that reads as a picture gone missing.
 engine::Color Shade(std::string_view name) {
-    const float shade = static_cast<float>(std::hash<std::string_view>{}(name) % 200) / 255.0f;
-    return {0.3f + shade, 0.8f - shade, 0.55f, 1};
+    static constexpr engine::Color kTones[] = {
+        {0.30f, 0.55f, 0.75f, 1},  // slate blue
+        {0.35f, 0.65f, 0.45f, 1},  // sage
+        {0.80f, 0.55f, 0.30f, 1},  // ochre
+        {0.55f, 0.45f, 0.70f, 1},  // heather
+        {0.30f, 0.65f, 0.65f, 1},  // teal
+        {0.75f, 0.40f, 0.35f, 1},  // brick
+    };
+    return kTones[std::hash<std::string_view>{}(name) % std::size(kTones)];
 }
 
 // A player's picture: a head and shoulders in a light tone on a colour of

@@ -237,6 +237,8 @@ TEST(ServeBundleServiceTest, ThePlayersPicturesShowAHeadAndShouldersOnAColour) {
         EXPECT_NE(head, corner);
         EXPECT_EQ(shoulders, head);
         EXPECT_GT(head.r + head.g + head.b, corner.r + corner.g + corner.b) << "a light figure";
+        EXPECT_FALSE(corner.r > 0.8f && corner.g < 0.35f && corner.b > 0.4f)
+            << "a calm colour, not the magenta of a missing picture";
     }
     service.Stop();
 }
