@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Seam.h"
+#include "engine/ui/StandIn.h"
 #include "records/GetPlayerInfoTaskData.h"
 #include "records/SpellType.h"
 #include "records/TutorialEventStruct.h"
@@ -116,6 +117,8 @@ public:
     virtual std::string getSpellBuyText() const { return {}; }
     // The sprite of the first spell the player holds; none when none.
     virtual std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() const { return {}; }
+    // What stands for that spell while its sprite shows nothing telling.
+    virtual engine::StandIn getFirstSpellStandIn() const { return {}; }
     virtual void checkBuySpellAvailable() {}
     virtual void OnDiamondBuySpellClicked() {}
 

@@ -605,6 +605,9 @@ void TutorialUI::setHandToDeploySpell() {
         auto sprite = screen_ != nullptr ? screen_->getFirstSpellAvailalbeSprite() : nullptr;
         dummySpellIcon->sprite = sprite;
         dummySpellIcon->overrideSprite = sprite;
+        // The spell's sign, as its slot shows it, rather than a blank.
+        if (screen_ != nullptr)
+            dummySpellIcon->standIn = screen_->getFirstSpellStandIn();
         dummySpellIcon->Object().SetActive(true);
     }
 }

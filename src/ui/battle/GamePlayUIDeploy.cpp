@@ -304,6 +304,13 @@ std::shared_ptr<engine::Sprite> GamePlayUIScreen::getFirstSpellAvailalbeSprite()
     return slots.front()->dummySprite->overrideSprite;
 }
 
+engine::StandIn GamePlayUIScreen::getFirstSpellStandIn() const {
+    const auto slots = Live(spellItemArray);
+    if (slots.empty() || slots.front()->dummySprite.Get() == nullptr)
+        return {};
+    return slots.front()->dummySprite->standIn;
+}
+
 std::string GamePlayUIScreen::getSpellBuyText() const {
     auto* text = spellBuyDiamondCost.Get();
     return text != nullptr ? text->text : std::string();

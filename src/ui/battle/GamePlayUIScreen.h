@@ -157,6 +157,7 @@ public:
     void setSelectedCardToAddedList(AddCharacterItemUI& slot);
     void updateCurrentUserInfo() override;
     std::shared_ptr<engine::Sprite> getFirstSpellAvailalbeSprite() const override;
+    engine::StandIn getFirstSpellStandIn() const override;
     std::string getSpellBuyText() const override;
     bool IsAnyCharacterPresentSavedSlot() const;
     void setSpellInfo();

@@ -268,6 +268,8 @@ TEST_F(FirstBattleInWindowTest, EveryStepIsShownAndPassedByTheMouseAndTheEndReac
     SCOPED_TRACE("spell");
     EXPECT_TRUE(Shows(overlay->LaneBlockForSpellObj));
     EXPECT_TRUE(Shows(&overlay->spellDropHandAnim->Object()));
+    EXPECT_EQ(overlay->dummySpellIcon->standIn.kind, engine::StandIn::Kind::Spell)
+        << "the dragging hand carries the spell's sign";
     EXPECT_FALSE(Shows(overlay->NextEventImage)) << "only the cast moves on";
     DragToPointer(screen.spellItemArray[0]->Object(), overlay->spellDropHandAnim->Object());
 
