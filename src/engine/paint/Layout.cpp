@@ -530,6 +530,11 @@ void Layout::PlaceGrid(int index) {
     int i = 0;
     for (int c = index + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
         const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
+        // What the grid leaves alone lies over its cells, taking none.
+        if (!GridLayout::InCell(*child.object)) {
+            SetRect(c, n.rect);
+            continue;
+        }
         const int row = i / columns, col = i % columns;
         ++i;
         const Vector3 own = child.object->GetTransform().localScale;

@@ -21,12 +21,13 @@ public:
     void Arrange();
     // Size of the area the arranged children take.
     Vector2 ContentSize() const;
+    // Whether `child` takes a cell: shown and not left alone.
+    static bool InCell(const GameObject& child);
 
 protected:
     void OnFrame() override { Arrange(); }
 
 private:
-    static bool InCell(const GameObject& child);
     int ActiveChildren() const;
 };
 
