@@ -169,7 +169,8 @@ TEST_F(BattleListenerTest, ResultPushBecomesTheResult) {
     EXPECT_EQ(w.cardUsedInfo[0].hand_Name, "Pair");
     EXPECT_EQ(w.cardUsedInfo[0].usedCount, 2);
     EXPECT_EQ(w.cardUsedInfo[0].cardIndex, (std::vector<std::int32_t>{4, 17, 34}));
-    EXPECT_EQ(w.m_winReason, "score");
+    EXPECT_EQ(w.m_winReason, "Won on points");
+    EXPECT_EQ(r.m_players[1].m_winReason, "Lost on points");
     EXPECT_EQ(w.m_score, "120");
     EXPECT_EQ(r.m_players[1].m_winAmount, "-50");
     EXPECT_EQ(r.m_players[1].m_playerIndex, 1);
