@@ -152,16 +152,19 @@ TEST_F(RendererLayoutTest, AGridPlacesItsChildrenInItsCellsFromTheTopLeft) {
     EXPECT_EQ(RectOf(*cells[0]), (Rect{435, 810, 100, 80}));
     EXPECT_EQ(RectOf(*cells[1]), (Rect{545, 810, 100, 80}));
     EXPECT_EQ(RectOf(*cells[2]), (Rect{435, 900, 100, 80}));
-    // A child left alone by the grid (a holder of pictures that fly over the
-    // cells) takes no cell, wherever it stands among them, and lies over all.
+    // A child left alone by the grid (a holder of pictures that fly onto
+    // the cells) takes no cell, wherever it stands among them; what stands
+    // under it at a cell's position, as the grid arranges them, is drawn
+    // over that cell.
     GameObject& over = Make("Over", &object);
     over.AddComponent<LayoutIgnore>();
-    over.AddComponent<Image>();
     over.SetSiblingIndex(1);
+    GameObject& flying = Sized("Flying", over, {100, 80}, {0, -90, 0});
+    flying.AddComponent<Image>();
     Draw();
     EXPECT_EQ(RectOf(*cells[1]), (Rect{545, 810, 100, 80}));
     EXPECT_EQ(RectOf(*cells[2]), (Rect{435, 900, 100, 80}));
-    EXPECT_EQ(RectOf(over), RectOf(object));
+    EXPECT_EQ(RectOf(flying), RectOf(*cells[2])) << "at the third cell's position";
     over.SetActive(false);
     // What a cell holds is cut to it.
     LabelOn(*cells[0], "Name", "Big", 200);

@@ -530,9 +530,14 @@ void Layout::PlaceGrid(int index) {
     int i = 0;
     for (int c = index + 1; c < n.end; c = nodes_[static_cast<std::size_t>(c)].end) {
         const LayoutNode& child = nodes_[static_cast<std::size_t>(c)];
-        // What the grid leaves alone lies over its cells, taking none.
+        // What the grid leaves alone takes no cell and lies over them all,
+        // its centre at the first cell's: the grid's own frame, in which
+        // the cells' positions are given, so that what stands under it at a
+        // cell's position is drawn over that cell.
         if (!GridLayout::InCell(*child.object)) {
-            SetRect(c, n.rect);
+            const Vector2 first{left + grid.cellSize.x * n.scale.x / 2,
+                                n.rect.y + grid.cellSize.y * n.scale.y / 2};
+            SetRect(c, Centered(first, {n.rect.width, n.rect.height}));
             continue;
         }
         const int row = i / columns, col = i % columns;
