@@ -1,4 +1,6 @@
 #include "app/shell/LobbyScreens.h"
+#include "engine/paint/Renderer.h"
+#include "engine/testing/RecordingPainter.h"
 #include "ui/MetaHarness.h"
 #include "ui/lobby/LobbyTemplates.h"
 #include "ui/lobby/SubScreenPopUps.h"
@@ -12,6 +14,8 @@
 #include "ui/meta/SettingScreenScript.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mavrel {
 namespace {
@@ -32,6 +36,47 @@ TEST(MetaTemplatesTest, TheNotificationCanvasCarriesTheBannerTheShellLooksFor) {
                   ->text,
               "hello");
     EXPECT_TRUE(kit.engine.HasTemplate("LeaderBoardContent"));
+}
+
+// A notice slides over whatever screen is up, a battle's result too: its
+// words lie on a band of its own, drawn after everything else.
+TEST(MetaTemplatesTest, ANoticesWordsLieOnItsOwnBandOverEverything) {
+    engine::EngineTestKit kit;
+    RegisterLobbyTemplates(kit.engine);
+    auto& screen = kit.Make("Screen");
+    screen.GetTransform().rectSize = {1080, 1920};
+    auto& words = kit.Make("Words", &screen).AddComponent<engine::Label>();
+    words.text = "Wins 1-0";
+    auto* canvas = kit.engine.Instantiate("NotificationCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* banner = canvas->GetComponentInChildren<NotificationBanner>(true);
+    ASSERT_NE(banner, nullptr);
+    kit.Step();
+    banner->showNotification("Won on points", true, NotificationType::GENERAL);
+    kit.StepFor(1500);  // slid in
+    engine::RecordingPainter drawn;
+    engine::Renderer renderer{kit.engine};
+    renderer.Draw(drawn);
+    const auto band = renderer.ScreenRectOf(*canvas->FindChild("NotificationManager/Notification"));
+    ASSERT_TRUE(band.has_value());
+    const auto& calls = drawn.Calls();
+    const auto face = std::find_if(calls.begin(), calls.end(), [&](const auto& call) {
+        return call.kind != engine::RecordingPainter::Kind::Clear &&
+               call.kind != engine::RecordingPainter::Kind::Text && call.rect == *band;
+    });
+    ASSERT_NE(face, calls.end()) << "the band is drawn";
+    EXPECT_TRUE(std::any_of(calls.begin(), face, [](const auto& call) {
+        return call.text == "Wins 1-0";
+    })) << "the screen is drawn, under the notice";
+    bool said = false;
+    for (auto it = face; it != calls.end(); ++it) {
+        EXPECT_NE(it->text, "Wins 1-0") << "the screen's words are drawn over the notice";
+        if (it->kind == engine::RecordingPainter::Kind::Text && it->text == "Won on points") {
+            said = true;
+            EXPECT_EQ(engine::Intersect(it->rect, *band), it->rect) << "the words off the band";
+        }
+    }
+    EXPECT_TRUE(said) << "the notice's words are drawn after its band";
 }
 
 TEST(MetaTemplatesTest, EachPopupOfTheHostOpensItsScreenAndClosingAnyClosesTheHost) {

@@ -3,9 +3,11 @@
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Sprite.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -517,6 +519,9 @@ void BuildInviteFriendDialog(InviteFriendDialog& dialog) {
     dialog.transparentBG = &bg.AddComponent<engine::Image>();
 }
 
+// Over every scene's canvas and popup, just under the toast.
+constexpr int kNoticeSortingOrder = 990;
+
 NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
     auto& root = Node(canvas, "NotificationManager");
     auto& manager = root.AddComponent<NotificationManager>();
@@ -527,6 +532,14 @@ NotificationManager& BuildNotificationManager(engine::GameObject& canvas) {
     manager.notificationBottomTweenTarget = &bottom;
     auto& banner = Node(root, "Notification", false);
     banner.GetTransform().localPosition = top.GetTransform().localPosition;
+    // A band of its own, lifted over every canvas as the toast is: it slides
+    // over whatever screen is up, a battle's result too, and must read there.
+    banner.GetTransform().rectSize = {900, 100};
+    banner.AddComponent<engine::Image>().sprite =
+        engine::Sprite::Solid(engine::Color{0.08f, 0.10f, 0.18f, 0.92f});
+    auto& lift = banner.AddComponent<engine::Canvas>();
+    lift.overrideSorting = true;
+    lift.sortingOrder = kNoticeSortingOrder;
     manager.notificaitonObj = &banner;
     manager.notificationText = &TextNode(banner, "NotificationText");
     for (int group : {NotificationManager::kSlideIn, NotificationManager::kSlideOut}) {
