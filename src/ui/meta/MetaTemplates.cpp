@@ -29,6 +29,7 @@
 #include "ui/meta/SettingScreenScript.h"
 
 #include <functional>
+#include <tuple>
 
 namespace mavrel {
 
@@ -44,7 +45,8 @@ constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
 // A battle report row: its texts and pictures, then both sides' hands.
 constexpr engine::Vector2 kHandCell{190, 100};
-constexpr float kBattleReportRowHeight = 860;
+constexpr float kHandHeading = 44;
+constexpr float kBattleReportRowHeight = 900;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -408,15 +410,22 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
         StandInNode(count->Object(), "Trophy", engine::StandIn::Of(engine::StandIn::Kind::Trophy),
                     {-85, 0}, {40, 40});
     // Each side's hands in three columns, every count under its hand's name:
-    // the player's own table above the opponent's.
-    float hands = pictures - 150 - kHandCell.y;
-    for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
-                                std::pair{"OppHands", &content.oppCardSetCount}}) {
+    // the player's own table above the opponent's, each under a heading that
+    // says whose it is, as the two would otherwise be told apart by order only.
+    content.myHandsHeading = &PlacedText(row, "MyHandsHeading", {}, {400, kHandHeading});
+    content.myHandsHeading->text = "You";
+    content.oppHandsHeading = &PlacedText(row, "OppHandsHeading", {}, {400, kHandHeading});
+    float hands = pictures - 135;
+    for (auto [side, labels, heading] :
+         {std::tuple{"MyHands", &content.myCardSetCount, content.myHandsHeading.Get()},
+          std::tuple{"OppHands", &content.oppCardSetCount, content.oppHandsHeading.Get()}}) {
+        heading->Object().GetTransform().localPosition = {0, hands - kHandHeading / 2, 0};
+        hands -= kHandHeading;
         auto& grid = Node(row, side).AddComponent<engine::GridLayout>();
         grid.columns = 3;
         grid.cellSize = kHandCell;
-        Place(grid.Object(), {0, hands}, {3 * kHandCell.x, 2 * kHandCell.y});
-        hands -= 2 * kHandCell.y + 30;
+        Place(grid.Object(), {0, hands - kHandCell.y}, {3 * kHandCell.x, 2 * kHandCell.y});
+        hands -= 2 * kHandCell.y + 10;
         for (const char* hand : kHandNames) {
             auto& label = TextNode(grid.Object(), hand);
             label.text = hand;
