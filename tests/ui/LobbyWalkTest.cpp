@@ -367,6 +367,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/GameMessageScreen"},
         {"messages", "LobbyCanvas/SubScreenPopUps/GameMessageScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/GameMessageScreen"},
+        {"messages", "LobbyCanvas/SubScreenPopUps/GameMessageScreen/ViewPort", I,
+         "a tap is no scroll"},
         {"achievements", "LobbyCanvas/SubScreenPopUps/AchivementScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/CloseButton", Effect::Closes,

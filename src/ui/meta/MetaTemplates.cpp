@@ -366,15 +366,19 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<GameMessageScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     TitleNode(popup, "Messages");
+    // The banner under the title, over the list once it is there.
     auto& banner = ButtonNode(
         popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
-    banner.GetTransform().rectSize = {600, 200};
+    Place(banner, {0, kTopLineY - 170}, {600, 200});
     screen.bannerGo = &banner;
     // The banner's picture fills the button, which then needs no caption.
     auto& picture = ImageNode(banner, "BannerImage");
     picture.Object().GetTransform().rectSize = {600, 200};
     screen.bannerImage = &picture;
-    auto& view = Node(popup, "ViewPort");
+    // The rows run down from the top of a list that fills the popup under
+    // its title and scroll inside it.
+    auto& view = Place(ListView(popup, "ViewPort"), {0, -80}, {640, 1300});
+    view.GetComponent<engine::ScrollView>()->viewportSize = {640, 1300};
     screen.viewPort = &view;
     auto& panel = Node(view, "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
