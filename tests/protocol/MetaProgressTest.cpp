@@ -65,7 +65,8 @@ TEST_F(ProgressTest, SampleArenasAndTheTutorialEnd) {
     EXPECT_EQ(a[0].comngSoon, "");
     EXPECT_EQ(a[0].imgUrl, "u/a1.png");
     EXPECT_EQ(a[0].unlockCoin, "0");
-    EXPECT_EQ(a[0].characterId, (std::vector<std::int32_t>{3, 7}));
+    // Characters of the game's catalogue, as a real arena lists.
+    EXPECT_EQ(a[0].characterId, (std::vector<std::int32_t>{103, 104}));
     EXPECT_EQ(a[1].comngSoon, "csoon");
     EXPECT_TRUE(a[1].characterId.empty());
     EXPECT_EQ(ended.At(0).data_, "success");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace mavrel {
 namespace {
@@ -166,15 +167,50 @@ TEST_F(BattleReportTest, RowsWordsCountsIconsAndPicturesAreDrawnApart) {
                 parts.push_back({"\"" + call.text + "\"", call.rect});
                 ++texts;
             }
-        // At least one whole row: six hand names and six counts a side, the
-        // opponent, result, score and three trophy counts.
-        EXPECT_GE(texts, 30u);
+        // At least one whole row: six hand names and six counts a side under
+        // its heading, the opponent, result, score and three trophy counts.
+        EXPECT_GE(texts, 32u);
         // Nothing of a row is drawn over another part of it or of the other row.
         for (std::size_t i = 0; i < parts.size(); ++i)
             for (std::size_t j = i + 1; j < parts.size(); ++j)
                 EXPECT_FALSE(overlap(parts[i].rect, parts[j].rect))
                     << parts[i].what << " over " << parts[j].what;
     }
+    // Each hand table says whose it is: a heading inside the row right over
+    // the table, the player's own "You", the opponent's his name as the row
+    // writes it. Each is looked at where the list shows it whole.
+    int headings = 0;
+    for (const float scrolled : {1.0f, 0.0f}) {
+        view.SetNormalizedPosition({0, scrolled});
+        const auto shown = drawn.Where(*list);
+        ASSERT_TRUE(shown.has_value());
+        for (auto* row : Rows()) {
+            const auto rowAt = drawn.Where(row->Object());
+            ASSERT_TRUE(rowAt.has_value());
+            for (auto [heading, table, says] :
+                 {std::tuple{row->myHandsHeading.Get(), "MyHands", std::string("You")},
+                  std::tuple{row->oppHandsHeading.Get(), "OppHands", row->opponentName->text}}) {
+                SCOPED_TRACE(table);
+                ASSERT_NE(heading, nullptr);
+                EXPECT_EQ(heading->text, says);
+                const auto at = drawn.Where(heading->Object());
+                const auto grid = drawn.Where(*row->Object().FindChild(table));
+                ASSERT_TRUE(at && grid);
+                EXPECT_EQ(engine::Intersect(*at, *rowAt), *at) << "inside the row";
+                EXPECT_LE(at->y + at->height, grid->y + 0.5f) << "over its table";
+                EXPECT_LT(grid->y - (at->y + at->height), 20) << "right over it";
+                if (engine::Intersect(*at, *shown) != *at)
+                    continue;
+                ++headings;
+                // Drawn without the blank the name ends in.
+                const std::string written = says.substr(0, says.find_last_not_of(' ') + 1);
+                const auto texts = drawn.TextsIn(heading->Object());
+                EXPECT_NE(std::find(texts.begin(), texts.end(), written), texts.end())
+                    << written << " drawn";
+            }
+        }
+    }
+    EXPECT_GE(headings, 4) << "both rows' headings were seen";
     // The two players' pictures stand side by side, the player's own first.
     const auto mine = drawn.Where(Rows()[0]->MyVcard->Object());
     const auto theirs = drawn.Where(Rows()[0]->oppVcard->Object());

@@ -133,9 +133,16 @@ TEST_F(GameMessageTest, ABigRowIsTallerAndTheNextStartsTenUnitsBelowIt) {
     auto rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FLOAT_EQ(rows[0]->Object().GetTransform().rectSize.y, 170);
-    EXPECT_FLOAT_EQ(rows[1]->Object().GetTransform().localPosition.y, -180);
-    EXPECT_FLOAT_EQ(rows[2]->Object().GetTransform().localPosition.y, -290);
-    EXPECT_FLOAT_EQ(screen->ScrollPanel->GetTransform().rectSize.y, 170 + 10 + 100 + 10 + 100 + 10);
+    const float height = screen->ScrollPanel->GetTransform().rectSize.y;
+    EXPECT_FLOAT_EQ(height, 170 + 10 + 100 + 10 + 100 + 10);
+    // How far below the panel's top a row's top lies: the first at it.
+    const auto top = [&](GameMsgContent* row) {
+        const auto& t = row->Object().GetTransform();
+        return height / 2 - (t.localPosition.y + t.rectSize.y / 2);
+    };
+    EXPECT_FLOAT_EQ(top(rows[0]), 0);
+    EXPECT_FLOAT_EQ(top(rows[1]), 180);
+    EXPECT_FLOAT_EQ(top(rows[2]), 290);
 }
 
 TEST_F(GameMessageTest, TheMessagePictureShowsOnceTheControllerSavedIt) {

@@ -169,11 +169,11 @@ const std::vector<Row>& Table() {
         // arenas up to his open their character's detail.
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
-         "CharGridBase/CharGrid/Card3",
+         "CharGridBase/CharGrid/Card103",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"arenas",
          "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List/Content/Arena/"
-         "CharGridBase/CharGrid/Card7",
+         "CharGridBase/CharGrid/Card104",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
         {"arenas", "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List", I,
          "a tap is no scroll"},
@@ -367,6 +367,8 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/SubScreenPopUps/GameMessageScreen"},
         {"messages", "LobbyCanvas/SubScreenPopUps/GameMessageScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/GameMessageScreen"},
+        {"messages", "LobbyCanvas/SubScreenPopUps/GameMessageScreen/ViewPort", I,
+         "a tap is no scroll"},
         {"achievements", "LobbyCanvas/SubScreenPopUps/AchivementScreen/CloseButton", Effect::Closes,
          "LobbyCanvas/SubScreenPopUps/AchivementScreen"},
         {"reports", "LobbyCanvas/SubScreenPopUps/BattleReportScreen/CloseButton", Effect::Closes,

@@ -7,12 +7,16 @@
 #include "ProgramLobby.h"
 #include "app/MainApp.h"
 #include "core/CurrentUser.h"
+#include "core/characters/CharacterUIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "match/tutorial/Tutorial.h"
 #include "testkit/FrameSteps.h"
+#include "ui/lobby/CharacterElementScript.h"
 #include "ui/lobby/MainMenuPlayerName.h"
 #include "ui/lobby/SubScreenPopUps.h"
+#include "ui/meta/GameMessageScript.h"
 #include "ui/meta/ProfileScreenScript.h"
 
 #include <gtest/gtest.h>
@@ -270,57 +274,139 @@ TEST_F(PopupLooksTest, TheProfileShowsThePlayersNameAndPicture) {
     EXPECT_TRUE(Has(TextsIn(popup, popup + "/Avatar"), "G"));
 }
 
-// The arena list scrolls inside its panel, under its title and above the
-// lobby's tab bar, which stays over the panel: nothing of the list is drawn
-// over the tab bar or past the panel; its cards stand in as
-// characters, not as cards' backs.
-TEST_F(PopupLooksTest, TheArenaListStaysAboveTheTabBarAndItsCardsShowTheirCharacters) {
+bool ListPartsMeet(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect both = engine::Intersect(a, b);
+    return both.width > 0.5f && both.height > 0.5f;
+}
+
+// The arena and tournament lists scroll inside their panels, under their
+// titles and above the lobby's tab bar: nothing of a list is drawn over the
+// tab bar or past its panel.
+TEST_F(PopupLooksTest, TheArenaAndTournamentListsStayAboveTheTabBarInsideTheirPanels) {
+    const std::string tournament = "MatchMakingCanvas/TournamentController";
+    const struct {
+        const char* name;
+        std::string open;
+        std::string panel;
+        std::string list;
+        std::string close;
+    } lists[] = {
+        {"arenas", "LobbyCanvas/MainPanel/TopBar/ArenaButton",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/List",
+         "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript/Close"},
+        {"tournaments", std::string(kMenu) + "TournamentButton", tournament,
+         tournament + "/TournamentParentScreen/List", tournament + "/Back"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        ASSERT_TRUE(TapAll({l.open}));
+        auto* list = engine.Find(l.list);
+        auto* bar = engine.Find("LobbyCanvas/MainPanel/BottomBar");
+        ASSERT_TRUE(list != nullptr && bar != nullptr);
+        const auto barAt = drawn.Where(*bar);
+        const auto panelAt = drawn.Where(*engine.Find(l.panel));
+        const auto listAt = drawn.Where(*list);
+        ASSERT_TRUE(barAt && panelAt && listAt);
+        EXPECT_FALSE(ListPartsMeet(*listAt, *barAt));
+        // What the list's view cuts shows only inside the panel and off the bar.
+        int shown = 0;
+        for (const Call& c : drawn.Draw().Calls()) {
+            if (c.kind == Kind::Clear || !ListPartsMeet(c.clip, *listAt) ||
+                engine::Intersect(c.clip, *listAt) != c.clip)
+                continue;
+            const engine::Rect visible = engine::Intersect(c.rect, c.clip);
+            if (visible.width <= 0.5f || visible.height <= 0.5f)
+                continue;
+            ++shown;
+            EXPECT_FALSE(ListPartsMeet(visible, *barAt)) << c.text << " over the tab bar";
+            EXPECT_EQ(engine::Intersect(visible, *panelAt), visible) << c.text << " past the panel";
+        }
+        EXPECT_GT(shown, 0) << "the list's rows are drawn";
+        ASSERT_TRUE(TapAll({l.close}));
+    }
+}
+
+// An arena's cards are characters of the game: each tile shows its
+// character's figure (a stand-in until its face is there, not a card's back)
+// over the name the catalogue gives it.
+TEST_F(PopupLooksTest, AnArenasCardsShowTheirCharactersFiguresAndNames) {
     ASSERT_TRUE(TapAll({"LobbyCanvas/MainPanel/TopBar/ArenaButton"}));
     const std::string panel = "LobbyCanvas/MainPanel/ArenaPanel/ArenaListPanel/ArenaPanelScript";
-    auto* list = engine.Find(panel + "/List");
-    auto* bar = engine.Find("LobbyCanvas/MainPanel/BottomBar");
-    ASSERT_TRUE(list != nullptr && bar != nullptr);
-    const auto barAt = drawn.Where(*bar);
-    const auto panelAt = drawn.Where(*engine.Find(panel));
-    const auto listAt = drawn.Where(*list);
-    ASSERT_TRUE(barAt && panelAt && listAt);
-    const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
-        const engine::Rect both = engine::Intersect(a, b);
-        return both.width > 0.5f && both.height > 0.5f;
-    };
-    EXPECT_FALSE(meets(*listAt, *barAt));
-    // What the list's view cuts shows only inside the panel and off the bar.
-    int shown = 0;
-    for (const Call& c : drawn.Draw().Calls()) {
-        if (c.kind == Kind::Clear || !meets(c.clip, *listAt) ||
-            engine::Intersect(c.clip, *listAt) != c.clip)
-            continue;
-        const engine::Rect visible = engine::Intersect(c.rect, c.clip);
-        if (visible.width <= 0.5f || visible.height <= 0.5f)
-            continue;
-        ++shown;
-        EXPECT_FALSE(meets(visible, *barAt)) << c.text << " over the tab bar";
-        EXPECT_EQ(engine::Intersect(visible, *panelAt), visible) << c.text << " past the panel";
-    }
-    EXPECT_GT(shown, 0) << "the arenas are drawn";
-    // A card of an arena without its face yet stands in as its character.
-    std::vector<engine::GameObject*> cards;
-    std::vector<engine::GameObject*> open{list};
+    std::vector<characterElementScript*> cards;
+    std::vector<engine::GameObject*> open{engine.Find(panel + "/List")};
+    ASSERT_NE(open.front(), nullptr);
     while (!open.empty()) {
         auto* object = open.back();
         open.pop_back();
-        if (object->Name().starts_with("Card") && object->GetComponent<engine::Button>())
-            cards.push_back(object);
+        if (auto* card = object->GetComponent<characterElementScript>())
+            cards.push_back(card);
         for (auto* child : object->Children())
             open.push_back(child);
     }
     ASSERT_FALSE(cards.empty());
     for (auto* card : cards) {
-        const auto* image = card->GetComponent<engine::Image>();
-        ASSERT_NE(image, nullptr);
-        EXPECT_EQ(image->standIn.kind, engine::StandIn::Kind::DeckTile) << card->Name();
+        SCOPED_TRACE(card->Object().Name());
+        const std::string name = CharacterUIManager::Instance().GetCharacterName(card->characterId);
+        EXPECT_FALSE(name.empty()) << "a character of the test server's catalogue";
+        ASSERT_NE(card->cardimage.Get(), nullptr);
+        if (card->cardimage->sprite == nullptr) {
+            EXPECT_EQ(card->cardimage->standIn.kind, engine::StandIn::Kind::DeckTile);
+        }
+        const auto picture = drawn.Where(card->cardimage->Object());
+        const auto tile = drawn.Where(card->Object());
+        ASSERT_TRUE(picture && tile);
+        EXPECT_EQ(engine::Intersect(*picture, *tile), *picture) << "the picture is the tile's";
+        // The name is written on the tile, under its picture.
+        const auto calls = drawn.CallsIn(card->Object());
+        const auto written = std::find_if(calls.begin(), calls.end(), [&](const Call& c) {
+            return c.kind == Kind::Text && c.text == name;
+        });
+        ASSERT_NE(written, calls.end()) << name << " on the tile";
+        EXPECT_GE(written->rect.y, picture->y + picture->height - 0.5f);
+        // Nothing else shows on the tile's face: no card's back peeks out
+        // around the picture.
+        for (const Call& c : calls) {
+            const bool face = c.rect == *tile;
+            if (!face && &c != &*written) {
+                EXPECT_EQ(engine::Intersect(c.rect, *picture), c.rect)
+                    << static_cast<int>(c.kind) << " outside the picture";
+            }
+        }
     }
     ASSERT_TRUE(TapAll({panel + "/Close"}));
+}
+
+// The messages popup's rows (the test server sends two, and a banner) run
+// down from the top of their list, under the banner, and scroll inside it.
+TEST_F(PopupLooksTest, TheMessagesRunDownFromTheTopOfTheirList) {
+    ASSERT_TRUE(TapAll({std::string(kMenu) + "MessageButton"}));
+    const std::string popup = std::string(kPopups) + "GameMessageScreen";
+    auto* screen = engine.Find(popup)->GetComponent<GameMessageScript>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(testkit::StepFramesUntil(engine, [&] { return screen->bannerGo->ActiveSelf(); }))
+        << "the banner is shown";
+    Settle();
+    auto* panel = screen->ScrollPanel.Get();
+    ASSERT_TRUE(panel != nullptr && panel->ChildCount() == 2u);
+    auto* list = panel->Parent();
+    ASSERT_NE(list->GetComponent<engine::ScrollView>(), nullptr) << "the rows scroll";
+    const auto popupAt = drawn.Where(*engine.Find(popup));
+    const auto listAt = drawn.Where(*list);
+    const auto bannerAt = drawn.Where(*screen->bannerGo);
+    const auto titleAt = drawn.Where(*engine.Find(popup + "/Title"));
+    ASSERT_TRUE(popupAt && listAt && bannerAt && titleAt);
+    EXPECT_EQ(engine::Intersect(*listAt, *popupAt), *listAt) << "the list is inside the popup";
+    EXPECT_GE(bannerAt->y, titleAt->y + titleAt->height - 0.5f) << "the banner under the title";
+    EXPECT_GE(listAt->y, bannerAt->y + bannerAt->height - 0.5f) << "the list under the banner";
+    // The first row at the list's top, the second right under it.
+    const auto first = drawn.Where(*panel->Child(0));
+    const auto second = drawn.Where(*panel->Child(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->y, listAt->y, 1);
+    EXPECT_GT(second->y, first->y + first->height - 0.5f);
+    EXPECT_LT(second->y, first->y + first->height + 20);
+    ASSERT_TRUE(TapAll({popup + "/CloseButton"}));
 }
 
 TEST_F(PopupLooksTest, TheSettingsWriteTheGoogleStateOnceAndItsButtonSaysWhatItDoes) {

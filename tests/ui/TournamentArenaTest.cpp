@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "protocol/meta/TournamentStruct.h"
+#include "ui/lobby/CharacterElementScript.h"
 #include "ui/meta/ArenaPanelScript.h"
 #include "ui/meta/ChestBoxes.h"
 #include "ui/meta/ChestTemplates.h"
@@ -272,14 +273,22 @@ TEST(ArenaPanelTest, ArenasAboveThePlayersAreGreyAndTheListCentresOnHis) {
     }
     EXPECT_EQ(element(1).arenaName->text, "Arena 2");
     EXPECT_EQ(element(1).charGridBase->GetTransform().rectSize.y, 2 * (260 + 20));
-    EXPECT_NE(element(2).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
-    EXPECT_EQ(element(0).Cards()[0]->GetComponent<engine::Image>()->material, nullptr);
-    // Without its face a card stands in as its character: named where the
-    // catalogue knows it, a figure of its own colour where not.
-    EXPECT_EQ(element(0).Cards()[0]->GetComponent<engine::Image>()->standIn,
-              engine::StandIn::DeckTile("Scout", 1));
-    EXPECT_EQ(element(0).Cards()[1]->GetComponent<engine::Image>()->standIn,
-              engine::StandIn::DeckTile("", 2));
+    const auto card = [&](int arena, int i) -> characterElementScript& {
+        return *element(arena)
+                    .Cards()[static_cast<std::size_t>(i)]
+                    ->GetComponent<characterElementScript>();
+    };
+    EXPECT_NE(card(2, 0).cardimage->material, nullptr);
+    EXPECT_EQ(card(0, 0).cardimage->material, nullptr);
+    // Without its face a card stands in as its character, a figure of its
+    // own colour, under the name the catalogue gives it where it knows it.
+    EXPECT_EQ(card(0, 0).cardimage->standIn, engine::StandIn::DeckTile("", 1));
+    EXPECT_EQ(card(0, 1).cardimage->standIn, engine::StandIn::DeckTile("", 2));
+    const auto name = [&](int arena, int i) {
+        return card(arena, i).Object().FindChild("NameText")->GetComponent<engine::Label>()->text;
+    };
+    EXPECT_EQ(name(0, 0), "Scout");
+    EXPECT_EQ(name(0, 1), "");
     // The list scrolls inside the panel to the player's arena, from the top.
     auto& content = *panel.scrollPanel;
     auto& view = *content.Parent()->GetComponent<engine::ScrollView>();

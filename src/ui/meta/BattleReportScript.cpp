@@ -45,6 +45,7 @@ std::string BattleReportContent::ShortName(const std::string& name) {
 void BattleReportContent::setData(const ResultSaveStruct& toShowdata) {
     meta::SetText(scoreText, "");
     meta::SetText(opponentName, ShortName(toShowdata.oppName));
+    meta::SetText(oppHandsHeading, ShortName(toShowdata.oppName));
     meta::SetText(myTotalTrophy, toShowdata.myTrophy);
     meta::SetText(oppTotalTrophy, toShowdata.oppTrophy);
     meta::SetText(wonTrophy, toShowdata.trophyChange);

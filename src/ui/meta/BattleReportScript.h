@@ -29,6 +29,9 @@ public:
     // Labels naming a hand type, each with the count label as first child.
     std::vector<engine::Ref<engine::Label>> myCardSetCount;
     std::vector<engine::Ref<engine::Label>> oppCardSetCount;
+    // Over each hand table: whose it is, the player's own or the opponent's.
+    engine::Ref<engine::Label> myHandsHeading;
+    engine::Ref<engine::Label> oppHandsHeading;
     engine::Ref<engine::GameObject> replayButton;
 
     void setData(const ResultSaveStruct& toShowdata);

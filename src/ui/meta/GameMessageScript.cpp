@@ -9,10 +9,12 @@
 #include "device/Files.h"
 #include "device/Log.h"
 #include "engine/Engine.h"
+#include "engine/ui/ScrollView.h"
 #include "platform/DeepLink.h"
 #include "ui/lobby/SubScreenPopUps.h"
 #include "ui/meta/MetaWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -146,6 +148,7 @@ void GameMessageScript::SetGameMsgPanel() {
     auto* app = MainApp::m_mainApp;
     const Clock::WallTime sent = app != nullptr ? app->GameMessagesReceivedAt() : Clock::WallTime();
     float sum = 0;
+    std::vector<engine::GameObject*> rows;
     for (const auto& message : msgData) {
         auto* row = GetEngine().Instantiate(gameMsgItem, panel);
         if (row == nullptr)
@@ -153,8 +156,7 @@ void GameMessageScript::SetGameMsgPanel() {
         auto* content = row->GetComponent<GameMsgContent>();
         row->GetTransform().localScale = engine::Vector3::One();
         setMsgHeight(message.GetMsgType(), *row);
-        row->GetTransform().localPosition = {0, -sum, 0};
-        const float height = row->GetTransform().rectSize.y;
+        rows.push_back(row);
         row->SetActive(true);
         if (content != nullptr) {
             content->parentObj = this;
@@ -162,10 +164,18 @@ void GameMessageScript::SetGameMsgPanel() {
             content->updateMsg(message, sent);
             content->setColour();
         }
-        sum += height + 10;
+        sum += row->GetTransform().rectSize.y + 10;
     }
     panel->GetTransform().rectSize.y = sum;
     panel->GetTransform().localPosition = {};
+    // The rows run down from the panel's top, ten apart; a position counts
+    // from the panel's centre, known once every row has its height.
+    float top = 0;
+    for (auto* row : rows) {
+        auto& t = row->GetTransform();
+        t.localPosition = {0, sum / 2 - top - t.rectSize.y / 2, 0};
+        top += t.rectSize.y + 10;
+    }
 }
 
 void GameMessageScript::setMsgHeight(GameMgsType type, engine::GameObject& row) const {
@@ -255,9 +265,21 @@ void GameMessageScript::applyBannerTexture() {
         return;
     meta::SetSprite(bannerImage, bannerSprite);
     banner->SetActive(true);
-    viewPortTop = -(banner->GetTransform().rectSize.y + 10);
-    if (auto* view = viewPort.Get())
-        view->GetTransform().localPosition.y = viewPortTop;
+    // The list keeps its bottom and starts under the banner, so neither
+    // covers the other.
+    auto* view = viewPort.Get();
+    if (view == nullptr)
+        return;
+    const auto& placed = banner->GetTransform();
+    auto& t = view->GetTransform();
+    const float bottom = t.localPosition.y - t.rectSize.y / 2;
+    const float top = std::min(t.localPosition.y + t.rectSize.y / 2,
+                               placed.localPosition.y - placed.rectSize.y / 2 - 10);
+    viewPortTop += t.localPosition.y + t.rectSize.y / 2 - top;
+    t.rectSize.y = top - bottom;
+    t.localPosition.y = (top + bottom) / 2;
+    if (auto* scroll = view->GetComponent<engine::ScrollView>())
+        scroll->viewportSize.y = t.rectSize.y;
 }
 
 }  // namespace mavrel

@@ -31,6 +31,7 @@
 #include "ui/meta/SettingScreenScript.h"
 
 #include <functional>
+#include <tuple>
 
 namespace mavrel {
 
@@ -46,7 +47,8 @@ constexpr const char* kHandNames[] = {"Trail", "Pure Sequence", "Sequence",
                                       "Color", "Pair",          "High Card"};
 // A battle report row: its texts and pictures, then both sides' hands.
 constexpr engine::Vector2 kHandCell{190, 100};
-constexpr float kBattleReportRowHeight = 860;
+constexpr float kHandHeading = 44;
+constexpr float kBattleReportRowHeight = 900;
 
 engine::GameObject& Node(engine::GameObject& parent, const char* name, bool active = true) {
     auto& child = parent.GetEngine().CreateObject(name, &parent);
@@ -366,15 +368,19 @@ GameMessageScript& BuildGameMessageScreen(engine::GameObject& popup) {
     auto& screen = popup.AddComponent<GameMessageScript>();
     CloseNode(popup, [&screen] { screen.OnCrossButtonClicked(); });
     TitleNode(popup, "Messages");
+    // The banner under the title, over the list once it is there.
     auto& banner = ButtonNode(
         popup, "Banner", [&screen] { screen.onBannerClick(); }, false);
-    banner.GetTransform().rectSize = {600, 200};
+    Place(banner, {0, kTopLineY - 170}, {600, 200});
     screen.bannerGo = &banner;
     // The banner's picture fills the button, which then needs no caption.
     auto& picture = ImageNode(banner, "BannerImage");
     picture.Object().GetTransform().rectSize = {600, 200};
     screen.bannerImage = &picture;
-    auto& view = Node(popup, "ViewPort");
+    // The rows run down from the top of a list that fills the popup under
+    // its title and scroll inside it.
+    auto& view = Place(ListView(popup, "ViewPort"), {0, -80}, {640, 1300});
+    view.GetComponent<engine::ScrollView>()->viewportSize = {640, 1300};
     screen.viewPort = &view;
     auto& panel = Node(view, "ScrollPanel");
     panel.GetTransform().rectSize = {600, 0};
@@ -410,15 +416,22 @@ BattleReportContent& BuildBattleReportRow(engine::GameObject& row) {
         StandInNode(count->Object(), "Trophy", engine::StandIn::Of(engine::StandIn::Kind::Trophy),
                     {-85, 0}, {40, 40});
     // Each side's hands in three columns, every count under its hand's name:
-    // the player's own table above the opponent's.
-    float hands = pictures - 150 - kHandCell.y;
-    for (auto [side, labels] : {std::pair{"MyHands", &content.myCardSetCount},
-                                std::pair{"OppHands", &content.oppCardSetCount}}) {
+    // the player's own table above the opponent's, each under a heading that
+    // says whose it is, as the two would otherwise be told apart by order only.
+    content.myHandsHeading = &PlacedText(row, "MyHandsHeading", {}, {400, kHandHeading});
+    content.myHandsHeading->text = "You";
+    content.oppHandsHeading = &PlacedText(row, "OppHandsHeading", {}, {400, kHandHeading});
+    float hands = pictures - 135;
+    for (auto [side, labels, heading] :
+         {std::tuple{"MyHands", &content.myCardSetCount, content.myHandsHeading.Get()},
+          std::tuple{"OppHands", &content.oppCardSetCount, content.oppHandsHeading.Get()}}) {
+        heading->Object().GetTransform().localPosition = {0, hands - kHandHeading / 2, 0};
+        hands -= kHandHeading;
         auto& grid = Node(row, side).AddComponent<engine::GridLayout>();
         grid.columns = 3;
         grid.cellSize = kHandCell;
-        Place(grid.Object(), {0, hands}, {3 * kHandCell.x, 2 * kHandCell.y});
-        hands -= 2 * kHandCell.y + 30;
+        Place(grid.Object(), {0, hands - kHandCell.y}, {3 * kHandCell.x, 2 * kHandCell.y});
+        hands -= 2 * kHandCell.y + 10;
         for (const char* hand : kHandNames) {
             auto& label = TextNode(grid.Object(), hand);
             label.text = hand;

@@ -44,6 +44,8 @@ using tree::Caption;
 constexpr engine::Vector2 kScreen{1080, 1920};
 constexpr engine::Vector2 kScreenAt{0, -70};
 constexpr engine::Vector2 kScreenSize{1080, 1740};
+// The lobby's tab bar along the screen's bottom, which no list runs under.
+constexpr float kTabBarHeight = 160;
 constexpr engine::Vector2 kTileSize{1000, 420};
 constexpr engine::Vector2 kTileButtonAt{360, -90};
 constexpr engine::Vector2 kTileButton{240, 110};
@@ -52,6 +54,12 @@ constexpr engine::Color kTileFace{0.18f, 0.22f, 0.34f, 1};
 constexpr engine::Color kPopupFace{0.14f, 0.16f, 0.26f, 1};
 constexpr engine::Color kLossMark{0.90f, 0.20f, 0.20f, 1};
 constexpr int kTitleFontSize = 48;
+// An arena's card tile (a cell of 220 by 260): its picture over its name.
+constexpr engine::Color kCardFace{0.12f, 0.14f, 0.2f, 1};
+constexpr engine::Vector2 kCardPictureAt{0, 20};
+constexpr engine::Vector2 kCardPicture{200, 200};
+constexpr engine::Vector2 kCardNameAt{0, -106};
+constexpr engine::Vector2 kCardName{210, 40};
 
 engine::GameObject& Place(engine::GameObject& object, engine::Vector2 at, engine::Vector2 size) {
     auto& t = object.GetTransform();
@@ -105,17 +113,23 @@ PrizeInfoScript& PrizeBox(engine::GameObject& parent, const std::string& name, e
 // the player's; a tap on an unlocked one opens the character's detail.
 engine::GameObject& ArenaCard(engine::GameObject& grid, int cardId, bool locked) {
     auto& tile = BuildCharacterElement(grid);
-    tile.Object().SetName("Card" + std::to_string(cardId));
+    auto& root = tile.Object();
+    root.SetName("Card" + std::to_string(cardId));
+    // The tile is a card's face: the character's picture over its name, as
+    // the deck's tiles name theirs, so the name stays once the face is there.
+    if (auto* face = tile.cardimage.Get())
+        face->sprite = engine::Sprite::Solid(kCardFace);
+    tile.cardimage = &Picture(root, "CardImg", kCardPictureAt, kCardPicture);
+    auto& name = Text(root, "NameText", kCardNameAt, kCardName, 28);
+    name.text = CharacterUIManager::Instance().GetCharacterName(cardId);
     if (locked)
         tile.lockedState = "locked";
     tile.setCharacterData(cardId);
-    // Until the character's face is there the tile shows who it is, as the
-    // deck's tiles do (a figure in a colour of the character's own), with
-    // the name the catalogue gives it, rather than a card's back.
-    if (auto* image = tile.cardimage.Get())
-        image->standIn = engine::StandIn::DeckTile(
-            CharacterUIManager::Instance().GetCharacterName(cardId), cardId);
-    return tile.Object();
+    // Until the character's face is there the picture shows who it is, as
+    // the deck's tiles do: a figure in a colour of the character's own
+    // rather than a card's back; its name is the tile's own text.
+    tile.cardimage->standIn = engine::StandIn::DeckTile("", cardId);
+    return root;
 }
 
 }  // namespace
@@ -189,7 +203,12 @@ TournamentController& BuildTournamentPanel(engine::GameObject& parent) {
 
     auto& listObject = Place(Child(root, "TournamentParentScreen", false), kScreenAt, kScreenSize);
     auto& list = listObject.AddComponent<TournamentParentScreen>();
-    auto& view = Place(Child(listObject, "List"), {0, -60}, {kTileSize.x, 1560});
+    // The tiles run down a list that scrolls inside the panel, under its
+    // buttons and above the lobby's tab bar, as the arena list does.
+    const float listTop = 720;
+    const float listBottom = -kScreen.y / 2 + kTabBarHeight - kScreenAt.y;
+    auto& view = Place(Child(listObject, "List"), {0, (listTop + listBottom) / 2},
+                       {kTileSize.x, listTop - listBottom});
     auto& scroll = view.AddComponent<engine::ScrollView>();
     scroll.horizontal = false;
     auto& content = Child(view, "Content");
