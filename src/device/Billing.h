@@ -98,8 +98,9 @@ public:
     // store on a desktop, where no real store says what the game sells.
     void OfferEveryAskedProduct();
 
-    // The price text of an unscripted product: plainly no real price.
-    static constexpr std::string_view kTestPrice = "Test 0.00";
+    // The price text of an unscripted product: plainly no real price, and
+    // what the desktop store charges.
+    static constexpr std::string_view kTestPrice = "Free";
     // ISO 4217's code for testing.
     static constexpr std::string_view kTestCurrency = "XTS";
 
