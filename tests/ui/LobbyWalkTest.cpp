@@ -232,6 +232,10 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/GemsPanel/GemsShopPanel/"
          "GemsInAppScript/ScrollPanel/Gems/Grid/Product",
          S, "zolvi:iq:payment"},
+        {"gems",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/GemsPanel/GemsShopPanel/"
+         "GemsInAppScript",
+         I, "a tap is no scroll"},
         // The card shop: a tile opens its information, one the player cannot
         // buy yet says why in a notice; the slider only shows the cards won.
         // A slot without an offer is drawn empty, with no bar.

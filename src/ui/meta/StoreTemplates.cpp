@@ -215,6 +215,13 @@ InAppItemBehaviour& BuildProductTile(engine::GameObject& parent) {
 
 GemsInAppScript& BuildGemsShop(engine::GameObject& parent) {
     auto& root = Child(parent, "GemsInAppScript");
+    // As the card shop: the packs run down from the top of a view of their
+    // own between the menu's bars, not a block floating in its middle.
+    root.GetTransform().rectSize = kCardShopView;
+    auto& view = root.AddComponent<engine::ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = kCardShopView;
+    view.SetVerticalPosition(1);
     auto& shop = root.AddComponent<GemsInAppScript>();
     auto& content = Child(root, "ScrollPanel");
     shop.ScrollPanel = &content;
