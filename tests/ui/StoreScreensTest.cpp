@@ -480,6 +480,8 @@ TEST_F(CardShopTest, EveryNumberSaysWhatItCountsAndASlotWithoutAnOfferIsEmpty) {
     // slots without one write nothing and show no chest.
     EXPECT_EQ(screen.TextsIn(shop->chestInappItemScript[0]->Object()),
               (std::vector<std::string>{"Golden Chest", "120"}));
+    EXPECT_EQ(shop->chestInappItemScript[0]->characterImage->standIn, engine::StandIn::Chest(4))
+        << "the golden chest's own picture";
     for (std::size_t i = 1; i < shop->chestInappItemScript.size(); ++i) {
         auto& slot = *shop->chestInappItemScript[i].Get();
         EXPECT_EQ(screen.TextsIn(slot.Object()), std::vector<std::string>{}) << i;
