@@ -346,6 +346,9 @@ const std::vector<Row>& Table() {
          "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel/"
          "ElementContainer/SpellGridContainer/LockedSpells/spellDeck19",
          O, "LobbyCanvas/SubScreenPopUps/CharacterDetailUi"},
+        {"spells",
+         "LobbyCanvas/MainPanel/ViewPort/ScrollView/Content/SpellPanel/SpellDeckPanel/SpellPanel",
+         I, "a tap is no scroll"},
         // The settings: the switches flip, the pages and mail open or say
         // they are not available.
         {"settings", "LobbyCanvas/SubScreenPopUps/SettingScreen/CloseButton", Effect::Closes,
