@@ -46,7 +46,7 @@ TEST_F(StoreTest, SampleCatalogueIsGroupedWithItsIdTexts) {
     EXPECT_EQ(list->gemsText, "More gems");
     EXPECT_EQ(list->gemsStr, "g1,g2,");
     EXPECT_EQ(list->chestStr, "c1,");
-    EXPECT_EQ(list->charStr, "ch7,");
+    EXPECT_EQ(list->charStr, "103,");
     EXPECT_EQ(list->promoStr, "p2");
     ASSERT_EQ(list->inappCoinsProductInfo.size(), 1u);
     const InAppProductInfo& coins = list->inappCoinsProductInfo[0];
@@ -125,7 +125,7 @@ TEST_F(StoreTest, CardAndCoinPurchasesCarryTheNewBalances) {
     Recorder<GenericEventArgs1<ConsumeCharacterProductStruct>> cards;
     Send<PurchaseCharacterNotifierTask>([&](auto& t) {
         cards.Attach(t.OnPurchaseCharacterSuccess);
-        t.sendPruchaseCharacter(kMetaServer, {"ch7", false, std::nullopt, 0});
+        t.sendPruchaseCharacter(kMetaServer, {"103", false, std::nullopt, 0});
     });
     Recorder<GenericEventArgs1<PurchaseCoinFromGemsStruct>> coins;
     Send<ConvertGemsToCoinsNotifierTask>([&](auto& t) {
@@ -134,7 +134,7 @@ TEST_F(StoreTest, CardAndCoinPurchasesCarryTheNewBalances) {
     });
     ASSERT_TRUE(WaitUntil([&] { return coins.Count() == 1 && wallets.Count() == 2; }));
     ASSERT_EQ(cards.Count(), 1u);
-    EXPECT_EQ(cards.At(0).data_.id_, "ch7");
+    EXPECT_EQ(cards.At(0).data_.id_, "103");
     EXPECT_FALSE(cards.At(0).data_.isAllCards);
     EXPECT_EQ(cards.At(0).data_.gemsLong, 480);
     EXPECT_EQ(cards.At(0).data_.current_Xp, 14);

@@ -147,7 +147,7 @@ struct MetaRow {
 std::vector<MetaRow> Requests() {
     const std::string game = GameDomain();
     ConsumeCharacterProductStruct character;
-    character.id_ = "ch7";
+    character.id_ = "103";
     ConsumeChestProductStruct chest;
     chest.chestId = "c1";
     PurchaseCoinFromGemsStruct coins;
@@ -184,7 +184,7 @@ std::vector<MetaRow> Requests() {
          "Upgrade card7 level3 gems350"},
         {"prux:iq:purchasecharacter",
          [character](auto& g) { g.setPurchaseCharacterToServer(character); }, "",
-         "BuyCharacter ch7 gems480"},
+         "BuyCharacter 103 gems480"},
         {"prux:iq:purchasechest", [chest](auto& g) { g.setPurchaseChestToServer(chest); }, "",
          "BuyChest c1 slot3 gems380"},
         {"prux:iq:purchasecoin", [coins](auto& g) { g.setConvertGemsToCoinsToServer(coins); }, "",
