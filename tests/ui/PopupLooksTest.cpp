@@ -436,6 +436,16 @@ TEST_F(PopupLooksTest, TheSettingsWriteTheGoogleStateOnceAndItsButtonSaysWhatItD
           std::pair{"PushUpdateButton", "Notifications"}})
         EXPECT_EQ(TextsIn(screen, screen + "/" + toggle),
                   (std::vector<std::string>{caption, "On"}));
+    // Their words say the state: no check box stands at their edge, a
+    // speck at this size that reads as a fault.
+    for (const char* toggle : {"MusicButton", "SfxButton", "PushUpdateButton"}) {
+        const auto where = drawn.Where(*engine.Find(screen + "/" + toggle));
+        ASSERT_TRUE(where.has_value()) << toggle;
+        for (const Call& c : calls)
+            EXPECT_FALSE(c.kind != Kind::Text && c.rect.width < where->width / 4 &&
+                         where->Contains(c.rect.x, c.rect.y))
+                << toggle << ": a small mark drawn at " << c.rect.x << "," << c.rect.y;
+    }
     ASSERT_TRUE(TapAll({screen + "/MusicButton"}));
     EXPECT_EQ(TextsIn(screen, screen + "/MusicButton"), (std::vector<std::string>{"Music", "Off"}));
     EXPECT_EQ(TextsIn(screen, screen + "/LanguageButton"),

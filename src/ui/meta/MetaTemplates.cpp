@@ -209,10 +209,12 @@ SettingScreenScript& BuildSettingScreen(engine::GameObject& popup) {
     float y = kTopLineY - 140;
     const engine::Vector2 wide{640, 90};
     for (const auto& s : switches) {
-        // A switch as wide as the rows: its box at the left, what it switches
-        // beside it and its state at the right, both kept whichever it is.
+        // A switch as wide as the rows: what it switches and its state at the
+        // right, both kept whichever it is. The state's word says it, so no
+        // check box beside them.
         auto& node = Place(Node(popup, s.name), {0, y}, wide);
         auto& toggle = node.AddComponent<engine::Toggle>();
+        toggle.checkBox = false;
         PlacedText(node, "Caption", {-40, 0}, {360, 70}).text = s.caption;
         auto& label = PlacedText(node, "StateText", {240, 0}, {120, 70});
         toggle.onValueChanged.Add([&screen, &label, s](bool on) {
