@@ -1,7 +1,9 @@
 #include "app/Seam.h"
 #include "engine/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/paint/Renderer.h"
 #include "engine/testing/EngineTestKit.h"
+#include "engine/testing/RecordingPainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/lobby/CanvasInputReceiver.h"
@@ -137,6 +139,40 @@ TEST_F(DialogManagerTest, ButtonRowsFollowTheKindOrTheRequestsList) {
         EXPECT_TRUE(lobbyInput->Enabled());
         EXPECT_TRUE(manager->Queue().empty());
     }
+}
+
+// Drawn, a dialog reads from the top: its heading, its message under it,
+// and its buttons side by side along the bottom, all on its box.
+TEST_F(DialogManagerTest, AHeadingOverItsMessageOverItsButtonsSideBySide) {
+    manager->addDialogToUI(Info(T::GENERAL, "App Not Installed"));
+    kit.Step();
+    engine::RecordingPainter drawn;
+    engine::Renderer renderer{kit.engine};
+    renderer.Draw(drawn);
+    const auto rect = [&](const char* path) {
+        auto* part = canvas->FindChild(std::string("DialogManager/DialogBox") + path);
+        const auto at = part != nullptr ? renderer.ScreenRectOf(*part) : std::nullopt;
+        return at.value_or(engine::Rect{});
+    };
+    const auto written = [&](const std::string& text) {
+        for (const auto& call : drawn.Calls())
+            if (call.kind == engine::RecordingPainter::Kind::Text && call.text == text)
+                return call.rect;
+        return engine::Rect{};
+    };
+    const engine::Rect box = rect("");
+    const engine::Rect heading = written("App Not Installed");
+    const engine::Rect message = written("body");
+    const engine::Rect cancel = rect("/ButtonRow/CANCEL");
+    const engine::Rect ok = rect("/ButtonRow/OK");
+    for (const engine::Rect& part : {heading, message, cancel, ok}) {
+        EXPECT_GT(part.width, 0);
+        EXPECT_EQ(engine::Intersect(part, box), part) << "off the box";
+    }
+    EXPECT_LT(heading.y + heading.height, message.y) << "the heading over the message";
+    EXPECT_LT(message.y + message.height, cancel.y) << "the message over the buttons";
+    EXPECT_FLOAT_EQ(cancel.y, ok.y) << "side by side";
+    EXPECT_LT(cancel.x + cancel.width, ok.x) << "in the row's order, apart";
 }
 
 TEST_F(DialogManagerTest, PriorityDialogsGoOnTopAndOnlyOnce) {

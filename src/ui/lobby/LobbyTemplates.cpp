@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/battle/ParicalAnimation.h"
@@ -50,6 +51,9 @@ constexpr engine::Color kDialogBackdrop{0, 0, 0, 0.7f};
 constexpr engine::Color kDialogFace{0.16f, 0.2f, 0.32f, 1};
 constexpr engine::Vector2 kDialogSize{920, 720};
 constexpr engine::Vector3 kDialogAt{0, 60, 0};
+constexpr engine::Vector2 kDialogButton{260, 100};
+constexpr int kDialogHeadingSize = 48;
+constexpr int kDialogTextSize = 36;
 
 // Above every scene canvas, which keeps the default order.
 constexpr int kNotificationSortingOrder = 100;
@@ -100,15 +104,32 @@ DialogManager& BuildDialogManager(engine::GameObject& canvas) {
     box.GetTransform().localPosition = kDialogAt;
     SolidFace(box, kDialogFace);
     manager.dialogObj = &box;
+    // The heading at the top, the message under it, the buttons side by side
+    // along the bottom: a dialog's parts where a player looks for them.
+    const auto place = [](engine::GameObject& part, engine::Vector2 size, float y) {
+        part.GetTransform().rectSize = size;
+        part.GetTransform().localPosition = {0, y, 0};
+    };
     manager.HeadingText = &LabelChild(box, "HeadingText");
+    manager.HeadingText->fontSize = kDialogHeadingSize;
+    place(manager.HeadingText->Object(), {kDialogSize.x - 80, 90}, kDialogSize.y / 2 - 90);
     manager.descText = &LabelChild(box, "DescText");
+    manager.descText->fontSize = kDialogTextSize;
+    place(manager.descText->Object(), {kDialogSize.x - 100, 300}, 10);
     auto& oldRow = Child(box, "OkCancel", false);
     manager.ok_cancelBtnObj = &oldRow;
     auto& row = Child(box, "ButtonRow");
+    place(row, {kDialogSize.x - 60, kDialogButton.y}, -(kDialogSize.y / 2 - 100));
+    auto& buttons = row.AddComponent<engine::GridLayout>();
+    buttons.columns = 3;
+    buttons.cellSize = kDialogButton;
+    buttons.spacing = {30, 0};
     for (const auto& spec : kButtons) {
         auto& widget = Child(row, spec.name, false);
         auto& button = widget.AddComponent<engine::Button>();
-        LabelChild(widget, "Label").text = spec.caption;
+        auto& caption = LabelChild(widget, "Label");
+        caption.text = spec.caption;
+        caption.fontSize = kDialogTextSize;
         if (spec.onClick != nullptr)
             button.onClick.Add([&manager, handler = spec.onClick] { (manager.*handler)(); });
         manager.buttonWidgetMap.push_back({spec.type, &widget});
