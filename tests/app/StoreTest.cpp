@@ -55,15 +55,20 @@ protected:
 
 TEST_F(StoreOnlineTest, AnOpenedChestAddsItsCoinsAndGemsAndUnlocksItsCards) {
     // The sample chest gives 250 coins, a balance of 140 gems (5 gained)
-    // and cards of characters 12 (3) and 31 (1); 77 is not in it.
+    // and cards of the server's Knight (101, 3 cards onto its 20 XP) and of
+    // its locked Mage (104, 1 card onto none); 77, beside them, is not in it.
+    ASSERT_TRUE(h.StepUntilHandled("MSG_GET_CHAR_SUCCESS"));
+    ASSERT_TRUE(h.StepUntil([] { return CharacterUIManager::Instance().IsAllDataReceived(); }));
     app.Enqueue(C::MSG_GET_CHAR_SUCCESS,
-                std::vector<ZolviGameCharacterDetailsStruct>{Character(12, 2), Character(31, 0),
-                                                             Character(77, 5)},
-                std::string());
+                std::vector<ZolviGameCharacterDetailsStruct>{Character(77, 5)}, std::string());
     ASSERT_TRUE(h.StepUntilHandled("MSG_GET_CHAR_SUCCESS", 2));
     // The catalogue takes its records over a few frames.
     ASSERT_TRUE(h.StepUntil(
         [] { return CharacterUIManager::Instance().GetcharcterDataObject(77) != nullptr; }));
+    auto& catalogue = CharacterUIManager::Instance();
+    ASSERT_TRUE(catalogue.GetcharcterDataObject(101) && catalogue.GetcharcterDataObject(104));
+    const std::int32_t knightXp = catalogue.GetcharcterDataObject(101)->m_currentXP;
+    ASSERT_EQ(catalogue.GetcharcterDataObject(104)->m_lockState, CharacterLockState::locked);
     CurrentUser& user = *app.GetCurrentUser();
     user.SetMoney(1000);
     user.SetGems(135);
@@ -76,12 +81,9 @@ TEST_F(StoreOnlineTest, AnOpenedChestAddsItsCoinsAndGemsAndUnlocksItsCards) {
     EXPECT_EQ(user.Money(), 1250);
     // The server's total already holds the gained gems.
     EXPECT_EQ(user.Gems(), 140);
-    auto& catalogue = CharacterUIManager::Instance();
-    ASSERT_TRUE(catalogue.GetcharcterDataObject(12) && catalogue.GetcharcterDataObject(31) &&
-                catalogue.GetcharcterDataObject(77));
-    EXPECT_EQ(catalogue.GetcharcterDataObject(12)->m_currentXP, 5);
-    EXPECT_EQ(catalogue.GetcharcterDataObject(31)->m_currentXP, 1);
-    EXPECT_EQ(catalogue.GetcharcterDataObject(12)->m_lockState, CharacterLockState::unlocked);
+    EXPECT_EQ(catalogue.GetcharcterDataObject(101)->m_currentXP, knightXp + 3);
+    EXPECT_EQ(catalogue.GetcharcterDataObject(104)->m_currentXP, 1);
+    EXPECT_EQ(catalogue.GetcharcterDataObject(104)->m_lockState, CharacterLockState::unlocked);
     EXPECT_EQ(catalogue.GetcharcterDataObject(77)->m_lockState, CharacterLockState::locked);
     EXPECT_EQ(unlocked.size(), 2u);
     EXPECT_GE(h.shell.Calls("hideWait").size(), hidden + 1);

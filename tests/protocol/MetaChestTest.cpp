@@ -90,9 +90,9 @@ TEST_F(ChestTest, SampleOpenChestGivesItsContentsAndTheSlotKind) {
     EXPECT_EQ(opened.coingained, "250");
     EXPECT_EQ(opened.gemsGained, "5");
     ASSERT_EQ(opened.charactor.size(), 2u);
-    EXPECT_EQ(opened.charactor[0].cardId, "12");
+    EXPECT_EQ(opened.charactor[0].cardId, "101");
     EXPECT_EQ(opened.charactor[0].cardCount, "3");
-    EXPECT_EQ(opened.newCharId, 31);
+    EXPECT_EQ(opened.newCharId, 104);
     EXPECT_EQ(opened.slotType, ESlotType::eSlotTypeTournament);
     EXPECT_EQ(opened.slotId, 2);
     EXPECT_EQ(Open("4", "2").slotType, ESlotType::eSlotTypeWinner);

@@ -116,7 +116,7 @@ TEST_F(StoreTest, ChestPurchaseReportsThePurchaseThenItsContentsThenTheWallet) {
     EXPECT_EQ(c.slotId, 0);
     EXPECT_EQ(c.usergems, 380);
     EXPECT_EQ(c.coingained, "220");
-    EXPECT_EQ(c.newCharId, 7);
+    EXPECT_EQ(c.newCharId, 103);
     EXPECT_EQ(c.tableId.Str(), kGameDomain);
     EXPECT_EQ(wallets.At(0).data_.gems, "490");
 }

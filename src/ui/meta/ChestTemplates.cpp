@@ -30,6 +30,8 @@ namespace {
 
 constexpr engine::Vector2 kCrownBarSize{200, 30};
 constexpr engine::Color kCrownBarTrack{0.16f, 0.18f, 0.26f, 1};
+constexpr engine::Vector3 kRevealChestAt{0, 300, 0};
+constexpr engine::Vector2 kRevealChestSize{180, 150};
 
 using meta::ButtonOn;
 using meta::Child;
@@ -194,8 +196,14 @@ void BuildOpenChestSuccessInfo(SubScreenPopUps& host) {
     auto& reveal = object.AddComponent<OpenChestSuccessInfo>();
     reveal.openChestAnimator = &object.AddComponent<engine::Animator>();
     object.AddComponent<engine::Button>().onClick.Add([&reveal] { reveal.OnScreenTouched(); });
+    // The open chest lies on the closed one, in its place: the chest opens,
+    // it does not stand twice.
     reveal.closedChestImage = &ImageChild(object, "ClosedChest");
     reveal.openChestImage = &ImageChild(object, "OpenChest");
+    for (auto* chest : {reveal.closedChestImage.Get(), reveal.openChestImage.Get()}) {
+        chest->Object().GetTransform().localPosition = kRevealChestAt;
+        chest->Object().GetTransform().rectSize = kRevealChestSize;
+    }
     reveal.cardImage = &ImageChild(object, "CardImage");
     reveal.cardNameText = &LabelChild(object, "CardName");
     reveal.valueIncremented = &LabelChild(object, "ValueIncremented");
