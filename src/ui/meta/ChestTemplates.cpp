@@ -30,7 +30,7 @@ namespace {
 
 constexpr engine::Vector2 kCrownBarSize{200, 30};
 constexpr engine::Color kCrownBarTrack{0.16f, 0.18f, 0.26f, 1};
-constexpr engine::Vector3 kRevealChestAt{0, 300, 0};
+constexpr engine::Vector3 kRevealChestAt{0, 380, 0};
 constexpr engine::Vector2 kRevealChestSize{180, 150};
 
 using meta::ButtonOn;

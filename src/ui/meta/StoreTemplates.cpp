@@ -177,7 +177,7 @@ void DialogPanel(engine::GameObject& dialog, engine::Vector2 size) {
     dialog.GetTransform().rectSize = size;
     auto& face = dialog.AddComponent<engine::Image>();
     face.sprite = PlainFace();
-    face.color = {0.16f, 0.18f, 0.26f, 0.97f};
+    face.color = {0.16f, 0.18f, 0.26f, 1};
 }
 
 engine::Button& CloseButton(engine::GameObject& parent, std::function<void()> onClick) {
