@@ -128,6 +128,22 @@ TEST_F(RendererPaintTest, RichTextTagsColourAndSizeTheirRuns) {
     EXPECT_NE(painter.FindText("<b>raw</b>"), nullptr);
 }
 
+// A space before a tag parts the words as one after it does: "Lets
+// <color=...>CHANGE</color> your" reads as three words, not "LetsCHANGE".
+TEST_F(RendererPaintTest, ASpaceAtARunsEndPartsItFromTheNextRun) {
+    Label& label = Text(Canvas(), "Label", "Lets <color=#ff0000>GO</color> now");
+    label.fontSize = 20;
+    Draw();
+    const auto* lets = painter.FindText("Lets");
+    const auto* go = painter.FindText("GO");
+    const auto* now = painter.FindText("now");
+    ASSERT_TRUE(lets && go && now);
+    const float before = go->rect.x - (lets->rect.x + lets->rect.width);
+    const float after = now->rect.x - (go->rect.x + go->rect.width);
+    EXPECT_GT(after, 0);
+    EXPECT_FLOAT_EQ(before, after);
+}
+
 TEST_F(RendererPaintTest, CanvasGroupsMultiplyTheAlphaOfEverythingBelow) {
     GameObject& canvas = Canvas();
     GameObject& outer = Make("Outer", &canvas);

@@ -174,12 +174,16 @@ void LayoutText(Painter& painter, TextMetrics& metrics, std::span<const TextRun>
     int line = 0;
     float x = 0;
     const TextRun* lastRun = nullptr;
+    // Kept across runs: a space at the end of one run parts its last word
+    // from the next run's first.
+    float pendingSpace = 0;
     auto newLine = [&] {
         ++line;
         x = 0;
         out.lineWidths.push_back(0);
         out.lineHeights.push_back(0);
         lastRun = nullptr;
+        pendingSpace = 0;
     };
     for (const TextRun& run : runs) {
         const int pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
@@ -188,12 +192,10 @@ void LayoutText(Painter& painter, TextMetrics& metrics, std::span<const TextRun>
         const float space = measured.space;
         out.lineHeights[line] = std::max(out.lineHeights[line], lineHeight);
         std::string_view rest = run.text;
-        float pendingSpace = 0;
         while (!rest.empty()) {
             if (rest.front() == '\n') {
                 newLine();
                 out.lineHeights[line] = lineHeight;
-                pendingSpace = 0;
                 rest.remove_prefix(1);
                 continue;
             }
@@ -211,7 +213,6 @@ void LayoutText(Painter& painter, TextMetrics& metrics, std::span<const TextRun>
             if (x > 0 && x + pendingSpace + width > maxWidth) {
                 newLine();
                 out.lineHeights[line] = lineHeight;
-                pendingSpace = 0;
             }
             x += pendingSpace;
             pendingSpace = 0;
