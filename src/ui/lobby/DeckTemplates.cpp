@@ -503,7 +503,8 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
 namespace {
 
 constexpr engine::Vector2 kCanvasSize{1080, 1920};
-constexpr engine::Vector2 kMessageSize{960, 760};
+constexpr engine::Vector2 kMessageSize{960, 560};
+constexpr engine::Color kMessageFace{0.10f, 0.13f, 0.22f, 1};
 
 // The overlays both tutorials share, bound to the controller's handlers.
 void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links) {
@@ -514,6 +515,9 @@ void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links)
     root.GetTransform().rectSize = kCanvasSize;
     auto& message = Make(root, "SadhuMessage", false);
     message.GetTransform().rectSize = kMessageSize;
+    // On a panel of its own: the words would otherwise lie on whatever the
+    // screen under the tour shows there.
+    message.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kMessageFace);
     tour.sadhuMessageParent = &message;
     tour.SadhuMessageText = &TextAt(message, "MessageText");
     tour.CharacterImage = &ImageAt(message, "CharacterImage");
