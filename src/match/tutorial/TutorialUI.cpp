@@ -10,7 +10,6 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
-#include "engine/Texture.h"
 #include "engine/anim/LegacyAnimation.h"
 #include "engine/tween/TweenAlpha.h"
 #include "engine/tween/TweenPosition.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerSprite.h"
 #include "match/game/GameManager.h"
 #include "match/game/GamePlayUI.h"
 #include "match/session/ZolviDemoGame.h"
@@ -25,7 +25,6 @@
 #include "match/tutorial/Tutorial.h"
 #include "records/EEvent.h"
 
-#include <cmath>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -204,35 +203,9 @@ void Flat(GameObject& object, engine::Color color) {
     image.color = color;
 }
 
-// A pointer drawn in code: a wedge with a dark rim, its tip down (at a
-// card or the lane) or up (at the enemy's end).
-std::shared_ptr<engine::Sprite> PointerSprite(bool up) {
-    constexpr int kWidth = 48;
-    constexpr int kHeight = 64;
-    auto texture = std::make_shared<engine::Texture>(kWidth, kHeight);
-    texture->Fill({0, 0, 0, 0});
-    const float half = kWidth / 2.0f;
-    for (int y = 0; y < kHeight; ++y) {
-        // Rows from the wide end to the tip.
-        const int row = up ? kHeight - 1 - y : y;
-        const float reach = half * (1.0f - static_cast<float>(row) / kHeight);
-        for (int x = 0; x < kWidth; ++x) {
-            const float from = std::abs(static_cast<float>(x) + 0.5f - half);
-            if (from > reach)
-                continue;
-            const bool rim = reach - from < 3 || row < 3;
-            texture->SetPixel(
-                x, y, rim ? engine::Color{0.15f, 0.1f, 0.05f, 1} : engine::Color{1, 1, 1, 1});
-        }
-    }
-    return engine::Sprite::Create(texture, {0, 0, kWidth, kHeight}, {0.5f, 0.5f});
-}
-
 void Pointer(GameObject& object, engine::Color color, bool up) {
-    static const std::shared_ptr<engine::Sprite> down = PointerSprite(false);
-    static const std::shared_ptr<engine::Sprite> upward = PointerSprite(true);
     engine::Image& image = object.AddComponent<engine::Image>();
-    image.sprite = up ? upward : down;
+    image.sprite = engine::PointerSprite(up);
     image.color = color;
 }
 

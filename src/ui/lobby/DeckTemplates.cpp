@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerSprite.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -56,15 +57,18 @@ template <class F>
 engine::GameObject& ButtonAt(engine::GameObject& parent, const std::string& name,
                              const std::string& text, F onClick) {
     auto& object = Make(parent, name);
-    object.AddComponent<engine::Image>();
+    auto& face = object.AddComponent<engine::Image>();
     object.AddComponent<engine::Button>().onClick.Add(std::move(onClick));
-    // A button with no words (the tutorials' hints) shows a bright mark, not
-    // a caption made from its name.
+    // A button with no words (the tutorials' hints) lies unseen over the
+    // control it leads to, a bright pointer above it: the control shows
+    // through, not a blank box.
     if (text.empty()) {
+        face.sprite = engine::Sprite::Solid({0, 0, 0, 0});
         auto& mark = ImageAt(object, "Mark");
+        mark.sprite = engine::PointerSprite(false);
         mark.color = {1, 0.85f, 0.2f, 1};
-        mark.Object().GetTransform().localPosition = {0, 1, 0};
-        mark.Object().GetTransform().rectSize = {60, 60};
+        mark.Object().GetTransform().localPosition = {0, 90, 0};
+        mark.Object().GetTransform().rectSize = {48, 64};
     }
     TextAt(object, "Label", text);
     return object;
