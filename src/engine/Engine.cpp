@@ -624,4 +624,25 @@ void Engine::SetPaused(bool paused) {
     }
 }
 
+void Engine::SetDrawnPositions(const void* owner, DrawnPositions positions) {
+    drawnOwner_ = owner;
+    drawnPositions_ = std::move(positions);
+}
+
+void Engine::ClearDrawnPositions(const void* owner) {
+    // A renderer that has since taken over keeps its answers.
+    if (drawnOwner_ != owner)
+        return;
+    drawnOwner_ = nullptr;
+    drawnPositions_ = nullptr;
+}
+
+std::optional<Vector3> Engine::DrawnPosition(const GameObject& object) const {
+    return drawnPositions_ ? drawnPositions_(object) : std::nullopt;
+}
+
+Vector3 Engine::DrawnOrWorldPosition(const GameObject& object) const {
+    return DrawnPosition(object).value_or(object.GetTransform().WorldPosition());
+}
+
 }  // namespace mavrel::engine

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,19 @@ public:
     HookId AddAfterFrameHook(std::function<void()> hook);
     void RemoveAfterFrameHook(HookId id);
 
+    // Where an object was drawn in the last frame, as a position in its
+    // canvas's units from the canvas's centre (y up): what a world position
+    // means to a canvas's positioned children. The screens lay much out by
+    // flow and grid, where an object's transform says nothing of where it
+    // stands, so what must stand on a drawn control (a tutorial's hint) asks
+    // here first. The renderer that draws tells; nothing while none has.
+    using DrawnPositions = std::function<std::optional<Vector3>(const GameObject&)>;
+    void SetDrawnPositions(const void* owner, DrawnPositions positions);
+    void ClearDrawnPositions(const void* owner);
+    std::optional<Vector3> DrawnPosition(const GameObject& object) const;
+    // The drawn position, else the transform's world position.
+    Vector3 DrawnOrWorldPosition(const GameObject& object) const;
+
     // Device feedback, recorded for tests.
     void Vibrate() { ++vibrations_; }
     int VibrationCount() const { return vibrations_; }
@@ -121,6 +135,9 @@ public:
 private:
     friend class Component;
     friend class GameObject;
+
+    const void* drawnOwner_ = nullptr;
+    DrawnPositions drawnPositions_;
 
     struct Scene {
         int index;

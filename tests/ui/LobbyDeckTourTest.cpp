@@ -35,6 +35,15 @@ protected:
         engine.Step(1.0 / 30);
     }
 
+    // Frames as the window runs them: each drawn, so what follows a drawn
+    // control (a hint) sees where it stands.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            renderer.Draw(painter);
+            engine.Step(1.0 / 30);
+        }
+    }
+
     engine::Renderer renderer{engine};
     engine::RecordingPainter painter{1080, 1920};
 };
@@ -55,7 +64,7 @@ TEST_F(LobbyDeckTourTest, TheLobbyPlacesBothToursAndTheChangeTourRunsByTaps) {
     // As the chest reveal starts a tour once its last item was shown.
     auto* reveal = change->GetComponent<ChestTutorial>();
     ASSERT_NE(reveal, nullptr) << "the reveal can start the lobby's tour";
-    reveal->Initialize(3);
+    reveal->Initialize(104);
     change->SetActive(true);
     engine.Step(1.0 / 30);
     auto& tour = *change->GetComponent<DeckTutorialController>();
@@ -72,7 +81,17 @@ TEST_F(LobbyDeckTourTest, TheLobbyPlacesBothToursAndTheChangeTourRunsByTaps) {
     // The hint over the deck button takes the tap and opens the deck.
     Tap(*tour.deckClickParentObj);
     EXPECT_TRUE(deck->GetComponent<engine::Toggle>()->IsOn());
-    EXPECT_TRUE(tour.trailBtnClickParent->ActiveInHierarchy());
+    ASSERT_TRUE(tour.trailBtnClickParent->ActiveInHierarchy());
+    // Once the deck has slid in, the next hint lies on the new character's
+    // hand's place (the Mage's, Sequence, the third), on top, and takes the
+    // tap too.
+    Frames(60);
+    const auto place = renderer.ScreenRectOf(*tour.handButtons[2]);
+    const auto hint = renderer.ScreenRectOf(*tour.trailBtnClickParent);
+    ASSERT_TRUE(place && hint);
+    EXPECT_NEAR(hint->Centre().x, place->Centre().x, 2);
+    EXPECT_NEAR(hint->Centre().y, place->Centre().y, 2);
+    Tap(*tour.trailBtnClickParent);
 }
 
 }  // namespace

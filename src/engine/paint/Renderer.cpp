@@ -54,11 +54,14 @@ struct Renderer::State {
 Renderer::Renderer(Engine& engine) : engine_(engine), state_(new State) {}
 
 Renderer::~Renderer() {
+    engine_.ClearDrawnPositions(this);
     delete state_;
 }
 
 void Renderer::Draw(Painter& painter) {
     State& s = *state_;
+    // The renderer that drew last says where things stand.
+    engine_.SetDrawnPositions(this, [this](const GameObject& o) { return CanvasPositionOf(o); });
     s.layout.Build(engine_, painter);
     s.hits.clear();
     painter.Clear(kBackground);
@@ -199,6 +202,23 @@ std::vector<Renderer::Target> Renderer::Targets() const {
             targets.push_back({object, at});
     }
     return targets;
+}
+
+std::optional<Vector3> Renderer::CanvasPositionOf(const GameObject& object) const {
+    const auto& nodes = state_->layout.Nodes();
+    for (const LayoutNode& n : nodes) {
+        if (n.object != &object || n.world)
+            continue;
+        const LayoutNode* root = &n;
+        while (root->parent >= 0)
+            root = &nodes[static_cast<std::size_t>(root->parent)];
+        if (root->scale.x <= 0 || root->scale.y <= 0)
+            return std::nullopt;
+        const Vector2 at = n.rect.Centre();
+        const Vector2 centre = root->rect.Centre();
+        return Vector3{(at.x - centre.x) / root->scale.x, (centre.y - at.y) / root->scale.y, 0};
+    }
+    return std::nullopt;
 }
 
 std::optional<Rect> Renderer::ScreenRectOf(const GameObject& object) const {

@@ -33,6 +33,11 @@ public:
     // whole rectangle before any clip), or nothing when it was not drawn.
     std::optional<Rect> ScreenRectOf(const GameObject& object) const;
 
+    // The centre of where `object` was drawn in the last frame, in its
+    // canvas's units from the canvas's centre (y up), or nothing when it was
+    // not drawn on a canvas. The engine asks it (Engine::DrawnPosition).
+    std::optional<Vector3> CanvasPositionOf(const GameObject& object) const;
+
     // Every object of the last frame that takes pointer input and that a
     // tap somewhere reaches (the centre of what shows of it, not covered by
     // another), with that point, in drawing order.

@@ -142,7 +142,9 @@ void DeckTutorialBase::PlaceHandHint(float left) {
     engine::GameObject* button = HandButton();
     if (hint == nullptr || button == nullptr)
         return;
-    engine::Vector3 at = button->GetTransform().WorldPosition();
+    // Where the place is drawn: the deck lays its places out by grid and
+    // flow, where a transform says nothing of where they stand.
+    engine::Vector3 at = button->GetEngine().DrawnOrWorldPosition(*button);
     at.x -= left;
     hint->GetTransform().SetWorldPosition(at);
 }
@@ -150,7 +152,7 @@ void DeckTutorialBase::PlaceHandHint(float left) {
 void DeckTutorialBase::FollowControl(engine::GameObject* hint, engine::GameObject* control) {
     if (hint == nullptr || control == nullptr)
         return;
-    engine::Vector3 at = control->GetTransform().WorldPosition();
+    engine::Vector3 at = control->GetEngine().DrawnOrWorldPosition(*control);
     at.x += control->GetTransform().rectSize.x / 4;
     hint->GetTransform().SetWorldPosition(at);
 }

@@ -15,7 +15,7 @@ void Show(const engine::Ref<engine::GameObject>& hint) {
 void PlaceAt(const engine::Ref<engine::GameObject>& hint,
              const engine::Ref<engine::GameObject>& control) {
     if (hint && control)
-        hint->GetTransform().SetWorldPosition(control->GetTransform().WorldPosition());
+        hint->GetTransform().SetWorldPosition(control->GetEngine().DrawnOrWorldPosition(*control));
 }
 }  // namespace
 
