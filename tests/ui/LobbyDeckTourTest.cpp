@@ -92,6 +92,12 @@ TEST_F(LobbyDeckTourTest, TheLobbyPlacesBothToursAndTheChangeTourRunsByTaps) {
     EXPECT_NEAR(hint->Centre().x, place->Centre().x, 2);
     EXPECT_NEAR(hint->Centre().y, place->Centre().y, 2);
     Tap(*tour.trailBtnClickParent);
+    // That place holds no default yet, so the new character's own
+    // card-class popup opens, and the tour goes on to its Change button.
+    Frames(10);
+    ASSERT_NE(tour.changeBtn.Get(), nullptr);
+    EXPECT_TRUE(tour.changeBtn->ActiveInHierarchy()) << "the card-class popup is open";
+    EXPECT_TRUE(tour.changeBtnClickParent->ActiveInHierarchy());
 }
 
 }  // namespace

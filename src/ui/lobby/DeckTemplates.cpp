@@ -509,6 +509,9 @@ namespace {
 constexpr engine::Vector2 kCanvasSize{1080, 1920};
 constexpr engine::Vector2 kMessageSize{960, 560};
 constexpr engine::Color kMessageFace{0.10f, 0.13f, 0.22f, 1};
+constexpr engine::Vector2 kCalloutSize{420, 150};
+constexpr engine::Vector3 kCalloutAt{0, -230, 0};
+constexpr int kCalloutTextSize = 32;
 
 // The overlays both tutorials share, bound to the controller's handlers.
 void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links) {
@@ -534,7 +537,14 @@ void BuildTutorialCommon(DeckTutorialBase& tour, const DeckTutorialLinks& links)
     tour.deckClickParentObj = &deck;
     auto& hand = ButtonAt(root, "TrailBtnClickHint", "", [&tour] { tour.onTrailBtnClicked(); });
     IdleTween<engine::TweenPosition>(hand);
-    tour.trailBtnClickText = &TextAt(hand, "Text");
+    // What to do, on a callout of its own under the place the hint stands
+    // on, narrow enough to stay on the screen under any of the three.
+    auto& callout = Make(hand, "Callout");
+    callout.GetTransform().rectSize = kCalloutSize;
+    callout.GetTransform().localPosition = kCalloutAt;
+    callout.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kMessageFace);
+    tour.trailBtnClickText = &TextAt(callout, "Text");
+    tour.trailBtnClickText->fontSize = kCalloutTextSize;
     hand.SetActive(false);
     tour.trailBtnClickParent = &hand;
     tour.deckBtn = links.deckBtn;

@@ -10,6 +10,7 @@
 #include "ui/lobby/CardDeckPanel.h"
 #include "ui/lobby/CardElementScript.h"
 #include "ui/lobby/DeckPlaces.h"
+#include "ui/lobby/SubScreenPopUps.h"
 
 #include <cctype>
 
@@ -105,8 +106,16 @@ void DeckTutorialBase::onDeckBtnClicked() {
 void DeckTutorialBase::onTrailBtnClicked() {
     if (engine::GameObject* button = HandButton()) {
         engine::GameObject* tile = button->Parent();
-        if (auto* card = tile ? tile->GetComponent<CardElementScript>() : nullptr)
-            card->onClickCard();
+        if (auto* card = tile ? tile->GetComponent<CardElementScript>() : nullptr) {
+            // A place that holds no default yet would only say so: the new
+            // character's own card-class popup opens instead, where the tour
+            // goes on to its Change button.
+            SubScreenPopUps* host = SubScreenPopUps::Instance();
+            if (card->characterId == 0 && cardIdUnlocked > 0 && host != nullptr)
+                host->ShowCharacterDetailDialog(cardIdUnlocked, false);
+            else
+                card->onClickCard();
+        }
     }
     setNextEvent();
 }
