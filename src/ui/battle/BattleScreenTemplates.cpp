@@ -89,6 +89,10 @@ constexpr Spot kCardInfoButton{{120, 120}, {-455, 160, 0}};
 constexpr Spot kCardInfoPanel{{900, 1100}, {0, 40, 0}};
 constexpr Spot kCardInfoClose{{110, 110}, {375, 475, 0}};
 constexpr engine::Color kCardInfoFace{0.12f, 0.14f, 0.2f, 0.94f};
+constexpr float kRankingTop = 280;
+constexpr float kRankingPitch = 110;
+constexpr int kRankingTitleSize = 44;
+constexpr int kRankingTextSize = 40;
 // A player's name on the score panel, between its picture and the middle.
 constexpr engine::Vector2 kNameBox{300, 50};
 constexpr float kCardPitch = 150;
@@ -410,6 +414,34 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
         &bubble("OpponentChat", &PdmUIScript::OnOpponentChatTweeAlphaFinished, chat);
 }
 
+// What the card-info panel tells: the hands from the strongest down, each
+// with three cards that make it, so a player can tell them apart.
+void BuildHandRanking(engine::GameObject& panel) {
+    struct Row {
+        const char* hand;
+        const char* cards;
+    };
+    static constexpr Row kRows[] = {
+        {"Trail", "Q\u2660 Q<color=#e04848>\u2665</color> Q<color=#e04848>\u2666</color>"},
+        {"Pure Sequence", "<color=#e04848>4\u2665 5\u2665 6\u2665</color>"},
+        {"Sequence", "4\u2663 5<color=#e04848>\u2666</color> 6\u2660"},
+        {"Color", "2\u2663 7\u2663 J\u2663"},
+        {"Pair", "9\u2660 9<color=#e04848>\u2665</color> K\u2663"},
+        {"High Card", "A\u2660 8<color=#e04848>\u2666</color> 3\u2663"},
+    };
+    Caption(panel, "RankingTitle", "Hands, strongest first", {0, kRankingTop + 90, 0}).fontSize =
+        kRankingTitleSize;
+    float y = kRankingTop;
+    for (const Row& row : kRows) {
+        auto& line = Child(panel, std::string("Rank") + row.hand);
+        line.GetTransform().localPosition = {0, y, 0};
+        line.GetTransform().rectSize = {kCardInfoPanel.size.x - 100, kRankingPitch};
+        Caption(line, "Hand", row.hand, {-190, 0, 0}).fontSize = kRankingTextSize;
+        Caption(line, "Cards", row.cards, {190, 0, 0}).fontSize = kRankingTextSize;
+        y -= kRankingPitch;
+    }
+}
+
 void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera& camera) {
     auto& score = Place(Child(hud, "ScorePanel"), kScorePanel);
     screen.scorePanelTween = &Slide(score);
@@ -506,6 +538,7 @@ void BuildHud(engine::GameObject& hud, GamePlayUIScreen& screen, engine::Camera&
     close.AddComponent<engine::Button>().onClick.Add(
         [&screen] { screen.OnCardPanelCloseBtnClick(); });
     screen.cardInfoPanel = &info;
+    BuildHandRanking(info);
 
     BuildIndicators(hud, screen);
     BuildQuickChat(hud, screen);

@@ -35,6 +35,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <regex>
@@ -438,6 +439,18 @@ TEST_F(FirstBattleInWindowTest, TheBackKeyClosesTheCardInfoPanelOfATableBattle) 
         EXPECT_LT(close.width * close.height, drawn.width * drawn.height / 8);
         EXPECT_EQ(win->renderer.HitTest(close.Centre()),
                   screen.cardInfoPanel->FindChild("CloseButton"));
+        // It tells the hands apart: each on its line inside the panel, the
+        // strongest at the top.
+        std::vector<float> tops;
+        for (const char* hand :
+             {"Trail", "Pure Sequence", "Sequence", "Color", "Pair", "High Card"}) {
+            GameObject* line = panel.FindChild(std::string("Rank") + hand);
+            ASSERT_NE(line, nullptr) << hand;
+            const Rect at = win->RectOf(*line->FindChild("Hand"));
+            EXPECT_EQ(engine::Intersect(at, drawn), at) << hand << " off the panel";
+            tops.push_back(at.y);
+        }
+        EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())) << "strongest first";
     }
     GameObject* box = DialogPart("DialogBox");
     ASSERT_NE(box, nullptr);
