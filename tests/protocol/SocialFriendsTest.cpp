@@ -66,11 +66,12 @@ TEST_F(FriendsTest, SamplePromotionsAndPredefinedMessages) {
     EXPECT_EQ(apps[0].AppLink, "https://store.test/og");
     EXPECT_EQ(apps[1].ImageUrl, "");
     const auto messages = pdms.At(0).data_;
-    ASSERT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 5u);
     EXPECT_EQ(messages[0].Id, "7");
     EXPECT_EQ(messages[0].msg, "Well played!");
-    EXPECT_EQ(messages[1].Id, "2");
-    EXPECT_EQ(messages[1].msg, "pdmMsg2");
+    EXPECT_EQ(messages[3].msg, "Thanks!");
+    EXPECT_EQ(messages[4].Id, "5");
+    EXPECT_EQ(messages[4].msg, "pdmMsg5");
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ constexpr Spot kOppCardCount{{200, 60}, {440, 770, 0}};
 constexpr Spot kIndicators{{1080, 90}, {0, 690, 0}};
 constexpr Spot kQuickChat{{170, 130}, {455, 160, 0}};
 constexpr Spot kChatOpenButton{{150, 130}, {0, 0, 0}};
+constexpr Spot kChatList{{330, 420}, {-265, 0, 0}};
+constexpr engine::Vector2 kChatPhrase{300, 84};
+constexpr engine::Color kChatListFace{0.10f, 0.13f, 0.22f, 0.95f};
+constexpr Spot kMyChatBubble{{300, 70}, {-265, 255, 0}};
+constexpr Spot kOpponentChatBubble{{300, 70}, {-265, 600, 0}};
 // The card-info button at the left edge, across from the quick chat, clear
 // of the lanes so that no unit walks under it.
 constexpr Spot kCardInfoButton{{120, 120}, {-455, 160, 0}};
@@ -381,7 +386,11 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
     screen.chatObject = &root;
     auto& chat = root.AddComponent<PdmUIScript>();
     screen.chatUIScript = &chat;
-    auto& list = Child(root, "ChatHolder", false);
+    // The phrases open beside the button, over the lane, on a panel of
+    // their own: below it they pushed the button down, and their column ran
+    // past the screen's edge.
+    auto& list = Place(Child(root, "ChatHolder", false), kChatList);
+    list.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kChatListFace);
     screen.chatHolderObj = &list;
     auto& open = Place(Child(root, "ChatOpenButton"), kChatOpenButton);
     PictureButton(open, engine::StandIn::Of(engine::StandIn::Kind::Chat), "Chat");
@@ -390,10 +399,19 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
         if (auto* l = listRef.Get())
             l->SetActive(!l->ActiveSelf());
     });
-    chat.parentGrid = &Child(list, "ParentGrid", false);
-    const auto bubble = [&root](const char* name, void (PdmUIScript::*finished)(),
+    auto& phrases = Place(Child(list, "ParentGrid", false), {kChatList.size, {}});
+    auto& column = phrases.AddComponent<engine::GridLayout>();
+    column.columns = 1;
+    column.cellSize = kChatPhrase;
+    column.spacing = {0, 12};
+    chat.parentGrid = &phrases;
+    // Each side's words on a bubble of their own over the lane, clear of
+    // the phrases: the player's just above them, the opponent's up by his
+    // end of the field.
+    const auto bubble = [&root](const char* name, const Spot& spot, void (PdmUIScript::*finished)(),
                                 PdmUIScript& owner) -> engine::GameObject& {
-        auto& object = Child(root, name, false);
+        auto& object = Place(Child(root, name, false), spot);
+        object.AddComponent<engine::Image>().sprite = engine::Sprite::Solid(kChatListFace);
         object.AddComponent<engine::CanvasGroup>();
         auto& fade = object.AddComponent<engine::TweenAlpha>();
         fade.SetEnabled(false);
@@ -409,9 +427,10 @@ void BuildQuickChat(engine::GameObject& hud, GamePlayUIScreen& screen) {
         LabelChild(object, "Text");
         return object;
     };
-    chat.myChatObj = &bubble("MyChat", &PdmUIScript::OnMyChatTweenAlphaFinished, chat);
-    chat.opponentChatObj =
-        &bubble("OpponentChat", &PdmUIScript::OnOpponentChatTweeAlphaFinished, chat);
+    chat.myChatObj =
+        &bubble("MyChat", kMyChatBubble, &PdmUIScript::OnMyChatTweenAlphaFinished, chat);
+    chat.opponentChatObj = &bubble("OpponentChat", kOpponentChatBubble,
+                                   &PdmUIScript::OnOpponentChatTweeAlphaFinished, chat);
 }
 
 // What the card-info panel tells: the hands from the strongest down, each

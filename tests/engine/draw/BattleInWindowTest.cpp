@@ -477,6 +477,25 @@ TEST_F(BattleInWindowTest, TheSideColumnsControlsLieApartEachSlotWithItsPicture)
         EXPECT_EQ(pictureAt(*slot->characterImage), expected);
     }
     EXPECT_TRUE(held) << "the server's battle starts with a saved knight";
+
+    // The quick chat's phrases open beside its button, inside the window,
+    // and the button stays where it stood.
+    engine::GameObject& open = named("ChatOpenButton");
+    const Rect button = win->RectOf(open);
+    ASSERT_EQ(win->renderer.HitTest(button.Centre()), &open);
+    win->Click(button.Centre());
+    Frame(0);
+    Frame(0);
+    engine::GameObject& phrases = named("ChatHolder");
+    ASSERT_TRUE(phrases.ActiveInHierarchy());
+    const Rect list = win->RectOf(phrases);
+    const Rect window{0, 0, static_cast<float>(win->window->GetPainter().Width()),
+                      static_cast<float>(win->window->GetPainter().Height())};
+    EXPECT_GT(list.width, 0);
+    EXPECT_EQ(engine::Intersect(list, window), list) << "the phrases run off the window";
+    EXPECT_EQ(win->RectOf(open), button) << "the phrases pushed the button";
+    const Rect both = engine::Intersect(list, button);
+    EXPECT_FALSE(both.width > 1 && both.height > 1) << "the phrases lie over the button";
 }
 
 TEST_F(BattleInWindowTest, AWholeMatchPlayedByMouseInTheWindowMatchesTheServersLog) {
