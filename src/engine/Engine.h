@@ -121,6 +121,7 @@ public:
     // here first. The renderer that draws tells; nothing while none has.
     using DrawnPositions = std::function<std::optional<Vector3>(const GameObject&)>;
     void SetDrawnPositions(const void* owner, DrawnPositions positions);
+    bool DrawnPositionsFrom(const void* owner) const { return drawnOwner_ == owner; }
     void ClearDrawnPositions(const void* owner);
     std::optional<Vector3> DrawnPosition(const GameObject& object) const;
     // The drawn position, else the transform's world position.

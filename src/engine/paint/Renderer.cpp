@@ -60,8 +60,11 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(Painter& painter) {
     State& s = *state_;
-    // The renderer that drew last says where things stand.
-    engine_.SetDrawnPositions(this, [this](const GameObject& o) { return CanvasPositionOf(o); });
+    // The renderer that drew last says where things stand; it takes that
+    // over once, not each frame.
+    if (!engine_.DrawnPositionsFrom(this))
+        engine_.SetDrawnPositions(this,
+                                  [this](const GameObject& o) { return CanvasPositionOf(o); });
     s.layout.Build(engine_, painter);
     s.hits.clear();
     painter.Clear(kBackground);

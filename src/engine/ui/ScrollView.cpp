@@ -1,8 +1,19 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/GameObject.h"
+
 #include <algorithm>
 
 namespace mavrel::engine {
+
+ScrollView& ScrollView::AddVertical(GameObject& object, Vector2 size) {
+    object.GetTransform().rectSize = size;
+    auto& view = object.AddComponent<ScrollView>();
+    view.horizontal = false;
+    view.viewportSize = size;
+    view.SetVerticalPosition(1);
+    return view;
+}
 
 void ScrollView::SetContentSize(Vector2 size) {
     contentSize_ = size;

@@ -28,6 +28,10 @@ public:
     void SetVerticalPosition(float y) { SetNormalizedPosition({position_.x, y}); }
     void StopMovement() { velocity = {}; }
 
+    // A view on `object` that scrolls up and down over `size`, which the
+    // object takes, its top shown first: a screen's list between bars.
+    static ScrollView& AddVertical(GameObject& object, Vector2 size);
+
 private:
     void UpdateBars();
 

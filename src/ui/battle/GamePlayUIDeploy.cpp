@@ -298,17 +298,18 @@ void GamePlayUIScreen::activateBuySpellParticle(bool on) {
 }
 
 std::shared_ptr<engine::Sprite> GamePlayUIScreen::getFirstSpellAvailalbeSprite() const {
-    const auto slots = Live(spellItemArray);
-    if (slots.empty() || slots.front()->dummySprite.Get() == nullptr)
-        return nullptr;
-    return slots.front()->dummySprite->overrideSprite;
+    const engine::Image* copy = FirstSpellCopy();
+    return copy != nullptr ? copy->overrideSprite : nullptr;
 }
 
 engine::StandIn GamePlayUIScreen::getFirstSpellStandIn() const {
+    const engine::Image* copy = FirstSpellCopy();
+    return copy != nullptr ? copy->standIn : engine::StandIn{};
+}
+
+const engine::Image* GamePlayUIScreen::FirstSpellCopy() const {
     const auto slots = Live(spellItemArray);
-    if (slots.empty() || slots.front()->dummySprite.Get() == nullptr)
-        return {};
-    return slots.front()->dummySprite->standIn;
+    return slots.empty() ? nullptr : slots.front()->dummySprite.Get();
 }
 
 std::string GamePlayUIScreen::getSpellBuyText() const {

@@ -265,6 +265,8 @@ private:
 
     void Unregister();
     std::vector<PlayerUIScript*> Slots() const;
+    // The copy of the first spell slot's picture that the finger drags.
+    const engine::Image* FirstSpellCopy() const;
     bool isCardAlreadyShown(std::int32_t card) const;
     bool fillCardSlotIfEmpty(std::int32_t card);
     void resetCardOnUI();

@@ -467,11 +467,7 @@ SpellPanel& BuildSpellPanel(engine::GameObject& parent) {
     auto& root = Make(parent, "SpellPanel");
     // As the deck: the spells run down from the top of a view of their own
     // between the menu's bars, not a block floating in its middle.
-    root.GetTransform().rectSize = kDeckView;
-    auto& view = root.AddComponent<engine::ScrollView>();
-    view.horizontal = false;
-    view.viewportSize = kDeckView;
-    view.SetVerticalPosition(1);
+    engine::ScrollView::AddVertical(root, kDeckView);
     auto& panel = root.AddComponent<SpellPanel>();
     panel.spellTemplate = [](engine::GameObject& grid) -> SpellElement& {
         return BuildSpellTile(grid);

@@ -217,11 +217,7 @@ GemsInAppScript& BuildGemsShop(engine::GameObject& parent) {
     auto& root = Child(parent, "GemsInAppScript");
     // As the card shop: the packs run down from the top of a view of their
     // own between the menu's bars, not a block floating in its middle.
-    root.GetTransform().rectSize = kCardShopView;
-    auto& view = root.AddComponent<engine::ScrollView>();
-    view.horizontal = false;
-    view.viewportSize = kCardShopView;
-    view.SetVerticalPosition(1);
+    engine::ScrollView::AddVertical(root, kCardShopView);
     auto& shop = root.AddComponent<GemsInAppScript>();
     auto& content = Child(root, "ScrollPanel");
     shop.ScrollPanel = &content;
@@ -245,11 +241,7 @@ InAppUIScript& BuildCardShop(engine::GameObject& parent, const CardShopLayout& l
     auto& root = Child(parent, "InAppUIScript");
     // The sections scroll up and down in a view of the shop's own, between
     // the menu's bars, its top shown first; nothing of them is drawn past it.
-    root.GetTransform().rectSize = kCardShopView;
-    auto& view = root.AddComponent<engine::ScrollView>();
-    view.horizontal = false;
-    view.viewportSize = kCardShopView;
-    view.SetVerticalPosition(1);
+    auto& view = engine::ScrollView::AddVertical(root, kCardShopView);
     auto& shop = root.AddComponent<InAppUIScript>();
     shop.scrollView = &view;
     auto& content = Child(root, "ScrollPanel");
